@@ -1,0 +1,42 @@
+# Helpers shared by every layer.
+
+# mp_add_library(NAME <target> DIRS <dir>... LIBS <lib>... [PCH <header>...])
+# Sources are every .cpp/.h in the given folders (relative to the calling CMakeLists).
+function(mp_add_library)
+  cmake_parse_arguments(A "" "NAME" "DIRS;LIBS;PCH;EXTRA" ${ARGN})
+  set(srcs)
+  foreach(d IN LISTS A_DIRS)
+    file(GLOB s CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h")
+    list(APPEND srcs ${s})
+  endforeach()
+  add_library(${A_NAME} STATIC ${srcs} ${A_EXTRA})
+  target_link_libraries(${A_NAME} PUBLIC ${A_LIBS})
+  if(A_PCH)
+    target_precompile_headers(${A_NAME} PRIVATE ${A_PCH})
+  endif()
+endfunction()
+
+# mp_add_test(NAME <exe> DIRS <dir>... LIBS <lib>... [GUI])
+# One test executable per source folder; every test gets the offscreen platform and a HOME of its own.
+function(mp_add_test)
+  cmake_parse_arguments(A "GUI" "NAME" "DIRS;LIBS;PCH" ${ARGN})
+  set(srcs)
+  foreach(d IN LISTS A_DIRS)
+    file(GLOB s CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h")
+    list(APPEND srcs ${s})
+  endforeach()
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${A_NAME} ${srcs})
+  if(A_GUI)
+    target_link_libraries(${A_NAME} PRIVATE mp_testmain_gui ${A_LIBS})
+  else()
+    target_link_libraries(${A_NAME} PRIVATE mp_testmain_core ${A_LIBS})
+  endif()
+  target_precompile_headers(${A_NAME} PRIVATE <gtest/gtest.h> <QtCore/QString> <vector> <cstdint>)
+  gtest_discover_tests(${A_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home;MP_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+               TIMEOUT 300)
+endfunction()

@@ -1,0 +1,172 @@
+#include "engine/core/MP_TaskPool.h"
+
+#include "engine/core/MP_Settings.h"
+
+#include <QFuture>
+#include <QThreadPool>
+#include <QVarLengthArray>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// A group keeps its first 256 futures inline; it doubles its capacity when full.
+struct MP_TaskGroup {
+    QVarLengthArray<QFuture<void>, 256> tasks;
+    int capacity = 256;
+
+    void add(QFuture<void>&& f)
+    {
+        if (tasks.size() == capacity)
+            capacity *= 2;
+        if (tasks.capacity() < capacity)
+            tasks.reserve(capacity);
+        tasks.append(std::move(f));
+    }
+    void wait()
+    {
+        for (QFuture<void>& f : tasks)
+            f.waitForFinished();
+        tasks.clear();
+    }
+};
+
+MP_TaskGroup g_groups[MP_TASK_GROUPS];
+
+inline bool validGroup(int group) { return group >= 0 && group < MP_TASK_GROUPS; }
+
+} // namespace
+
+void MP_MT_StartTaskInGroup(MP_TaskFunc fn, const TaskFuncParams* tp, int group)
+{
+    if (MP_UI_GetAbort() || !fn || !tp)
+        return;
+    const TaskFuncParams copy = *tp;
+    if (!validGroup(group)) {
+        // No group to wait on: do the work here rather than lose it.
+        fn(copy);
+        return;
+    }
+    g_groups[group].add(QtConcurrent::run(QThreadPool::globalInstance(), fn, copy));
+}
+
+void MP_MT_StartTask(MP_TaskFunc fn, const TaskFuncParams* tp)
+{
+    MP_MT_StartTaskInGroup(fn, tp, 0);
+}
+
+void MP_MT_WaitForTaskGroup(int group)
+{
+    if (validGroup(group))
+        g_groups[group].wait();
+}
+
+void MP_MT_WaitForTasks()
+{
+    g_groups[0].wait();
+}
+
+int MP_MT_TaskGroupCapacity(int group) { return validGroup(group) ? g_groups[group].capacity : 0; }
+int MP_MT_TaskGroupCount(int group) { return validGroup(group) ? static_cast<int>(g_groups[group].tasks.size()) : 0; }
+
+MP_BandSchedule MP_MakeBandSchedule(int height, int workers)
+{
+    if (workers < 1)
+        workers = 1;
+    MP_BandSchedule s;
+    s.height = height;
+    s.passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(64 * workers));
+    if (s.passes < 1)
+        s.passes = 1;
+    s.bands = MP_BandsPerThread * workers;
+    return s;
+}
+
+int MP_BandEndRow(const MP_BandSchedule& s, int pass, int band)
+{
+    if (pass == s.passes - 1 && band == s.bands)
+        return s.height;
+    const float h = static_cast<float>(s.height);
+    const float v = static_cast<float>(band) * h / static_cast<float>(s.passes * s.bands)
+                    + static_cast<float>(pass) * h / static_cast<float>(s.passes);
+    const int end = static_cast<int>(v);
+    return end < s.height ? end : s.height;
+}
+
+int MP_SinglePassBandEnd(int height, int bands, int band)
+{
+    if (band >= bands)
+        return height;
+    const int end = static_cast<int>(static_cast<float>(band) * static_cast<float>(height) / static_cast<float>(bands));
+    return end < height ? end : height;
+}
+
+int MP_TablePartEnd(int parts, int part)
+{
+    if (part >= parts)
+        return 65536;
+    const int end = static_cast<int>(static_cast<double>(part) * 65536.0 / static_cast<double>(parts));
+    return end < 65536 ? end : 65536;
+}
+
+void MP_MT_RunRowPasses(MP_TaskFunc fn, const TaskFuncParams* tp, int height, int workers,
+                        void (*afterPass)(void* ctx, int endRow, int height), void* ctx)
+{
+    const MP_BandSchedule s = MP_MakeBandSchedule(height, workers);
+    TaskFuncParams rec = *tp;
+    rec.bands = s.bands;
+    int first = 0;
+    for (int k = 0; k < s.passes; ++k) {
+        for (int j = 1; j <= s.bands; ++j) {
+            const int end = MP_BandEndRow(s, k, j);
+            if (first < end) {
+                rec.y0 = first;
+                rec.y1 = end;
+                rec.band = j - 1;
+                MP_MT_StartTask(fn, &rec);
+                first = end;
+            }
+        }
+        MP_MT_WaitForTasks();
+        if (afterPass)
+            afterPass(ctx, first, height);
+    }
+}
+
+void MP_MT_RunSinglePass(MP_TaskFunc fn, const TaskFuncParams* tp, int height, int workers)
+{
+    const int bands = MP_BandsPerThread * (workers < 1 ? 1 : workers);
+    TaskFuncParams rec = *tp;
+    rec.bands = bands;
+    int first = 0;
+    for (int j = 1; j <= bands; ++j) {
+        const int end = MP_SinglePassBandEnd(height, bands, j);
+        if (first < end) {
+            rec.y0 = first;
+            rec.y1 = end;
+            rec.band = j - 1;
+            MP_MT_StartTask(fn, &rec);
+            first = end;
+        }
+    }
+    MP_MT_WaitForTasks();
+}
+
+void MP_MT_RunTableParts(MP_TaskFunc fn, const TaskFuncParams* tp, int workers)
+{
+    if (workers < 1)
+        workers = 1;
+    TaskFuncParams rec = *tp;
+    rec.bands = workers;
+    int first = 0;
+    for (int i = 1; i <= workers; ++i) {
+        const int end = MP_TablePartEnd(workers, i);
+        if (first < end) {
+            rec.y0 = first;
+            rec.y1 = end;
+            rec.band = i - 1;
+            MP_MT_StartTask(fn, &rec);
+            first = end;
+        }
+    }
+    MP_MT_WaitForTasks();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The few operating-system services the program needs, behind one small layer:
+// a monotonic clock (with a seam for tests), memory and disk queries.
+
+#include <cstdint>
+
+class QString;
+
+namespace Platform {
+
+// Monotonic clock in ticks; ClockFrequency() ticks make one second.
+double ClockTicks();
+double ClockFrequency();
+
+// Tests replace the clock with their own; nullptr restores the real one.
+using ClockFunction = double (*)();
+void SetClockOverride(ClockFunction fn);
+
+struct MemoryStatus {
+    bool ok = false;
+    std::uint64_t totalBytes = 0;
+    std::uint64_t availableBytes = 0;
+};
+// Physical memory from /proc/meminfo (MemTotal, MemAvailable), sysinfo() as fallback.
+MemoryStatus QueryMemory();
+
+// Free bytes available to the user on the file system holding path; -1 when the query fails.
+double DiskFreeBytes(const QString& path);
+
+} // namespace Platform
