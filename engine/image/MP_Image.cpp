@@ -1,0 +1,1 @@
+// Engine image utilities: statistics, flips, resampling, samplers, blurs, pixel transfer, display conversion.
