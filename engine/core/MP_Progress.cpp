@@ -1,5 +1,6 @@
 #include "engine/core/MP_Progress.h"
 
+#include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
 
 #include <atomic>
@@ -18,9 +19,10 @@ float MP_UpdateProgress(float fraction)
         fraction = 0.0f;
     else if (fraction > 1.0f)
         fraction = 1.0f;
-    const float before = g_progressMax.load(std::memory_order_relaxed);
-    if (fraction > before)
-        g_progressMax.store(fraction, std::memory_order_relaxed);
+    // Reports come from several threads; a plain load and store could lower the maximum.
+    float before = g_progressMax.load(std::memory_order_relaxed);
+    while (fraction > before && !g_progressMax.compare_exchange_weak(before, fraction, std::memory_order_relaxed)) {
+    }
     return before;
 }
 
@@ -52,9 +54,8 @@ void MP_ReportProgress(int stepId, float fraction)
     MP_UpdateProgress(fraction);
     if (MP_UI_GetProgressWindowOption() == 0)
         return;
-    if (stepId >= 0) {
-        // GUI end: HDRProgressThread::reportProgress(stepId, fraction)
-    }
+    if (stepId >= 0)
+        HDRProgressThread::reportProgress(stepId, fraction);
 }
 
 void MP_ReportRowProgress(int rowsDone, int height)
