@@ -14,6 +14,7 @@ namespace Platform {
 
 namespace {
 std::atomic<ClockFunction> g_clockOverride{nullptr};
+std::atomic<MemoryFunction> g_memoryOverride{nullptr};
 }
 
 double ClockTicks()
@@ -35,8 +36,15 @@ void SetClockOverride(ClockFunction fn)
     g_clockOverride.store(fn, std::memory_order_relaxed);
 }
 
+void SetMemoryOverride(MemoryFunction fn)
+{
+    g_memoryOverride.store(fn, std::memory_order_relaxed);
+}
+
 MemoryStatus QueryMemory()
 {
+    if (MemoryFunction fn = g_memoryOverride.load(std::memory_order_relaxed))
+        return fn();
     MemoryStatus st;
     if (FILE* f = std::fopen("/proc/meminfo", "r")) {
         char line[256];
@@ -74,6 +82,15 @@ double DiskFreeBytes(const QString& path)
     if (statvfs(native.constData(), &sv) != 0)
         return -1.0;
     return static_cast<double>(sv.f_bavail) * static_cast<double>(sv.f_frsize);
+}
+
+double DiskTotalBytes(const QString& path)
+{
+    struct statvfs sv;
+    const QByteArray native = QFile::encodeName(path);
+    if (statvfs(native.constData(), &sv) != 0)
+        return -1.0;
+    return static_cast<double>(sv.f_blocks) * static_cast<double>(sv.f_frsize);
 }
 
 } // namespace Platform

@@ -24,7 +24,13 @@ struct MemoryStatus {
 // Physical memory from /proc/meminfo (MemTotal, MemAvailable), sysinfo() as fallback.
 MemoryStatus QueryMemory();
 
+// Tests replace the memory query with their own; nullptr restores the real one.
+using MemoryFunction = MemoryStatus (*)();
+void SetMemoryOverride(MemoryFunction fn);
+
 // Free bytes available to the user on the file system holding path; -1 when the query fails.
 double DiskFreeBytes(const QString& path);
+// Size in bytes of the file system holding path; -1 when the query fails.
+double DiskTotalBytes(const QString& path);
 
 } // namespace Platform

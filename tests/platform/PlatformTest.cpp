@@ -29,3 +29,29 @@ TEST(PlatformTest, MemoryAndDisk)
     EXPECT_GT(Platform::DiskFreeBytes(QDir::tempPath()), 0.0);
     EXPECT_EQ(Platform::DiskFreeBytes(QStringLiteral("/no/such/folder/anywhere")), -1.0);
 }
+
+TEST(PlatformTest, DiskTotalCoversFreeSpace)
+{
+    const double total = Platform::DiskTotalBytes(QDir::tempPath());
+    EXPECT_GE(total, Platform::DiskFreeBytes(QDir::tempPath()));
+    EXPECT_EQ(Platform::DiskTotalBytes(QStringLiteral("/no/such/folder/anywhere")), -1.0);
+}
+
+namespace {
+Platform::MemoryStatus fakeMemory()
+{
+    Platform::MemoryStatus st;
+    st.ok = true;
+    st.totalBytes = 3;
+    st.availableBytes = 2;
+    return st;
+}
+}
+
+TEST(PlatformTest, MemoryQueryIsInjectable)
+{
+    Platform::SetMemoryOverride(fakeMemory);
+    EXPECT_EQ(Platform::QueryMemory().totalBytes, 3u);
+    Platform::SetMemoryOverride(nullptr);
+    EXPECT_GT(Platform::QueryMemory().totalBytes, 3u);
+}

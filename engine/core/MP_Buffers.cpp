@@ -1,0 +1,237 @@
+#include "engine/core/MP_Buffers.h"
+
+#include "engine/core/MP_Settings.h"
+#include "platform/Platform.h"
+
+#include <QString>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+unsigned char* g_scratch = nullptr;
+std::uint64_t g_scratchCapacity = 0;
+
+unsigned short* g_maskImage = nullptr;
+unsigned short* g_mask = nullptr;
+unsigned short* g_maskWork = nullptr;
+int g_maskWidth = 0;
+int g_maskHeight = 0;
+
+// Zero until the engine start resets them, as in the program's static image.
+TextureSlot g_slots[MP_TEXTURE_SLOTS];
+
+inline bool validSlot(int index) { return index >= 0 && index < MP_TEXTURE_SLOTS; }
+
+void freeMaskPointers()
+{
+    std::free(g_maskImage);
+    std::free(g_mask);
+    std::free(g_maskWork);
+    g_maskImage = g_mask = g_maskWork = nullptr;
+    g_maskWidth = g_maskHeight = 0;
+}
+
+constexpr int kMaxPathChars = 2048;
+
+// a x b x c in bytes; false when the product does not fit a size_t.
+bool byteCount(int a, int b, int c, std::size_t& bytes)
+{
+    std::size_t ab = 0;
+    return !__builtin_mul_overflow(static_cast<std::size_t>(a), static_cast<std::size_t>(b), &ab)
+           && !__builtin_mul_overflow(ab, static_cast<std::size_t>(c), &bytes);
+}
+
+} // namespace
+
+unsigned char* MP_GetBuffer(std::size_t bytes)
+{
+    if (bytes <= g_scratchCapacity)
+        return g_scratch;
+    std::free(g_scratch);
+    g_scratch = static_cast<unsigned char*>(std::malloc(bytes));
+    g_scratchCapacity = g_scratch ? bytes : 0;
+    return g_scratch;
+}
+
+void MP_ClearBuffer()
+{
+    if (MP_UI_GetVideoProcessing())
+        return;
+    std::free(g_scratch);
+    g_scratch = nullptr;
+    g_scratchCapacity = 0;
+}
+
+std::uint64_t MP_GetBufferCapacity() { return g_scratchCapacity; }
+
+void MP_AllocMaskBuffers(int width, int height)
+{
+    if (g_maskImage && g_mask && g_maskWork)
+        return;
+    freeMaskPointers();
+    // A non-positive size would turn into a huge unsigned byte count.
+    if (width <= 0 || height <= 0)
+        return;
+    std::size_t imageBytes = 0, planeBytes = 0;
+    if (!byteCount(width, height, 6, imageBytes) || !byteCount(width, height, 2, planeBytes))
+        return;
+    g_maskImage = static_cast<unsigned short*>(std::malloc(imageBytes));
+    g_mask = static_cast<unsigned short*>(std::malloc(planeBytes));
+    g_maskWork = static_cast<unsigned short*>(std::malloc(planeBytes));
+    if (!g_maskImage || !g_mask || !g_maskWork) {
+        freeMaskPointers();
+        return;
+    }
+    g_maskWidth = width;
+    g_maskHeight = height;
+    std::memset(g_mask, 0xFF, planeBytes);
+}
+
+void MP_FreeMaskBuffers() { freeMaskPointers(); }
+
+unsigned short* MP_GetMaskImageBuffer() { return g_maskImage; }
+unsigned short* MP_GetMaskBuffer() { return g_mask; }
+unsigned short* MP_GetMaskWorkBuffer() { return g_maskWork; }
+int MP_GetMaskBufferWidth() { return g_maskWidth; }
+int MP_GetMaskBufferHeight() { return g_maskHeight; }
+
+void MP_ResetTextureSlots()
+{
+    for (TextureSlot& s : g_slots) {
+        s.pixels = nullptr;
+        s.width = -1;
+        s.height = -1;
+        s.needed = 0;
+    }
+}
+
+void MP_UI_FreeTexture(int index)
+{
+    if (!validSlot(index))
+        return;
+    TextureSlot& s = g_slots[index];
+    if (!s.pixels)
+        return;
+    std::free(s.pixels);
+    s.pixels = nullptr;
+    s.width = -1;
+    s.height = -1;
+    s.bytesPerPixel = 0;
+    s.kind = -1;
+}
+
+void MP_UI_AllocTexture(int index, int width, int height, int bytesPerPixel, int kind)
+{
+    if (!validSlot(index))
+        return;
+    MP_UI_FreeTexture(index);
+    std::size_t bytes = 0;
+    if (width <= 0 || height <= 0 || bytesPerPixel <= 0 || !byteCount(width, height, bytesPerPixel, bytes))
+        return;
+    auto* pixels = static_cast<unsigned char*>(std::malloc(bytes));
+    if (!pixels)
+        return;
+    TextureSlot& s = g_slots[index];
+    s.pixels = pixels;
+    s.width = width;
+    s.height = height;
+    s.bytesPerPixel = bytesPerPixel;
+    s.kind = kind;
+}
+
+void MP_UI_SetTexture(int index, int width, int height, void* pixels, int bytesPerPixel)
+{
+    if (!validSlot(index))
+        return;
+    TextureSlot& s = g_slots[index];
+    s.pixels = static_cast<unsigned char*>(pixels);
+    s.width = width;
+    s.height = height;
+    s.bytesPerPixel = bytesPerPixel;
+}
+
+void MP_FreeAllTextures()
+{
+    for (TextureSlot& s : g_slots) {
+        std::free(s.pixels);
+        s.pixels = nullptr;
+        s.width = -1;
+        s.height = -1;
+    }
+}
+
+unsigned char* MP_GetTextureData(int index) { return validSlot(index) ? g_slots[index].pixels : nullptr; }
+
+int MP_GetTextureWidth(int index)
+{
+    return validSlot(index) && g_slots[index].pixels ? g_slots[index].width : -1;
+}
+
+int MP_GetTextureHeight(int index)
+{
+    return validSlot(index) && g_slots[index].pixels ? g_slots[index].height : -1;
+}
+
+TextureSlot MP_GetTextureSlot(int index)
+{
+    if (!validSlot(index))
+        return TextureSlot{nullptr, -1, -1, 0, -1, 0};
+    return g_slots[index];
+}
+
+void MP_UI_SetTextureUsed(int index, int mark)
+{
+    if (validSlot(index))
+        g_slots[index].needed = mark;
+}
+
+int MP_UI_GetTextureUsed(int index) { return validSlot(index) ? g_slots[index].needed : 0; }
+
+double MP_UI_GetTextureMemory()
+{
+    // 64-bit products: a large 16-bit texture overflows a 32-bit int.
+    double sum = 0.0;
+    for (const TextureSlot& s : g_slots) {
+        if (!s.pixels || s.width <= 0 || s.height <= 0 || s.bytesPerPixel <= 0)
+            continue;
+        sum += static_cast<double>(static_cast<std::int64_t>(s.width) * s.height * s.bytesPerPixel);
+    }
+    return sum;
+}
+
+void MP_UI_GetMemoryStatus(float* totalMiB, float* availableMiB)
+{
+    const Platform::MemoryStatus st = Platform::QueryMemory();
+    constexpr double kMiB = 1048576.0;
+    if (totalMiB)
+        *totalMiB = static_cast<float>(static_cast<double>(st.totalBytes) / kMiB);
+    if (availableMiB) {
+        const float avail = static_cast<float>(static_cast<double>(st.availableBytes) / kMiB);
+        *availableMiB = avail < 1024.0f ? 1024.0f : avail;
+    }
+}
+
+void MP_UI_GetDiskSpace(const char* path, double* totalGiB, double* freeGiB)
+{
+    double total = -1.0;
+    double free = -1.0;
+    if (path) {
+        const QString p = QString::fromUtf8(path);
+        // A longer path is refused rather than cut, which would ask about another folder.
+        if (!p.isEmpty() && p.size() <= kMaxPathChars) {
+            const double t = Platform::DiskTotalBytes(p);
+            const double f = Platform::DiskFreeBytes(p);
+            if (t >= 0.0 && f >= 0.0) {
+                constexpr double kGiB = 1073741824.0;
+                total = t / kGiB;
+                free = f / kGiB;
+            }
+        }
+    }
+    if (totalGiB)
+        *totalGiB = total;
+    if (freeGiB)
+        *freeGiB = free;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Memory the engine owns and shares: the grow-only scratch buffer, the three mask buffers of
+// the post-processing chain, the 1,280 texture slots, and the memory and disk queries.
+//
+// Every block here is allocated with std::malloc and released with std::free. Pixels handed
+// to MP_UI_SetTexture must come from std::malloc too, since the slot frees them later.
+
+#include <cstddef>
+#include <cstdint>
+
+// Scratch buffer
+// Returns the current buffer when it holds at least `bytes`, contents kept; otherwise frees it
+// and allocates `bytes` (contents undefined). Null when that allocation fails (capacity 0).
+unsigned char* MP_GetBuffer(std::size_t bytes);
+// Frees the buffer, except while video processing runs (frames reuse one buffer).
+void MP_ClearBuffer();
+// Capacity of the current buffer in bytes (0 when there is none).
+std::uint64_t MP_GetBufferCapacity();
+
+// Mask buffers: the RGB16 copy of the chain's image, the Grey16 selection mask (all 65535
+// after allocation) and a Grey16 working plane, all for one image size.
+void MP_AllocMaskBuffers(int width, int height);
+void MP_FreeMaskBuffers();
+unsigned short* MP_GetMaskImageBuffer();
+unsigned short* MP_GetMaskBuffer();
+unsigned short* MP_GetMaskWorkBuffer();
+int MP_GetMaskBufferWidth();
+int MP_GetMaskBufferHeight();
+
+// Texture slots
+constexpr int MP_TEXTURE_SLOTS = 1280;
+
+struct TextureSlot {
+    unsigned char* pixels;  // rows packed end to end; owned by the slot
+    int width;
+    int height;
+    int bytesPerPixel;      // 6 for 16-bit RGB, 3 for 8-bit RGB
+    int kind;               // tag 0-3 chosen by the texture loader
+    int needed;             // the loader loads only marked slots
+};
+
+void MP_ResetTextureSlots();
+void MP_UI_AllocTexture(int index, int width, int height, int bytesPerPixel, int kind);
+void MP_UI_SetTexture(int index, int width, int height, void* pixels, int bytesPerPixel);
+void MP_UI_FreeTexture(int index);
+void MP_FreeAllTextures();
+unsigned char* MP_GetTextureData(int index);
+int MP_GetTextureWidth(int index);
+int MP_GetTextureHeight(int index);
+// A copy of the slot; an index outside 0-1279 gives an empty slot (null, -1, -1, 0, -1, 0).
+TextureSlot MP_GetTextureSlot(int index);
+void MP_UI_SetTextureUsed(int index, int mark);
+int MP_UI_GetTextureUsed(int index);
+// Bytes held by all slots with pixels.
+double MP_UI_GetTextureMemory();
+
+// Physical memory in MiB (available raised to at least 1024); null pointers are skipped.
+void MP_UI_GetMemoryStatus(float* totalMiB, float* availableMiB);
+// Size and free space in GiB of the volume holding the UTF-8 path; both -1 when the query fails.
+void MP_UI_GetDiskSpace(const char* path, double* totalGiB, double* freeGiB);

@@ -1,0 +1,22 @@
+#pragma once
+// The sub-commands of mpop. Each takes the arguments after its name and returns the exit
+// status: 0 done, 1 a negative answer (images differ, operator failed), 2 bad input.
+
+#include <string>
+#include <vector>
+
+namespace mpop {
+
+constexpr int kExitOk = 0;
+constexpr int kExitNegative = 1;
+constexpr int kExitError = 2;
+
+int commandGen(const std::vector<std::string>& args);
+int commandRun(const std::vector<std::string>& args);
+int commandDiff(const std::vector<std::string>& args);
+int commandStat(const std::vector<std::string>& args);
+
+// Prints "mpop: " and the message to standard error and returns kExitError.
+int fail(const std::string& message);
+
+} // namespace mpop

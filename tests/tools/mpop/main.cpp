@@ -1,0 +1,51 @@
+// mpop: runs one engine operator on a 16-bit PPM image, and makes, compares and measures
+// such images, for tests, benchmarks and checking an operator by hand.
+
+#include "tests/tools/mpop/Commands.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kUsage[] =
+    "usage:\n"
+    "  mpop gen ramp WIDTH HEIGHT OUT.ppm          red rises to the right, green downwards,\n"
+    "                                              blue falls to the right\n"
+    "  mpop gen flat WIDTH HEIGHT V|R,G,B OUT.ppm  one colour, samples 0..65535\n"
+    "  mpop gen noise WIDTH HEIGHT SEED OUT.ppm    uniform noise, the same for the same seed\n"
+    "  mpop run KEY [--threads N] [--row K=v0,v1,...]... [--layer MODE,OPACITY] IN.ppm OUT.ppm\n"
+    "                                              runs operator KEY on the CPU and prints its\n"
+    "                                              result code; --row fills parameter row K,\n"
+    "                                              --layer fills the row after the last --row\n"
+    "  mpop diff A.ppm B.ppm                       differing samples and the largest difference\n"
+    "  mpop stat IMG.ppm                           min, max and mean per channel\n"
+    "Images are binary PPM (P6) with maxval 65535.\n"
+    "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return mpop::kExitError;
+    }
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "gen")
+        return mpop::commandGen(args);
+    if (command == "run")
+        return mpop::commandRun(args);
+    if (command == "diff")
+        return mpop::commandDiff(args);
+    if (command == "stat")
+        return mpop::commandStat(args);
+    if (command == "help" || command == "--help" || command == "-h") {
+        std::fputs(kUsage, stdout);
+        return mpop::kExitOk;
+    }
+    std::fputs(kUsage, stderr);
+    return mpop::fail("unknown command '" + command + "'");
+}
