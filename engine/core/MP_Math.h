@@ -64,13 +64,11 @@ inline std::uint16_t MP_ClampU16(float v)
         return 65535;
     return static_cast<std::uint16_t>(v);
 }
-// MP_TruncToInt: float to int for indices; NaN becomes 0 (or lo when 0 is outside lo..hi),
-// other values are clamped to lo..hi first.
+// MP_TruncToInt: float to int for indices; NaN becomes lo (0 for the usual 0..n-1 ranges),
+// other values are clamped to lo..hi first. Callers pass lo = -1 to mark NaN as "off the picture".
 inline int MP_TruncToInt(float v, int lo, int hi)
 {
-    if (v != v)
-        return (lo <= 0 && 0 <= hi) ? 0 : lo;
-    if (v < static_cast<float>(lo))
+    if (!(v >= static_cast<float>(lo)))
         return lo;
     if (v >= static_cast<float>(hi))
         return hi;
