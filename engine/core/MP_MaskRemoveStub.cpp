@@ -1,0 +1,2 @@
+// Weak stand-in until the engine buffers module provides the mask buffers.
+__attribute__((weak)) void MP_FreeMaskBuffers() {}
