@@ -98,7 +98,7 @@ int rowsForReach(int k)
 }
 } // namespace
 
-int MP_GetPixelPerKernelPack(const char* key, MP_Params* params)
+int MP_GetPixelPerKernelPack(const char* key, const MP_Params* params)
 {
     const float reach = static_cast<float>(MP_GetKernelRadius(key, params)) * params->unit_kernel_multiplier;
     const int k = truncClamped(reach, INT_MIN, INT_MAX);

@@ -52,4 +52,4 @@ int MP_ExecuteKernelOnCPU(const char* key, int width, int height, unsigned short
                           float range);
 
 // Pixels one OpenCL launch of the kernel may cover: fewer for a larger reach.
-int MP_GetPixelPerKernelPack(const char* key, MP_Params* params);
+int MP_GetPixelPerKernelPack(const char* key, const MP_Params* params);
