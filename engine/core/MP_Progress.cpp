@@ -5,9 +5,9 @@
 
 #include <atomic>
 
-int MP_CurrentProgressStep = -1;
+int MP_CurrentProgressStep = 0;
 float MP_CurrentProgressOffset = 0.0f;
-float MP_CurrentProgressRange = 1.0f;
+float MP_CurrentProgressRange = 0.0f;
 
 namespace {
 std::atomic<float> g_progressMax{0.0f};

@@ -1,0 +1,29 @@
+#pragma once
+// Per-key decisions taken before an operator runs. Keys are "MP_calcPixel" + the operator's
+// name; every classifier matches with MP_KernelKeyMatcher (an entry matches when it begins
+// with the whole key). A null key matches nothing.
+
+#include "engine/core/MP_Params.h"
+
+// 1 when the operator with these parameter rows changes the image, 0 when it does not.
+int MP_IsKernelActive(const char* key, const MP_Params* params);
+// 1 when the operator must see the whole image at once (no device stripes).
+int MP_IsWholeImageKernel(const char* key);
+// 1 keep on the CPU, 0 a device may be used, or the kernel's CPU-only flag.
+int MP_IsCPUOnlyKernel(const char* key);
+// 1 for the operators that write the selection mask.
+int MP_IsMaskKernel(const char* key);
+// 1 for the local tone-mapping operators.
+int MP_IsToneMappingKernel(const char* key);
+// 1 for the operators that blend with the chain's input image.
+int MP_IsOriginalBlendKernel(const char* key);
+
+// Reach in pixels before the unit multiplier; 500 for a key in no list; the most negative
+// int when the product is NaN or outside the int range.
+int MP_GetKernelRadius(const char* key, const MP_Params* params);
+// Row of p holding the operator's six-point curve, or -1.
+int MP_GetSplineRow(const char* key);
+// Row of p holding the operator's selective-area geometry sets, or -1.
+int MP_GetGeometryRow(const char* key);
+// 0.9 for ten local tone mappers, 1.0 for every other key.
+float MP_GetLoopstepFactor(const char* key);

@@ -1,0 +1,83 @@
+// Numeric classifiers: reach, curve row, geometry row and loop-step factor.
+#include "engine/core/MP_Classifiers.h"
+#include "engine/core/MP_KernelTables.h"
+
+#include <climits>
+
+namespace {
+
+// Truncation toward zero; NaN or a value outside the int range gives the most negative int,
+// which the executor's raise to at least 1 then catches.
+int truncRadius(float v)
+{
+    if (!(v >= -2147483648.0f && v < 2147483648.0f))
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// Products in single precision, in the order written.
+int radiusOf(MP_KernelRadiusRule rule, const MP_Params* params)
+{
+    const float p = params ? params->p[0][0] : 0.0f;
+    const float s = params ? params->previewscalingfactor : 1.0f;
+    switch (rule) {
+    case MP_RADIUS_P0_X500: return truncRadius(p * 500.0f * s);
+    case MP_RADIUS_P0_X200: return truncRadius(p * 200.0f * s);
+    case MP_RADIUS_P0_X50: return truncRadius(p * 50.0f * s);
+    case MP_RADIUS_P0_X50_DIV3: return truncRadius(p * 50.0f / 3.0f * s);
+    case MP_RADIUS_P0_X30: return truncRadius(p * 30.0f * s);
+    case MP_RADIUS_P0_PIXELS: return truncRadius(p);
+    case MP_RADIUS_SCALE_X500: return truncRadius(s * 500.0f);
+    case MP_RADIUS_SCALE_X100: return truncRadius(s * 100.0f);
+    case MP_RADIUS_SCALE_X80: return truncRadius(s * 80.0f);
+    case MP_RADIUS_SCALE_X50: return truncRadius(s * 50.0f);
+    case MP_RADIUS_SCALE_X25: return truncRadius(s * 25.0f);
+    case MP_RADIUS_SCALE_X5: return truncRadius(s * 5.0f);
+    case MP_RADIUS_FIXED_500: return 500;
+    case MP_RADIUS_FIXED_256: return 256;
+    case MP_RADIUS_FIXED_100: return 100;
+    case MP_RADIUS_FIXED_80: return 80;
+    case MP_RADIUS_FIXED_25: return 25;
+    case MP_RADIUS_FIXED_10: return 10;
+    case MP_RADIUS_FIXED_2: return 2;
+    case MP_RADIUS_FIXED_1: return 1;
+    case MP_RADIUS_FIXED_0: return 0;
+    }
+    return 500;
+}
+
+// First entry of the table that matches the key, or null.
+template <typename List>
+auto firstMatch(const List& list, const char* key) -> decltype(list.entries)
+{
+    const MP_KernelKeyMatcher match(key);
+    for (int i = 0; i < list.count; ++i)
+        if (match.matches(list.entries[i].key))
+            return &list.entries[i];
+    return nullptr;
+}
+
+} // namespace
+
+int MP_GetKernelRadius(const char* key, const MP_Params* params)
+{
+    const MP_KernelRadiusEntry* e = firstMatch(MP_KernelRadiusTable, key);
+    return e ? radiusOf(e->rule, params) : 500;
+}
+
+int MP_GetSplineRow(const char* key)
+{
+    const MP_KernelRowEntry* e = firstMatch(MP_KernelSplineRowTable, key);
+    return e ? e->row : -1;
+}
+
+int MP_GetGeometryRow(const char* key)
+{
+    const MP_KernelRowEntry* e = firstMatch(MP_KernelGeometryRowTable, key);
+    return e ? e->row : -1;
+}
+
+float MP_GetLoopstepFactor(const char* key)
+{
+    return MP_KernelKeyListMatches(MP_Loopstep09KernelList, key) ? 0.9f : 1.0f;
+}

@@ -1,0 +1,412 @@
+// The CPU dispatch table: every kernel key with its driver, in dispatch order.
+// A family that builds a driver replaces MP_KernelNotBuiltYet in its entries with the
+// driver declared in its MP_Drivers<Family>.h; the entries still pointing at
+// MP_KernelNotBuiltYet are the operators not built yet.
+#include "engine/core/MP_Dispatcher.h"
+#include "engine/core/MP_DriversColour.h"
+#include "engine/core/MP_DriversHDR.h"
+#include "engine/core/MP_DriversToneMapping.h"
+#include "engine/core/MP_DriversDenoise.h"
+#include "engine/core/MP_DriversSharpen.h"
+#include "engine/core/MP_DriversGeometry.h"
+#include "engine/core/MP_DriversArtistic.h"
+#include "engine/core/MP_DriversTexture.h"
+
+MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelCombinedPrePass", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelRAWGeometry", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelEnhance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelColorEnhance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelArtworkEnhance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // artistic and light-effect
+    {"MP_calcPixelOilpaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // tone-mapping
+    {"MP_calcPixelTMmeandiff", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMmeanlog", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMmeanlin", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMmeanexp", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMfattal", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMgradlum", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMconstgradlum", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMsigmoid", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMlummeangrad", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMintense", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMitercontrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMiterbrillance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    // geometry and mask
+    {"MP_calcPixelMaskRemove", MP_calcPixelMaskRemove, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskDetail", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskNonDetail", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskSaturation", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskHighlights", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskMidtones", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskShadows", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskChannelR", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskChannelG", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskChannelB", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskMinMax", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskGradation", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskGradient", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskVignette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskSkin", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskProtectSkin", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskSky", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskGrass", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMaskArtifacts", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    // noise-reduction
+    {"MP_calcPixelDeNoiseAverage", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelSubDeNoiseAverage", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseMedian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseGapfill", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseVariance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseMinMax", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseIterative", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseUHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseU2HD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseLumHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseLumUHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    // tonal and colour
+    {"MP_calcPixelOriginalBlend", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSyntheticExposePicture", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelReExposePicture", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelLocalWhitebalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorIntensity", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorVibrance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSmartColorVibrance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorMix", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorTemperature", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // artistic and light-effect
+    {"MP_calcPixelDaytime", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelYeartime", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // texture, style, grain and lens
+    {"MP_calcPixelPolfilter", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelPastell", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelWeighedBW", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelHalfWeighedBW", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // tonal and colour
+    {"MP_calcPixelWeighedRGB", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // texture, style, grain and lens
+    {"MP_calcPixelReduceFog", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelFlattenLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // tonal and colour
+    {"MP_calcPixelColorTint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelbwpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelmanualbwpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelautomaticbwpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelManualRGBpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelLightShadow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorLightShadow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelExposureValue", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelBalanceShadowLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorHarmonic", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // texture, style, grain and lens
+    {"MP_calcPixelChromaticAberration", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // artistic and light-effect
+    {"MP_calcPixelLightPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelComicPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPencilPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelColorPencilPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelChannelSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelImageSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGaussSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGaussAura", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelVeilingGlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelLocalContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelMaskLocalContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // noise-reduction
+    {"MP_calcPixelLocalContour", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelColorContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelColorClouds", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelBalanceChroma", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseBanding", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseFlatten", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseRecover", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelColorSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelSkySmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelImageBloom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelNeonLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // noise-reduction
+    {"MP_calcPixelHDSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelHDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelMaskHDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelUHDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelU2HDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelSubSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // tonal and colour
+    {"MP_calcPixelBasicTools", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHighlightProtect", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHighlightRecover", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // texture, style, grain and lens
+    {"MP_calcPixelAddGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelFractalGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelFractalHSVGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelFractalHSLGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelAnalogGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelAnalogHSVGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelAnalogHSLGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // tonal and colour
+    {"MP_calcPixelHSL", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelAdjustHSL", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHueShift", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHueExpose", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // texture, style, grain and lens
+    {"MP_calcPixelVignette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelCenterLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // geometry and mask
+    {"MP_calcPixelLensCorrection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelChromaticMove", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    // texture, style, grain and lens
+    {"MP_calcPixelFocus", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelBokehBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelBokehLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelTiltShift", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // artistic and light-effect
+    {"MP_calcPixelTiltFog", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelFlash", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // texture, style, grain and lens
+    {"MP_calcPixelTiltColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelTiltGamma", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelBWcorrection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelToneCalibrate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // tonal and colour
+    {"MP_calcPixelRGBTransform", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // texture, style, grain and lens
+    {"MP_calcPixelAutoRGBTransform", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // tone-mapping
+    {"MP_calcPixelRetinex", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelLumRetinex", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    // texture, style, grain and lens
+    {"MP_calcPixelHistogramEqualize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // tonal and colour
+    {"MP_calcPixelWhitebalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelGradationLagrange", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelLogGradationLagrange", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelAdjustLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorGradation", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelLogColorGradation", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // texture, style, grain and lens
+    {"MP_calcPixelDynamicLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // tonal and colour
+    {"MP_calcPixelBleachBypass", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // artistic and light-effect
+    {"MP_calcPixelPosterize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelLightTuner", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // artistic and light-effect
+    {"MP_calcPixelWaxPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelGradientHDSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGradientSoften", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // artistic and light-effect
+    {"MP_calcPixelKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelFire", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelSmoke", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelSoftKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelFluidKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelSoftRelief", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // artistic and light-effect
+    {"MP_calcPixelOelbild", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPaintbrush", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelAquaPaintbrush", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelChalkPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPlastics", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelAddReflector", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // artistic and light-effect
+    {"MP_calcPixelUnderWater", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelColorSolarize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // tonal and colour
+    {"MP_calcPixelGreyscale", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorFilter", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelNegative", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelGammaColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSigmoidColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSepia", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorBalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorExchange", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorPalette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorSpectrum", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // artistic and light-effect
+    {"MP_calcPixelMandelbrot", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelC64", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelHalftone", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPainting", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelBubble", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // geometry and mask
+    {"MP_calcPixelAirbag", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelRotate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    // texture, style, grain and lens
+    {"MP_calcPixelChromaticZoom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // artistic and light-effect
+    {"MP_calcPixelKaleidoskop", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // geometry and mask
+    {"MP_calcPixelAddFrame", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelTrapez", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelOffset", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelPerspective", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelScissor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelStretch", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelHorizon", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    // artistic and light-effect
+    {"MP_calcPixelPointilize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // geometry and mask
+    {"MP_calcPixelDissolve", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelHorMirror", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelVerMirror", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelTwirl", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMagnet", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    // artistic and light-effect
+    {"MP_calcPixelWarp", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // texture, style, grain and lens
+    {"MP_calcPixelDirBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelHorBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelVerBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelDirSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelGradientSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelKernelSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelKernelRGBSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelLocalKernelSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // texture, style, grain and lens
+    {"MP_calcPixelRadialBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // geometry and mask
+    {"MP_calcPixelWaveDistort", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    // artistic and light-effect
+    {"MP_calcPixelBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // tonal and colour
+    {"MP_calcPixelColorSpaceConversion", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSinCity", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelInvSinCity", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // artistic and light-effect
+    {"MP_calcPixelStars", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelOrnament", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelReflection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelMoon", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // geometry and mask
+    {"MP_calcPixelGlasStruct", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    // artistic and light-effect
+    {"MP_calcPixelCubify", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // texture, style, grain and lens
+    {"MP_calcPixelLightBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelLightWindow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelFaultExposure", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureTone", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureDust", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureGlow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureLaser", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureSpot", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureFirework", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureDouble", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureFilmframe", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureProjection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureVignette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureCloth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureLinen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureCrack", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureStone", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructurePaper", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureMetal", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureWave", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructurePuzzle", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // artistic and light-effect
+    {"MP_calcPixelAging", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // texture, style, grain and lens
+    {"MP_calcPixelAddMicroStructure", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // artistic and light-effect
+    {"MP_calcPixelFlags", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelMotiv", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelHWMotiv", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelBlackWhite", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelLensFlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelLensGlow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelRain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelHatching", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelSnow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelAirBubbles", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelSoapBubbles", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelRegenbogen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPolarLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPopart", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPsycho", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelSoftContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelLuminanceContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftDetail", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftContour", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftRGBContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftBorderlight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelRemoveArtifacts", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelDitherFS", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // artistic and light-effect
+    {"MP_calcPixelPolygonize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // tonal and colour
+    {"MP_calcPixelpercentbwpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // sharpening, smoothing and contrast
+    {"MP_calcPixelErode", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelDilate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelDoppler", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    // tonal and colour
+    {"MP_calcPixelRedEyes", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    // texture, style, grain and lens
+    {"MP_calcPixelStyleIndianSummer", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleButtercream", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleHolga", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleOrton", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleLomo", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleDragan", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleLithPrint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleInfrared", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleHighKey", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleLowKey", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // artistic and light-effect
+    {"MP_calcPixelFotoMosaik", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelThemeMosaik", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    // texture, style, grain and lens
+    {"MP_calcPixelStyleCross", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    // HDR merge and focus-stacking
+    {"MP_calcPixelHDRaverage", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelFastHDRentropy", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelFastHDRdistance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelFastHDRrgrbgb", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRlumentropy", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRlumrgb", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRlinear", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRloglinear", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRquadriclinear", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRsatlig", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelFastHDRabsdist", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRdetail", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRrgbdetail", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelFastHDRrgbabsdist", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelFastHDRmaxentropy", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstacklin", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstacklum", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstackrgb", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstackvar", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstackmse", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstackmce", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstackpyramidmse", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstackpyramidmce", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRfocusstackpyramidvar", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+    {"MP_calcPixelHDRlinBlurHorVer", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_HDR},
+};
+
+const int MP_KernelDispatchTableSize = static_cast<int>(sizeof(MP_KernelDispatchTable) / sizeof(MP_KernelDispatchTable[0]));
