@@ -1,0 +1,428 @@
+#include "engine/core/MP_GeometrySets.h"
+
+#include "engine/core/MP_Math.h"
+#include "engine/core/MP_Settings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Fixed point: a shape value f in 0..1 is stored as trunc(f x 2^28); values up to 2^28 - 1 are
+// inside. Coordinates outside a shape's box store the value for f = 2, never inside.
+constexpr std::int32_t kInsideMax = (1 << 28) - 1;
+constexpr std::int32_t kOutside = 1 << 29;
+constexpr float kFixedScale = 268435456.0f;  // 2^28
+constexpr int kSets = MP_MAX_GEOMETRYSETS;
+constexpr int kMaxBands = 16;
+
+enum class PreparedState { None, Ready, Failed };
+
+struct SetCache {
+    // Falloff is at least 0.001 for every prepared set, so -1 forces the first fill.
+    float falloff = -1.0f;
+    float exponent = -1.0f;
+    float opacity = -1.0f;
+};
+
+struct GeometryStore {
+    // Per set: element 2x the column term of column x, element 2y + 1 the row term of row y.
+    std::int32_t* terms[kSets] = {};
+    std::size_t termPairs[kSets] = {};
+    // Per row: up to 32 set indices of each kind and their counts.
+    std::uint8_t* addLists = nullptr;
+    std::uint8_t* subLists = nullptr;
+    std::int32_t* addCounts = nullptr;
+    std::int32_t* subCounts = nullptr;
+    std::size_t rows = 0;
+
+    PreparedState state = PreparedState::None;
+    int width = 0;
+    int height = 0;
+    int addam = 0;
+};
+
+struct GeometryJob {
+    int width;
+    int height;
+    int set;
+    int row;
+    bool panorama;
+    MP_Params* params;
+};
+
+GeometryStore g_store;
+GeometryJob g_job;
+float g_tables[kSets][MP_GEOMETRY_TABLE_SIZE];
+SetCache g_cache[kSets];
+
+inline std::int32_t toFixed(float f)
+{
+    // NaN, infinities and everything from 2 up lie outside; nothing reaches the int conversion
+    // out of range.
+    if (!(f < 2.0f))
+        return kOutside;
+    if (!(f > 0.0f))
+        return 0;
+    return static_cast<std::int32_t>(f * kFixedScale);
+}
+
+inline float shapeTerm(float d, float e)
+{
+    return d <= 1.0f ? MP_pow(d, e) : 2.0f;
+}
+
+inline const float* jobSet()
+{
+    return &g_job.params->p[g_job.row][8 * g_job.set];
+}
+
+void freeRowLists()
+{
+    std::free(g_store.addLists);
+    std::free(g_store.subLists);
+    std::free(g_store.addCounts);
+    std::free(g_store.subCounts);
+    g_store.addLists = nullptr;
+    g_store.subLists = nullptr;
+    g_store.addCounts = nullptr;
+    g_store.subCounts = nullptr;
+    g_store.rows = 0;
+}
+
+// One pass of the preparation: 0..n cut into min(16, workers) bands on the pool, then a wait.
+void runPass(MP_TaskFunc fn, int n)
+{
+    int bands = MP_UI_GetThreadCount();
+    if (bands > kMaxBands)
+        bands = kMaxBands;
+    if (bands < 1)
+        bands = 1;
+    TaskFuncParams tp{};
+    tp.params = g_job.params;
+    tp.job = &g_job;
+    tp.bands = bands;
+    int first = 0;
+    for (int k = 1; k <= bands; ++k) {
+        const int end = MP_SinglePassBandEnd(n, bands, k);
+        if (first < end) {
+            tp.y0 = first;
+            tp.y1 = end;
+            tp.band = k - 1;
+            MP_MT_StartTask(fn, &tp);
+            first = end;
+        }
+    }
+    MP_MT_WaitForTasks();
+}
+
+inline int clampIndex(int v, int count)
+{
+    if (v < 0)
+        return 0;
+    return v >= count ? count - 1 : v;
+}
+
+// Strongest shape of the listed sets over the pixels x0..x0+n-1 of row y, -1 where none covers.
+void strongestOverRow(const std::uint8_t* list, int count, int y, int x0, int n, float* best)
+{
+    for (int i = 0; i < n; ++i)
+        best[i] = -1.0f;
+    for (int k = 0; k < count; ++k) {
+        const int s = list[k];
+        const std::int32_t* t = g_store.terms[s];
+        const float* table = g_tables[s];
+        const std::int32_t rowTerm = t[2 * static_cast<std::size_t>(y) + 1];
+        const std::int32_t* col = t + 2 * static_cast<std::size_t>(x0);
+        for (int i = 0; i < n; ++i) {
+            // Both terms are 0..2^29, so the sum cannot overflow, and a column term outside the
+            // shape makes the sum outside too: one test covers both, and an inside sum is a
+            // table index of 0..16383.
+            const std::int32_t u = col[2 * i] + rowTerm;
+            if (u <= kInsideMax) {
+                const float v = table[u >> 14];
+                if (v > best[i])
+                    best[i] = v;
+            }
+        }
+    }
+}
+
+inline float finishOpacity(float A, float S, int addam)
+{
+    if (A < 0.0f)
+        A = addam <= 0 ? 1.0f : 0.0f;
+    if (S >= 0.0f)
+        A = A - S;
+    if (A < MP_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return A > 1.0f ? 1.0f : A;
+}
+
+} // namespace
+
+int MP_CalcGeometryNeeded(const MP_Params* params, int g)
+{
+    if (!params || g < 0 || g >= MP_MAX_PARAMETER)
+        return 0;
+    int needed = 0;
+    for (int s = 0; s < kSets; ++s)
+        if (params->p[g][8 * s] != 0.0f)  // NaN compares unequal: counts as in use
+            needed = s + 1;
+    return needed;
+}
+
+int MP_AllocGeometryBuffers(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BADSIZE;
+    const std::size_t n = static_cast<std::size_t>(width > height ? width : height);
+    for (int s = 0; s < kSets; ++s) {
+        if (g_store.termPairs[s] < n) {
+            std::free(g_store.terms[s]);
+            g_store.terms[s] = static_cast<std::int32_t*>(std::malloc(n * 2 * sizeof(std::int32_t)));
+            g_store.termPairs[s] = g_store.terms[s] ? n : 0;
+            if (!g_store.terms[s])
+                return MP_OUTOFMEMORY;
+        }
+    }
+    const std::size_t h = static_cast<std::size_t>(height);
+    if (g_store.rows < h) {
+        freeRowLists();
+        g_store.addLists = static_cast<std::uint8_t*>(std::malloc(h * kSets));
+        g_store.subLists = static_cast<std::uint8_t*>(std::malloc(h * kSets));
+        g_store.addCounts = static_cast<std::int32_t*>(std::malloc(h * sizeof(std::int32_t)));
+        g_store.subCounts = static_cast<std::int32_t*>(std::malloc(h * sizeof(std::int32_t)));
+        if (!g_store.addLists || !g_store.subLists || !g_store.addCounts || !g_store.subCounts) {
+            freeRowLists();
+            return MP_OUTOFMEMORY;
+        }
+        g_store.rows = h;
+    }
+    return MP_SUCCESS;
+}
+
+void MP_FreeGeometryBuffers()
+{
+    for (int s = 0; s < kSets; ++s) {
+        std::free(g_store.terms[s]);
+        g_store.terms[s] = nullptr;
+        g_store.termPairs[s] = 0;
+    }
+    freeRowLists();
+    g_store.state = PreparedState::None;
+}
+
+void MP_TaskGeometryOpacityTable(TaskFuncParams tp)
+{
+    const float* set = jobSet();
+    const float falloff = set[3];
+    const float e = set[4];
+    const float opacity = set[5];
+    const float q = 1.0f / 16383.0f;
+    const float inv = 1.0f / (e * MP_GEOMETRY_SHARPNESS_EXP + 1.0f - MP_GEOMETRY_SHARPNESS_EXP);
+    float* table = g_tables[g_job.set];
+    for (int i = tp.y0; i < tp.y1; ++i)
+        table[i] = MP_pow(1.0f - MP_pow(static_cast<float>(i) * q, inv), falloff) * opacity;
+}
+
+void MP_TaskGeometryColumnTerms(TaskFuncParams tp)
+{
+    const float* set = jobSet();
+    const float kx = set[1];
+    const float e = set[4];
+    const float cx = set[6];
+    const float w = static_cast<float>(g_job.width);
+    std::int32_t* t = g_store.terms[g_job.set];
+    for (int x = tp.y0; x < tp.y1; ++x) {
+        const float fx = static_cast<float>(x);
+        float dist = MP_fabs(fx - cx);
+        if (g_job.panorama) {
+            // The image wraps around horizontally: take the nearest of the three copies.
+            const float left = MP_fabs(fx - w - cx);
+            const float right = MP_fabs(fx + w - cx);
+            if (left < dist)
+                dist = left;
+            if (right < dist)
+                dist = right;
+        }
+        t[2 * static_cast<std::size_t>(x)] = toFixed(shapeTerm(dist * kx, e));
+    }
+}
+
+void MP_TaskGeometryRowTerms(TaskFuncParams tp)
+{
+    const float* set = jobSet();
+    const float ky = set[2];
+    const float e = set[4];
+    const float cy = set[7];
+    std::int32_t* t = g_store.terms[g_job.set];
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const float d = MP_fabs(static_cast<float>(y) - cy) * ky;
+        t[2 * static_cast<std::size_t>(y) + 1] = toFixed(shapeTerm(d, e));
+    }
+}
+
+void MP_TaskGeometryRowLists(TaskFuncParams tp)
+{
+    const MP_Params* params = g_job.params;
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y);
+        std::uint8_t* add = g_store.addLists + row * kSets;
+        std::uint8_t* sub = g_store.subLists + row * kSets;
+        int na = 0;
+        int ns = 0;
+        for (int k = 0; k < params->geometry_addam; ++k) {
+            const int s = params->geometry_addidx[k];
+            if (g_store.terms[s][2 * row + 1] <= kInsideMax)
+                add[na++] = static_cast<std::uint8_t>(s);
+        }
+        for (int k = 0; k < params->geometry_subam; ++k) {
+            const int s = params->geometry_subidx[k];
+            if (g_store.terms[s][2 * row + 1] <= kInsideMax)
+                sub[ns++] = static_cast<std::uint8_t>(s);
+        }
+        g_store.addCounts[y] = na;
+        g_store.subCounts[y] = ns;
+    }
+}
+
+int MP_MT_PrepareGeometrySets(int width, int height, int g, MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    params->geometry_addam = 0;
+    params->geometry_subam = 0;
+    if (width <= 0 || height <= 0 || g < 0 || g >= MP_MAX_PARAMETER) {
+        params->geometry_needed = 0;
+        g_store.state = PreparedState::None;
+        return (width <= 0 || height <= 0) ? MP_BADSIZE : MP_SUCCESS;
+    }
+    const bool allocated = MP_AllocGeometryBuffers(width, height) == MP_SUCCESS;
+
+    g_job.width = width;
+    g_job.height = height;
+    g_job.row = g;
+    g_job.panorama = MP_UI_GetPanoramaMode() != 0;
+    g_job.params = params;
+
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    bool filled[kSets] = {};
+    int active = 0;
+    for (int s = 0; s < kSets; ++s) {
+        float* set = &params->p[g][8 * s];
+        const float direction = set[0];
+        if (direction == 0.0f)
+            continue;
+        ++active;
+        if (direction == 1.0f)
+            params->geometry_addidx[params->geometry_addam++] = s;
+        else if (direction == 2.0f)
+            params->geometry_subidx[params->geometry_subam++] = s;
+
+        // From here: reciprocal half-axes in pixels, falloff 0.001..2, shape exponent about
+        // 1 (diamond) .. 2 (ellipse) .. 18 (nearly a rectangle), centre in pixels.
+        set[1] = 1.0f / ((set[1] * 0.999f + 0.001f) * w);
+        set[2] = 1.0f / ((set[2] * 0.999f + 0.001f) * h);
+        set[3] = (1.0f - set[3]) * 1.999f + 0.001f;
+        const float f = set[4] * 0.999f + 0.001f;
+        if (f < 0.5f) {
+            set[4] = f * 2.0f + 1.0f;
+        } else {
+            const float a = (f - 0.5f) * 8.0f;
+            set[4] = a * a + 2.0f;
+        }
+        set[6] = set[6] * w;
+        set[7] = set[7] * h;
+
+        if (!allocated)
+            continue;
+        g_job.set = s;
+        SetCache& c = g_cache[s];
+        if (set[3] != c.falloff || set[4] != c.exponent || set[5] != c.opacity) {
+            c.falloff = set[3];
+            c.exponent = set[4];
+            c.opacity = set[5];
+            filled[s] = true;
+            runPass(MP_TaskGeometryOpacityTable, MP_GEOMETRY_TABLE_SIZE);
+        }
+        runPass(MP_TaskGeometryColumnTerms, width);
+        runPass(MP_TaskGeometryRowTerms, height);
+    }
+    params->geometry_needed = active;
+
+    g_store.width = width;
+    g_store.height = height;
+    g_store.addam = params->geometry_addam;
+    if (active == 0) {
+        // Nothing to evaluate; a stray call sees full coverage, as for a record without sets.
+        g_store.state = PreparedState::None;
+        return MP_SUCCESS;
+    }
+    if (allocated)
+        runPass(MP_TaskGeometryRowLists, height);
+
+    // An abort skips pool tasks, so tables and terms may be incomplete: forget the tables
+    // filled here and let the area be empty.
+    const bool aborted = MP_UI_GetAbort() != 0;
+    if (aborted)
+        for (int s = 0; s < kSets; ++s)
+            if (filled[s])
+                g_cache[s] = SetCache{};
+    g_store.state = (allocated && !aborted) ? PreparedState::Ready : PreparedState::Failed;
+    return allocated ? MP_SUCCESS : MP_OUTOFMEMORY;
+}
+
+float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int g, const MP_Params* params)
+{
+    (void)width;
+    (void)height;
+    (void)g;
+    if (g_store.state != PreparedState::Ready)
+        return g_store.state == PreparedState::Failed ? 0.0f : 1.0f;
+    x = clampIndex(x, g_store.width);
+    y = clampIndex(y, g_store.height);
+    const std::size_t row = static_cast<std::size_t>(y);
+    float A = -1.0f;
+    float S = -1.0f;
+    strongestOverRow(g_store.addLists + row * kSets, g_store.addCounts[y], y, x, 1, &A);
+    strongestOverRow(g_store.subLists + row * kSets, g_store.subCounts[y], y, x, 1, &S);
+    return finishOpacity(A, S, params ? params->geometry_addam : g_store.addam);
+}
+
+void MP_calcGeometryRowOpacity(int y, int x0, int x1, const MP_Params* params, float* out)
+{
+    if (!out || x1 <= x0)
+        return;
+    if (g_store.state != PreparedState::Ready) {
+        const float v = g_store.state == PreparedState::Failed ? 0.0f : 1.0f;
+        for (int x = x0; x < x1; ++x)
+            out[x - x0] = v;
+        return;
+    }
+    const int addam = params ? params->geometry_addam : g_store.addam;
+    y = clampIndex(y, g_store.height);
+    const std::size_t row = static_cast<std::size_t>(y);
+    // Pixels outside the prepared row take the nearest edge pixel, as the per-pixel call does.
+    while (x0 < x1 && x0 < 0)
+        *out++ = MP_calcGeometryMethodOpacity(x0++, y, 0, 0, 0, params);
+    constexpr int kChunk = 1024;
+    float sub[kChunk];
+    while (x0 < x1 && x0 < g_store.width) {
+        int n = x1 - x0;
+        if (n > kChunk)
+            n = kChunk;
+        if (n > g_store.width - x0)
+            n = g_store.width - x0;
+        strongestOverRow(g_store.addLists + row * kSets, g_store.addCounts[y], y, x0, n, out);
+        strongestOverRow(g_store.subLists + row * kSets, g_store.subCounts[y], y, x0, n, sub);
+        for (int i = 0; i < n; ++i)
+            out[i] = finishOpacity(out[i], sub[i], addam);
+        out += n;
+        x0 += n;
+    }
+    while (x0 < x1)
+        *out++ = MP_calcGeometryMethodOpacity(x0++, y, 0, 0, 0, params);
+}
