@@ -98,15 +98,15 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelFlattenLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
     {"MP_calcPixelColorTint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelbwpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelmanualbwpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelautomaticbwpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelManualRGBpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelLightShadow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorLightShadow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelExposureValue", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelBalanceShadowLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelBalanceRGBShadowLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorHarmonic", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
     {"MP_calcPixelChromaticAberration", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -193,11 +193,11 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelHistogramEqualize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
     {"MP_calcPixelWhitebalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelGradationLagrange", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelLogGradationLagrange", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelAdjustLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorGradation", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelLogColorGradation", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorGradation", MP_calcPixelColorGradation, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
     {"MP_calcPixelDynamicLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelDoubleDynamicLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -357,7 +357,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelPolygonize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
-    {"MP_calcPixelpercentbwpoint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr, MP_FAMILY_COLOUR},
     // sharpening, smoothing and contrast
     {"MP_calcPixelErode", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelDilate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},

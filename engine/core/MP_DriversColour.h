@@ -56,3 +56,7 @@ int MP_calcPixelSinCity(int width, int height, unsigned short* src, unsigned sho
 int MP_calcPixelInvSinCity(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);
 int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);
 int MP_calcPixelRedEyes(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);
+
+// Black/white stretch at half strength (no kernel key): every channel value v becomes
+// (T[v] + v) >> 1 with the stretch table of lummin and lummax; 0, or -1 without scratch memory.
+int MP_CalcHalfBWPoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);

@@ -1,0 +1,331 @@
+// Black and white point operators: a 65,536-entry 16-bit stretch table applied to every
+// channel, and the percentile curve on the luminance.
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_DriversColour.h"
+#include "engine/core/MP_GeometrySets.h"
+#include "engine/core/MP_Math.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_ColourFrame.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kTableBytes = 65536 * sizeof(std::uint16_t);
+
+// job.intermediate: the table being built; job.ik[0]: 1 for the per-channel builder, whose
+// factor is 1 (not identity) when white is not above black.
+void taskBWTable(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    std::uint16_t* t = static_cast<std::uint16_t*>(j.intermediate);
+    const float b = tp.params->lummin;
+    const float w = tp.params->lummax;
+    const float span = w - b;
+    if (!(span > 0.0f) && j.ik[0] == 0) {
+        for (int i = tp.y0; i < tp.y1; ++i)
+            t[i] = static_cast<std::uint16_t>(i);
+        return;
+    }
+    const float k = span > 0.0f ? 1.0f / span : 1.0f;
+    for (int i = tp.y0; i < tp.y1; ++i)
+        t[i] = MP_StoreU16(MP_clamp((static_cast<float>(i) * MP_COLOUR_SCALE - b) * k, 0.0f, 1.0f));
+}
+
+void buildBWTable(std::uint16_t* table, MP_Params* params, bool perChannel, int parts)
+{
+    MP_ColourJob& j = MP_ColourJobBlock;
+    j.task = TaskFuncParams{};
+    j.task.params = params;
+    j.task.job = &j;
+    j.intermediate = table;
+    j.ik[0] = perChannel ? 1 : 0;
+    MP_ColourRunTableStage(taskBWTable, parts);
+}
+
+// job.intermediate: the table(s); job.ik[1]: the distance between the channel tables (0 or 65536).
+void taskBWFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::uint16_t* t = static_cast<const std::uint16_t*>(j.intermediate);
+    const std::uint16_t* tg = t + j.ik[1];
+    const std::uint16_t* tb = tg + j.ik[1];
+    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    for (std::size_t i = first; i < end; i += 3) {
+        j.dst[i] = t[j.src[i]];
+        j.dst[i + 1] = tg[j.src[i + 1]];
+        j.dst[i + 2] = tb[j.src[i + 2]];
+    }
+}
+
+void taskBWHalf(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::uint16_t* t = static_cast<const std::uint16_t*>(j.intermediate);
+    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    for (std::size_t i = first; i < end; ++i) {
+        const unsigned v = j.src[i];
+        j.dst[i] = static_cast<std::uint16_t>((t[v] + v) >> 1);
+    }
+}
+
+void taskBWFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::uint16_t* t = static_cast<const std::uint16_t*>(j.intermediate);
+    const std::uint16_t* tg = t + j.ik[1];
+    const std::uint16_t* tb = tg + j.ik[1];
+    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
+    float res[3 * MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
+            const std::size_t at = stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
+            const std::uint16_t* s = j.src + at;
+            for (int i = 0; i < 3 * n; i += 3) {
+                res[i] = static_cast<float>(t[s[i]]) * MP_COLOUR_SCALE;
+                res[i + 1] = static_cast<float>(tg[s[i + 1]]) * MP_COLOUR_SCALE;
+                res[i + 2] = static_cast<float>(tb[s[i + 2]]) * MP_COLOUR_SCALE;
+            }
+            MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
+        }
+    }
+}
+
+// Applies the table(s) in one pass with the worker the layer and geometry rows ask for.
+void applyTables(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
+                 int layerRow, int geometryRow, std::uint16_t* tables, int channelStride)
+{
+    const bool full = MP_ColourFillJob(width, height, src, dst, params, layerRow, geometryRow);
+    MP_ColourJobBlock.intermediate = tables;
+    MP_ColourJobBlock.ik[1] = channelStride;
+    MP_ColourRunSinglePass(full ? taskBWFull : taskBWFast, 0);
+}
+
+bool badArguments(int width, int height, const unsigned short* src, const unsigned short* dst, const MP_Params* p)
+{
+    return width <= 0 || height <= 0 || !src || !dst || !p;
+}
+
+} // namespace
+
+int MP_calcPixelmanualbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                              MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return params && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
+    params->lummin = params->p[0][0] * 0.499f;
+    params->lummax = params->p[1][0] * 0.499f + 0.501f;
+    MP_MT_PrepareGeometrySets(width, height, 3, params);
+    std::uint16_t* table = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(kTableBytes));
+    if (table) {
+        buildBWTable(table, params, false, MP_UI_GetThreadCount());
+        applyTables(width, height, src, dst, params, 2, 3, table, 0);
+    }
+    MP_ColourReportProgress(height, height);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                                 MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return params && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
+    MP_MT_PrepareGeometrySets(width, height, 1, params);
+    std::uint16_t* table = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(kTableBytes));
+    if (!table)
+        return MP_SUCCESS;
+    buildBWTable(table, params, false, MP_UI_GetThreadCount());
+    applyTables(width, height, src, dst, params, 0, 1, table, 0);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelManualRGBpoint(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                               MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return params && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
+    MP_MT_PrepareGeometrySets(width, height, 7, params);
+    std::uint16_t* tables = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(3 * kTableBytes));
+    if (!tables)
+        return MP_SUCCESS;
+    for (int c = 0; c < 3; ++c) {
+        params->lummin = params->p[2 * c][0] * 0.499f;
+        params->lummax = params->p[2 * c + 1][0] * 0.499f + 0.501f;
+        buildBWTable(tables + 65536 * c, params, true, MP_UI_GetThreadCount());
+    }
+    applyTables(width, height, src, dst, params, 6, 7, tables, 65536);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return params && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
+    // Its own table, so that callers holding the scratch buffer may run it.
+    std::uint16_t* table = static_cast<std::uint16_t*>(std::malloc(kTableBytes));
+    if (!table)
+        return MP_OUTOFMEMORY;
+    buildBWTable(table, params, false, MP_ColourSmallTableParts());
+    MP_ColourFillJob(width, height, src, dst, params, -1, -1);
+    MP_ColourJobBlock.intermediate = table;
+    MP_ColourJobBlock.ik[1] = 0;
+    MP_ColourRunSinglePass(taskBWFast, 0);
+    std::free(table);
+    return MP_SUCCESS;
+}
+
+int MP_CalcHalfBWPoint(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return params && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
+    std::uint16_t* table = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(kTableBytes));
+    if (!table)
+        return MP_OUTOFMEMORY;
+    buildBWTable(table, params, false, MP_ColourSmallTableParts());
+    MP_ColourFillJob(width, height, src, dst, params, -1, -1);
+    MP_ColourJobBlock.intermediate = table;
+    MP_ColourRunSinglePass(taskBWHalf, 0);
+    return MP_SUCCESS;
+}
+
+// Percentile curve ----------------------------------------------------------------------------
+
+namespace {
+
+// k[0..2]: S, M, H; k[3..5]: luminance weights.
+inline void percentPixel(const float* k, float r, float g, float b, float* out)
+{
+    const float S = k[0], M = k[1], H = k[2];
+    const float L = r * k[3] + g * k[4] + b * k[5];
+    float Y;
+    if (L >= H) {
+        const float d = L - H;
+        Y = 0.5f + 0.5f * (1.0f - d * d);
+    } else if (L >= M) {
+        const float t = 1.0f - (L - M) / (H - M + 0.001f);
+        Y = 0.5f + 0.5f * (1.0f - t * t);
+    } else if (L >= S) {
+        const float t = (L - S) / (M - S + 0.001f);
+        Y = 0.5f * (t * t);
+    } else {
+        out[0] = out[1] = out[2] = 0.0f;
+        return;
+    }
+    const float q = L + 0.001f;
+    out[0] = r * Y / q;
+    out[1] = g * Y / q;
+    out[2] = b * Y / q;
+}
+
+void taskPercentFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    float out[3];
+    for (std::size_t i = first; i < end; i += 3) {
+        percentPixel(j.k, static_cast<float>(j.src[i]) * MP_COLOUR_SCALE, static_cast<float>(j.src[i + 1]) * MP_COLOUR_SCALE,
+                     static_cast<float>(j.src[i + 2]) * MP_COLOUR_SCALE, out);
+        j.dst[i] = MP_StoreU16(out[0]);
+        j.dst[i + 1] = MP_StoreU16(out[1]);
+        j.dst[i + 2] = MP_StoreU16(out[2]);
+    }
+}
+
+void taskPercentFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
+    float res[3 * MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
+            const std::size_t at = stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
+            const std::uint16_t* s = j.src + at;
+            for (int i = 0; i < 3 * n; i += 3)
+                percentPixel(j.k, static_cast<float>(s[i]) * MP_COLOUR_SCALE, static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE,
+                             static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE, res + i);
+            MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
+        }
+}
+
+std::uint32_t g_percentHistogram[65536];
+
+// Integer luminance weight; out-of-range engine weights are kept to what the bins can hold.
+std::int64_t histogramWeight(float w)
+{
+    return MP_TruncToInt(w * 16383.0f, 0, 16383);
+}
+
+int firstBinReaching(const std::uint32_t* cumulative, std::int64_t count)
+{
+    for (int i = 0; i < 65536; ++i)
+        if (static_cast<std::int64_t>(cumulative[i]) >= count)
+            return i;
+    return 65535;
+}
+
+std::int64_t countOf(float pixels, float fraction)
+{
+    const float v = pixels * fraction;
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 9.0e18f)
+        return INT64_MAX;
+    return static_cast<std::int64_t>(v);
+}
+
+} // namespace
+
+int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                               MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return params && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
+    const float s = MP_pow(params->p[0][0], 4.0f);
+    const float m = MP_pow(1.0f - params->p[1][0], 1.0f);
+    const float h = MP_pow(params->p[2][0], 0.25f);
+    const float shadowFraction = 0.33f * s;
+    const float midFraction = 0.33f * m + 0.335f;
+    const float highFraction = 0.33f * h + 0.67f;
+
+    MP_MT_PrepareGeometrySets(width, height, 4, params);
+
+    std::memset(g_percentHistogram, 0, sizeof g_percentHistogram);
+    const std::int64_t wr = histogramWeight(params->lumr);
+    const std::int64_t wg = histogramWeight(params->lumg);
+    const std::int64_t wb = histogramWeight(params->lumb);
+    const std::size_t samples = 3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < samples; i += 3) {
+        std::int64_t bin = (src[i] * wr + src[i + 1] * wg + src[i + 2] * wb) >> 14;
+        if (bin > 65535)
+            bin = 65535;
+        ++g_percentHistogram[bin];
+    }
+    for (int i = 1; i < 65536; ++i)
+        g_percentHistogram[i] += g_percentHistogram[i - 1];
+
+    const float pixels = static_cast<float>(width) * static_cast<float>(height);
+    const int shadowIndex = firstBinReaching(g_percentHistogram, countOf(pixels, shadowFraction));
+    const int midIndex = firstBinReaching(g_percentHistogram, countOf(pixels, midFraction));
+    const int highIndex = firstBinReaching(g_percentHistogram, countOf(pixels, highFraction));
+
+    const bool full = MP_ColourFillJob(width, height, src, dst, params, 3, 4);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    j.k[0] = static_cast<float>(shadowIndex) / 65536.0f;
+    j.k[1] = static_cast<float>(midIndex) / 65536.0f;
+    j.k[2] = static_cast<float>(highIndex) / 65536.0f;
+    j.k[3] = params->lumr;
+    j.k[4] = params->lumg;
+    j.k[5] = params->lumb;
+    MP_ColourRunSinglePass(full ? taskPercentFull : taskPercentFast, 0);
+    return MP_SUCCESS;
+}

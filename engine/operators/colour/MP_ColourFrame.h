@@ -1,0 +1,83 @@
+#pragma once
+// What every tonal and colour driver shares: the family's job block, the shared 65,536-entry
+// tables, the row and table schedules, and the per-pixel epilogue that lays an operator's
+// result over the unprocessed source (selective-area weight, layer blend, opacity, clamp).
+
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_TaskPool.h"
+
+#include <cstdint>
+
+// 16-bit channel value to 0..1 (the float nearest 1/65535, bits 0x37800080) and back.
+constexpr float MP_COLOUR_SCALE = 1.5259022e-05f;
+constexpr float MP_COLOUR_BACKSCALE = 65535.0f;
+
+// Shared tables; their contents belong to the driver that filled them last.
+extern float MP_SharedFloatTable[65536];
+extern float MP_SharedCurveTable[65536];
+extern float MP_SharedFloatTable2[65536];
+// 131,071 entries: the luminance-difference table of the local white balance shares it.
+constexpr int MP_SHAREDFLOATTABLE3_SIZE = 131071;
+extern float MP_SharedFloatTable3[MP_SHAREDFLOATTABLE3_SIZE];
+extern std::int32_t MP_SharedChannelTables[3][65536];
+extern std::int32_t MP_SharedIntTable[65536];
+
+// The family's job block: filled by a driver after geometry preparation and table stages,
+// read by its row workers. One driver runs at a time.
+struct MP_ColourJob {
+    TaskFuncParams task;            // template copied into every band
+    int width;
+    int height;
+    float opacity;                  // layer opacity x 0.01
+    int blendMode;                  // layer blend mode, truncated
+    int geometryRow;
+    const std::uint16_t* src;       // the unprocessed image
+    std::uint16_t* dst;
+    void* intermediate;             // intermediate image or an operator's own table
+    MP_Params* params;
+    const float* table;             // an operator's float table
+    float k[24];                    // operator constants
+    int ik[8];
+};
+extern MP_ColourJob MP_ColourJobBlock;
+
+// Layer and geometry rows of the record: blend mode truncated (NaN and non-modes to a neutral
+// value), opacity in percent as a fraction.
+int MP_ColourBlendMode(const MP_Params* params, int layerRow);
+float MP_ColourOpacity(const MP_Params* params, int layerRow);
+// Fills width, height, opacity, blend mode, rows, buffers and the task template; clears the
+// operator constants. Returns true when the full-epilogue worker is needed (call after the
+// geometry row was prepared).
+bool MP_ColourFillJob(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
+                      int layerRow, int geometryRow);
+
+// The row schedule of the family: passes of worker-count bands; after a pass whose index is a
+// multiple of progressInterval (0 = never) the row progress is reported.
+void MP_ColourRunPasses(MP_TaskFunc fn, int progressInterval);
+// One pass of `bands` bands over the whole height (bands <= 0: the worker-count bands).
+void MP_ColourRunSinglePass(MP_TaskFunc fn, int bands);
+// The 65,536-entry table range cut into `parts` parts, one task each, then a wait.
+void MP_ColourRunTableStage(MP_TaskFunc fn, int parts);
+// min(16, workers): the table stages of several operators.
+int MP_ColourSmallTableParts();
+// end / height x range + offset against the dispatcher's progress step.
+void MP_ColourReportProgress(int endRow, int height);
+
+// The per-pixel epilogue for pixels x0 .. x0+n-1 of image row y (n <= MP_COLOUR_SPAN):
+// src and dst point at pixel x0 of the row, res holds the operator's 3n results.
+constexpr int MP_COLOUR_SPAN = 512;
+void MP_ColourEpilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int x0, int n, int y,
+                           const MP_ColourJob& job);
+
+// Final-blend row workers: the epilogue with the result read from the job block's intermediate
+// RGB16 image, geometry row 4 or 10 of the task's record.
+void MP_TaskFinalBlendRow4(TaskFuncParams tp);
+void MP_TaskFinalBlendRow10(TaskFuncParams tp);
+
+// Index of a luminance value kept to its low 16 bits (NaN and values beyond int range give 0).
+inline int MP_ColourLowIndex(float v)
+{
+    if (!(v > -2147483648.0f && v < 2147483648.0f))
+        return 0;
+    return static_cast<int>(v) & 0xFFFF;
+}

@@ -1,0 +1,345 @@
+// Exposure value (a power curve with gain, and a restretch when darkening) and the two
+// balance operators that move black and white toward the colour of the darkest and brightest
+// fraction of the picture.
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_DriversColour.h"
+#include "engine/core/MP_GeometrySets.h"
+#include "engine/core/MP_Math.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_ColourFrame.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+bool badArguments(int width, int height, const unsigned short* src, const unsigned short* dst, const MP_Params* p)
+{
+    return width <= 0 || height <= 0 || !src || !dst || !p;
+}
+
+int badResult(const unsigned short* src, const unsigned short* dst, const MP_Params* p)
+{
+    return p && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
+}
+
+inline std::size_t rowStart(const MP_ColourJob& j, int y)
+{
+    return 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(y);
+}
+
+// Exposure value ------------------------------------------------------------------------------
+
+// The combined exposure value of the two sliders, -1..1 for sliders in 0..1.
+float exposureValue(const MP_Params* p)
+{
+    const float E = (p->p[0][0] - 0.5f) * 2.0f;
+    const float J = (p->p[1][0] - 0.5f) * 2.0f;
+    return (J * 0.1f + E) / 1.1f;
+}
+
+// job.k[0]: gain m, k[1]: exponent.
+void taskExposureTable(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const float m = j.k[0];
+    const float e = j.k[1];
+    for (int i = tp.y0; i < tp.y1; ++i)
+        MP_SharedFloatTable[i] = MP_pow(static_cast<float>(i) * MP_COLOUR_SCALE * m, e);
+}
+
+// First pass: the float image (job.intermediate) from the table.
+void taskExposureToFloat(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    float* f = static_cast<float*>(j.intermediate);
+    const std::size_t end = rowStart(j, tp.y1);
+    for (std::size_t i = rowStart(j, tp.y0); i < end; ++i)
+        f[i] = MP_SharedFloatTable[j.src[i]];
+}
+
+// k[2]: lo, k[3]: hi, k[4]: strength s.
+inline float restretch(const float* k, float F)
+{
+    return (F - k[2]) * k[4] / (k[3] - k[2]) + F * (1.0f - k[4]);
+}
+
+void taskExposureFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const float* f = static_cast<const float*>(j.intermediate);
+    const std::size_t end = rowStart(j, tp.y1);
+    for (std::size_t i = rowStart(j, tp.y0); i < end; ++i)
+        j.dst[i] = MP_StoreU16(restretch(j.k, f[i]));
+}
+
+void taskExposureFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const float* f = static_cast<const float*>(j.intermediate);
+    float res[3 * MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            for (int i = 0; i < 3 * n; ++i)
+                res[i] = restretch(j.k, f[at + i]);
+            MP_ColourEpilogueSpan(j.src + at, res, j.dst + at, x0, n, y, j);
+        }
+}
+
+} // namespace
+
+int MP_calcPixelExposureValue(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                              MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const std::uint64_t floats = 3ull * static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    float* image = reinterpret_cast<float*>(MP_GetBuffer(static_cast<std::size_t>(floats * sizeof(float))));
+    if (!image)
+        return MP_OUTOFMEMORY;
+
+    float b = exposureValue(params);
+    const float m = b >= 0.0f ? 1.0f + 5.5f * b : 1.0f / (1.0f + 3.75f * MP_fabs(b));
+    const float gamma = 1.0f / (MP_sign(b) * 0.5f * (b * b) + 1.0f);
+
+    MP_ColourFillJob(width, height, src, dst, params, 2, 3);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    j.k[0] = m;
+    j.k[1] = gamma;
+    MP_ColourRunTableStage(taskExposureTable, MP_UI_GetThreadCount());
+    j.intermediate = image;
+    MP_ColourRunPasses(taskExposureToFloat, 8);
+
+    b = exposureValue(params);
+    float lo = 0.0f, hi = 1.0f, s = 0.0f;
+    if (b < 0.0f) {
+        float smallest = 0.0f, largest = 0.0f;
+        for (std::uint64_t i = 0; i < floats; i += 3) {
+            const float sum = image[i] + image[i + 1] + image[i + 2];
+            if (i == 0 || sum < smallest)
+                smallest = sum;
+            if (i == 0 || sum > largest)
+                largest = sum;
+        }
+        lo = smallest / 3.0f;
+        if (lo < 0.0f)
+            lo = 0.0f;
+        hi = largest / 3.0f;
+        if (hi > 1.0f)
+            hi = 1.0f;
+        if (lo >= hi)
+            hi = lo + 0.001f;
+        s = MP_fabs(b) * 0.1f;
+    }
+
+    MP_MT_PrepareGeometrySets(width, height, 3, params);
+    const bool full = MP_ColourFillJob(width, height, src, dst, params, 2, 3);
+    j.intermediate = image;
+    j.k[2] = lo;
+    j.k[3] = hi;
+    j.k[4] = s;
+    MP_ColourRunPasses(full ? taskExposureFull : taskExposureFast, 0);
+    return MP_SUCCESS;
+}
+
+// Balance ---------------------------------------------------------------------------------------
+
+namespace {
+
+std::uint32_t g_balanceHistogram[65536];
+
+struct BalanceStats {
+    float shadow[3];
+    float light[3];
+};
+
+std::int64_t truncCount(float v)
+{
+    if (!(v > -9.0e18f))
+        return v != v ? 0 : INT64_MIN / 2;
+    if (v >= 9.0e18f)
+        return INT64_MAX / 2;
+    return static_cast<std::int64_t>(v);
+}
+
+// Sample grid, histogram, limits and the mean colours of the samples at or beyond them.
+BalanceStats measure(int width, int height, const std::uint16_t* src, float shadowStrength, float lightStrength)
+{
+    const int side = width < height ? width : height;
+    const int f = side <= 500 ? 1 : side <= 1000 ? 2 : side <= 1500 ? 3 : 4;
+    std::memset(g_balanceHistogram, 0, sizeof g_balanceHistogram);
+    std::int64_t n = 0;
+    for (int y = 0; y < height; y += f)
+        for (int x = 0; x < width; x += f) {
+            const std::uint16_t* px = src + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
+            const float a = MP_fmin(65535.0f, static_cast<float>(px[0] + px[1] + px[2]) * 0.33333f);
+            ++g_balanceHistogram[static_cast<int>(a)];
+            ++n;
+        }
+    const float nf = static_cast<float>(n);
+    const std::int64_t v = truncCount(shadowStrength * 0.0025f * nf);
+    const std::int64_t w = truncCount((1.0f - lightStrength * 0.0025f) * nf);
+
+    int shadowBin = 0;
+    std::int64_t cumulative = 0;
+    for (shadowBin = 0; shadowBin < 65535; ++shadowBin) {
+        cumulative += g_balanceHistogram[shadowBin];
+        if (cumulative >= v)
+            break;
+    }
+    int lightBin = 65535;
+    std::int64_t below = n - g_balanceHistogram[65535];
+    while (lightBin > 0 && below > w) {
+        --lightBin;
+        below -= g_balanceHistogram[lightBin];
+    }
+    const float SL = static_cast<float>(shadowBin) / 65535.0f;
+    const float HL = static_cast<float>(lightBin) / 65535.0f;
+
+    double sSum[3] = {0, 0, 0}, hSum[3] = {0, 0, 0};
+    std::int64_t sCount = 0, hCount = 0;
+    for (int y = 0; y < height; y += f)
+        for (int x = 0; x < width; x += f) {
+            const std::uint16_t* px = src + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
+            const float r = static_cast<float>(px[0]) * MP_COLOUR_SCALE;
+            const float g = static_cast<float>(px[1]) * MP_COLOUR_SCALE;
+            const float b = static_cast<float>(px[2]) * MP_COLOUR_SCALE;
+            const float a = (r + g + b) * 0.33333f;
+            if (a <= SL) {
+                sSum[0] += r;
+                sSum[1] += g;
+                sSum[2] += b;
+                ++sCount;
+            }
+            if (a >= HL) {
+                hSum[0] += r;
+                hSum[1] += g;
+                hSum[2] += b;
+                ++hCount;
+            }
+        }
+    BalanceStats st;
+    for (int c = 0; c < 3; ++c) {
+        st.shadow[c] = sCount ? static_cast<float>(sSum[c] / static_cast<double>(sCount)) : 0.0f;
+        st.light[c] = hCount ? static_cast<float>(hSum[c] / static_cast<double>(hCount)) : 1.0f;
+    }
+    return st;
+}
+
+// k[0..2]: black per channel, k[3..5]: white per channel.
+void taskBalanceTables(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    for (int c = 0; c < 3; ++c) {
+        const float black = j.k[c];
+        const float span = j.k[3 + c] - black;
+        std::int32_t* t = MP_SharedChannelTables[c];
+        for (int i = tp.y0; i < tp.y1; ++i)
+            t[i] = MP_StoreU16(MP_clamp((static_cast<float>(i) * MP_COLOUR_SCALE - black) / span, 0.0f, 1.0f));
+    }
+}
+
+void taskBalanceFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::size_t end = rowStart(j, tp.y1);
+    for (std::size_t i = rowStart(j, tp.y0); i < end; i += 3) {
+        j.dst[i] = static_cast<std::uint16_t>(MP_SharedChannelTables[0][j.src[i]]);
+        j.dst[i + 1] = static_cast<std::uint16_t>(MP_SharedChannelTables[1][j.src[i + 1]]);
+        j.dst[i + 2] = static_cast<std::uint16_t>(MP_SharedChannelTables[2][j.src[i + 2]]);
+    }
+}
+
+void taskBalanceFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    float res[3 * MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            for (int i = 0; i < 3 * n; i += 3)
+                for (int c = 0; c < 3; ++c)
+                    res[i + c] = (static_cast<float>(j.src[at + i + c]) * MP_COLOUR_SCALE - j.k[c]) / (j.k[3 + c] - j.k[c]);
+            MP_ColourEpilogueSpan(j.src + at, res, j.dst + at, x0, n, y, j);
+        }
+}
+
+void runBalance(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params, int layerRow,
+                int geometryRow, const float* black, const float* white)
+{
+    MP_ColourJob& j = MP_ColourJobBlock;
+    MP_ColourFillJob(width, height, src, dst, params, layerRow, geometryRow);
+    for (int c = 0; c < 3; ++c) {
+        j.k[c] = black[c];
+        j.k[3 + c] = white[c];
+    }
+    MP_ColourRunTableStage(taskBalanceTables, MP_ColourSmallTableParts());
+    MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    const bool full = MP_ColourFillJob(width, height, src, dst, params, layerRow, geometryRow);
+    for (int c = 0; c < 3; ++c) {
+        j.k[c] = black[c];
+        j.k[3 + c] = white[c];
+    }
+    MP_ColourRunPasses(full ? taskBalanceFull : taskBalanceFast, 8);
+}
+
+} // namespace
+
+int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                                   MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const float cS = params->p[0][0] * 2.0f;
+    const float cH = params->p[1][0] * 2.0f;
+    const BalanceStats st = measure(width, height, src, cS, cH);
+
+    const float D = MP_clamp(MP_fmax(MP_fmax(st.shadow[0], st.shadow[1]), st.shadow[2]), 0.001f, 0.999f);
+    const float P = MP_clamp(MP_fmin(MP_fmin(st.light[0], st.light[1]), st.light[2]), 0.001f, 0.999f);
+    const float kS = MP_fmin(1.0f, cS);
+    const float kH = MP_fmin(1.0f, cH);
+    float black[3], white[3];
+    for (int c = 0; c < 3; ++c) {
+        const float L = 1.0f - MP_pow(1.0f - st.shadow[c], 1.0f - D);
+        const float U = MP_pow(st.light[c], P);
+        black[c] = kS * L;
+        white[c] = kH * U + (1.0f - kH);
+        if (white[c] <= black[c])
+            white[c] = black[c] + 0.001f;
+    }
+    runBalance(width, height, src, dst, params, 2, 3, black, white);
+    return MP_SUCCESS;
+}
+
+int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                                      MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    float shadowStrength[3], lightStrength[3];
+    for (int c = 0; c < 3; ++c) {
+        shadowStrength[c] = params->p[2 * c][0] * 2.0f;
+        lightStrength[c] = params->p[2 * c + 1][0] * 2.0f;
+    }
+    const float cS = MP_fmax(MP_fmax(shadowStrength[0], shadowStrength[1]), shadowStrength[2]);
+    const float cH = MP_fmax(MP_fmax(lightStrength[0], lightStrength[1]), lightStrength[2]);
+    const BalanceStats st = measure(width, height, src, cS, cH);
+
+    float black[3], white[3];
+    for (int c = 0; c < 3; ++c) {
+        const float kS = MP_fmin(1.0f, shadowStrength[c]);
+        const float kH = MP_fmin(1.0f, lightStrength[c]);
+        black[c] = kS * st.shadow[c];
+        white[c] = kH * st.light[c] + (1.0f - kH);
+        if (white[c] <= black[c])
+            white[c] = black[c] + 0.001f;
+    }
+    runBalance(width, height, src, dst, params, 6, 7, black, white);
+    return MP_SUCCESS;
+}
