@@ -1,0 +1,133 @@
+#include "engine/core/MP_Dispatcher.h"
+#include "engine/core/MP_GeometrySets.h"
+#include "engine/operators/colour/MP_ColourFrame.h"
+#include "tests/engine/operators/colour/ColourTestSupport.h"
+
+#include <QFile>
+#include <QSet>
+#include <QString>
+#include <QXmlStreamReader>
+
+using namespace colourtest;
+
+namespace {
+
+class ColourFrameTest : public ColourTest {};
+
+TEST_F(ColourFrameTest, SharedTablesHaveTheirSizes)
+{
+    EXPECT_EQ(sizeof(MP_SharedFloatTable) / sizeof(float), 65536u);
+    EXPECT_EQ(sizeof(MP_SharedFloatTable3) / sizeof(float), 131071u);
+    EXPECT_EQ(sizeof(MP_SharedChannelTables) / sizeof(std::int32_t), 3u * 65536u);
+}
+
+// The final-blend workers lay an intermediate RGB16 result over the source, in place too.
+TEST_F(ColourFrameTest, FinalBlendRowsFollowTheEpilogue)
+{
+    const Image src = noiseImage(W, H, 41);
+    const Image mid = noiseImage(W, H, 42);
+    struct Case {
+        MP_TaskFunc fn;
+        int row;
+        LayerCase layer;
+        bool inPlace;
+    };
+    const Case cases[] = {{MP_TaskFinalBlendRow4, 4, {3.0f, 80.0f, true}, false},
+                          {MP_TaskFinalBlendRow10, 10, {0.0f, 99.9f, false}, true},
+                          {MP_TaskFinalBlendRow4, 4, {64.0f, 100.0f, true}, true}};
+    for (const Case& cs : cases) {
+        MP_Params p = record();
+        p.p[cs.row - 1][0] = cs.layer.mode;
+        p.p[cs.row - 1][1] = cs.layer.opacity;
+        if (cs.layer.geometry)
+            putEllipse(p, cs.row);
+        MP_MT_PrepareGeometrySets(W, H, cs.row, &p);
+        Image dst = cs.inPlace ? src : Image(src.size());
+        MP_ColourFillJob(W, H, src.data(), dst.data(), &p, cs.row - 1, cs.row);
+        if (cs.inPlace)
+            MP_ColourJobBlock.src = dst.data();
+        MP_ColourJobBlock.intermediate = const_cast<std::uint16_t*>(mid.data());
+        MP_ColourRunPasses(cs.fn, 0);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const std::size_t at = 3 * (static_cast<std::size_t>(y) * W + x);
+                const float r[3] = {mid[at] * Q, mid[at + 1] * Q, mid[at + 2] * Q};
+                std::uint16_t expect[3];
+                epilogue(&src[at], r, weight(p, cs.row, x, y), static_cast<int>(cs.layer.mode),
+                         cs.layer.opacity * 0.01f, expect);
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(dst[at + c], expect[c]) << "row " << cs.row << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST_F(ColourFrameTest, WorkerChoice)
+{
+    struct Case {
+        float mode, opacity;
+        bool geometry, full;
+    };
+    const Case cases[] = {{0.0f, 100.0f, false, false}, {0.9f, 100.0f, false, false}, {1.0f, 100.0f, false, true},
+                          {0.0f, 99.9f, false, true},   {0.0f, 100.0f, true, true},   {-3.0f, 150.0f, false, false}};
+    for (const Case& cs : cases) {
+        MP_Params p = record();
+        p.p[0][0] = cs.mode;
+        p.p[0][1] = cs.opacity;
+        if (cs.geometry)
+            putEllipse(p, 1);
+        MP_MT_PrepareGeometrySets(W, H, 1, &p);
+        Image img(3 * W * H);
+        EXPECT_EQ(MP_ColourFillJob(W, H, img.data(), img.data(), &p, 0, 1), cs.full)
+            << "mode " << cs.mode << " opacity " << cs.opacity;
+    }
+}
+
+// Every operator of the compiled-in catalogue names a built driver, and each built colour
+// operator that belongs in the catalogue has its entry.
+TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
+{
+    QFile f(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QSet<QString> kernels;
+    int combos = 0, geometries = 0, operators = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("operator")) {
+            ++operators;
+            const QString kernel = a.value(QLatin1String("kernel")).toString();
+            EXPECT_FALSE(kernels.contains(kernel)) << kernel.toStdString();
+            kernels.insert(kernel);
+            for (const char* attr : {"visible", "version", "name", "type", "precalcSmooth", "readBWpoint", "calcBW",
+                                     "calcGradation", "pano"})
+                EXPECT_TRUE(a.hasAttribute(QLatin1String(attr))) << kernel.toStdString() << " " << attr;
+            const MP_KernelDispatchEntry* e = MP_FindKernelDispatchEntry(kernel.toUtf8().constData());
+            ASSERT_NE(e, nullptr) << kernel.toStdString();
+            EXPECT_NE(e->driver, &MP_KernelNotBuiltYet) << kernel.toStdString();
+        } else if (xml.name() == QLatin1String("slider")) {
+            bool ok = false;
+            const float d = a.value(QLatin1String("default")).toFloat(&ok);
+            EXPECT_TRUE(ok && d >= 0.0f && d <= 1.0f);
+            EXPECT_TRUE(a.hasAttribute(QLatin1String("visible")) && a.hasAttribute(QLatin1String("version")));
+        } else if (xml.name() == QLatin1String("combo")) {
+            ++combos;
+        } else if (xml.name() == QLatin1String("geometry")) {
+            ++geometries;
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    EXPECT_EQ(combos, operators);
+    EXPECT_EQ(geometries, operators);
+    for (const char* key : {"MP_calcPixelmanualbwpoint", "MP_calcPixelautomaticbwpoint", "MP_calcPixelManualRGBpoint",
+                            "MP_calcPixelpercentbwpoint", "MP_calcPixelExposureValue", "MP_calcPixelBalanceShadowLight",
+                            "MP_calcPixelBalanceRGBShadowLight", "MP_calcPixelGradationLagrange",
+                            "MP_calcPixelLogGradationLagrange", "MP_calcPixelAdjustLuminance",
+                            "MP_calcPixelColorGradation", "MP_calcPixelLogColorGradation"})
+        EXPECT_TRUE(kernels.contains(QLatin1String(key))) << key;
+    EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelbwpoint"))) << "no catalogue entry of its own";
+}
+
+} // namespace
