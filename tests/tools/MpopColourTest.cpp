@@ -1,0 +1,100 @@
+// Round trips of the tonal and colour operators through the mpop binary.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MpopColourTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    // Runs mpop; arguments of the form @name become paths inside the temporary folder.
+    std::string mpop(const std::vector<std::string>& args, int expectedExit = 0) const
+    {
+        QStringList list;
+        for (const std::string& a : args)
+            list << (a.size() > 1 && a[0] == '@' ? dir.filePath(QString::fromStdString(a.substr(1)))
+                                                 : QString::fromStdString(a));
+        QProcess p;
+        p.start(QStringLiteral(MPOP_PATH), list);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), expectedExit) << p.readAllStandardError().toStdString();
+        return p.readAllStandardOutput().toStdString();
+    }
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Minimum, maximum and mean of one channel line of "mpop stat" ("R min 9 max 65482 mean 24335.2").
+struct ChannelStat {
+    int min = -1, max = -1;
+    double mean = -1.0;
+};
+ChannelStat channel(const std::string& stat, char name)
+{
+    ChannelStat c;
+    const std::size_t at = stat.find(std::string(1, name) + " min ");
+    if (at != std::string::npos)
+        std::sscanf(stat.c_str() + at + 6, "%d max %d mean %lf", &c.min, &c.max, &c.mean);
+    return c;
+}
+
+TEST_F(MpopColourTest, NeutralSettingsOnlyLoseTheFloatRoundTrip)
+{
+    // Every 16-bit value once in red and blue: 512 of them come out one lower in each channel.
+    mpop({"gen", "ramp", "65536", "1", "@ramp.ppm"});
+    struct Case {
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {{{"MP_calcPixelExposureValue", "--row", "0=0.5", "--row", "1=0.5"}},
+                                     {{"MP_calcPixelmanualbwpoint", "--row", "0=0", "--row", "1=1"}}};
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"run"};
+        args.insert(args.end(), c.rows.begin(), c.rows.end());
+        args.insert(args.end(), {"--layer", "0,100", "@ramp.ppm", "@out.ppm"});
+        EXPECT_TRUE(contains(mpop(args), "result 0"));
+        EXPECT_TRUE(contains(mpop({"diff", "@ramp.ppm", "@out.ppm"}, 1), "samples 196608 differing 1024 largest 1"))
+            << c.rows[0];
+    }
+}
+
+TEST_F(MpopColourTest, FullExposureReachesTheLastRowWithTwoWorkers)
+{
+    mpop({"gen", "flat", "600", "1282", "30000", "@flat.ppm"});
+    mpop({"run", "MP_calcPixelExposureValue", "--threads", "2", "--row", "0=1", "--row", "1=1", "--layer", "0,100",
+          "@flat.ppm", "@out.ppm"});
+    const std::string stat = mpop({"stat", "@out.ppm"});
+    EXPECT_TRUE(contains(stat, "R min 65535 max 65535")) << stat;
+    EXPECT_TRUE(contains(stat, "B min 65535 max 65535")) << stat;
+}
+
+TEST_F(MpopColourTest, GradationGainOnAFlatPicture)
+{
+    // The diagonal points lift index 1000 by about 1.55.
+    mpop({"gen", "flat", "64", "48", "1000", "@flat.ppm"});
+    mpop({"run", "MP_calcPixelGradationLagrange", "--row", "0=0,0,0.2,0.2,0.4,0.4,0.6,0.6,0.8,0.8,1,1", "--layer",
+          "0,100", "@flat.ppm", "@out.ppm"});
+    const std::string stat = mpop({"stat", "@out.ppm"});
+    EXPECT_NEAR(channel(stat, 'R').min, 1550.0, 20.0) << stat;
+    EXPECT_NEAR(channel(stat, 'G').max, 1550.0, 20.0) << stat;
+}
+
+TEST_F(MpopColourTest, SelectiveBlendChangesTheResult)
+{
+    // Opacity 50 % of a full stretch of black 0.499: dark values fall, and nothing goes up.
+    mpop({"gen", "noise", "64", "48", "7", "@noise.ppm"});
+    mpop({"run", "MP_calcPixelmanualbwpoint", "--row", "0=1", "--row", "1=1", "--layer", "0,50", "@noise.ppm",
+          "@out.ppm"});
+    const std::string stat = mpop({"stat", "@out.ppm"});
+    EXPECT_LT(channel(stat, 'R').mean, 32768.0 * 0.8) << stat;
+    EXPECT_GT(channel(stat, 'R').max, 60000) << stat;
+}
+
+} // namespace
