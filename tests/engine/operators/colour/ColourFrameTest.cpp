@@ -8,6 +8,8 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 using namespace colourtest;
 
 namespace {
@@ -128,6 +130,37 @@ TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
                             "MP_calcPixelColorGradation", "MP_calcPixelLogColorGradation"})
         EXPECT_TRUE(kernels.contains(QLatin1String(key))) << key;
     EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelbwpoint"))) << "no catalogue entry of its own";
+}
+
+} // namespace
+
+namespace {
+
+// Presets may carry any float: every driver must still give defined samples.
+TEST_F(ColourFrameTest, ParametersFarOutsideTheirRangeAreSafe)
+{
+    const Image src = noiseImage(W, H, 43);
+    const char* keys[] = {"MP_calcPixelmanualbwpoint",     "MP_calcPixelautomaticbwpoint",
+                          "MP_calcPixelManualRGBpoint",    "MP_calcPixelpercentbwpoint",
+                          "MP_calcPixelbwpoint",           "MP_calcPixelExposureValue",
+                          "MP_calcPixelBalanceShadowLight", "MP_calcPixelBalanceRGBShadowLight",
+                          "MP_calcPixelGradationLagrange", "MP_calcPixelLogGradationLagrange",
+                          "MP_calcPixelAdjustLuminance",   "MP_calcPixelColorGradation",
+                          "MP_calcPixelLogColorGradation"};
+    const float values[] = {1e30f, -1e30f, std::nanf(""), 7.0f, -3.0f};
+    for (const char* key : keys)
+        for (float v : values) {
+            MP_Params p = record();
+            for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+                for (int i = 0; i < 12; ++i)
+                    p.p[r][i] = v;
+            p.lummin = v;
+            p.lummax = -v;
+            p.lumr = v;
+            int result = -5;
+            run(key, src, p, W, H, &result);
+            EXPECT_TRUE(result == 0 || result == -1) << key << " with " << v;
+        }
 }
 
 } // namespace
