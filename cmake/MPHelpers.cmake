@@ -11,9 +11,17 @@ function(mp_add_library)
   endforeach()
   add_library(${A_NAME} STATIC ${srcs} ${A_EXTRA})
   target_link_libraries(${A_NAME} PUBLIC ${A_LIBS})
+  mp_autogen_follows_sources(${A_NAME})
   if(A_PCH)
     target_precompile_headers(${A_NAME} PRIVATE ${A_PCH})
   endif()
+endfunction()
+
+# moc reruns only when its inputs change; a header added to the glob alone would go unseen in an
+# existing build tree. Its info file is rewritten whenever the source list changes.
+function(mp_autogen_follows_sources target)
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
+               "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json")
 endfunction()
 
 # mp_add_test(NAME <exe> DIRS <dir>... LIBS <lib>... [GUI])
@@ -29,6 +37,7 @@ function(mp_add_test)
     return()
   endif()
   add_executable(${A_NAME} ${srcs})
+  mp_autogen_follows_sources(${A_NAME})
   if(A_GUI)
     target_link_libraries(${A_NAME} PRIVATE mp_testmain_gui ${A_LIBS})
   else()
