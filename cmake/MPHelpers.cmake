@@ -17,11 +17,19 @@ function(mp_add_library)
   endif()
 endfunction()
 
-# moc reruns only when its inputs change; a header added to the glob alone would go unseen in an
-# existing build tree. Its info file is rewritten whenever the source list changes.
+# moc reruns only when a header it already knows changes: a header newly added to the glob would go
+# unseen in an existing build tree. When the source list changes, drop moc's stamp so it runs again.
 function(mp_autogen_follows_sources target)
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
-               "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json")
+  get_target_property(srcs ${target} SOURCES)
+  string(SHA1 hash "${srcs}")
+  set(record "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_sources.sha1")
+  if(EXISTS "${record}")
+    file(READ "${record}" old)
+    if(NOT old STREQUAL hash)
+      file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
+  endif()
+  file(WRITE "${record}" "${hash}")
 endfunction()
 
 # mp_add_test(NAME <exe> DIRS <dir>... LIBS <lib>... [GUI])
