@@ -93,7 +93,7 @@ void BM_ColourOperator(benchmark::State& state)
     const Operator& op = operators()[static_cast<std::size_t>(state.range(0))];
     const bool full = state.range(1) != 0;
     state.SetLabel(std::string(op.key + 12) + (full ? " blended" : ""));
-    for (auto _ : state) {
+    auto runOnce = [&] {
         MP_Params p;
         MP_InitParamsFromSettings(&p, 1.0f);
         p.width = W;
@@ -113,6 +113,10 @@ void BM_ColourOperator(benchmark::State& state)
             }
         }
         MP_ExecuteKernelOnCPU(op.key, W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+    };
+    runOnce();  // the first run allocates the scratch buffer; that is not what is measured
+    for (auto _ : state) {
+        runOnce();
         benchmark::ClobberMemory();
     }
     setBytes(state);
