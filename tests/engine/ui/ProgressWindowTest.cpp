@@ -194,6 +194,20 @@ TEST_F(ProgressWindowTest, TitleAndReportsReachTheWindow)
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(ProgressWindowTest, HideWindowHidesAndShowsAgain)
+{
+    HDRProgressThread t(1, 0);
+    HDRProgressWindow* w = t.window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    HDRProgressThread::hideWindow(true);
+    EXPECT_FALSE(w->isVisible());
+    HDRProgressThread::hideWindow(true);
+    EXPECT_FALSE(w->isVisible());
+    HDRProgressThread::hideWindow(false);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(ProgressWindowTest, ReportsFromAWorkerArriveThroughTheGuiThread)
 {
     HDRProgressThread t(1, 0);
