@@ -75,8 +75,8 @@ void ensureBuffers(int w, int h)
     g_buffers.mask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
     g_buffers.blurred = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
     g_buffers.scratch = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
-    // A failed allocation is tried again on the next call.
-    if (g_buffers.grey || g_buffers.mask || g_buffers.blurred || g_buffers.scratch) {
+    // Whatever was had is used; after a failed allocation the next call tries again.
+    if (g_buffers.grey && g_buffers.mask && g_buffers.blurred && g_buffers.scratch) {
         g_buffers.pixels = pixels;
         g_buffers.width = w;
         g_buffers.height = h;
