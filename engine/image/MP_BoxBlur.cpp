@@ -103,13 +103,10 @@ void rowPass(const PassJob& j, int y0, int y1)
                     sum[c] += in[static_cast<std::size_t>(k) * S + o];
             }
         }
-        for (int x = 0; x < w; ++x) {
-            int a = x + r;
-            if (a >= w)
-                a = C::wrap ? a - w : w - 1;
-            int b = x - r;
-            if (b < 0)
-                b = C::wrap ? b + w : 0;
+        // Away from both edges no index folds; only the edge stretches fold.
+        const int innerFirst = r;
+        const int innerEnd = w - r > r ? w - r : r;
+        auto step = [&](int x, int a, int b) {
             const T* pa = in + static_cast<std::size_t>(a) * S;
             const T* pb = in + static_cast<std::size_t>(b) * S;
             T* po = out + static_cast<std::size_t>(x) * S;
@@ -119,7 +116,23 @@ void rowPass(const PassJob& j, int y0, int y1)
                 po[o] = rowValue<C>(sum[c], j);
                 sum[c] -= pb[o];
             }
-        }
+        };
+        auto folded = [&](int x) {
+            int a = x + r;
+            if (a >= w)
+                a = C::wrap ? a - w : w - 1;
+            int b = x - r;
+            if (b < 0)
+                b = C::wrap ? b + w : 0;
+            step(x, a, b);
+        };
+        int x = 0;
+        for (; x < innerFirst && x < w; ++x)
+            folded(x);
+        for (; x < innerEnd; ++x)
+            step(x, x + r, x - r);
+        for (; x < w; ++x)
+            folded(x);
     }
 }
 

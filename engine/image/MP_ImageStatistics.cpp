@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <new>
 
 namespace {
 
@@ -288,11 +287,10 @@ float MP_MT_GetAverageLuminance(float width, float height, const std::uint16_t* 
     const int w = pixelCount(width), h = pixelCount(height);
     if (!image || w < 1 || h < 1)
         return 0.0f;
-    const int n = workerCount();
-    float* partial = new (std::nothrow) float[static_cast<std::size_t>(n)];
-    if (!partial)
-        return 0.0f;
-    std::fill(partial, partial + n, 0.0f);
+    // One slot per band; the worker count never passes 64, so the slots need no allocation.
+    const int n = std::min(workerCount(), 64);
+    float partial[64];
+    std::fill(partial, partial + 64, 0.0f);
     StatJob job{};
     job.source = image;
     job.width = w;
@@ -305,7 +303,6 @@ float MP_MT_GetAverageLuminance(float width, float height, const std::uint16_t* 
     float total = 0.0f;
     for (int i = 0; i < n; ++i)
         total += partial[i];
-    delete[] partial;
     return clamp01(total * MP_INV65535 / static_cast<float>(static_cast<std::int64_t>(w) * h));
 }
 

@@ -180,6 +180,12 @@ AreaSpan areaSpan(int i, float step, float origin, int size)
     s.last = thi < size - 1 ? thi : size - 1;
     s.firstWeight = static_cast<float>(s.first + 1) - lo;
     s.lastWeight = hi - static_cast<float>(s.last);
+    // A window ending exactly on a pixel edge gives the pixel after it weight 0: adding 0 x v
+    // changes no sum, so that pixel is left out and the one before it (weight 1) ends the span.
+    if (s.last > s.first && s.lastWeight == 0.0f) {
+        --s.last;
+        s.lastWeight = 1.0f;
+    }
     return s;
 }
 

@@ -477,4 +477,20 @@ TEST_F(BoxBlurTest, RadiusBeyondTheHeightReadsTheEdgeRowsAgain)
     EXPECT_EQ(wrap, naiveBlur(src, w, h, 1, {0}, {30}, true));
 }
 
+TEST_F(BoxBlurTest, WindowsBeyond32767SamplesDoNotOverflow)
+{
+    // Radius 16399 on a white row: the sum of 32,799 samples passes 2^31.
+    setWorkers(2);
+    const int w = 16400;
+    const std::int64_t window = 2 * (w - 1) + 1, d = 65536 / window;
+    auto norm = [d](std::int64_t s) { return ((s >> 8) * d) >> 8; };
+    const std::int64_t afterRows = norm(window * 65535);
+    const std::int64_t afterColumns = norm(window * afterRows);
+    ASSERT_GT(window * 65535, std::int64_t{2147483647});
+    std::vector<std::uint16_t> plane(static_cast<std::size_t>(w), 65535);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(w - 1, 1, w, 1, plane.data(), plane.data(), 2, 2), MP_SUCCESS);
+    for (std::uint16_t v : plane)
+        ASSERT_EQ(v, afterColumns);
+}
+
 } // namespace
