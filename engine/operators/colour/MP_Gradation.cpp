@@ -8,7 +8,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/core/MP_Types.h"
-#include "engine/image/MP_CubicSplineTable.h"
+#include "engine/image/MP_SplineTable.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 
 #include <cstddef>
