@@ -1,5 +1,6 @@
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_Progress.h"
+#include "engine/image/MP_ImageStatistics.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
@@ -289,6 +290,27 @@ TEST_F(BlackWhitePointTest, ManualReportsProgressOnceAtTheEnd)
     Image in = src;
     MP_ExecuteKernelOnCPU("MP_calcPixelmanualbwpoint", W, H, in.data(), out.data(), 6, 6, &p, 5, 0.25f, 0.5f);
     EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.75f);
+}
+
+} // namespace
+
+namespace {
+
+// As the chain runs it: black and white from the picture's own luminance range.
+TEST_F(BlackWhitePointTest, AutomaticPointsFromTheLuminanceRangeSpreadAGreyRamp)
+{
+    Image src(3 * W * H);
+    for (int i = 0; i < W * H; ++i)
+        src[3 * i] = src[3 * i + 1] = src[3 * i + 2] = static_cast<std::uint16_t>(5000 + i * 16);
+    MP_Params p = record();
+    p.p[0][1] = 100.0f;
+    MP_GetMinMaxLuminance(static_cast<float>(W), static_cast<float>(H), src.data(), &p.lummin, &p.lummax);
+    ASSERT_LT(p.lummin, p.lummax);
+    const Image out = run("MP_calcPixelautomaticbwpoint", src, p);
+    EXPECT_LE(out[0], 2);
+    EXPECT_GE(out[out.size() - 1], 65533);
+    for (std::size_t i = 3; i < out.size(); i += 3)
+        ASSERT_GE(out[i], out[i - 3]) << "the stretch keeps the order";
 }
 
 } // namespace
