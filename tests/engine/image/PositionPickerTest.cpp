@@ -327,4 +327,34 @@ TEST_F(PositionPickerTest, SourceIsScaledOverTheView)
         EXPECT_EQ(p, 0xFF12569Au);
 }
 
+TEST_F(PositionPickerTest, PositionsOutsideTheViewKeepTheHandleInside)
+{
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        std::vector<float> g;
+        bool point, line, triangle, curve, wheel;
+        int hx, hy;  // a handle centre that must be drawn
+    };
+    const Case cases[] = {
+        {"point far right below", {5.0f, 7.0f}, true, false, false, false, false, 38, 28},
+        {"point far left above", {-3.0f, -1.0f}, true, false, false, false, false, 1, 1},
+        {"point NaN", {nan, nan}, true, false, false, false, false, 1, 1},
+        {"line ends outside", {-2.0f, 0.5f, 3.0f, 0.5f}, false, true, false, false, false, 38, 15},
+        {"triangle outside", {-1.0f, -1.0f, 2.0f, 2.0f, 0.5f, 0.5f}, false, false, true, false, false, 20, 15},
+        {"wheel outside", {9.0f, -9.0f, -1.0f, 2.0f, nan}, false, false, false, false, true, 38, 1},
+    };
+    for (const Case& c : cases) {
+        View v(40, 30);
+        ASSERT_EQ(v.draw(c.g.data(), c.point, c.line, c.triangle, c.curve, c.wheel), 0) << c.name;
+        EXPECT_EQ(v.at(c.hx, c.hy), kWhitePixel) << c.name;
+    }
+
+    // A curve whose points leave 0..1 or are not numbers is still drawn inside the view.
+    MP_UI_SetPickerHandleSize(0);
+    const float wild[12] = {0, -5.0f, 0.2f, 4.0f, 0.4f, nan, 0.6f, 0.5f, 0.8f, 9.0f, 1, -9.0f};
+    View curve(30, 24);
+    EXPECT_EQ(curve.draw(wild, false, false, false, true, false, 0, 2), 0);
+}
+
 } // namespace
