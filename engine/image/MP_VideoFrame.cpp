@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -121,6 +122,34 @@ void motionColour(float u, std::uint16_t* out)
     out[2] = rampChannel(b);
 }
 
+// Puts the lower of two rows into a and the higher into b, value by value.
+inline void compareExchange(std::uint16_t* __restrict a, std::uint16_t* __restrict b, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const std::uint16_t lo = std::min(a[i], b[i]);
+        const std::uint16_t hi = std::max(a[i], b[i]);
+        a[i] = lo;
+        b[i] = hi;
+    }
+}
+
+// Sorts every column of `rows` rows (kChunkValues apart, n values used) ascending with Batcher's
+// odd-even merge network. Rows from `rows` up to the next power of two count as larger than any
+// value, so every exchange that reaches them changes nothing and is left out.
+void sortColumns(std::uint16_t* tile, int rows, int n)
+{
+    int size = 1;
+    while (size < rows)
+        size <<= 1;
+    for (int p = 1; p < size; p <<= 1)
+        for (int k = p; k >= 1; k >>= 1)
+            for (int j = k % p; j + k < rows; j += 2 * k)
+                for (int i = 0; i < k && i + j + k < rows; ++i)
+                    if ((i + j) / (2 * p) == (i + j + k) / (2 * p))
+                        compareExchange(tile + static_cast<std::size_t>(i + j) * kChunkValues,
+                                        tile + static_cast<std::size_t>(i + j + k) * kChunkValues, n);
+}
+
 // Statistics of one run of n channel values starting at `offset` in every frame.
 void ringChunk(const VideoJob& jb, std::size_t offset, int n, std::uint16_t* tile)
 {
@@ -166,17 +195,15 @@ void ringChunk(const VideoJob& jb, std::size_t offset, int n, std::uint16_t* til
         return;
     }
     case kMedian: {
-        // Value c >> 1 of the ascending order; selection gives the same value as a full sort.
-        for (int k = 0; k < c; ++k) {
-            const std::uint16_t* s = frames[k] + offset;
-            for (int i = 0; i < n; ++i)
-                tile[static_cast<std::size_t>(i) * c + k] = s[i];
-        }
-        for (int i = 0; i < n; ++i) {
-            std::uint16_t* v = tile + static_cast<std::size_t>(i) * c;
-            std::nth_element(v, v + (c >> 1), v + c);
-            out[i] = v[c >> 1];
-        }
+        // Value c >> 1 of the ascending order of each channel value. The values of a run are
+        // sorted together by a merge network over the frames (row k of the tile holds frame k),
+        // which works on all channel values at once without data-dependent branches.
+        for (int k = 0; k < c; ++k)
+            std::memcpy(tile + static_cast<std::size_t>(k) * kChunkValues, frames[k] + offset,
+                        static_cast<std::size_t>(n) * sizeof(std::uint16_t));
+        sortColumns(tile, c, n);
+        const std::uint16_t* median = tile + static_cast<std::size_t>(c >> 1) * kChunkValues;
+        std::memcpy(out, median, static_cast<std::size_t>(n) * sizeof(std::uint16_t));
         return;
     }
     default:

@@ -144,6 +144,31 @@ TEST_F(VideoFrameTest, ThousandFramesMedianAndMeanMatchAPlainComputation)
     }
 }
 
+TEST_F(VideoFrameTest, MedianOfEveryRingLengthMatchesASort)
+{
+    std::mt19937 rng(17);
+    const int w = 70, h = 2;  // two runs per row, the second one short
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 31, 33, 64, 100, 257}) {
+        std::vector<Frame> frames;
+        for (int k = 0; k < n; ++k) {
+            Frame f = random(w, h, rng);
+            for (auto& v : f)
+                v = static_cast<std::uint16_t>(v % 7 == 0 ? 65535 : v & 0x0F0F);  // many ties
+            frames.push_back(f);
+        }
+        auto ring = ringOf(frames, n, 0);
+        Frame out(frames[0].size());
+        MP_MT_CalcVideoFrameRingFilter(ring.data(), out.data(), w, h, 0, n, 8);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            std::vector<std::uint16_t> v;
+            for (const Frame& f : frames)
+                v.push_back(f[i]);
+            std::sort(v.begin(), v.end());
+            ASSERT_EQ(out[i], v[n >> 1]) << n << " frames, value " << i;
+        }
+    }
+}
+
 TEST_F(VideoFrameTest, RingSizeAboveThousandUsesTheFirstThousandSlots)
 {
     // Slot 1000 lies beyond the largest ring and is never read.
