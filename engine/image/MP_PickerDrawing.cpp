@@ -86,14 +86,17 @@ inline void clampHandleCentre(int& x, int& y, int W, int H)
 template <typename Paint>
 void handlePixels(int x, int y, int W, int H, int s, Paint paint)
 {
+    if (s < 0)
+        return;
     clampHandleCentre(x, y, W, H);
-    for (int dy = -s; dy <= s; ++dy)
-        for (int dx = -s; dx <= s; ++dx) {
+    // Only the part of the square on the picture is visited, however large s is.
+    const int dy0 = MP_max(-s, -y), dy1 = MP_min(s, H - 1 - y);
+    const int dx0 = MP_max(-s, -x), dx1 = MP_min(s, W - 1 - x);
+    for (int dy = dy0; dy <= dy1; ++dy)
+        for (int dx = dx0; dx <= dx1; ++dx) {
             const bool edgeX = dx == s || dx == -s;
             const bool edgeY = dy == s || dy == -s;
             if (edgeX && edgeY)
-                continue;
-            if (!inside(x + dx, y + dy, W, H))
                 continue;
             paint(x + dx, y + dy, (edgeX || edgeY) ? 0x3FFF : 0xFFFF);
         }
@@ -136,32 +139,40 @@ int MP_DrawThickLineRGB16(std::uint16_t* picture, int W, int H, float x0, float 
     return MP_SUCCESS;
 }
 
-void MP_DrawPickerHandle(int x, int y, int W, int H, int stride, int s, std::uint16_t* picture)
+int MP_DrawPickerHandle(int x, int y, int W, int H, int stride, int s, std::uint16_t* picture)
 {
-    if (!picture || stride < W)
-        return;
+    if (!picture)
+        return MP_ZEROPOINTER;
+    if (stride < W)
+        return MP_SUCCESS;
     handlePixels(x, y, W, H, s, [&](int px, int py, std::uint16_t value) {
         std::uint16_t* p = pixelAt(picture, stride, px, py);
         p[0] = p[1] = p[2] = value;
     });
+    return MP_SUCCESS;
 }
 
-void MP_DrawPickerHandleBlended(int x, int y, int W, int H, int stride, int s, std::uint16_t* picture, float alpha)
+int MP_DrawPickerHandleBlended(int x, int y, int W, int H, int stride, int s, std::uint16_t* picture, float alpha)
 {
-    if (!picture || stride < W)
-        return;
+    if (!picture)
+        return MP_ZEROPOINTER;
+    if (stride < W)
+        return MP_SUCCESS;
     const int o = MP_TruncToInt(alpha * 256.0f, 0, 256);
     handlePixels(x, y, W, H, s, [&](int px, int py, std::uint16_t value) {
         std::uint16_t* p = pixelAt(picture, stride, px, py);
         for (int c = 0; c < 3; ++c)
             p[c] = static_cast<std::uint16_t>((o * value + p[c] * (256 - o)) >> 8);
     });
+    return MP_SUCCESS;
 }
 
-void MP_DrawGridRGB16(std::uint16_t* picture, int W, int H, int stride, int n)
+int MP_DrawGridRGB16(std::uint16_t* picture, int W, int H, int stride, int n)
 {
-    if (!picture || n <= 0 || W <= 0 || H <= 0 || stride < W)
-        return;
+    if (!picture)
+        return MP_ZEROPOINTER;
+    if (n <= 0 || W <= 0 || H <= 0 || stride < W)
+        return MP_SUCCESS;
     const float hm1 = static_cast<float>(H - 1);
     const float wm1 = static_cast<float>(W - 1);
     const float parts = static_cast<float>(n);
@@ -176,6 +187,7 @@ void MP_DrawGridRGB16(std::uint16_t* picture, int W, int H, int stride, int n)
         for (int y = 0; y < H; y += 2)
             gridDot(pixelAt(picture, stride, column, y), outerColumn);
     }
+    return MP_SUCCESS;
 }
 
 int MP_DrawCurveView(std::uint16_t* picture, int W, int H, int stride, const float* points, int kind)

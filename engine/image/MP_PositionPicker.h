@@ -19,13 +19,13 @@ int MP_DrawThickLineRGB16(std::uint16_t* picture, int W, int H, float x0, float 
                           int red, int green, int blue);
 
 // Handle square of half-size s around (x, y), the centre kept one pixel inside the picture:
-// border 0x3FFF, inside 0xFFFF, corners left out.
-void MP_DrawPickerHandle(int x, int y, int W, int H, int stride, int s, std::uint16_t* picture);
+// border 0x3FFF, inside 0xFFFF, corners left out. Like the grid below: 0, or -2 for a null picture.
+int MP_DrawPickerHandle(int x, int y, int W, int H, int stride, int s, std::uint16_t* picture);
 // The same blended with o = trunc(alpha x 256): channel = (o x value + old x (256 - o)) >> 8.
-void MP_DrawPickerHandleBlended(int x, int y, int W, int H, int stride, int s, std::uint16_t* picture, float alpha);
+int MP_DrawPickerHandleBlended(int x, int y, int W, int H, int stride, int s, std::uint16_t* picture, float alpha);
 
 // Dotted grid of n parts: the outer rows and columns in 0xBFFF, the inner ones lighten half-way.
-void MP_DrawGridRGB16(std::uint16_t* picture, int W, int H, int stride, int n);
+int MP_DrawGridRGB16(std::uint16_t* picture, int W, int H, int stride, int n);
 
 // Grid of 5 parts, the spline through the six points (x1, y1, ..., x6, y6) drawn three rows thick
 // (blue below 0, orange above 1, tinted by the kind) and blended handles at the points. Returns 0,

@@ -118,6 +118,15 @@ TEST_F(PositionPickerTest, HandleSquareIsKeptInsideThePicture)
     MP_DrawPickerHandleBlended(5, 5, b.W, b.H, b.W, 2, b.data(), 0.5f);
     EXPECT_EQ(b.at(5, 5), (RGB{0x7FFF, 0x7FFF, 0x7FFF}));
     EXPECT_EQ(b.at(7, 5), (RGB{0x1FFF, 0x1FFF, 0x1FFF}));
+
+    // A huge handle fills the picture without walking the square's off-picture part.
+    Picture huge(10, 10);
+    EXPECT_EQ(MP_DrawPickerHandle(5, 5, huge.W, huge.H, huge.W, 1 << 30, huge.data()), 0);
+    EXPECT_EQ(huge.changed(0xFFFF).size(), 0u);
+
+    EXPECT_EQ(MP_DrawPickerHandle(5, 5, 10, 10, 10, 2, nullptr), -2);
+    EXPECT_EQ(MP_DrawPickerHandleBlended(5, 5, 10, 10, 10, 2, nullptr, 0.5f), -2);
+    EXPECT_EQ(MP_DrawGridRGB16(nullptr, 10, 10, 10, 4), -2);
 }
 
 TEST_F(PositionPickerTest, GridOfFourParts)
