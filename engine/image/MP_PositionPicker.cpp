@@ -226,9 +226,10 @@ int MP_UI_DrawPositionPickerView(int sourceWidth, int sourceHeight, const std::u
         return MP_ZEROPOINTER;
     if (W <= 0 || H <= 0)
         return MP_BADSIZE;
-    // The scratch buffer and the work table belong to a running operator.
-    MP_EngineBusyScope engine;
-    if (!engine.entered())
+    // While an operator runs, the scratch buffer and the work table are its own (a repaint can
+    // reach here through the progress channel's event processing). The view is only drawn
+    // between runs; it does not take the engine, so it never makes an operator run fail.
+    if (MP_IsEngineBusy())
         return MP_ENGINEBUSY;
     const std::size_t bytes = static_cast<std::size_t>(W) * static_cast<std::size_t>(H) * 6;
     unsigned char* buffer = MP_GetBuffer(bytes);
