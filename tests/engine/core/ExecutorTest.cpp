@@ -4,6 +4,7 @@
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_KernelShape.h"
+#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/core/MP_Types.h"
@@ -369,6 +370,20 @@ TEST_F(ExecutorTest, SmallDeviceRunsInStripesWithRadiusOverlap)
     EXPECT_EQ(g_driver.calls, 0);
     EXPECT_TRUE(dstIs(7));
     EXPECT_NE(out.find(key + "/OCL_GPU/zerlegt(250,500),Err:0\r\n"), std::string::npos) << out;
+}
+
+TEST_F(ExecutorTest, StripedRunReportsProgressPerStripe)
+{
+    const std::string key = stripedSetUp();
+    ASSERT_FALSE(key.empty());
+    image(4, 800);
+    MP_UI_ResetProgress();
+    EXPECT_EQ(device_.executeKernel(key.c_str(), w_, h_, src_.data(), dst_.data(), 6, 6, params_.get(), -1, 0.2f,
+                                    0.5f, true, true),
+              MP_SUCCESS);
+    // After the first stripe 0.2 + 0.5 x 500 / 800; the last report (0.2 + 0.5 x 1000 / 800) is the largest.
+    EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.2f + 0.5f * 1000.0f / 800.0f);
+    MP_UI_ResetProgress();
 }
 
 TEST_F(ExecutorTest, HeightBelowRadiusPlusStripeRunsWhole)
