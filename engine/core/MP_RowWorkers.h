@@ -35,8 +35,9 @@ void MP_TaskRadialKernelWeights(TaskFuncParams tp);
 void MP_TaskLuminancePlane(TaskFuncParams tp);
 
 // Fills the weight table for radius r on the pool: the Gaussian of sigma r, out to
-// max(r, reach) rows and columns (kept within 500), so a kernel walk whose half-widths reach
-// past r reads weights of this fill and never leftovers of an earlier operator.
+// max(r, reach) rows and columns (kept within 500). Pass the largest half-width the kernel
+// walk reads (the record's lx_max, which the odd half-widths of the kernel shape can put one
+// column past r), so the walk never reads weights left by an earlier operator.
 void MP_MT_CalcRadialKernelWeights(int r, int reach);
 // The Grey16 luminance plane of an RGB16 image on the pool, with the weights of the record.
 // MP_SUCCESS, MP_ZEROPOINTER for a missing buffer or record, MP_BADSIZE for a size that is not positive.

@@ -1,5 +1,6 @@
 #include "engine/core/OpenCLManager.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Classifiers.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_EngineBusy.h"
@@ -564,8 +565,14 @@ TEST(EngineBusy, ScopeTakesAndGivesBack)
         MP_EngineBusyScope inner;
         EXPECT_FALSE(inner.entered());
         EXPECT_FALSE(MP_TryEnterEngine());
+        // The scratch buffer stays while a run may be using it.
+        ASSERT_NE(MP_GetBuffer(4096), nullptr);
+        MP_ClearBuffer();
+        EXPECT_GE(MP_GetBufferCapacity(), 4096u);
     }
     EXPECT_FALSE(MP_IsEngineBusy());
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_GetBufferCapacity(), 0u);
 }
 
 } // namespace
