@@ -135,8 +135,13 @@ int OpenCLManager::executeKernel(const char* key, int width, int height, unsigne
     MP_StartTimer();
     copyKey(m_key, key);
 
-    if (!MP_IsKernelActive(m_key, params))
+    if (!MP_IsKernelActive(m_key, params)) {
+        // The last operator of a device chain changes nothing: the chain's image still has to
+        // reach the host, or the chain's result would be lost.
+        if (!upload && download && src == dst && dst)
+            moveChainToHost(dst, width, height, dstBytesPerPixel);
         return MP_SUCCESS;
+    }
 
     // Record fields the executor owns.
     params->geometry_needed = MP_CalcGeometryNeeded(params, MP_GetGeometryRow(m_key));
@@ -184,6 +189,11 @@ int OpenCLManager::executeKernel(const char* key, int width, int height, unsigne
     const bool whole = height < R + MP_KERNELSTRIPE_HEIGHT || MP_IsWholeImageKernel(m_key)
                        || 0.9 * MP_UI_GetMaxMemAllocSize(mode)
                               > static_cast<double>(srcBytesPerPixel + dstBytesPerPixel) * width * height;
+
+    // Host runs (stripes and the CPU) read src: in a chain whose image is on the device, bring
+    // it back first. The whole-image run takes care of the chain itself.
+    if (deviceUsable && !whole && !upload)
+        moveChainToHost(src, width, height, srcBytesPerPixel);
 
     int result = MP_SUCCESS;
     const char* runWord = "komplett";

@@ -49,6 +49,11 @@ public:
     virtual int executeStripe(const unsigned short* srcBlock, int blockRows, int firstRow, int rows,
                               unsigned short* dstRows, MP_Params* params, int packSize);
     virtual void releaseStripeBuffers();
+
+    // Mixed chains: when a run with upload off must work on the host (CPU or stripes), this reads
+    // the image the chain keeps on the device (the input buffer) into host and releases the chain
+    // buffers, so the next device run uploads again. False when there was nothing on the device.
+    virtual bool moveChainToHost(unsigned short* host, int width, int height, int bytesPerPixel);
     // ---------------------------------------------------------------------------------------------
 
 protected:

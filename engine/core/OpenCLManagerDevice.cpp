@@ -23,3 +23,5 @@ int OpenCLManager::executeStripe(const unsigned short*, int, int, int, unsigned 
 }
 
 void OpenCLManager::releaseStripeBuffers() {}
+
+bool OpenCLManager::moveChainToHost(unsigned short*, int, int, int) { return false; }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -105,6 +106,20 @@ public:
         return MP_SUCCESS;
     }
     void releaseStripeBuffers() override { ++releases; }
+
+    // A chain whose current image (all samples kChainSample) is on the device.
+    static constexpr unsigned short kChainSample = 1234;
+    bool chainOnDevice = false;
+    int chainMoves = 0;
+    bool moveChainToHost(unsigned short* host, int w, int h, int) override
+    {
+        ++chainMoves;
+        if (!chainOnDevice)
+            return false;
+        std::fill(host, host + static_cast<std::size_t>(w) * h * 3, kChainSample);
+        chainOnDevice = false;
+        return true;
+    }
 };
 
 // The first dispatch key the predicate accepts.
@@ -449,6 +464,66 @@ TEST_F(ExecutorTest, AbortDuringStripedRunKeepsDestination)
     EXPECT_EQ(device_.stripes.size(), 2u);
     EXPECT_EQ(device_.releases, 1);
     EXPECT_EQ(g_driver.calls, 0);
+    EXPECT_TRUE(dstUntouched());
+}
+
+TEST_F(ExecutorTest, HostRunsInAChainFetchTheDeviceImageFirst)
+{
+    const std::string key = stripedSetUp();
+    ASSERT_FALSE(key.empty());
+    struct Case {
+        const char* what;
+        int height;
+        bool upload;
+        bool gpu;
+        int moves;
+        unsigned short want;  // every sample of the in-place result, when the chain moved
+    };
+    const unsigned short c = FakeDevice::kChainSample;
+    const Case cases[] = {
+        {"stripes", 800, false, true, 1, static_cast<unsigned short>(c + 7)},
+        {"CPU", 800, false, false, 1, static_cast<unsigned short>(2 * c + 1)},
+        {"stripes after an upload", 800, true, true, 0, 0},
+        {"whole image: the device run's own business", 100, false, true, 0, 0},
+    };
+    for (const Case& k : cases) {
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, k.gpu ? 1024.0 : 0.0);
+        MP_UI_SetCalcForceMode(k.gpu ? MP_CALCMODE_OPENCL_GPU : MP_CALCMODE_NONE);
+        image(4, k.height);
+        FakeDevice device;
+        device.imageSrc = src_.data();
+        device.chainOnDevice = true;
+        device.wholeResult = MP_SUCCESS;
+        EXPECT_EQ(device.executeKernel(key.c_str(), w_, h_, src_.data(), src_.data(), 6, 6, params_.get(), -1, 0.0f,
+                                       0.0f, k.upload, true),
+                  MP_SUCCESS)
+            << k.what;
+        EXPECT_EQ(device.chainMoves, k.moves) << k.what;
+        if (k.moves) {
+            EXPECT_EQ(src_.front(), k.want) << k.what;
+            EXPECT_EQ(src_.back(), k.want) << k.what;
+        }
+    }
+}
+
+TEST_F(ExecutorTest, SkippedLastOperatorOfAChainStillDelivers)
+{
+    image(8, 4);
+    device_.chainOnDevice = true;
+    ASSERT_FALSE(MP_IsKernelActive("MP_calcPixelSharpen", params_.get()));
+    EXPECT_EQ(device_.executeKernel("MP_calcPixelSharpen", w_, h_, dst_.data(), dst_.data(), 6, 6, params_.get(), -1,
+                                    0.0f, 0.0f, false, true),
+              MP_SUCCESS);
+    EXPECT_EQ(device_.chainMoves, 1);
+    EXPECT_EQ(dst_[0], FakeDevice::kChainSample);
+    // A skipped operator in the middle of a chain, or outside one, touches nothing.
+    device_.chainOnDevice = true;
+    image(8, 4);
+    EXPECT_EQ(device_.executeKernel("MP_calcPixelSharpen", w_, h_, dst_.data(), dst_.data(), 6, 6, params_.get(), -1,
+                                    0.0f, 0.0f, false, false),
+              MP_SUCCESS);
+    EXPECT_EQ(run(device_, "MP_calcPixelSharpen"), MP_SUCCESS);
+    EXPECT_EQ(device_.chainMoves, 1);
     EXPECT_TRUE(dstUntouched());
 }
 
