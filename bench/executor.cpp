@@ -29,6 +29,7 @@ void setUp()
     if (!done) {
         MP_SettingsSetWorkersAndScreen(workers(), 1920, 1080);
         MP_SettingsApplyStartValues();
+        MP_FillScalarTables();
         done = true;
     }
     MP_UI_SetVerbose(0);

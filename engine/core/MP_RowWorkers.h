@@ -2,12 +2,10 @@
 // Row workers shared by many operator families (circular-kernel weights, 14-bit luminance
 // plane) and the CPU texel fetches.
 
+#include "engine/core/MP_StartupTables.h"
 #include "engine/core/MP_TaskPool.h"
 
 #include <cstdint>
-
-// exp(-i / 65535) for i = 0..65535, computed in double and stored as float.
-extern float MP_ExpTable[65536];
 
 // Circular-kernel weights: entry (ky, kx), ky, kx = -500..500, at (ky + 500) x 1001 + (kx + 500).
 constexpr int MP_RADIAL_TABLE_SIDE = 1001;
@@ -27,8 +25,9 @@ struct MP_RowWorkerJob {
 float MP_RadialWeightScale(int r);
 
 // Rows y0..y1 (inclusive kernel row offsets, unlike the half-open ranges of other workers) of
-// MP_RadialWeightTable: entry = MP_ExpTable[trunc((kx² + ky²) x s)], the index clamped to
-// 0..65535 with NaN as 0 (so r = 0 gives 1 at the centre). Rows and columns are kept in -500..500.
+// MP_RadialWeightTable: entry = MP_ExpTable[trunc((kx² + ky²) x s)] (the table of engine
+// start-up), the index clamped to 0..65535 with NaN as 0 (so r = 0 gives 1 at the centre).
+// Rows and columns are kept in -500..500.
 void MP_TaskRadialKernelWeights(TaskFuncParams tp);
 // Image rows y0 .. y1-1 of the grey plane: (wb B + wg G + wr R) >> 14 with w = trunc(lum x 16384)
 // of the task's record, each weight kept in 0..16384 and the result capped at 65535.

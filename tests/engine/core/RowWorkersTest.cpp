@@ -19,8 +19,7 @@ void fillAll(float v)
 {
     for (float& w : MP_RadialWeightTable)
         w = v;
-    for (int i = 0; i < 65536; ++i)
-        MP_ExpTable[i] = static_cast<float>(std::exp(-static_cast<double>(i) / 65535.0));
+    MP_FillScalarTables();
 }
 
 TEST(RowWorkers, RadialWeightsAreAGaussianOfSigmaRadius)
