@@ -188,7 +188,7 @@ TEST_F(BlackWhitePointTest, PlainAndHalfStretch)
     Image inPlace = src;
     p.lummin = 0.25f;
     p.lummax = 0.75f;
-    ASSERT_EQ(MP_ExecuteKernelOnCPU("MP_calcPixelbwpoint", 256, 256, inPlace.data(), inPlace.data(), 6, 6, &p, -1, 0, 1), 0);
+    ASSERT_EQ(execute("MP_calcPixelbwpoint", 256, 256, inPlace.data(), inPlace.data(), p, -1, 0, 1), 0);
     for (int i = 0; i < 65536; ++i)
         ASSERT_EQ(inPlace[3 * i], bwEntry(i, 0.25f, 0.75f)) << i;
 }
@@ -284,11 +284,11 @@ TEST_F(BlackWhitePointTest, ManualReportsProgressOnceAtTheEnd)
 {
     const Image src = noiseImage(W, H, 8);
     MP_Params p = record();
-    p.p[1][0] = 1.0f;
+    p.p[1][0] = 0.9f;
     MP_UI_ResetProgress();
     Image out(src.size());
     Image in = src;
-    MP_ExecuteKernelOnCPU("MP_calcPixelmanualbwpoint", W, H, in.data(), out.data(), 6, 6, &p, 5, 0.25f, 0.5f);
+    execute("MP_calcPixelmanualbwpoint", W, H, in.data(), out.data(), p, 5, 0.25f, 0.5f);
     EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.75f);
 }
 

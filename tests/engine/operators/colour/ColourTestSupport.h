@@ -8,6 +8,7 @@
 #include "engine/core/MP_LayerMethod.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/OpenCLManager.h"
 
 #include <gtest/gtest.h>
 
@@ -160,11 +161,19 @@ protected:
         if (lc.geometry)
             putEllipse(p, geometryRow);
     }
+    // Runs the operator as the program does, through the executor (which skips settings that
+    // change nothing and completes the record), from a copy of src into a fresh destination.
+    static int execute(const char* key, int w, int h, std::uint16_t* src, std::uint16_t* dst, MP_Params& p,
+                       int step = -1, float offset = 0.0f, float range = 1.0f)
+    {
+        return OpenCLManager::getInstance()->executeKernel(key, w, h, src, dst, 6, 6, &p, step, offset, range, false,
+                                                           false);
+    }
     static Image run(const char* key, const Image& src, MP_Params& p, int w = W, int h = H, int* result = nullptr)
     {
         Image in = src;
         Image out(src.size(), 0x5a5a);
-        const int r = MP_ExecuteKernelOnCPU(key, w, h, in.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+        const int r = execute(key, w, h, in.data(), out.data(), p);
         if (result)
             *result = r;
         EXPECT_EQ(in, src) << key << " wrote into its source";
