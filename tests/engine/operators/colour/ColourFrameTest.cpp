@@ -164,3 +164,60 @@ TEST_F(ColourFrameTest, ParametersFarOutsideTheirRangeAreSafe)
 }
 
 } // namespace
+
+namespace {
+
+// Each operator's blended run is its plain result laid over the source by the epilogue, with the
+// layer and area rows the operator names (the plain result is truncated, hence the tolerance).
+// Operators whose blended result is not clamped before the epilogue have exact tests of their own.
+TEST_F(ColourFrameTest, BlendedRunsAreThePlainResultLaidOverTheSource)
+{
+    struct Op {
+        const char* key;
+        int layerRow;
+        std::vector<std::pair<int, std::vector<float>>> rows;
+    };
+    const std::vector<float> curve = {0.0f, 0.05f, 0.2f, 0.35f, 0.4f, 0.55f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 0.95f};
+    const std::vector<Op> ops = {
+        {"MP_calcPixelManualRGBpoint", 6, {{0, {0.1f}}, {1, {0.8f}}, {2, {0.3f}}, {3, {0.6f}}, {4, {0.0f}}, {5, {0.9f}}}},
+        {"MP_calcPixelautomaticbwpoint", 0, {}},
+        {"MP_calcPixelLogGradationLagrange", 1, {{0, curve}}},
+        {"MP_calcPixelColorGradation", 3, {{0, curve}, {1, {0, 0.1f, 0.2f, 0.2f, 0.4f, 0.4f, 0.6f, 0.6f, 0.8f, 0.8f, 1, 1}}, {2, curve}}},
+        {"MP_calcPixelLogColorGradation", 3, {{0, curve}, {1, curve}, {2, curve}}},
+        {"MP_calcPixelAdjustLuminance", 8,
+         {{0, {0.2f}}, {1, {0.3f}}, {2, {0.4f}}, {3, {0.5f}}, {4, {0.6f}}, {5, {0.7f}}, {6, {0.8f}}, {7, {0.9f}}}},
+    };
+    const Image src = noiseImage(W, H, 44);
+    auto recordFor = [](const Op& op) {
+        MP_Params p = record();
+        p.lummin = 0.1f;
+        p.lummax = 0.8f;
+        for (const auto& [row, values] : op.rows)
+            for (std::size_t i = 0; i < values.size(); ++i)
+                p.p[row][i] = values[i];
+        return p;
+    };
+    for (const Op& op : ops) {
+        MP_Params plainRecord = recordFor(op);
+        plainRecord.p[op.layerRow][1] = 100.0f;
+        const Image plain = run(op.key, src, plainRecord);
+        for (const LayerCase& lc : fullEpilogueCases()) {
+            MP_Params p = recordFor(op);
+            setLayer(p, op.layerRow, op.layerRow + 1, lc);
+            const Image out = run(op.key, src, p);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const std::size_t at = 3 * (static_cast<std::size_t>(y) * W + x);
+                    const float r[3] = {plain[at] * Q, plain[at + 1] * Q, plain[at + 2] * Q};
+                    std::uint16_t expect[3];
+                    epilogue(&src[at], r, weight(p, op.layerRow + 1, x, y), static_cast<int>(lc.mode),
+                             lc.opacity * 0.01f, expect);
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_NEAR(out[at + c], expect[c], lc.mode == 7.0f ? 3 : 2)
+                            << op.key << " mode " << lc.mode << " opacity " << lc.opacity << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
+} // namespace
