@@ -101,10 +101,10 @@ def help_icon(x, y):
     if not disc(x, y, 8, 8, 7.5):
         return None
     white = (255, 255, 255, 255)
-    d2 = (x - 8) ** 2 + (y - 6) ** 2
-    if 1.6 ** 2 <= d2 <= 3.0 ** 2 and not (x < 8 and y > 6):
+    d2 = (x - 8) ** 2 + (y - 5.8) ** 2
+    if 1.3 ** 2 <= d2 <= 3.2 ** 2 and not (x < 8 and y > 5.8):
         return white
-    if 7.1 <= x <= 8.9 and 8.4 <= y <= 10.4:
+    if 7.0 <= x <= 9.0 and 8.0 <= y <= 10.5:
         return white
     if disc(x, y, 8, 12.4, 1.1):
         return white
