@@ -57,16 +57,9 @@ LogindInhibitor g_logind;
 ISleepInhibitor *g_inhibitor = &g_logind;
 int g_sleepHandle = -1;  // the saved state: the inhibition's handle, -1 when none is held
 
-} // namespace
-
-QString PerUserFolder()
+// Gives descriptor 1 back to the console and closes the log file.
+void endRedirection()
 {
-    return QDir::homePath() + QStringLiteral("/Tavrel/");
-}
-
-void StartLogging(const QString &name)
-{
-    logLine(QStringLiteral("Helper::StartLogging() -> ") + name);
     std::fflush(stdout);
     if (g_savedStdout >= 0) {
         ::dup2(g_savedStdout, 1);
@@ -77,6 +70,19 @@ void StartLogging(const QString &name)
         ::close(g_logFile);
         g_logFile = -1;
     }
+}
+
+} // namespace
+
+QString PerUserFolder()
+{
+    return QDir::homePath() + QStringLiteral("/Tavrel/");
+}
+
+void StartLogging(const QString &name)
+{
+    logLine(QStringLiteral("Helper::StartLogging() -> ") + name);
+    endRedirection();
     if (name.isEmpty())
         return;
     const QString folder = PerUserFolder();
@@ -98,16 +104,7 @@ void StopLogging(bool log)
 {
     if (log)
         logLine(QStringLiteral("Helper::StopLogging()"));
-    std::fflush(stdout);
-    if (g_savedStdout >= 0) {
-        ::dup2(g_savedStdout, 1);
-        ::close(g_savedStdout);
-        g_savedStdout = -1;
-    }
-    if (g_logFile >= 0) {
-        ::close(g_logFile);
-        g_logFile = -1;
-    }
+    endRedirection();
 }
 
 void SetSleepInhibitor(ISleepInhibitor *inhibitor)
