@@ -53,7 +53,11 @@ QKeySequence CShortcutManager::GetKeySequence(const QString &action, int modifie
     const QString key = QStringLiteral("%1/%2").arg(m_strGroup, action);
     if (!m_pSettings->contains(key))
         return result;
-    const QString value = m_pSettings->value(key).toString();
+    // An unquoted value with commas (a sequence of several chords) comes back as a list.
+    const QVariant stored = m_pSettings->value(key);
+    const QString value = stored.typeId() == QMetaType::QStringList
+                              ? stored.toStringList().join(QStringLiteral(", "))
+                              : stored.toString();
     if (value.isEmpty())
         return result;
 
@@ -80,6 +84,12 @@ QKeySequence CShortcutManager::GetKeySequence(const QString &action, int modifie
         else if (modifier == 2)
             text.prepend(QKeySequence(Qt::CTRL).toString(QKeySequence::PortableText));
         result = QKeySequence(text, QKeySequence::PortableText);
+        // Text that names no key would make a shortcut nobody can press.
+        for (int i = 0; i < result.count(); ++i)
+            if (result[i].key() == Qt::Key_unknown) {
+                result = QKeySequence();
+                break;
+            }
     }
     RegisterKey(action, result);
     return result;

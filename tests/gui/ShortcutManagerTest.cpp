@@ -31,6 +31,8 @@ protected:
                 "noStandard=QKeySequence::NoSuchKey\n"
                 "letter=R\n"
                 "combo=Ctrl+S\n"
+                "chords=Ctrl+K, Ctrl+C\n"
+                "noKey=Ctrl+Foo\n"
                 "empty=\n");
     }
     QTemporaryDir m_dir;
@@ -61,6 +63,8 @@ TEST_F(ShortcutFile, ValueFormsAndModifiers)
         {"letter", 1, QKeySequence(Qt::SHIFT | Qt::Key_R)},
         {"letter", 2, QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"combo", 0, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"chords", 0, QKeySequence(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_C)},
+        {"noKey", 0, QKeySequence()},
         // Names outside the tables, standard keys past Quit, empty and missing values: no key.
         {"unknownKey", 1, QKeySequence()},
         {"fullScreen", 0, QKeySequence()},
