@@ -296,7 +296,7 @@ int MP_UI_CalcCompareView(int viewWidth, int viewHeight, std::uint32_t* view, in
         for (int r = rect.top; r < rect.bottom; ++r)
             split[r] = Xt;
     } else {
-        const int d = Yb - Yt - 1;
+        const std::int64_t d = static_cast<std::int64_t>(Yb) - Yt - 1;
         const float s = d > 0 ? 1.0f / static_cast<float>(d) : 1.0f;
         for (int r = rect.top; r < rect.bottom; ++r) {
             const float t = static_cast<float>(r - Yt) * s;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -192,6 +193,11 @@ TEST_F(PreviewRenderTest, CompareViewSplitColumns)
     ASSERT_EQ(s.draw(0.75f, 1.0f, 0.25f, 0.0f), 1);
     EXPECT_EQ(s.firstRight(0), 100);
     EXPECT_LT(s.firstRight(10), s.firstRight(30));
+    // Points far outside the rectangle, or not numbers, still draw a whole picture.
+    ASSERT_EQ(s.draw(-1.0e10f, -1.0e10f, 1.0e10f, 1.0e10f), 1);
+    ASSERT_EQ(s.draw(NAN, 0.0f, 0.3f, NAN), 1);
+    for (std::uint32_t p : s.view)
+        ASSERT_TRUE(p == grey(0x10) || p == grey(0x20));
 }
 
 TEST_F(PreviewRenderTest, CompareViewHatchAndLabelDifferAtTheLowerBound)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -155,6 +156,14 @@ TEST_F(ViewRenderTest, OverlayIsCachedByItsKey)
     // Strength 2 doubles the alpha.
     MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, 2.0f);
     EXPECT_EQ(at(MP_UI_GetPreviewShapeOverlay(), 64, 64) >> 24, 62u);
+    // A strength that is not a number never matches the cache and draws transparent.
+    MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, NAN);
+    o = const_cast<std::uint32_t*>(MP_UI_GetPreviewShapeOverlay());
+    ASSERT_NE(o, nullptr);
+    o[0] = kCanary;
+    MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, NAN);
+    EXPECT_EQ(MP_UI_GetPreviewShapeOverlay()[0], 0u);
+    EXPECT_EQ(at(MP_UI_GetPreviewShapeOverlay(), 64, 64), 0x0A141Eu);
     // A size that is not positive leaves no overlay.
     MP_UI_CalcPreviewShapeOverlay(0, 129, 10, 20, 30, 2.0f);
     EXPECT_EQ(MP_UI_GetPreviewShapeOverlay(), nullptr);
