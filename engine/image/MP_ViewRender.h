@@ -41,6 +41,14 @@ int MP_UI_CalcSequencePlayerFrame(int imageWidth, int imageHeight, const std::ui
                                   const std::int16_t* detailB, int viewWidth, int viewHeight, std::uint32_t* view,
                                   float blend, float tone, int mode, int blendEnabled);
 
+// Film strip of the sequence player: frameCount frames of frameWidth x frameHeight spread as
+// thumbnails of the strip's height from its left to its right end on a dark ground with
+// perforated edges; with blend the thumbnails between two frames mix them. 0; -1 (MP_OUTOFMEMORY)
+// when a working buffer cannot be allocated; -2 for a null buffer or frame; -99 (MP_BADSIZE) for a
+// size or count that is not positive. Nothing is written unless the result is 0.
+int MP_UI_CalcSequenceStrip(int frameWidth, int frameHeight, int stripWidth, int stripHeight, int frameCount,
+                            const std::uint16_t* const* frames, std::uint32_t* strip, int blend);
+
 // Darkens the image around the set pixels of a mask (first channel not 0) that covers the image
 // rectangle minX .. maxX - 1 by minY .. maxY - 1: each unset pixel within 5 of the content extent
 // x0..x1, y0..y1 keeps the share of unset pixels of its 11 x 11 window. Row bands on the pool.

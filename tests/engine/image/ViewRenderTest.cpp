@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 using namespace RenderTest;
@@ -211,6 +212,81 @@ TEST_F(ViewRenderTest, SequencePlayerFrameBlendAndTone)
     EXPECT_EQ(MP_UI_CalcSequencePlayerFrame(64, 48, s.a.data(), s.baseA.data(), nullptr, s.b.data(), s.baseB.data(),
                                             s.detail.data(), 40, 30, view.data(), 0, 0, 1, 0),
               -2);
+}
+
+struct StripScene {
+    static constexpr int fw = 80, fh = 60, sw = 500, sh = 60;  // thumbnails 80 wide
+    std::vector<std::vector<std::uint16_t>> frames;
+    std::vector<const std::uint16_t*> pointers;
+    std::vector<std::uint32_t> strip = std::vector<std::uint32_t>(sw * sh, kCanary);
+    explicit StripScene(std::initializer_list<std::uint16_t> greys)
+    {
+        for (std::uint16_t g : greys)
+            frames.push_back(uniformRGB16(fw, fh, g, g, g));
+        for (const auto& f : frames)
+            pointers.push_back(f.data());
+    }
+    int draw(int blend)
+    {
+        return MP_UI_CalcSequenceStrip(fw, fh, sw, sh, static_cast<int>(pointers.size()), pointers.data(), strip.data(),
+                                       blend);
+    }
+    std::uint32_t at(int x, int y) const { return strip[static_cast<std::size_t>(y) * sw + x]; }
+};
+
+TEST_F(ViewRenderTest, SequenceStripSpreadsThumbnailsAndPerforatesItsEdges)
+{
+    // Three frames, strip 500 x 60: six thumbnails at 0, 84, 168, 252, 336, 420 showing frames
+    // 0, 0, 1, 1, 2, 2.
+    StripScene s({0x1000, 0x5000, 0x9000});
+    ASSERT_EQ(s.draw(0), 0);
+    const int offsets[] = {0, 84, 168, 252, 336, 420};
+    const int frame[] = {0, 0, 1, 1, 2, 2};
+    for (int i = 0; i < 6; ++i) {
+        const int g = 0x10 + 0x40 * frame[i];
+        EXPECT_EQ(s.at(offsets[i], 30), grey(g)) << i;
+        EXPECT_EQ(s.at(offsets[i] + 79, 30), grey(g)) << i;
+    }
+    // The ground between thumbnails and the perforation: rows 0..6 and 53..59 are ground except
+    // the holes in rows 3..5 (and 54..56), columns with x mod 8 in 2..5.
+    EXPECT_EQ(s.at(82, 30), grey(0x2E));
+    EXPECT_EQ(s.at(10, 0), grey(0x2E));
+    EXPECT_EQ(s.at(10, 6), grey(0x2E));
+    EXPECT_EQ(s.at(10, 4), grey(0x10));  // 10 mod 8 = 2: a hole
+    EXPECT_EQ(s.at(13, 55), grey(0x10));  // 13 mod 8 = 5
+    EXPECT_EQ(s.at(16, 55), grey(0x2E));
+    EXPECT_EQ(s.at(10, 2), grey(0x2E));
+    EXPECT_EQ(s.at(10, 7), grey(0x10));
+    // With blend the thumbnail at 84 mixes frames 0 and 1: t = 2 x 84 / 500, a = trunc(t x 256) = 86.
+    ASSERT_EQ(s.draw(1), 0);
+    EXPECT_EQ(s.at(100, 30), grey(((86 * 0x5000 + 170 * 0x1000) >> 8) >> 8));
+    EXPECT_EQ(s.at(10, 30), grey(0x10));
+}
+
+TEST_F(ViewRenderTest, SequenceStripEdgeCases)
+{
+    StripScene one({0x7000});
+    ASSERT_EQ(one.draw(1), 0);  // a single frame, blended with itself
+    EXPECT_EQ(one.at(450, 30), grey(0x70));
+    // Pooled resampling gives the same strip on one thread.
+    StripScene a({0x1000, 0x5000, 0x9000, 0xF000}), b({0x1000, 0x5000, 0x9000, 0xF000});
+    a.frames[2] = randomRGB16(StripScene::fw, StripScene::fh, 4);
+    b.frames[2] = a.frames[2];
+    a.pointers[2] = a.frames[2].data();
+    b.pointers[2] = b.frames[2].data();
+    setWorkers(1);
+    ASSERT_EQ(a.draw(1), 0);
+    setWorkers(7);
+    ASSERT_EQ(b.draw(1), 0);
+    EXPECT_EQ(a.strip, b.strip);
+    // Failures write nothing.
+    StripScene c({0x1000, 0x5000});
+    c.pointers[1] = nullptr;
+    EXPECT_EQ(c.draw(0), -2);
+    EXPECT_EQ(MP_UI_CalcSequenceStrip(80, 60, 500, 60, 0, c.pointers.data(), c.strip.data(), 0), -99);
+    EXPECT_EQ(MP_UI_CalcSequenceStrip(80, 0, 500, 60, 1, c.pointers.data(), c.strip.data(), 0), -99);
+    for (std::uint32_t p : c.strip)
+        ASSERT_EQ(p, kCanary);
 }
 
 struct ShadowScene {
