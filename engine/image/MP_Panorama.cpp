@@ -7,6 +7,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/image/MP_RenderCommon.h"
 #include "engine/image/MP_RenderFetch.h"
+#include "engine/image/MP_Samplers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +57,7 @@ inline UV positionAt(const PanoramaJob& j, int x, int y)
 
 inline std::uint32_t exactPixel(const PanoramaJob& j, UV p)
 {
-    const MP_RenderFetch::RGBf c =
-        MP_RenderFetch::MP_tex2D16intSeemlessXY(p.u, p.v, j.panoramaWidth, j.panoramaHeight, j.panorama);
+    const MP_float3 c = MP_RenderFetch::MP_tex2D16intSeemlessXY(p.u, p.v, j.panoramaWidth, j.panoramaHeight, j.panorama);
     const auto r = static_cast<std::uint32_t>(MP_TruncToInt(c.r * 65535.0f, 0, 65535));
     const auto g = static_cast<std::uint32_t>(MP_TruncToInt(c.g * 65535.0f, 0, 65535));
     const auto b = static_cast<std::uint32_t>(MP_TruncToInt(c.b * 65535.0f, 0, 65535));
@@ -152,11 +152,11 @@ void polarRows(TaskFuncParams tp)
             const int i = sineIndex((t + j.A + r * j.S) * 10430.378f);
             const float sx = j.cx - r * W[i];
             const float sy = j.cy + r * W[(i + 16384) & 0xFFFF];
-            MP_RenderFetch::RGBf c{0.0f, 0.0f, 0.0f};
+            MP_float3 c{0.0f, 0.0f, 0.0f};
             if (j.wrap)
-                c = MP_RenderFetch::MP_SampleRGB16BilinearWrap(sx, sy, j.width, j.height, j.source);
+                c = MP_SampleRGB16BilinearWrap(sx, sy, j.width, j.height, j.source);
             else if (sx >= 0.0f && sx < fw && sy >= 0.0f && sy < fh)
-                c = MP_RenderFetch::MP_SampleRGB16Bilinear(sx, sy, j.width, j.height, j.source);
+                c = MP_SampleRGB16Bilinear(sx, sy, j.width, j.height, j.source);
             d[3 * x] = MP_StoreU16(c.r);
             d[3 * x + 1] = MP_StoreU16(c.g);
             d[3 * x + 2] = MP_StoreU16(c.b);

@@ -9,12 +9,14 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_RenderCommon.h"
 #include "engine/image/MP_RenderFetch.h"
+#include "engine/image/MP_Samplers.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-using namespace MP_RenderFetch;
+using MP_RenderFetch::MP_tex2D16intClipInt;
+using MP_RenderFetch::MP_tex2D8intClip;
 
 namespace {
 

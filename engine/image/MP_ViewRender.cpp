@@ -8,6 +8,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/image/MP_DisplayConvert.h"
 #include "engine/image/MP_RenderCommon.h"
+#include "engine/image/MP_ShapeOverlayCache.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -67,14 +68,6 @@ inline std::uint32_t clipMarkPixel(int L)
         return 0xFF0000FFu | static_cast<std::uint32_t>(L >> 5) << 16;
     return greyPixel(L >> 8);
 }
-
-// The overlay cache: the buffer and the key it was drawn with.
-struct OverlayCache {
-    std::uint32_t* buffer = nullptr;
-    int width = 0, height = 0, red = 0, green = 0, blue = 0;
-    float strength = 0.0f;
-};
-OverlayCache g_Overlay;
 
 struct PlayerJob {
     int imageWidth, imageHeight;
@@ -210,8 +203,8 @@ void MP_UI_CalcPixelMagnifier(int viewWidth, int viewHeight, int patchWidth, int
 
 void MP_UI_CalcPreviewShapeOverlay(int width, int height, int red, int green, int blue, float strength)
 {
-    OverlayCache& c = g_Overlay;
-    if (c.buffer && c.width == width && c.height == height && c.red == red && c.green == green && c.blue == blue
+    MP_ShapeOverlay& c = MP_PreviewShapeOverlay;
+    if (c.pixels && c.width == width && c.height == height && c.red == red && c.green == green && c.blue == blue
         && c.strength == strength)
         return;
     MP_FreePreviewShapeOverlay();
@@ -221,7 +214,7 @@ void MP_UI_CalcPreviewShapeOverlay(int width, int height, int red, int green, in
     auto* buffer = static_cast<std::uint32_t*>(std::calloc(n, sizeof(std::uint32_t)));
     if (!buffer)
         return;
-    c.buffer = buffer;
+    c.pixels = buffer;
     c.width = width;
     c.height = height;
     c.red = red;
@@ -250,14 +243,6 @@ void MP_UI_CalcPreviewShapeOverlay(int width, int height, int red, int green, in
             buffer[static_cast<std::size_t>(i) * width + j] = static_cast<std::uint32_t>(a) << 24 | rgb;
         }
     }
-}
-
-const std::uint32_t* MP_UI_GetPreviewShapeOverlay() { return g_Overlay.buffer; }
-
-void MP_FreePreviewShapeOverlay()
-{
-    std::free(g_Overlay.buffer);
-    g_Overlay = OverlayCache{};
 }
 
 int MP_UI_CalcSequencePlayerFrame(int imageWidth, int imageHeight, const std::uint16_t* frameA,

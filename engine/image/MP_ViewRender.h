@@ -25,13 +25,10 @@ void MP_UI_CalcARGB32ViewFromLuminancePlanes(float viewWidth, float viewHeight, 
 void MP_UI_CalcPixelMagnifier(int viewWidth, int viewHeight, int patchWidth, int patchHeight,
                               const std::uint32_t* patch, std::uint32_t* view);
 
-// Soft disc of the colour with alpha falling toward its rim, cached until an argument changes.
-// The result is read with MP_UI_GetPreviewShapeOverlay.
+// Soft disc of the colour with alpha falling toward its rim (not premultiplied), drawn into the
+// engine's overlay cache MP_PreviewShapeOverlay (MP_ShapeOverlayCache.h) and kept until an
+// argument changes. Its pixels are null when no overlay could be made.
 void MP_UI_CalcPreviewShapeOverlay(int width, int height, int red, int green, int blue, float strength);
-// The cached overlay (width x height ARGB32, not premultiplied); null when none could be made.
-const std::uint32_t* MP_UI_GetPreviewShapeOverlay();
-// Frees the cached overlay (engine release).
-void MP_FreePreviewShapeOverlay();
 
 // Sequence player view: frames A and B blended by `blend` and lit by their tone-mapped luminance
 // planes by `tone`. Mode 1 is the only mode. 0; -2 when a buffer is null.

@@ -2,6 +2,7 @@
 
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Tables.h"
+#include "engine/image/MP_ShapeOverlayCache.h"
 #include "engine/image/MP_ViewRender.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ TEST_F(ViewRenderTest, MagnifierCellsGridAndEdges)
 TEST_F(ViewRenderTest, OverlayIsCachedByItsKey)
 {
     MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, 1.0f);
-    auto* o = const_cast<std::uint32_t*>(MP_UI_GetPreviewShapeOverlay());
+    auto* o = MP_PreviewShapeOverlay.pixels;
     ASSERT_NE(o, nullptr);
     auto at = [&](const std::uint32_t* b, int x, int y) { return b[static_cast<std::size_t>(y) * 129 + x]; };
     EXPECT_EQ(at(o, 64, 64), 31u << 24 | 0x0A141Eu);  // centre: about 31 x strength
@@ -146,28 +147,28 @@ TEST_F(ViewRenderTest, OverlayIsCachedByItsKey)
     // Same key: not redrawn.
     o[0] = kCanary;
     MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, 1.0f);
-    EXPECT_EQ(MP_UI_GetPreviewShapeOverlay()[0], kCanary);
+    EXPECT_EQ(MP_PreviewShapeOverlay.pixels[0], kCanary);
     // Another strength redraws; strength 0 makes every pixel transparent.
     MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, 0.0f);
-    const std::uint32_t* z = MP_UI_GetPreviewShapeOverlay();
+    const std::uint32_t* z = MP_PreviewShapeOverlay.pixels;
     ASSERT_NE(z, nullptr);
     for (int i = 0; i < 129 * 129; ++i)
         ASSERT_EQ(z[i] >> 24, 0u) << i;
     EXPECT_EQ(at(z, 64, 64), 0x0A141Eu);
     // Strength 2 doubles the alpha.
     MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, 2.0f);
-    EXPECT_EQ(at(MP_UI_GetPreviewShapeOverlay(), 64, 64) >> 24, 62u);
+    EXPECT_EQ(at(MP_PreviewShapeOverlay.pixels, 64, 64) >> 24, 62u);
     // A strength that is not a number never matches the cache and draws transparent.
     MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, NAN);
-    o = const_cast<std::uint32_t*>(MP_UI_GetPreviewShapeOverlay());
+    o = MP_PreviewShapeOverlay.pixels;
     ASSERT_NE(o, nullptr);
     o[0] = kCanary;
     MP_UI_CalcPreviewShapeOverlay(129, 129, 10, 20, 30, NAN);
-    EXPECT_EQ(MP_UI_GetPreviewShapeOverlay()[0], 0u);
-    EXPECT_EQ(at(MP_UI_GetPreviewShapeOverlay(), 64, 64), 0x0A141Eu);
+    EXPECT_EQ(MP_PreviewShapeOverlay.pixels[0], 0u);
+    EXPECT_EQ(at(MP_PreviewShapeOverlay.pixels, 64, 64), 0x0A141Eu);
     // A size that is not positive leaves no overlay.
     MP_UI_CalcPreviewShapeOverlay(0, 129, 10, 20, 30, 2.0f);
-    EXPECT_EQ(MP_UI_GetPreviewShapeOverlay(), nullptr);
+    EXPECT_EQ(MP_PreviewShapeOverlay.pixels, nullptr);
 }
 
 struct PlayerScene {
