@@ -1,5 +1,6 @@
 #include "engine/image/MP_RenderCommon.h"
 
+#include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_DisplayConvert.h"
@@ -98,7 +99,7 @@ int MP_RenderWorkerCount()
 
 bool MP_RenderEngineBusy()
 {
-    return MP_UI_GetCalculating() != 0;
+    return MP_IsEngineBusy() || MP_UI_GetCalculating() != 0;
 }
 
 void MP_FillGammaIntTable(float gamma)

@@ -35,8 +35,8 @@ void MP_MT_RunRectBands(MP_TaskFunc fn, const TaskFuncParams* tp, int top, int b
 // Worker count of the renderers, at least 1.
 int MP_RenderWorkerCount();
 
-// True while an operator or the chain runs: the renderers that take the task pool or the
-// engine's shared tables then leave their output alone.
+// True while an operator run holds the engine or a calculation (merge, chain) runs: the
+// renderers that take the task pool or the engine's shared tables then leave their output alone.
 bool MP_RenderEngineBusy();
 
 // Fills the engine-wide MP_IntTable with the gamma curve: entry i = trunc(pow(i / 65535, gamma) x 65535).

@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 
+#include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_Panorama.h"
 
@@ -132,6 +133,10 @@ TEST_F(PanoramaTest, NothingIsDrawnForBadInputOrWhileBusy)
     MP_UI_SetCalculating(1);
     MP_UI_CalcPanoramaView(0, 0, 1, 64, 32, 64, 64, 32, s.pano.data(), view.data());
     MP_UI_SetCalculating(0);
+    // Nor while an operator run holds the engine.
+    ASSERT_TRUE(MP_TryEnterEngine());
+    MP_UI_CalcPanoramaView(0, 0, 1, 64, 32, 64, 64, 32, s.pano.data(), view.data());
+    MP_LeaveEngine();
     for (std::uint32_t p : view)
         ASSERT_EQ(p, kCanary);
 }

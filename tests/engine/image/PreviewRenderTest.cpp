@@ -1,6 +1,7 @@
 #include "RenderTestSupport.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_PreviewRender.h"
 
@@ -135,6 +136,14 @@ TEST_F(PreviewRenderTest, CropPreviewFailuresReportMinusOne)
     MP_UI_SetCalculating(1);
     EXPECT_EQ(MP_UI_CalcCropPreview(64, 48, view.data(), 8, 8, img.data(), 0, 0, 1, 1, nullptr, nullptr, &r, nullptr), 0);
     MP_UI_SetCalculating(0);
+    ASSERT_TRUE(MP_TryEnterEngine());
+    EXPECT_EQ(MP_UI_CalcCropPreview(64, 48, view.data(), 8, 8, img.data(), 0, 0, 1, 1, nullptr, nullptr, &r, nullptr), 0);
+    EXPECT_EQ(MP_UI_CalcCompareView(64, 48, view.data(), 8, 8, img.data(), img.data(), 0, 0, 0.5f, 0, 0.5f, 1, 0, 0,
+                                    0, 0, 1),
+              0);
+    // Measuring alone takes no shared state and still answers.
+    EXPECT_EQ(MP_UI_CalcCropPreview(64, 48, view.data(), 8, 8, img.data(), 0, 0, 1, 1, &l, &t, &r, nullptr), 1);
+    MP_LeaveEngine();
     for (std::uint32_t p : view)
         ASSERT_EQ(p, kCanary);
 }
