@@ -3,10 +3,10 @@
 #include "engine/image/MP_Panorama.h"
 
 #include "engine/core/MP_Math.h"
+#include "engine/core/MP_RowWorkers.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/core/MP_Types.h"
 #include "engine/image/MP_RenderCommon.h"
-#include "engine/image/MP_RenderFetch.h"
 #include "engine/image/MP_Samplers.h"
 
 #include <algorithm>
@@ -57,10 +57,11 @@ inline UV positionAt(const PanoramaJob& j, int x, int y)
 
 inline std::uint32_t exactPixel(const PanoramaJob& j, UV p)
 {
-    const MP_float3 c = MP_RenderFetch::MP_tex2D16intSeemlessXY(p.u, p.v, j.panoramaWidth, j.panoramaHeight, j.panorama);
-    const auto r = static_cast<std::uint32_t>(MP_TruncToInt(c.r * 65535.0f, 0, 65535));
-    const auto g = static_cast<std::uint32_t>(MP_TruncToInt(c.g * 65535.0f, 0, 65535));
-    const auto b = static_cast<std::uint32_t>(MP_TruncToInt(c.b * 65535.0f, 0, 65535));
+    float c[3];
+    MP_tex2D16intSeemlessXY(p.u, p.v, j.panoramaWidth, j.panoramaHeight, j.panorama, c);
+    const auto r = static_cast<std::uint32_t>(MP_TruncToInt(c[0] * 65535.0f, 0, 65535));
+    const auto g = static_cast<std::uint32_t>(MP_TruncToInt(c[1] * 65535.0f, 0, 65535));
+    const auto b = static_cast<std::uint32_t>(MP_TruncToInt(c[2] * 65535.0f, 0, 65535));
     return 0xFF000000u | (r >> 8) << 16 | (g & 0xFF00u) | (b >> 8);
 }
 

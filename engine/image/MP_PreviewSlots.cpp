@@ -6,17 +6,15 @@
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/MP_RowWorkers.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_RenderCommon.h"
-#include "engine/image/MP_RenderFetch.h"
 #include "engine/image/MP_Samplers.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
-using MP_RenderFetch::MP_tex2D16intClipInt;
-using MP_RenderFetch::MP_tex2D8intClip;
 
 namespace {
 
