@@ -108,8 +108,7 @@ void panoramaRows(TaskFuncParams tp)
                     const int sx = MP_TruncToInt(u, 0, j.panoramaWidth - 1);
                     const int sy = MP_TruncToInt(v, 0, j.panoramaHeight - 1);
                     const std::uint16_t* p = j.panorama + (static_cast<std::size_t>(sy) * j.panoramaWidth + sx) * 3;
-                    d[k] = 0xFF000000u | static_cast<std::uint32_t>(p[0] >> 8) << 16
-                           | static_cast<std::uint32_t>(p[1] >> 8) << 8 | static_cast<std::uint32_t>(p[2] >> 8);
+                    d[k] = MP_HighBytesPixel(p);
                     u += duX;
                     v += dvX;
                 }

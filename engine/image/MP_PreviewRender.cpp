@@ -18,14 +18,6 @@ int g_MarkerTable[65536];
 
 constexpr int kBig = 1 << 30;
 
-inline std::uint32_t greyPixel(int g) { return 0xFF000000u | static_cast<std::uint32_t>(g) * 0x010101u; }
-
-inline std::uint32_t highBytes(const std::uint16_t* p)
-{
-    return 0xFF000000u | static_cast<std::uint32_t>(p[0] >> 8) << 16 | static_cast<std::uint32_t>(p[1] >> 8) << 8
-           | static_cast<std::uint32_t>(p[2] >> 8);
-}
-
 // trunc(v + 0.5) for v >= 0, trunc(v - 0.5) below.
 inline int roundAway(float v) { return v >= 0.0f ? MP_TruncToInt(v + 0.5f, -kBig, kBig) : MP_TruncToInt(v - 0.5f, -kBig, kBig); }
 
@@ -56,10 +48,10 @@ void cropRows(TaskFuncParams tp)
             const int sx = MP_TruncToInt(static_cast<float>(x - j.rect.left) / rw * iw, 0, j.imageWidth - 1);
             const std::uint16_t* p = srow + static_cast<std::size_t>(sx) * 3;
             if (rowInside && j.cl < x && x < j.cr) {
-                d[x] = highBytes(p);
+                d[x] = MP_HighBytesPixel(p);
             } else {
                 const int g = ((((p[0] >> 8) + 2 * (p[1] >> 8) + (p[2] >> 8)) >> 2) + 32) >> 1;
-                d[x] = greyPixel(g);
+                d[x] = MP_GreyPixel(g);
             }
         }
     }
@@ -112,7 +104,7 @@ void compareRows(TaskFuncParams tp)
                 d[x] = 0xFF000000u | static_cast<std::uint32_t>(c[0]) << 16 | static_cast<std::uint32_t>(c[1]) << 8
                        | static_cast<std::uint32_t>(c[2]);
             else
-                d[x] = greyPixel((c[0] + c[1] + c[2]) / 3);
+                d[x] = MP_GreyPixel((c[0] + c[1] + c[2]) / 3);
         }
     }
 }
@@ -353,7 +345,7 @@ int MP_UI_DrawLuminanceLabel(int width, int height, std::uint32_t* buffer, float
         for (int row = 0; row < height; ++row) {
             // The phase may run in either direction; its position is taken modulo 6.
             const int p = static_cast<int>(((static_cast<std::int64_t>(hatchPhase) + row) % 6 + 6) % 6);
-            buffer[static_cast<std::size_t>(row) * w + i] = greyPixel(p == a || p == b ? h : f);
+            buffer[static_cast<std::size_t>(row) * w + i] = MP_GreyPixel(p == a || p == b ? h : f);
         }
     }
     return 1;

@@ -15,15 +15,7 @@
 #include <cstddef>
 #include <cstring>
 
-
 namespace {
-
-inline std::uint32_t greyPixel(int g) { return 0xFF000000u | static_cast<std::uint32_t>(g) * 0x010101u; }
-inline std::uint32_t rgbPixel(int r, int g, int b)
-{
-    return 0xFF000000u | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8
-           | static_cast<std::uint32_t>(b);
-}
 
 // Sampling position of rectangle pixel k (m) in a picture of n columns (rows).
 inline float samplePosX(int k, int rectWidth, int n)
@@ -75,7 +67,7 @@ void geometryRows(TaskFuncParams tp)
                 for (int& v : c)
                     v = (keep * v) >> 17;
             }
-            d[x] = rgbPixel(c[0], c[1], c[2]);
+            d[x] = MP_RGBPixel(c[0], c[1], c[2]);
         }
     }
 }
@@ -105,7 +97,7 @@ void slotRows(TaskFuncParams tp)
             if (j.slot.kind == 0) {
                 const int s = bytes8 ? MP_SampleRGB24GreenBilinear(sx, sy, sw, sh, p8)
                                      : MP_SampleRGB16GreenBilinearInt(sx, sy, sw, sh, p16);
-                d[x] = greyPixel(s >> 8);
+                d[x] = MP_GreyPixel(s >> 8);
                 continue;
             }
             int r, g, b;
@@ -115,13 +107,13 @@ void slotRows(TaskFuncParams tp)
                 MP_tex2D16intClipInt(sx, sy, sw, sh, p16, &r, &g, &b);
             if (j.slot.kind == 1) {
                 if (r >= 65280 && g == 0 && b >= 65280)  // the magenta transparency key
-                    d[x] = greyPixel(((x & 15) < 8) == ((y & 15) < 8) ? 0x2F : 0x4F);
+                    d[x] = MP_GreyPixel(((x & 15) < 8) == ((y & 15) < 8) ? 0x2F : 0x4F);
                 else
-                    d[x] = rgbPixel(r >> 8, g >> 8, b >> 8);
+                    d[x] = MP_RGBPixel(r >> 8, g >> 8, b >> 8);
             } else if (j.slot.kind == 2) {
-                d[x] = rgbPixel((r + 32767) >> 9, (g + 32767) >> 9, (b + 32767) >> 9);
+                d[x] = MP_RGBPixel((r + 32767) >> 9, (g + 32767) >> 9, (b + 32767) >> 9);
             } else {
-                d[x] = greyPixel((r + g) >> 9);
+                d[x] = MP_GreyPixel((r + g) >> 9);
             }
         }
     }
@@ -273,7 +265,7 @@ int MP_UI_CalcSplitPreview(std::uint32_t* view, int viewWidth, int viewHeight, i
                     continue;
                 }
                 const std::uint16_t* p = (left ? before : after) + (static_cast<std::size_t>(sy) * imageWidth + sx) * 3;
-                d[jx] = rgbPixel(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+                d[jx] = MP_RGBPixel(p[0] >> 8, p[1] >> 8, p[2] >> 8);
             }
         }
     }

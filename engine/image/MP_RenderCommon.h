@@ -20,6 +20,16 @@ struct MP_FitRect {
 // otherwise the width. False (rect untouched) for a size that is not positive.
 bool MP_LetterboxRect(int viewWidth, int viewHeight, int imageWidth, int imageHeight, MP_FitRect* rect);
 
+// Opaque display pixels: grey g in every channel, three 8-bit channels, the high bytes of an
+// RGB16 pixel.
+inline std::uint32_t MP_GreyPixel(int g) { return 0xFF000000u | static_cast<std::uint32_t>(g) * 0x010101u; }
+inline std::uint32_t MP_RGBPixel(int r, int g, int b)
+{
+    return 0xFF000000u | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8
+           | static_cast<std::uint32_t>(b);
+}
+inline std::uint32_t MP_HighBytesPixel(const std::uint16_t* p) { return MP_RGBPixel(p[0] >> 8, p[1] >> 8, p[2] >> 8); }
+
 // 0xFF000000 | the engine's background colour.
 std::uint32_t MP_BackgroundPixel();
 

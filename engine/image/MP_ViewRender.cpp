@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kBig = 1 << 30;
 
-inline std::uint32_t greyPixel(int g) { return 0xFF000000u | static_cast<std::uint32_t>(g) * 0x010101u; }
-
 // The nearest-sampling grid of the scaled views. Source rows and columns are kept inside the
 // source, so a rectangle that reaches past it repeats the edge instead of reading beyond it.
 struct ScaledGrid {
@@ -66,7 +64,7 @@ inline std::uint32_t clipMarkPixel(int L)
         return 0xFFFF0000u | static_cast<std::uint32_t>(255 - ((L - 57344) >> 5)) << 8;
     if (L < 8192)
         return 0xFF0000FFu | static_cast<std::uint32_t>(L >> 5) << 16;
-    return greyPixel(L >> 8);
+    return MP_GreyPixel(L >> 8);
 }
 
 struct PlayerJob {
@@ -143,8 +141,7 @@ void MP_UI_CalcARGB32ViewFromRGB16(float viewWidth, float viewHeight, float rowL
                 d[j] = 0xFF000000u | static_cast<std::uint32_t>(T[p[0]] >> 8) << 16
                        | static_cast<std::uint32_t>(T[p[1]] & 0xFF00) | static_cast<std::uint32_t>(T[p[2]] >> 8);
             else
-                d[j] = 0xFF000000u | static_cast<std::uint32_t>(p[0] >> 8) << 16
-                       | static_cast<std::uint32_t>(p[1] >> 8) << 8 | static_cast<std::uint32_t>(p[2] >> 8);
+                d[j] = MP_HighBytesPixel(p);
         }
     }
 }
@@ -165,7 +162,7 @@ void MP_UI_CalcARGB32ViewFromLuminancePlanes(float viewWidth, float viewHeight, 
             const std::size_t s = rowStart + static_cast<std::size_t>(grid.sourceColumn[static_cast<std::size_t>(j)]);
             int v = (basePlane[s] + 2 * MP_CurveTable[detailPlane[s] + 32768]) >> 8;
             v = v < 0 ? 0 : (v > 255 ? 255 : v);
-            d[j] = greyPixel(v);
+            d[j] = MP_GreyPixel(v);
         }
     }
 }
