@@ -32,29 +32,14 @@ FREE_IMAGE_FILTER filterOfMethod(int index)
 
 } // namespace
 
-FIBITMAP *ReScaleImage(CExposureSeries *, FIBITMAP *bitmap, float factor, int width, int height, const QString &path)
+void CalcReScaleSize(int W, int H, float percent, float factor, int width, int height, float *outW, float *outH)
 {
-    float percent = 100.0f;
-    int method = 4;
-    if (g_pRAWDevelopmentWindow) {
-        percent = float(g_pRAWDevelopmentWindow->m_pScaleSpinBox->value());
-        method = g_pRAWDevelopmentWindow->m_pScaleComboBox->currentIndex();
-    }
-    if (g_pMainWindow && g_pMainWindow->isFilterPluginMode())
-        percent = 100.0f;
-    const FREE_IMAGE_FILTER filter = filterOfMethod(method);
-
     float f = std::sqrt(percent * 0.01f);
     if (factor > 0.0f)
         f = f * factor;
     const uint64_t k = uint64_t(std::max(0.0f, std::trunc(f * 100.0f)));
-    if (!bitmap)
-        return nullptr;
-
-    const uint64_t W = FreeImage_GetWidth(bitmap);
-    const uint64_t H = FreeImage_GetHeight(bitmap);
-    float w = float(std::max<uint64_t>(1, W * k / 100));
-    float h = float(std::max<uint64_t>(1, H * k / 100));
+    float w = float(std::max<uint64_t>(1, uint64_t(std::max(W, 0)) * k / 100));
+    float h = float(std::max<uint64_t>(1, uint64_t(std::max(H, 0)) * k / 100));
     if (w < 120.25f || h < 120.25f) {
         const float s = std::min(w / 120.25f, h / 120.25f);
         w = w / s;
@@ -68,6 +53,28 @@ FIBITMAP *ReScaleImage(CExposureSeries *, FIBITMAP *bitmap, float factor, int wi
         w = float(width);
         h = float(height);
     }
+    *outW = w;
+    *outH = h;
+}
+
+FIBITMAP *ReScaleImage(CExposureSeries *, FIBITMAP *bitmap, float factor, int width, int height, const QString &path)
+{
+    float percent = 100.0f;
+    int method = 4;
+    if (g_pRAWDevelopmentWindow) {
+        percent = float(g_pRAWDevelopmentWindow->m_pScaleSpinBox->value());
+        method = g_pRAWDevelopmentWindow->m_pScaleComboBox->currentIndex();
+    }
+    if (g_pMainWindow && g_pMainWindow->isFilterPluginMode())
+        percent = 100.0f;
+    const FREE_IMAGE_FILTER filter = filterOfMethod(method);
+    if (!bitmap)
+        return nullptr;
+
+    const unsigned W = FreeImage_GetWidth(bitmap);
+    const unsigned H = FreeImage_GetHeight(bitmap);
+    float w = 0.0f, h = 0.0f;
+    CalcReScaleSize(int(W), int(H), percent, factor, width, height, &w, &h);
 
     // The engine works on sides up to 32,767 pixels; a sliver of a picture would otherwise be
     // blown up into a multi-gigabyte image.

@@ -25,6 +25,8 @@ using VecSExp = QVector<SExp>;
 // on: the same one, or a new one after the old was released. A picture that would need a side
 // above 32,767 pixels is refused: the bitmap is released, the refusal logged (with the file name
 // of path when given) and null returned. Null gives null. Call on the GUI thread.
+// The size rule of ReScaleImage for a W x H picture at a percentage (before the side limit).
+void CalcReScaleSize(int W, int H, float percent, float factor, int width, int height, float *w, float *h);
 FIBITMAP *ReScaleImage(CExposureSeries *series, FIBITMAP *bitmap, float factor, int width, int height,
                        const QString &path = QString());
 
