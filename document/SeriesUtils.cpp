@@ -113,11 +113,11 @@ QString BufferChunkPath(const QString &path, int index)
 
 int WriteBufferChunk(const uint8_t *buffer, int64_t offset, int64_t length, const QString &path)
 {
+    if (!buffer || offset < 0 || length < 0)
+        return eCHUNK_WRITE_FAILED;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return eCHUNK_CANNOT_OPEN;
-    if (!buffer || offset < 0 || length < 0)
-        return eCHUNK_WRITE_FAILED;
     const char *data = reinterpret_cast<const char *>(buffer + offset);
     bool ok;
     if (MP_UI_GetCompressData()) {

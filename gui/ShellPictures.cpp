@@ -23,12 +23,12 @@ void HDRMainWindow::createPixmapThreadSafe(SThreadSafePixmap *request)
     const bool onGuiThread = QCoreApplication::instance() &&
                              QCoreApplication::instance()->thread() == QThread::currentThread();
     if (onGuiThread) {
-        m_pPendingPixmap = request;
-        m_bPixmapDone = false;
-        CreatePixmapThreadSafeSlot();
+        // Converted in place: a worker's pending request stays untouched.
+        request->m_Pixmap = request->m_pSource ? QPixmap::fromImage(*request->m_pSource) : QPixmap();
         return;
     }
-    // One request at a time: a second worker waits until the first is served.
+    // One worker request at a time: a second worker waits until the first is served.
+    QMutexLocker request_lock(&m_PixmapRequestMutex);
     QMutexLocker locker(&m_PixmapMutex);
     m_pPendingPixmap = request;
     m_bPixmapDone = false;
@@ -39,6 +39,7 @@ void HDRMainWindow::createPixmapThreadSafe(SThreadSafePixmap *request)
 
 void HDRMainWindow::CreatePixmapThreadSafeSlot()
 {
+    QMutexLocker locker(&m_PixmapMutex);
     SThreadSafePixmap *request = m_pPendingPixmap;
     if (request)
         request->m_Pixmap = request->m_pSource ? QPixmap::fromImage(*request->m_pSource) : QPixmap();

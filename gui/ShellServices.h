@@ -80,6 +80,7 @@ private slots:
 
 private:
     SThreadSafePixmap *m_pPendingPixmap = nullptr;
+    QMutex m_PixmapRequestMutex; // one worker request at a time
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
     std::atomic<bool> m_bPixmapDone{false};

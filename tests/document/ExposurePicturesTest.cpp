@@ -142,26 +142,43 @@ TEST(ExposurePictures, WeightMapAndGamma)
     MP_UI_SetGamma(oldGamma);
 }
 
-// A worker thread gets its pixmap made on the GUI thread.
-TEST(ThreadSafePixmap, FromAWorker)
+// Worker threads get their pixmaps made on the GUI thread, each its own, also when several ask at
+// once while the GUI thread makes pixmaps of its own.
+TEST(ThreadSafePixmap, FromWorkers)
 {
     STestWindows windows;
     QImage image(8, 6, QImage::Format_ARGB32);
     image.fill(0xFF123456u);
-    std::atomic<bool> done{false};
-    QPixmap result;
-    QThread *worker = QThread::create([&] {
-        SThreadSafePixmap p(&image);
-        result = p.m_Pixmap;
-        done = true;
-    });
-    worker->start();
-    while (!done)
+    constexpr int kWorkers = 4;
+    std::atomic<int> done{0};
+    QPixmap results[kWorkers];
+    QImage images[kWorkers];
+    QThread *workers[kWorkers];
+    for (int i = 0; i < kWorkers; ++i) {
+        images[i] = QImage(4 + i, 3, QImage::Format_ARGB32);
+        images[i].fill(0xFF000000u | uint32_t(i));
+        workers[i] = QThread::create([&, i] {
+            for (int k = 0; k < 5; ++k) {
+                SThreadSafePixmap p(&images[i]);
+                results[i] = p.m_Pixmap;
+            }
+            ++done;
+        });
+        workers[i]->start();
+    }
+    while (done < kWorkers) {
+        SThreadSafePixmap own(&image);
+        EXPECT_EQ(own.m_Pixmap.size(), QSize(8, 6));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    worker->wait();
-    delete worker;
-    ASSERT_EQ(result.size(), QSize(8, 6));
-    EXPECT_EQ(result.toImage().pixel(2, 2), 0xFF123456u);
+    }
+    for (QThread *w : workers) {
+        w->wait();
+        delete w;
+    }
+    for (int i = 0; i < kWorkers; ++i) {
+        ASSERT_EQ(results[i].size(), QSize(4 + i, 3));
+        EXPECT_EQ(results[i].toImage().pixel(1, 1), 0xFF000000u | uint32_t(i));
+    }
 
     SThreadSafePixmap direct(&image);
     EXPECT_EQ(direct.m_Pixmap.size(), QSize(8, 6));
