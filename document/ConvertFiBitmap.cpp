@@ -165,7 +165,8 @@ void scanFloatRange(SConvertJob &job, unsigned channels, unsigned used)
 
 void ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engineTransfer)
 {
-    if (!bitmap || !destination || !FreeImage_HasPixels(bitmap))
+    if (!bitmap || !destination || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
+        FreeImage_GetHeight(bitmap) == 0)
         return;
     const bool onGuiThread = QCoreApplication::instance() &&
                              QCoreApplication::instance()->thread() == QThread::currentThread();
@@ -220,7 +221,7 @@ void ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engine
     default: run = false; break;
     }
 
-    if (run && job.width > 0 && job.height > 0)
+    if (run)
         runRows(job, engineTransfer);
     if (converted)
         FreeImage_Unload(converted);
