@@ -2,6 +2,7 @@
 
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_TaskPool.h"
+#include "engine/image/MP_FreeImageTransfer.h"
 #include "engine/image/MP_ImageBands.h"
 #include "gui/ShellServices.h"
 
@@ -207,8 +208,9 @@ void ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engine
         break;
     case FIT_RGBF:
         if (engineTransfer) {
+            // The engine transfer scans the range itself.
             job.kind = eROW_FLOAT_RANGE;
-            scanFloatRange(job, 3, 3);
+            job.channels = 3;
         } else {
             job.kind = eROW_RGBF_GAMMA;
             job.exponent = 1.0f / MP_UI_GetGamma();
@@ -221,8 +223,17 @@ void ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engine
     default: run = false; break;
     }
 
-    if (run)
-        runRows(job, engineTransfer);
+    if (run) {
+        const int w = int(job.width), h = int(job.height), pitch = int(FreeImage_GetPitch(job.bitmap));
+        if (engineTransfer && job.kind == eROW_BGR8)
+            MP_MT_CopyFIBitmap8ToRGB16(w, h, job.bitmap, pitch, destination);
+        else if (engineTransfer && job.kind == eROW_RGB16)
+            MP_MT_CopyFIBitmapRGB16(w, h, job.bitmap, pitch, destination);
+        else if (engineTransfer && job.kind == eROW_FLOAT_RANGE && job.channels == 3)
+            MP_MT_ConvertFIBitmapFloatToRGB16(w, h, job.bitmap, pitch, destination);
+        else
+            runRows(job, engineTransfer);
+    }
     if (converted)
         FreeImage_Unload(converted);
     // Widgets are read on the GUI thread only; loader threads get the weights applied before

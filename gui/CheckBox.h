@@ -12,6 +12,28 @@ QString MarkedStyleSheet(const QString &baseStyle, bool marking, const QString &
 // Sets the style sheet only when it changes: setting one re-polishes the widget.
 void ApplyStyleSheetIfChanged(QWidget *widget, const QString &styleSheet);
 
+// The value setter of the integer marked controls: bounded to the range, set with the control's
+// signals blocked, reported once (unless silent) when it differs from the last reported value,
+// restyled when visible. False when the value was already set.
+template <typename Control>
+bool MarkedSetValue(Control &control, int v, bool silent, int &lastEmitted)
+{
+    v = qBound(control.minimum(), v, control.maximum());
+    if (v == control.value())
+        return false;
+    const bool blocked = control.blockSignals(true);
+    control.setValue(v);
+    control.blockSignals(blocked);
+    if (v != lastEmitted) {
+        lastEmitted = v;
+        if (!silent)
+            emit control.SigValueChanged();
+    }
+    if (control.isVisible())
+        control.UpdateStyle();
+    return true;
+}
+
 class CCheckBox : public QCheckBox {
     Q_OBJECT
 public:

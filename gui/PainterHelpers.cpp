@@ -96,68 +96,51 @@ void DrawShadowedText(QPainter &painter, int x, int y, const QString &text)
     painter.drawText(x, y, text);
 }
 
-void DrawShadowedLine(QPainter &painter, const QLine &line, int width)
+// Saves the painter, draws the figure at (1, 1) with the shadow pen, then in place with the
+// painter's own pen, and restores the painter; a figure of no size draws nothing.
+template <typename Draw>
+static void drawWithShadow(QPainter &painter, bool hasSize, int width, Draw draw)
 {
     painter.save();
-    const QPen pen = painter.pen();
-    painter.setPen(shadowPen(painter, width));
-    painter.drawLine(line.translated(1, 1));
-    painter.setPen(pen);
-    painter.drawLine(line);
+    if (hasSize) {
+        const QPen pen = painter.pen();
+        painter.setPen(shadowPen(painter, width));
+        draw(1);
+        painter.setPen(pen);
+        draw(0);
+    }
     painter.restore();
+}
+
+void DrawShadowedLine(QPainter &painter, const QLine &line, int width)
+{
+    drawWithShadow(painter, true, width, [&](int d) { painter.drawLine(line.translated(d, d)); });
 }
 
 void DrawShadowedCircle(QPainter &painter, const QPoint &centre, int radius, int width)
 {
-    painter.save();
-    if (radius > 0) {
-        const QPen pen = painter.pen();
-        painter.setPen(shadowPen(painter, width));
-        DrawCircle(painter, centre + QPoint(1, 1), radius);
-        painter.setPen(pen);
-        DrawCircle(painter, centre, radius);
-    }
-    painter.restore();
+    drawWithShadow(painter, radius > 0, width,
+                   [&](int d) { DrawCircle(painter, centre + QPoint(d, d), radius); });
 }
 
 void DrawShadowedCircleArc(QPainter &painter, const QPoint &centre, int radius, float startAngle, float spanAngle,
                            int width)
 {
-    painter.save();
-    if (radius > 0) {
-        const QPen pen = painter.pen();
-        painter.setPen(shadowPen(painter, width));
-        DrawCircleArc(painter, centre + QPoint(1, 1), radius, startAngle, spanAngle);
-        painter.setPen(pen);
-        DrawCircleArc(painter, centre, radius, startAngle, spanAngle);
-    }
-    painter.restore();
+    drawWithShadow(painter, radius > 0, width,
+                   [&](int d) { DrawCircleArc(painter, centre + QPoint(d, d), radius, startAngle, spanAngle); });
 }
 
 void DrawShadowedArc(QPainter &painter, const QRect &rect, float startAngle, float spanAngle, int width)
 {
-    painter.save();
-    if (rect.width() > 0 && rect.height() > 0) {
-        const QPen pen = painter.pen();
-        painter.setPen(shadowPen(painter, width));
-        painter.drawArc(rect.translated(1, 1), int(startAngle * 16.0f), int(spanAngle * 16.0f));
-        painter.setPen(pen);
-        painter.drawArc(rect, int(startAngle * 16.0f), int(spanAngle * 16.0f));
-    }
-    painter.restore();
+    drawWithShadow(painter, rect.width() > 0 && rect.height() > 0, width, [&](int d) {
+        painter.drawArc(rect.translated(d, d), int(startAngle * 16.0f), int(spanAngle * 16.0f));
+    });
 }
 
 void DrawShadowedCrossF(QPainter &painter, const QPointF &centre, float size, int width)
 {
-    painter.save();
-    if (size > 0.0f) {
-        const QPen pen = painter.pen();
-        painter.setPen(shadowPen(painter, width));
-        crossLines(painter, centre + QPointF(1.0, 1.0), size);
-        painter.setPen(pen);
-        crossLines(painter, centre, size);
-    }
-    painter.restore();
+    drawWithShadow(painter, size > 0.0f, width,
+                   [&](int d) { crossLines(painter, centre + QPointF(d, d), size); });
 }
 
 } // namespace GUI

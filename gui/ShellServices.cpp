@@ -49,6 +49,7 @@ const SPlaceholder kThemeColours[] = {
 HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent)
 {
     g_pMainWindow = this;
+    MP_SetMainWindowServices(this);
     showInfoAct = new QAction(tr("Informationen"), this);
     showInfoAct->setCheckable(true);
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
@@ -56,8 +57,20 @@ HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent)
 
 HDRMainWindow::~HDRMainWindow()
 {
-    if (g_pMainWindow == this)
+    if (g_pMainWindow == this) {
         g_pMainWindow = nullptr;
+        MP_SetMainWindowServices(nullptr);
+    }
+}
+
+QString HDRMainWindow::expandStyleSheet(const QString &styleSheet) const
+{
+    return expandStyleSheet(styleSheet, 2147483647);
+}
+
+QRect HDRMainWindow::mainWindowGeometry() const
+{
+    return geometry();
 }
 
 QString HDRMainWindow::expandStyleSheet(const QString &styleSheet, int) const

@@ -3,6 +3,8 @@
 // These classes are the owners' own: the main window, the dock and the options dialog grow from
 // them when the application shell is built. Until then they hold just what the widgets call.
 
+#include "engine/ui/MainWindowServices.h"
+
 #include <QtCore/QMutex>
 #include <QtCore/QWaitCondition>
 #include <QtGui/QPixmap>
@@ -31,14 +33,16 @@ public:
     bool m_bRealtimeMode = true;
 };
 
-class HDRMainWindow : public QMainWindow {
+class HDRMainWindow : public QMainWindow, public IMainWindowServices {
     Q_OBJECT
 public:
     explicit HDRMainWindow(QWidget *parent = nullptr);
     ~HDRMainWindow() override;
 
     // Replaces the "STYLE_" placeholders for the current theme. The second argument has no effect.
-    QString expandStyleSheet(const QString &styleSheet, int unused = 2147483647) const;
+    QString expandStyleSheet(const QString &styleSheet, int unused) const;
+    QString expandStyleSheet(const QString &styleSheet) const override;
+    QRect mainWindowGeometry() const override;
     // Sets the show-information action without its signals; the information dock is visible
     // exactly when the action is enabled and checked.
     void setInfoState(bool show);

@@ -40,20 +40,7 @@ COpacitySlider::COpacitySlider(int minimum, int maximum, QWidget *parent) : COpa
 
 bool COpacitySlider::SetValue(int v, bool silent)
 {
-    v = qBound(minimum(), v, maximum());
-    if (v == value())
-        return false;
-    const bool blocked = blockSignals(true);
-    setValue(v);
-    blockSignals(blocked);
-    if (v != m_iLastEmitted) {
-        m_iLastEmitted = v;
-        if (!silent)
-            emit SigValueChanged();
-    }
-    if (isVisible())
-        UpdateStyle();
-    return true;
+    return MarkedSetValue(*this, v, silent, m_iLastEmitted);
 }
 
 void COpacitySlider::SetResetValue(int v)

@@ -65,20 +65,7 @@ CSpinBoxExt::CSpinBoxExt(QWidget *parent, int minimum, int maximum) : CSpinBox(p
 
 bool CSpinBoxExt::SetValue(int v, bool silent)
 {
-    v = qBound(minimum(), v, maximum());
-    if (v == value())
-        return false;
-    const bool blocked = blockSignals(true);
-    setValue(v);
-    blockSignals(blocked);
-    if (v != m_iLastEmitted) {
-        m_iLastEmitted = v;
-        if (!silent)
-            emit SigValueChanged();
-    }
-    if (isVisible())
-        UpdateStyle();
-    return true;
+    return MarkedSetValue(*this, v, silent, m_iLastEmitted);
 }
 
 void CSpinBoxExt::ResetValue(bool silent)
