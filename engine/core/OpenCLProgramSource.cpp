@@ -65,6 +65,15 @@ const char* const OpenCLProgramDefineLines[kOpenCLProgramDefineCount] = {
     "#define FEATURE_FILTERLIST_LAYEREFFECT \r\n",
 };
 
+namespace {
+QByteArray g_testKernels;
+}
+
+void OpenCL_SetTestKernels(const QByteArray& text)
+{
+    g_testKernels = text;
+}
+
 bool OpenCL_ReadProgramText(QByteArray* text)
 {
     text->clear();
@@ -73,13 +82,19 @@ bool OpenCL_ReadProgramText(QByteArray* text)
         OpenCL_CheckErr(-1, "MP_calc.cl");
         return false;
     }
-    const QByteArray body = file.readAll();
+    QByteArray body = file.readAll();
     if (body.isEmpty()) {
         OpenCL_CheckErr(-1, "MP_calc.cl");
         return false;
     }
     for (const char* line : OpenCLProgramDefineLines)
         text->append(line);
+    if (!g_testKernels.isEmpty()) {
+        const qsizetype at = body.indexOf("\n// Kernels.");
+        if (at >= 0)
+            body.truncate(at + 1);
+        body.append(g_testKernels);
+    }
     text->append(body);
     return true;
 }

@@ -16,3 +16,7 @@ extern const char* const OpenCLProgramResource;
 // Reads the program file and puts the define lines in front; false (and a logged error) when
 // the file cannot be read, leaving text empty.
 bool OpenCL_ReadProgramText(QByteArray* text);
+
+// Tests: kernels that stand in place of the file's kernel section (which begins with the line
+// "// Kernels."), so that tests build the shared part with kernels of their own; empty for none.
+void OpenCL_SetTestKernels(const QByteArray& text);
