@@ -234,6 +234,53 @@ MP_KERNEL(MP_calcPixelGateSharpen) {}
 MP_KERNEL(MP_calcPixelGateWarp) {}
 #endif
 
+// Device helpers evaluated for the host to compare with its own.
+__kernel void MP_TestColourTwins(__global const float* in, __global float* out)
+{
+    const int i = get_global_id(0);
+    const float4 c = (float4)(in[3 * i], in[3 * i + 1], in[3 * i + 2], 0.0f);
+    const float4 hsv = MP_RGBtoHSV(c);
+    float4 back = (float4)(-1.0f, -1.0f, -1.0f, 0.0f);
+    MP_HSVtoRGB(hsv, &back);
+    const float4 hsl = MP_RGBtoHSL(c);
+    const float4 back2 = MP_HSLtoRGB(hsl);
+    __global float* o = out + 12 * i;
+    o[0] = hsv.x; o[1] = hsv.y; o[2] = hsv.z;
+    o[3] = back.x; o[4] = back.y; o[5] = back.z;
+    o[6] = hsl.x; o[7] = hsl.y; o[8] = hsl.z;
+    o[9] = back2.x; o[10] = back2.y; o[11] = back2.z;
+}
+
+__kernel void MP_TestLayerTwins(__global const float* O, __global const float* R, __global float* out, int type,
+                                float opacity)
+{
+    const int i = get_global_id(0);
+    const float4 o = (float4)(O[3 * i], O[3 * i + 1], O[3 * i + 2], 0.0f);
+    const float4 r = (float4)(R[3 * i], R[3 * i + 1], R[3 * i + 2], 0.0f);
+    const float4 x = MP_calcLayerMethodOpacity(o, r, type, opacity);
+    out[3 * i] = x.x;
+    out[3 * i + 1] = x.y;
+    out[3 * i + 2] = x.z;
+}
+
+// out[0..255]: spline at i / 255; out[256..]: area opacity of pixel (i, y) of row 0 for
+// y = 0 .. 15 of a 16 x 16 image (geometry row 3); then loop steps and texel fetches.
+__kernel void MP_TestRecordTwins(__global const Params* params, __global const unsigned short* picture,
+                                 __global float* out)
+{
+    for (int i = 0; i < 256; ++i)
+        out[i] = MP_cubicSplineFromCoefficients((float)i / 255.0f, params);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            out[256 + y * 16 + x] = MP_calcGeometryMethodOpacity(x, y, 16, 16, 3, params);
+    out[512] = (float)MP_calcLoopstep(2, 35, 17.5f);
+    out[513] = (float)MP_calcLoopstep(2, 35, 0.5f);
+    const float4 a = MP_tex2D16intBilinear(3.5f, 0.0f, 4, 2, picture);
+    const float4 b = MP_tex2D16intSeemless(-1, 1, 4, 2, picture);
+    const float4 c = MP_tex2D16intNoClip(2, 1, 4, picture);
+    out[514] = a.x; out[515] = b.x; out[516] = c.x;
+}
+
 __kernel void MP_TestParamsLayout(__global const Params* params, __global int* out)
 {
     out[0] = params->loopstep;
