@@ -216,7 +216,8 @@ int OpenCLManager::executeWholeImage(const char* key, int width, int height, uns
         return executeOnCPU(m_key2, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params, stepId,
                             offset, range);
     }
-    if (download) {
+    // An aborted run computed nothing: what the chain buffers hold is no image of this chain.
+    if (download || MP_UI_GetAbort() == 1) {
         releaseChainBuffers();
     } else {
         const int t = chain_in;
