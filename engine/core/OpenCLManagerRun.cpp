@@ -139,7 +139,8 @@ int OpenCLManager::executeWholeImage(const char* key, int width, int height, uns
     cl_mem paramBlock = nullptr;
     cl_kernel kernel = nullptr;
 
-    ensureChainBuffer(chain_in, ctx, inBytes, &result) && ensureChainBuffer(chain_out, ctx, outBytes, &result);
+    if (ensureChainBuffer(chain_in, ctx, inBytes, &result))
+        ensureChainBuffer(chain_out, ctx, outBytes, &result);
     if (result == MP_SUCCESS) {
         paramBlock = cl.clCreateBuffer(ctx, CL_MEM_READ_ONLY, kParamsBytes, nullptr, &err);
         if (!checkErr(err, "clCreateBuffer") || !paramBlock)
@@ -208,9 +209,9 @@ int OpenCLManager::executeWholeImage(const char* key, int width, int height, uns
         checkErr(cl.clReleaseMemObject(paramBlock), "clReleaseMemObject");
 
     if (result != MP_SUCCESS) {
-        // The CPU recomputes from src: bring the chain's current image back first when src does
-        // not hold it, and leave nothing on the device that a later run could take as current.
-        if (!upload)
+        // The CPU recomputes from src: bring the chain's current image back first when only the
+        // device holds it, and leave nothing on the device that a later run could take as current.
+        if (!doUpload)
             moveChainToHost(src, width, height, srcBytesPerPixel);
         releaseChainBuffers();
         return executeOnCPU(m_key2, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params, stepId,

@@ -3,6 +3,7 @@
 
 #include "OpenCLTestSupport.h"
 
+#include "engine/core/MP_KernelFlags.h"
 #include "engine/core/MP_Settings.h"
 
 #include <cstring>
@@ -98,13 +99,16 @@ TEST_F(OpenCLRun, FailureInTheMiddleOfAChainStillGivesTheCPUResult)
         const char* what;
         int failKernel;
         bool failBuffers;
+        bool middleOnCPU;
     };
-    for (const Case& c : {Case{"kernel of the second run", 1, false}, Case{"kernel of the last run", 2, false},
-                          Case{"device memory", -1, true}}) {
+    for (const Case& c : {Case{"kernel of the second run", 1, false, false},
+                          Case{"kernel of the last run", 2, false, false}, Case{"device memory", -1, true, false},
+                          Case{"CPU-only operator in the middle", -1, false, true}}) {
         SCOPED_TRACE(c.what);
         useFake();
         Fake().failCreateKernelAt = c.failKernel;
         Fake().failImageBuffers = c.failBuffers;
+        MP_SetForceCPUFlag(MP_FORCECPU_SYNTHETICEXPOSEPICTURE, c.middleOnCPU ? 1 : 0);
         const std::vector<unsigned short> got =
             runChain(manager, src, {{kInvertKey, true, false}, {kAddKey, false, false}, {kVerticalKey, false, true}});
         EXPECT_EQ(got, expected);
