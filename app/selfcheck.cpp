@@ -3,9 +3,12 @@
 
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Startup.h"
 #include "engine/core/MP_TaskPool.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include <cstdio>
@@ -29,9 +32,8 @@ void fillRows(TaskFuncParams tp)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
-    MP_SettingsApplyStartValues();
-    MP_SettingsApplyLateStartValues();
+    MP_UI_Init(QFile::encodeName(QDir::currentPath() + QStringLiteral("/textures/")).constData(),
+               QThread::idealThreadCount(), 1920, 1080);
     printf("Workers: %d, gamma %.2f, kernel exponent %.1f\n", MP_UI_GetThreadCount(), MP_UI_GetGamma(),
            MP_UI_GetKernelExponent());
 
@@ -48,5 +50,6 @@ int main(int argc, char** argv)
         ok = img[static_cast<size_t>(y) * w * 3] == y && img[static_cast<size_t>(y) * w * 3 + w * 3 - 1] == y;
     printf("Row job on the task pool: %s (%.3f ms)\n", ok ? "ok" : "FAILED", ms);
     printf("The program window is not built yet; this is the engine self-check.\n");
+    MP_UI_Release();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,15 @@
+#pragma once
+// Engine start-up and release: once at program start, once at program end, on the GUI thread.
+
+#include <string>
+
+// Texture folder given at start-up, kept for the texture loader.
+extern std::string MP_TexturePath;
+
+// Records the texture folder (null counts as empty), the worker count (clamped to 1..64) and the
+// screen size, sets every engine setting to its start value, builds the shared tables and
+// pictures and empties the texture slots. Returns the result of rendering the Mandelbrot picture.
+int MP_UI_Init(const char* texturePath, int threadCount, int screenWidth, int screenHeight);
+// Frees what the engine holds: scratch buffer (unless a video runs), textures, geometry buffers,
+// the preview overlay, the painter's prepared copy and the mask buffers. Tables stay.
+void MP_UI_Release();

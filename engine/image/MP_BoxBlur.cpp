@@ -1,0 +1,658 @@
+#include "engine/image/MP_BoxBlur.h"
+
+#include "engine/core/MP_Math.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_TaskPool.h"
+#include "engine/core/MP_Types.h"
+#include "engine/image/MP_ImageBands.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+// One core serves every member: a row pass and a column pass over running sums, instantiated
+// per sample layout, edge rule and normalisation. Sums are 32-bit for 16-bit data unless the
+// window passes 32,767 samples (where full-scale sums would overflow); then 64-bit, with the
+// same results wherever 32 bits suffice.
+
+namespace {
+
+enum class Norm {
+    Fixed,       // ((S >> 8) x D) >> 8 in both directions
+    FloatPlane,  // S x f in both directions, the column result not below 0
+    FloatRaw,    // raw row sums, column sums x f / (2r + 1)
+};
+
+template <typename T, typename A, int Stride, int NCh, int ChStep, bool Wrap, Norm N>
+struct Cfg {
+    using Sample = T;
+    using Sum = A;
+    static constexpr int stride = Stride;    // samples per pixel
+    static constexpr int channels = NCh;     // samples blurred per pixel
+    static constexpr int channelStep = ChStep;
+    static constexpr bool wrap = Wrap;
+    static constexpr Norm norm = N;
+    // Every sample of a pixel is blurred: the samples of a row form one flat run.
+    static constexpr bool flat = NCh == Stride && ChStep == 1;
+};
+
+struct PassJob {
+    int width;
+    int height;
+    int radius;
+    const void* in;
+    void* out;
+    void* sums;        // column pass: `channels` running sums per column, 8 bytes apart at most
+    std::int32_t d;    // floor(65536 / (2r + 1))
+    float f;           // 1 / (2r + 1)
+    float g;           // (1 / (2r + 1)) / (2r + 1)
+};
+
+template <class C>
+inline typename C::Sample rowValue(typename C::Sum s, const PassJob& j)
+{
+    using T = typename C::Sample;
+    using A = typename C::Sum;
+    if constexpr (C::norm == Norm::Fixed)
+        return static_cast<T>(((s >> 8) * static_cast<A>(j.d)) >> 8);
+    else if constexpr (C::norm == Norm::FloatPlane)
+        return s * j.f;
+    else
+        return s;
+}
+
+template <class C>
+inline typename C::Sample columnValue(typename C::Sum s, const PassJob& j)
+{
+    using T = typename C::Sample;
+    using A = typename C::Sum;
+    if constexpr (C::norm == Norm::Fixed) {
+        return static_cast<T>(((s >> 8) * static_cast<A>(j.d)) >> 8);
+    } else if constexpr (C::norm == Norm::FloatPlane) {
+        const float v = s * j.f;
+        return v > 0.0f ? v : 0.0f;
+    } else {
+        return s * j.g;
+    }
+}
+
+template <class C>
+void rowPass(const PassJob& j, int y0, int y1)
+{
+    using T = typename C::Sample;
+    using A = typename C::Sum;
+    constexpr int S = C::stride;
+    const int w = j.width;
+    const int r = j.radius;  // at most w - 1, so one fold brings any window index into the row
+    const std::size_t rowSamples = static_cast<std::size_t>(w) * S;
+    for (int y = y0; y < y1; ++y) {
+        const T* in = static_cast<const T*>(j.in) + static_cast<std::size_t>(y) * rowSamples;
+        T* out = static_cast<T*>(j.out) + static_cast<std::size_t>(y) * rowSamples;
+        A sum[C::channels];
+        for (int c = 0; c < C::channels; ++c) {
+            const int o = c * C::channelStep;
+            if constexpr (C::wrap) {
+                sum[c] = A(0);
+                for (int k = -r; k < r; ++k)
+                    sum[c] += in[static_cast<std::size_t>(k < 0 ? k + w : k) * S + o];
+            } else {
+                sum[c] = static_cast<A>(r) * static_cast<A>(in[o]);
+                for (int k = 0; k < r; ++k)
+                    sum[c] += in[static_cast<std::size_t>(k) * S + o];
+            }
+        }
+        // Away from both edges no index folds; only the edge stretches fold.
+        const int innerFirst = r;
+        const int innerEnd = w - r > r ? w - r : r;
+        auto step = [&](int x, int a, int b) {
+            const T* pa = in + static_cast<std::size_t>(a) * S;
+            const T* pb = in + static_cast<std::size_t>(b) * S;
+            T* po = out + static_cast<std::size_t>(x) * S;
+            for (int c = 0; c < C::channels; ++c) {
+                const int o = c * C::channelStep;
+                sum[c] += pa[o];
+                po[o] = rowValue<C>(sum[c], j);
+                sum[c] -= pb[o];
+            }
+        };
+        auto folded = [&](int x) {
+            int a = x + r;
+            if (a >= w)
+                a = C::wrap ? a - w : w - 1;
+            int b = x - r;
+            if (b < 0)
+                b = C::wrap ? b + w : 0;
+            step(x, a, b);
+        };
+        int x = 0;
+        for (; x < innerFirst && x < w; ++x)
+            folded(x);
+        for (; x < innerEnd; ++x)
+            step(x, x + r, x - r);
+        for (; x < w; ++x)
+            folded(x);
+    }
+}
+
+// Adds (sign +1) or updates by the difference of two rows, over the columns of one task.
+template <class C>
+inline void addRow(typename C::Sum* sum, const typename C::Sample* p, int n)
+{
+    if constexpr (C::flat) {
+        for (int i = 0; i < n * C::stride; ++i)
+            sum[i] += p[i];
+    } else {
+        for (int x = 0; x < n; ++x)
+            for (int c = 0; c < C::channels; ++c)
+                sum[x * C::channels + c] += p[x * C::stride + c * C::channelStep];
+    }
+}
+
+template <class C>
+inline void slideRow(typename C::Sum* sum, const typename C::Sample* pa, const typename C::Sample* pb, int n)
+{
+    using A = typename C::Sum;
+    if constexpr (C::flat) {
+        for (int i = 0; i < n * C::stride; ++i)
+            sum[i] += static_cast<A>(pa[i]) - static_cast<A>(pb[i]);
+    } else {
+        for (int x = 0; x < n; ++x)
+            for (int c = 0; c < C::channels; ++c) {
+                const int s = x * C::stride + c * C::channelStep;
+                sum[x * C::channels + c] += static_cast<A>(pa[s]) - static_cast<A>(pb[s]);
+            }
+    }
+}
+
+template <class C>
+inline void storeRow(const typename C::Sum* sum, typename C::Sample* o, int n, const PassJob& j)
+{
+    if constexpr (C::flat) {
+        for (int i = 0; i < n * C::stride; ++i)
+            o[i] = columnValue<C>(sum[i], j);
+    } else {
+        for (int x = 0; x < n; ++x)
+            for (int c = 0; c < C::channels; ++c)
+                o[x * C::stride + c * C::channelStep] = columnValue<C>(sum[x * C::channels + c], j);
+    }
+}
+
+inline int wrapIndex(std::int64_t k, int size)
+{
+    std::int64_t m = k % size;
+    return static_cast<int>(m < 0 ? m + size : m);
+}
+
+// Columns x0..x1-1, walking the rows in order with one running sum per column and channel.
+template <class C>
+void columnPass(const PassJob& j, int x0, int x1)
+{
+    using T = typename C::Sample;
+    using A = typename C::Sum;
+    const int n = x1 - x0;
+    if (n <= 0)
+        return;
+    const int h = j.height;
+    const int r = j.radius;
+    const std::size_t rowSamples = static_cast<std::size_t>(j.width) * C::stride;
+    const T* in = static_cast<const T*>(j.in) + static_cast<std::size_t>(x0) * C::stride;
+    T* out = static_cast<T*>(j.out) + static_cast<std::size_t>(x0) * C::stride;
+    A* sum = static_cast<A*>(j.sums) + static_cast<std::size_t>(x0) * C::channels;
+    auto row = [&](int y) { return in + static_cast<std::size_t>(y) * rowSamples; };
+
+    for (int i = 0; i < n * C::channels; ++i)
+        sum[i] = A(0);
+    for (std::int64_t k = -r; k <= r; ++k) {
+        const int y = C::wrap ? wrapIndex(k, h) : static_cast<int>(k < 0 ? 0 : (k >= h ? h - 1 : k));
+        addRow<C>(sum, row(y), n);
+    }
+    // Rows entering (y + r + 1) and leaving (y - r) the window.
+    int ia, ib;
+    std::int64_t leaving = -static_cast<std::int64_t>(r);
+    if constexpr (C::wrap) {
+        ia = wrapIndex(static_cast<std::int64_t>(r) + 1, h);
+        ib = wrapIndex(leaving, h);
+    } else {
+        ia = static_cast<int>(MP_min(r, h - 2) + 1);
+        ib = 0;
+    }
+    for (int y = 0; y < h; ++y) {
+        storeRow<C>(sum, out + static_cast<std::size_t>(y) * rowSamples, n, j);
+        if (y == h - 1)
+            break;
+        slideRow<C>(sum, row(ia), row(ib), n);
+        if constexpr (C::wrap) {
+            ia = ia + 1 == h ? 0 : ia + 1;
+            ib = ib + 1 == h ? 0 : ib + 1;
+        } else {
+            ia = ia + 1 < h ? ia + 1 : h - 1;
+            ++leaving;
+            ib = leaving > 0 ? static_cast<int>(leaving) : 0;
+        }
+    }
+}
+
+template <class C>
+void rowTask(TaskFuncParams tp)
+{
+    rowPass<C>(*static_cast<const PassJob*>(tp.job), tp.y0, tp.y1);
+}
+
+template <class C>
+void columnTask(TaskFuncParams tp)
+{
+    columnPass<C>(*static_cast<const PassJob*>(tp.job), tp.x0, tp.x1);
+}
+
+struct PassFns {
+    void (*row)(const PassJob&, int, int);
+    void (*column)(const PassJob&, int, int);
+    MP_TaskFunc rowTask;
+    MP_TaskFunc columnTask;
+};
+
+template <class C>
+PassFns fnsOf()
+{
+    return PassFns{rowPass<C>, columnPass<C>, rowTask<C>, columnTask<C>};
+}
+
+enum class Layout { Signed, Unsigned, RGB, Glow, Float, FloatRGB };
+
+int pixelBytes(Layout l)
+{
+    switch (l) {
+    case Layout::Signed:
+    case Layout::Unsigned:
+        return 2;
+    case Layout::RGB:
+    case Layout::Glow:
+        return 6;
+    case Layout::Float:
+        return 4;
+    case Layout::FloatRGB:
+        return 12;
+    }
+    return 12;
+}
+
+int sumsPerColumn(Layout l)
+{
+    switch (l) {
+    case Layout::Signed:
+    case Layout::Unsigned:
+    case Layout::Float:
+        return 1;
+    case Layout::Glow:
+        return 2;
+    case Layout::RGB:
+    case Layout::FloatRGB:
+        return 3;
+    }
+    return 3;
+}
+
+template <typename A>
+PassFns fixedFns(Layout l, bool wrap)
+{
+    switch (l) {
+    case Layout::Signed:
+        return wrap ? fnsOf<Cfg<std::int16_t, A, 1, 1, 1, true, Norm::Fixed>>()
+                    : fnsOf<Cfg<std::int16_t, A, 1, 1, 1, false, Norm::Fixed>>();
+    case Layout::Unsigned:
+        return wrap ? fnsOf<Cfg<std::uint16_t, A, 1, 1, 1, true, Norm::Fixed>>()
+                    : fnsOf<Cfg<std::uint16_t, A, 1, 1, 1, false, Norm::Fixed>>();
+    case Layout::Glow:
+        return fnsOf<Cfg<std::uint16_t, A, 3, 2, 2, false, Norm::Fixed>>();
+    default:
+        return fnsOf<Cfg<std::uint16_t, A, 3, 3, 1, false, Norm::Fixed>>();
+    }
+}
+
+// Window of more than 32,767 samples: full-scale 16-bit sums need more than 31 bits.
+bool needsWideSums(int radius)
+{
+    return radius > 16383;
+}
+
+PassFns passFns(Layout l, bool wrap, int radius)
+{
+    if (l == Layout::Float)
+        return fnsOf<Cfg<float, float, 1, 1, 1, false, Norm::FloatPlane>>();
+    if (l == Layout::FloatRGB)
+        return fnsOf<Cfg<float, float, 3, 3, 1, false, Norm::FloatRaw>>();
+    return needsWideSums(radius) ? fixedFns<std::int64_t>(l, wrap) : fixedFns<std::int32_t>(l, wrap);
+}
+
+int workerBands()
+{
+    const int n = MP_UI_GetThreadCount();
+    return MP_BandsPerThread * (n < 1 ? 1 : n);
+}
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+using Memory = std::unique_ptr<void, FreeDeleter>;
+
+// Allocates count x size bytes, or nothing when the product does not fit.
+Memory allocate(std::size_t count, std::size_t size)
+{
+    if (count == 0 || count > std::numeric_limits<std::size_t>::max() / size)
+        return Memory();
+    return Memory(std::malloc(count * size));
+}
+
+std::size_t pixelsOf(int width, int height)
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+// One row pass from `in` into `out`, on the pool or this thread.
+void runRows(const PassFns& fns, const PassJob& job, bool pooled)
+{
+    if (!pooled) {
+        fns.row(job, 0, job.height);
+        return;
+    }
+    TaskFuncParams tp{};
+    tp.job = const_cast<PassJob*>(&job);
+    MP_MT_RunImageBands(fns.rowTask, &tp, job.height, workerBands(), false);
+}
+
+// One column pass; pooled tasks own disjoint column ranges and their slices of the sums.
+void runColumns(const PassFns& fns, const PassJob& job, bool pooled)
+{
+    if (!pooled) {
+        fns.column(job, 0, job.width);
+        return;
+    }
+    const int bands = workerBands();
+    TaskFuncParams tp{};
+    tp.job = const_cast<PassJob*>(&job);
+    tp.bands = bands;
+    tp.y0 = 0;
+    tp.y1 = job.height;
+    for (int k = 0; k < bands; ++k) {
+        const std::int64_t w = job.width;
+        tp.x0 = static_cast<int>(k * w / bands);
+        tp.x1 = static_cast<int>(MP_min(job.width, static_cast<int>((k + 1) * w / bands)));
+        tp.band = k;
+        MP_MT_StartTask(fns.columnTask, &tp);
+    }
+    MP_MT_WaitForTasks();
+}
+
+PassJob makeJob(int width, int height, int radius, const void* in, void* out, void* sums)
+{
+    PassJob job{};
+    job.width = width;
+    job.height = height;
+    job.radius = radius;
+    job.in = in;
+    job.out = out;
+    job.sums = sums;
+    job.d = static_cast<std::int32_t>(65536 / (2 * static_cast<std::int64_t>(radius) + 1));
+    job.f = 1.0f / (2.0f * static_cast<float>(radius) + 1.0f);
+    job.g = (1.0f / (2.0f * static_cast<float>(radius) + 1.0f)) / (2.0f * static_cast<float>(radius) + 1.0f);
+    return job;
+}
+
+// The radii of the passes. Equal split: `passes` passes of `radius`. Ceiling split: passes of
+// min(rest, ceil(size / passes)), a pass of 0 skipped.
+struct Split {
+    bool ceiling;
+    int size;
+    int passes;
+    int radius;
+};
+
+Split equalSplit(int size, int passes)
+{
+    return Split{false, size, passes, passes >= 1 ? size / passes : 0};
+}
+
+Split ceilingSplit(int size, int passes)
+{
+    return Split{true, size, passes, 0};
+}
+
+// True when the split runs at least one pass.
+bool anyPass(const Split& s)
+{
+    if (s.passes < 1)
+        return false;
+    return s.ceiling ? s.size >= 1 : s.radius >= 1;
+}
+
+struct BlurRequest {
+    Layout layout;
+    bool wrap;
+    bool pooled;
+    int width;
+    int height;
+    const void* source;
+    void* destination;
+    bool callerScratch;  // use `scratch`, which the caller provides
+    void* scratch;
+};
+
+int runBlur(const BlurRequest& rq, const Split& split)
+{
+    if (rq.width < 1 || rq.height < 1)
+        return MP_BADSIZE;
+    if (!rq.source || !rq.destination)
+        return MP_ZEROPOINTER;
+    const std::size_t pixels = pixelsOf(rq.width, rq.height);
+    const std::size_t bytes = static_cast<std::size_t>(pixelBytes(rq.layout));
+    Memory own;
+    void* scratch = rq.scratch;
+    if (!rq.callerScratch) {
+        own = allocate(pixels, bytes);
+        scratch = own.get();
+    }
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    Memory sums = allocate(static_cast<std::size_t>(rq.width) * sumsPerColumn(rq.layout), sizeof(std::int64_t));
+    if (!sums)
+        return MP_OUTOFMEMORY;
+    if (!anyPass(split)) {
+        if (rq.source != rq.destination)
+            std::memmove(rq.destination, rq.source, pixels * bytes);
+        return MP_SUCCESS;
+    }
+    const std::int64_t step = split.ceiling ? (static_cast<std::int64_t>(split.size) + split.passes - 1) / split.passes : 0;
+    std::int64_t rest = split.size;
+    bool first = true;
+    for (int i = 0; i < split.passes; ++i) {
+        int r = split.radius;
+        if (split.ceiling) {
+            r = static_cast<int>(rest < step ? rest : step);
+            rest = rest > step ? rest - step : 0;
+            if (r == 0)
+                continue;
+        }
+        r = MP_min(r, rq.width - 1);
+        const PassFns fns = passFns(rq.layout, rq.wrap, r);
+        const PassJob rows = makeJob(rq.width, rq.height, r, first ? rq.source : rq.destination, scratch, nullptr);
+        runRows(fns, rows, rq.pooled);
+        const PassJob columns = makeJob(rq.width, rq.height, r, scratch, rq.destination, sums.get());
+        runColumns(fns, columns, rq.pooled);
+        first = false;
+    }
+    return MP_SUCCESS;
+}
+
+// One RGB16 pass in one direction on the pool.
+int runSingleDirection(bool vertical, int radius, int width, int height, const std::uint16_t* source,
+                       std::uint16_t* destination)
+{
+    if (width < 1 || height < 1)
+        return MP_BADSIZE;
+    if (!source || !destination)
+        return MP_ZEROPOINTER;
+    const std::size_t bytes = pixelsOf(width, height) * 6;
+    if (radius < 1) {
+        if (source != destination)
+            std::memmove(destination, source, bytes);
+        return MP_SUCCESS;
+    }
+    // A pass reads samples after it has written them: one buffer is read from a copy.
+    Memory copy;
+    const void* in = source;
+    if (source == destination) {
+        copy = allocate(bytes, 1);
+        if (!copy)
+            return MP_OUTOFMEMORY;
+        std::memcpy(copy.get(), source, bytes);
+        in = copy.get();
+    }
+    const int r = MP_min(radius, width - 1);
+    const PassFns fns = passFns(Layout::RGB, false, r);
+    if (vertical) {
+        Memory sums = allocate(static_cast<std::size_t>(width) * 3, sizeof(std::int64_t));
+        if (!sums)
+            return MP_OUTOFMEMORY;
+        runColumns(fns, makeJob(width, height, r, in, destination, sums.get()), true);
+    } else {
+        runRows(fns, makeJob(width, height, r, in, destination, nullptr), true);
+    }
+    return MP_SUCCESS;
+}
+
+// trunc of a record value; NaN and negatives give 0.
+int recordInt(float v)
+{
+    return MP_TruncToInt(v, 0, std::numeric_limits<int>::max());
+}
+
+BlurRequest request(Layout layout, bool wrap, bool pooled, int width, int height, const void* source,
+                    void* destination)
+{
+    return BlurRequest{layout, wrap, pooled, width, height, source, destination, false, nullptr};
+}
+
+BlurRequest withScratch(BlurRequest rq, void* scratch)
+{
+    rq.callerScratch = true;
+    rq.scratch = scratch;
+    return rq;
+}
+
+// The record members with the equal split: r = trunc(p[0][0] / p[1][0]), P = trunc(p[1][0]).
+int blurBoxRecord(bool wrap, int width, int height, const std::int16_t* source, std::int16_t* destination,
+                  const MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    const int passes = recordInt(params->p[1][0]);
+    if (passes < 1)
+        return MP_SUCCESS;
+    Split split = equalSplit(0, passes);
+    split.radius = recordInt(params->p[0][0] / params->p[1][0]);
+    return runBlur(request(Layout::Signed, wrap, false, width, height, source, destination), split);
+}
+
+} // namespace
+
+int MP_BlurBox(int width, int height, const std::int16_t* source, std::int16_t* destination, int, int,
+               const MP_Params* params)
+{
+    return blurBoxRecord(false, width, height, source, destination, params);
+}
+
+int MP_BlurBoxWrap(int width, int height, const std::int16_t* source, std::int16_t* destination, int, int,
+                   const MP_Params* params)
+{
+    return blurBoxRecord(true, width, height, source, destination, params);
+}
+
+int MP_BlurUnsignedShortBuffer(int width, int height, const std::uint16_t* source, std::uint16_t* destination, int,
+                               int, const MP_Params* params)
+{
+    if (!params)
+        return MP_ZEROPOINTER;
+    const int passes = recordInt(params->p[1][0]);
+    if (passes < 1)
+        return MP_SUCCESS;
+    const int size = recordInt(params->p[0][0]);
+    return runBlur(request(Layout::Unsigned, true, false, width, height, source, destination),
+                   ceilingSplit(size, passes));
+}
+
+int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height, const std::int16_t* source,
+                                    std::int16_t* destination, int, int)
+{
+    return runBlur(request(Layout::Signed, false, true, width, height, source, destination),
+                   equalSplit(size, passes));
+}
+
+int MP_MT_BlurShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
+                                              const std::int16_t* source, std::int16_t* destination, int, int,
+                                              std::int16_t* scratch)
+{
+    return runBlur(withScratch(request(Layout::Signed, false, true, width, height, source, destination), scratch),
+                   equalSplit(size, passes));
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height,
+                                            const std::uint16_t* source, std::uint16_t* destination, int, int)
+{
+    return runBlur(request(Layout::Unsigned, false, true, width, height, source, destination),
+                   ceilingSplit(size, passes));
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(int size, int passes, int width, int height,
+                                                      const std::uint16_t* source, std::uint16_t* destination, int,
+                                                      int, std::uint16_t* scratch)
+{
+    return runBlur(withScratch(request(Layout::Unsigned, false, true, width, height, source, destination), scratch),
+                   equalSplit(size, passes));
+}
+
+int MP_MT_BlurRGB16KernelSize(int size, int passes, int width, int height, const std::uint16_t* source,
+                              std::uint16_t* destination, int, int)
+{
+    return runBlur(request(Layout::RGB, false, true, width, height, source, destination), equalSplit(size, passes));
+}
+
+int MP_MT_BlurRGB16KernelSizeWithBuffer(int size, int passes, int width, int height, const std::uint16_t* source,
+                                        std::uint16_t* destination, int, int, std::uint16_t* scratch)
+{
+    return runBlur(withScratch(request(Layout::RGB, false, true, width, height, source, destination), scratch),
+                   equalSplit(size, passes));
+}
+
+int MP_MT_BlurRGB16Horizontal(int radius, int width, int height, const std::uint16_t* source,
+                              std::uint16_t* destination)
+{
+    return runSingleDirection(false, radius, width, height, source, destination);
+}
+
+int MP_MT_BlurRGB16Vertical(int radius, int width, int height, const std::uint16_t* source,
+                            std::uint16_t* destination)
+{
+    return runSingleDirection(true, radius, width, height, source, destination);
+}
+
+int MP_MT_BlurRGB16Glow(int size, int passes, int width, int height, const std::uint16_t* source,
+                        std::uint16_t* destination, int, int)
+{
+    return runBlur(request(Layout::Glow, false, true, width, height, source, destination), equalSplit(size, passes));
+}
+
+int MP_BlurFloatBuffer(int size, int passes, int width, int height, const float* source, float* destination, int,
+                       int)
+{
+    return runBlur(request(Layout::Float, false, false, width, height, source, destination),
+                   equalSplit(size, passes));
+}
+
+int MP_MT_BlurFloatRGB(int size, int passes, int width, int height, const float* source, float* destination, int,
+                       int)
+{
+    return runBlur(request(Layout::FloatRGB, false, true, width, height, source, destination),
+                   equalSplit(size, passes));
+}

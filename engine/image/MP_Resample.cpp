@@ -1,0 +1,394 @@
+#include "engine/image/MP_Resample.h"
+
+#include "engine/core/MP_Math.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Types.h"
+#include "engine/image/MP_ImageBands.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+
+// Rectangle coordinates beyond this are refused, so that every mapped position fits an int.
+constexpr float kCoordinateLimit = 5.0e8f;
+
+struct Geometry {
+    int dw, dh;       // target pixels
+    int stride;       // target row length in pixels
+    int sw, sh;       // source pixels
+    float x0, y0, x1, y1;
+    float sx, sy;     // source pixels per target pixel
+};
+
+bool finiteWithin(float v, float limit)
+{
+    return std::isfinite(v) && std::fabs(v) <= limit;
+}
+
+int checkGeometry(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1,
+                  float y1, const void* source, const void* target, Geometry* g)
+{
+    if (!source || !target)
+        return MP_ZEROPOINTER;
+    const float sizes[] = {dstW, dstH, dstStride, srcW, srcH};
+    for (float v : sizes)
+        if (!finiteWithin(v, kCoordinateLimit))
+            return MP_BADSIZE;
+    const float rect[] = {x0, y0, x1, y1};
+    for (float v : rect)
+        if (!finiteWithin(v, kCoordinateLimit))
+            return MP_BADSIZE;
+    g->dw = MP_TruncToInt(dstW, 0, 1 << 30);
+    g->dh = MP_TruncToInt(dstH, 0, 1 << 30);
+    g->stride = MP_TruncToInt(dstStride, 0, 1 << 30);
+    g->sw = MP_TruncToInt(srcW, 0, 1 << 30);
+    g->sh = MP_TruncToInt(srcH, 0, 1 << 30);
+    if (g->dw < 1 || g->dh < 1 || g->sw < 1 || g->sh < 1 || g->stride < g->dw)
+        return MP_BADSIZE;
+    g->x0 = x0;
+    g->y0 = y0;
+    g->x1 = x1;
+    g->y1 = y1;
+    g->sx = (x1 - x0) / dstW;
+    g->sy = (y1 - y0) / dstH;
+    return MP_SUCCESS;
+}
+
+int workerCount()
+{
+    const int n = MP_UI_GetThreadCount();
+    return n < 1 ? 1 : n;
+}
+
+// First and second source index of a bilinear position, each kept inside 0..size-1.
+inline void bilinearIndices(int k, int size, int* i0, int* i1)
+{
+    int a = k > 0 ? k : 0;
+    if (a >= size)
+        a = size - 1;
+    int b = a + 1 > 0 ? a + 1 : 0;
+    if (b >= size)
+        b = size - 1;
+    *i0 = a;
+    *i1 = b;
+}
+
+// Positions before the rectangle's source (x0 or y0 below 0) repeat the first pixel.
+inline float notBelowZero(float v)
+{
+    return v > 0.0f ? v : 0.0f;
+}
+
+struct BilinearColumn {
+    int c0;   // sample offset of the first column
+    int c1;   // sample offset of the second column
+    int fx;   // weight of the second column, 14-bit
+    int ifx;  // 16384 - fx
+};
+
+struct ResampleJob {
+    Geometry g;
+    const std::uint16_t* src;
+    std::uint16_t* dst;
+    const BilinearColumn* columns;
+};
+
+template <int C>
+void bilinearRows(const ResampleJob& job, int j0, int j1)
+{
+    const Geometry& g = job.g;
+    const std::size_t srcRow = static_cast<std::size_t>(g.sw) * C;
+    for (int j = j0; j < j1; ++j) {
+        const float t = notBelowZero(static_cast<float>(j) * g.sy + g.y0);
+        const int m = static_cast<int>(t);
+        int r0, r1;
+        bilinearIndices(m, g.sh, &r0, &r1);
+        const std::int32_t fy = static_cast<std::int32_t>((t - static_cast<float>(m)) * 16384.0f);
+        const std::int32_t ify = 16384 - fy;
+        const std::uint16_t* top = job.src + static_cast<std::size_t>(r0) * srcRow;
+        const std::uint16_t* bottom = job.src + static_cast<std::size_t>(r1) * srcRow;
+        std::uint16_t* out = job.dst + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.stride) * C;
+        for (int i = 0; i < g.dw; ++i) {
+            const BilinearColumn e = job.columns[i];
+            for (int ch = 0; ch < C; ++ch) {
+                const std::int32_t left = (top[e.c0 + ch] * ify + bottom[e.c0 + ch] * fy) >> 14;
+                const std::int32_t right = (top[e.c1 + ch] * ify + bottom[e.c1 + ch] * fy) >> 14;
+                out[i * C + ch] = static_cast<std::uint16_t>((left * e.ifx + right * e.fx) >> 14);
+            }
+        }
+    }
+}
+
+template <int C>
+void bilinearTask(TaskFuncParams tp)
+{
+    bilinearRows<C>(*static_cast<const ResampleJob*>(tp.job), tp.y0, tp.y1);
+}
+
+// One column table for the whole call, shared read-only by all bands.
+template <int C>
+int runBilinear(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1,
+                float y1, const std::uint16_t* source, std::uint16_t* target, bool pooled)
+{
+    ResampleJob job{};
+    int rc = checkGeometry(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, &job.g);
+    if (rc != MP_SUCCESS)
+        return rc;
+    std::unique_ptr<BilinearColumn[]> columns(new (std::nothrow) BilinearColumn[static_cast<std::size_t>(job.g.dw)]);
+    if (!columns)
+        return MP_OUTOFMEMORY;
+    for (int i = 0; i < job.g.dw; ++i) {
+        const float s = notBelowZero(static_cast<float>(i) * job.g.sx + job.g.x0);
+        const int k = static_cast<int>(s);
+        int c0, c1;
+        bilinearIndices(k, job.g.sw, &c0, &c1);
+        const int fx = static_cast<int>((s - static_cast<float>(k)) * 16384.0f);
+        columns[i] = BilinearColumn{c0 * C, c1 * C, fx, 16384 - fx};
+    }
+    job.src = source;
+    job.dst = target;
+    job.columns = columns.get();
+    if (pooled) {
+        TaskFuncParams tp{};
+        tp.job = &job;
+        MP_MT_RunImageBands(bilinearTask<C>, &tp, job.g.dh, workerCount(), false);
+    } else {
+        bilinearRows<C>(job, 0, job.g.dh);
+    }
+    return MP_SUCCESS;
+}
+
+// Source span of one target pixel in one direction: first and last index with their weights;
+// every index between them weighs 1. first > last marks an empty window.
+struct AreaSpan {
+    int first, last;
+    float firstWeight, lastWeight;
+};
+
+AreaSpan areaSpan(int i, float step, float origin, int size)
+{
+    const float lo = static_cast<float>(i) * step + origin;
+    const float hi = static_cast<float>(i + 1) * step + origin;
+    AreaSpan s;
+    const int tlo = static_cast<int>(lo);
+    const int thi = static_cast<int>(hi);
+    s.first = tlo > 0 ? tlo : 0;
+    s.last = thi < size - 1 ? thi : size - 1;
+    s.firstWeight = static_cast<float>(s.first + 1) - lo;
+    s.lastWeight = hi - static_cast<float>(s.last);
+    // A window ending exactly on a pixel edge gives the pixel after it weight 0: adding 0 x v
+    // changes no sum, so that pixel is left out and the one before it (weight 1) ends the span.
+    if (s.last > s.first && s.lastWeight == 0.0f) {
+        --s.last;
+        s.lastWeight = 1.0f;
+    }
+    return s;
+}
+
+inline float spanWeight(const AreaSpan& s, int k)
+{
+    if (k == s.first)
+        return s.firstWeight;
+    if (k == s.last)
+        return s.lastWeight;
+    return 1.0f;
+}
+
+struct AreaJob {
+    Geometry g;
+    const std::uint16_t* src;
+    std::uint16_t* dst;
+    const AreaSpan* columns;
+};
+
+void areaRows(const AreaJob& job, int j0, int j1)
+{
+    const Geometry& g = job.g;
+    const std::size_t srcRow = static_cast<std::size_t>(g.sw) * 3;
+    for (int j = j0; j < j1; ++j) {
+        const AreaSpan rows = areaSpan(j, g.sy, g.y0, g.sh);
+        std::uint16_t* out = job.dst + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.stride) * 3;
+        for (int i = 0; i < g.dw; ++i) {
+            const AreaSpan& cols = job.columns[i];
+            if (rows.first > rows.last || cols.first > cols.last) {
+                out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = 0;
+                continue;
+            }
+            float r = 0.0f, gr = 0.0f, b = 0.0f, sum = 0.0f;
+            for (int k = rows.first; k <= rows.last; ++k) {
+                const float wy = spanWeight(rows, k);
+                const std::uint16_t* s = job.src + static_cast<std::size_t>(k) * srcRow;
+                for (int c = cols.first; c <= cols.last; ++c) {
+                    const float w = wy * spanWeight(cols, c);
+                    r += w * static_cast<float>(s[3 * c]);
+                    gr += w * static_cast<float>(s[3 * c + 1]);
+                    b += w * static_cast<float>(s[3 * c + 2]);
+                    sum += w;
+                }
+            }
+            const float inv = 1.0f / sum;
+            out[3 * i] = MP_ClampU16(inv * r);
+            out[3 * i + 1] = MP_ClampU16(inv * gr);
+            out[3 * i + 2] = MP_ClampU16(inv * b);
+        }
+    }
+}
+
+void areaTask(TaskFuncParams tp)
+{
+    areaRows(*static_cast<const AreaJob*>(tp.job), tp.y0, tp.y1);
+}
+
+int runArea(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1, float y1,
+            const std::uint16_t* source, std::uint16_t* target, bool pooled)
+{
+    AreaJob job{};
+    int rc = checkGeometry(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, &job.g);
+    if (rc != MP_SUCCESS)
+        return rc;
+    std::unique_ptr<AreaSpan[]> columns(new (std::nothrow) AreaSpan[static_cast<std::size_t>(job.g.dw)]);
+    if (!columns)
+        return MP_OUTOFMEMORY;
+    for (int i = 0; i < job.g.dw; ++i)
+        columns[i] = areaSpan(i, job.g.sx, job.g.x0, job.g.sw);
+    job.src = source;
+    job.dst = target;
+    job.columns = columns.get();
+    if (pooled) {
+        TaskFuncParams tp{};
+        tp.job = &job;
+        MP_MT_RunImageBands(areaTask, &tp, job.g.dh, workerCount(), false);
+    } else {
+        areaRows(job, 0, job.g.dh);
+    }
+    return MP_SUCCESS;
+}
+
+enum class Method { Copy, Bilinear, Area };
+
+Method chooseMethod(float dstW, float dstH, float x0, float y0, float x1, float y1)
+{
+    if (x1 - x0 == dstW && y1 - y0 == dstH)
+        return Method::Copy;
+    if ((x1 - x0) / dstW < 2.0f || (y1 - y0) / dstH < 2.0f)
+        return Method::Bilinear;
+    return Method::Area;
+}
+
+} // namespace
+
+int MP_ResampleRGB16Copy(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
+                         float x1, float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    Geometry g{};
+    const int rc = checkGeometry(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, &g);
+    if (rc != MP_SUCCESS)
+        return rc;
+    const int cx = static_cast<int>(x0), cy = static_cast<int>(y0);
+    // The copied block must lie inside the source.
+    if (cx < 0 || cy < 0 || cx > g.sw - g.dw || cy > g.sh - g.dh)
+        return MP_BADSIZE;
+    const std::size_t rowBytes = static_cast<std::size_t>(g.dw) * 3 * sizeof(std::uint16_t);
+    for (int j = 0; j < g.dh; ++j) {
+        const std::uint16_t* s = source + (static_cast<std::size_t>(cy + j) * static_cast<std::size_t>(g.sw) + cx) * 3;
+        std::uint16_t* d = target + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.stride) * 3;
+        std::memmove(d, s, rowBytes);
+    }
+    return MP_SUCCESS;
+}
+
+int MP_ResampleRGB16Bilinear(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
+                             float x1, float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    return runBilinear<3>(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, false);
+}
+
+int MP_MT_ResampleRGB16Bilinear(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
+                                float x1, float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    return runBilinear<3>(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, true);
+}
+
+int MP_ResampleRGB16AreaAverage(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
+                                float x1, float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    return runArea(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, false);
+}
+
+int MP_MT_ResampleRGB16AreaAverage(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0,
+                                   float y0, float x1, float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    return runArea(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, true);
+}
+
+int MP_ResampleRGB16(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1,
+                     float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    switch (chooseMethod(dstW, dstH, x0, y0, x1, y1)) {
+    case Method::Copy:
+        return MP_ResampleRGB16Copy(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+    case Method::Bilinear:
+        return MP_ResampleRGB16Bilinear(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+    case Method::Area:
+        break;
+    }
+    return MP_ResampleRGB16AreaAverage(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+}
+
+int MP_MT_ResampleRGB16(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
+                        float x1, float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    switch (chooseMethod(dstW, dstH, x0, y0, x1, y1)) {
+    case Method::Copy:
+        return MP_ResampleRGB16Copy(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+    case Method::Bilinear:
+        return MP_MT_ResampleRGB16Bilinear(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+    case Method::Area:
+        break;
+    }
+    return MP_MT_ResampleRGB16AreaAverage(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+}
+
+int MP_MT_ResampleGrey16Bilinear(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
+                                 float x1, float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    return runBilinear<1>(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, true);
+}
+
+int MP_ResampleShortBufferBoxAverage(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0,
+                                     float y0, float x1, float y1, const std::int16_t* source, std::int16_t* target)
+{
+    Geometry g{};
+    const int rc = checkGeometry(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, &g);
+    if (rc != MP_SUCCESS)
+        return rc;
+    const int hy = static_cast<int>(g.sy * 0.5f);
+    const int hx = static_cast<int>(g.sx * 0.5f);
+    const int ox = static_cast<int>(x0), oy = static_cast<int>(y0);
+    for (int j = 0; j < g.dh; ++j) {
+        const int cy = oy + static_cast<int>(static_cast<float>(j) * g.sy);
+        const int ra = MP_max(cy - hy, 0), rb = MP_min(cy + hy, g.sh - 1);
+        std::int16_t* out = target + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.stride);
+        for (int i = 0; i < g.dw; ++i) {
+            const int cx = ox + static_cast<int>(static_cast<float>(i) * g.sx);
+            const int ca = MP_max(cx - hx, 0), cb = MP_min(cx + hx, g.sw - 1);
+            if (ra > rb || ca > cb) {
+                out[i] = 0;
+                continue;
+            }
+            std::int64_t sum = 0;
+            for (int k = ra; k <= rb; ++k) {
+                const std::int16_t* s = source + static_cast<std::size_t>(k) * static_cast<std::size_t>(g.sw);
+                for (int c = ca; c <= cb; ++c)
+                    sum += s[c];
+            }
+            const float count = static_cast<float>(static_cast<std::int64_t>(cb - ca + 1) * (rb - ra + 1));
+            out[i] = static_cast<std::int16_t>(static_cast<int>((1.0f / count) * static_cast<float>(sum)));
+        }
+    }
+    return MP_SUCCESS;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Operations on Grey16 planes (one uint16 per pixel, row stride = width) used to build masks:
+// the luminance plane, the detail mask, the range stretch and the plane blur. Each runs its row
+// bands on the task pool and waits for them; they share engine statics (the job block and the
+// tables below), so like the operators they run one at a time.
+
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_TaskPool.h"
+
+#include <cstdint>
+
+namespace MP_MaskPlanes {
+
+// Work context of the plane functions and their row workers.
+struct MP_JobBlock {
+    int width;
+    int height;
+    float polarity;    // below 0: a generator writes 65535 minus its value
+    float amount;
+    float detail_exponent;
+    float lum_add;     // -1..1 luminance addition
+    int plane_min;     // found by the normaliser
+    int plane_max;
+    const std::uint16_t* src;        // RGB16 image read by a pass
+    const std::uint16_t* guide;      // pre-filtered RGB16 copy, or null
+    std::uint16_t* dst;              // plane written by a pass
+    const std::uint16_t* lum_plane;  // Grey16 luminance plane
+    std::uint16_t* work_plane;       // plane a function works on
+    int* band_min;                   // 64 entries each, one per band
+    int* band_max;
+    int weights[3];                  // 14-bit luminance weights
+    int wrapColumns;                 // panorama: edge neighbours wrap around the row
+    TaskFuncParams task;
+};
+
+extern MP_JobBlock g_MaskJob;
+
+} // namespace MP_MaskPlanes
+
+constexpr int MP_DETAIL_POW_TABLE_SIZE = 524288;
+// 65,536 entries, low 16 bits used: the stretch of the last MP_MT_NormalizeGrey16.
+extern std::int32_t MP_StretchTable[65536];
+// 2^19 entries 0..65535 and the amount they were built for (-1 at start).
+extern std::int32_t MP_DetailPowTable[MP_DETAIL_POW_TABLE_SIZE];
+extern float MP_DetailPowTableAmount;
+
+// Luminance of src: (wR x R + wG x G + wB x B) >> 14 with the record's lumr, lumg, lumb times
+// 16384 truncated. With a pre-filtered copy and the pre-filter flag word above 0 the value is
+// (copy.r x R + copy.g x G + copy.b x B) >> 15 instead, held at 65535.
+void MP_MT_CalcGrey16Luminance(const std::uint16_t* src, const std::uint16_t* prefiltered, std::uint16_t* dst,
+                               int width, int height, const MP_Params* params);
+// Box blur of the plane in place: nothing below radius 1 (or NaN), one pass at 1, two above, the
+// radius split over the passes; wraps around the edges in panorama mode (the scratch plane is
+// then not used). The plane stays unblurred when the blur has no work memory.
+void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, float radius, std::uint16_t* scratch);
+// Stretches the values to 0..65532: min maps to 0, max to 65532. A plane of one value is left
+// unchanged.
+void MP_MT_NormalizeGrey16(std::uint16_t* plane, int width, int height, const MP_Params* params);
+// Detail mask of the luminance plane into out (not the same plane): a weighted 3 x 3 local
+// variance mapped through MP_DetailPowTable (rebuilt when rebuild is set and the amount
+// changed), plus the luminance addition, inverted when polarity is below 0. Nothing when a
+// plane is null.
+void MP_MT_CalcGrey16DetailMask(float amount, float lumAdd, float polarity, int rebuild, int bands, int width,
+                                int height, const std::uint16_t* lum, std::uint16_t* out, const MP_Params* params);
+
+// Row workers.
+void MP_TaskGrey16LuminanceRow(TaskFuncParams tp);
+void MP_TaskGrey16MinMaxRow(TaskFuncParams tp);
+void MP_TaskGrey16StretchRow(TaskFuncParams tp);
+void MP_TaskDetailPowTable(TaskFuncParams tp);
+void MP_TaskGrey16DetailRow(TaskFuncParams tp);

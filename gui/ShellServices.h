@@ -1,0 +1,59 @@
+#pragma once
+// What the widget library needs of the main window, the information dock and the options dialog.
+// These classes are the owners' own: the main window, the dock and the options dialog grow from
+// them when the application shell is built. Until then they hold just what the widgets call.
+
+#include "engine/ui/MainWindowServices.h"
+
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QTextBrowser;
+
+class HDRMainWindow : public QMainWindow, public IMainWindowServices {
+    Q_OBJECT
+public:
+    explicit HDRMainWindow(QWidget *parent = nullptr);
+    ~HDRMainWindow() override;
+
+    // Replaces the "STYLE_" placeholders for the current theme. The second argument has no effect.
+    QString expandStyleSheet(const QString &styleSheet, int unused) const;
+    QString expandStyleSheet(const QString &styleSheet) const override;
+    QRect mainWindowGeometry() const override;
+    // Sets the show-information action without its signals; the information dock is visible
+    // exactly when the action is enabled and checked.
+    void setInfoState(bool show);
+
+    QAction *showInfoAct = nullptr;
+
+public slots:
+    void showInfoClickedExternal(bool checked);
+};
+
+class HDRInfoDockWidget : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit HDRInfoDockWidget(QWidget *parent = nullptr);
+    QString getHtml() const;
+    void setHtml(const QString &html);
+
+private:
+    QTextBrowser *m_pBrowser = nullptr;
+};
+
+class HDROptionsWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HDROptionsWindow(QWidget *parent = nullptr);
+    ~HDROptionsWindow() override;
+
+    QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;  // "Sicherheitsabfragen immer anzeigen"
+    QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;  // "Informationsdialoge immer anzeigen"
+};
+
+extern HDRMainWindow *g_pMainWindow;
+extern HDRInfoDockWidget *g_pInfoDockWidget;
+extern HDROptionsWindow *g_pOptionsWindow;
