@@ -36,7 +36,7 @@ public:
     virtual ~OpenCLManager();
 
     // ---- Device section (OpenCLManagerDevice.cpp) ----------------------------------------------
-    // Device runs of the executor. The largest allocation of each mode is an engine setting
+    // Device runs of the executor, on the OpenCL objects that init() set up for each mode. The largest allocation of each mode is an engine setting
     // (MP_UI_GetMaxMemAllocSize); a mode whose largest allocation is 0 is never chosen.
 
     // Whole image on the device of the current mode, honouring the chain flags; falls back to
@@ -60,7 +60,7 @@ public:
     // Mixed chains: when a run with upload off must work on the host (CPU or stripes), this reads
     // the image the chain keeps on the device (the input buffer) into host and releases the chain
     // buffers, so the next device run uploads again. False when there was nothing on the device.
-    bool moveChainToHost(unsigned short* host, int width, int height, int bytesPerPixel);
+    virtual bool moveChainToHost(unsigned short* host, int width, int height, int bytesPerPixel);
     // Releases the chain buffers (end of a chain that never downloaded, speed comparison).
     void releaseChainBuffers();
     bool hasChainBuffers() const { return chain_buffers[0] != nullptr || chain_buffers[1] != nullptr; }
@@ -118,7 +118,7 @@ private:
 
     char m_key[256] = {};  // the key handed to the classifiers and the device
 
-    // ---- Device state (OpenCLManagerSetup.cpp, OpenCLManagerRun.cpp) -----------------------------
+    // ---- Device state (OpenCLManagerSetup.cpp, OpenCLManagerDevice.cpp) --------------------------
     void releaseEvents();
     int chooseWholeImageMode(const char* key, int width, int height, int srcBytesPerPixel, int dstBytesPerPixel);
     bool ensureChainBuffer(int index, cl_context ctx, std::size_t bytes, int* result);

@@ -24,6 +24,17 @@ cl_device_type deviceType(int mode)
 
 } // namespace
 
+OpenCLManager::OpenCLManager()
+{
+    // Launch events of a whole image rarely exceed this; the list grows beyond it when needed.
+    kernel_events.reserve(1024);
+}
+
+OpenCLManager::~OpenCLManager()
+{
+    releaseDevice();
+}
+
 bool OpenCLManager::checkErr(int error, const char* name)
 {
     return OpenCL_CheckErr(error, name);
