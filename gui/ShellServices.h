@@ -4,14 +4,35 @@
 // them when the application shell is built. Until then they hold just what the widgets call.
 
 #include "engine/ui/MainWindowServices.h"
+#include "gui/HDRDockWidget.h"
 
+#include <QtCore/QMutex>
+#include <QtCore/QWaitCondition>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMainWindow>
 
+#include <atomic>
+
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QSlider;
 class QTextBrowser;
+struct FIBITMAP;
+struct SThreadSafePixmap;
+
+// Application state shared by the documents and windows.
+class COptions {
+public:
+    static COptions *instance();
+    static void release();
+
+    bool m_bPreviewMode = true;   // documents work on their preview-size buffers
+    bool m_bRealtimeMode = true;
+};
 
 class HDRMainWindow : public QMainWindow, public IMainWindowServices {
     Q_OBJECT
@@ -27,16 +48,77 @@ public:
     // exactly when the action is enabled and checked.
     void setInfoState(bool show);
 
+    // Button styles of the current theme; a null widget is ignored.
+    void greenButtonStyleSheet(QWidget *button) const;
+    // Colours as red, green, blue each: checked, hover, hover and checked, normal.
+    void colorButtonStyleSheet(QWidget *button, int r1, int g1, int b1, int r2, int g2, int b2, int r3, int g3,
+                               int b3, int r4, int g4, int b4) const;
+    // Green checkable button whose unchecked colours mix in the preview background colour.
+    void checkableButtonStyleSheet(QWidget *button) const;
+
+    // Folded state of collapsible sections, kept in "collapsibles.ini" of the per-user folder.
+    void setCollapsibleState(const QString &key, bool expanded);
+    bool getCollapsibleState(const QString &key) const;
+    bool hasCollapsibleState(const QString &key) const;
+
     QAction *showInfoAct = nullptr;
+
+    // FreeImage entry points with a QString path (UTF-8 on this platform). Safe on any thread;
+    // they never show a message. Formats are FREE_IMAGE_FORMAT values, -1 when unknown.
+    static FIBITMAP *fiLoad(int format, const QString &path, int flags);
+    static int fiGetFileType(const QString &path, int size = 0);
+    static int fiGetFIFFromFilename(const QString &path);
+    // Turns the bitmap by its EXIF orientation when the RAW window's "automatische Drehung" box is
+    // ticked (read here: call on the GUI thread). Returns the bitmap to use from now on.
+    static FIBITMAP *autoRotateFromExif(FIBITMAP *bitmap);
+    // The turn itself, for threads that read the box beforehand: a rotated copy replaces (and
+    // releases) the input; without an orientation tag or on failure the input comes back.
+    static FIBITMAP *rotateByExifOrientation(FIBITMAP *bitmap);
+
+    // The project's block-transform flags for side files.
+    int getSaveMode() const { return m_iSaveMode; }
+    QString getHostApplication() const { return m_strHostApplication; }
+    bool isFilterPluginMode() const { return m_strMode == QLatin1String("FILTER"); }
+
+    // Fills the record's pixmap from its image on the GUI thread; a worker waits until done.
+    void createPixmapThreadSafe(SThreadSafePixmap *request);
+
+    int m_iSaveMode = 8;
+    QString m_strHostApplication;
+    QString m_strMode;
+
+signals:
+    void CreatePixmapThreadSafeSignal();
 
 public slots:
     void showInfoClickedExternal(bool checked);
+
+private slots:
+    void CreatePixmapThreadSafeSlot();
+
+private:
+    SThreadSafePixmap *m_pPendingPixmap = nullptr;
+    QMutex m_PixmapRequestMutex; // one worker request at a time
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapCondition;
+    std::atomic<bool> m_bPixmapDone{false};
 };
 
-class HDRInfoDockWidget : public QDockWidget {
+// A QPixmap made from a QImage on the GUI thread, whichever thread asks.
+struct SThreadSafePixmap {
+    SThreadSafePixmap() = default;
+    explicit SThreadSafePixmap(const QImage *image) { create(image); }
+    void create(const QImage *image);
+
+    const QImage *m_pSource = nullptr;
+    QPixmap m_Pixmap;
+};
+
+class HDRInfoDockWidget : public HDRDockWidget {
     Q_OBJECT
 public:
     explicit HDRInfoDockWidget(QWidget *parent = nullptr);
+    QString getInfoText() override;
     QString getHtml() const;
     void setHtml(const QString &html);
 
@@ -50,10 +132,31 @@ public:
     explicit HDROptionsWindow(QWidget *parent = nullptr);
     ~HDROptionsWindow() override;
 
+    // Normalises the red, green and blue luminance sliders into the engine's luminance weights.
+    void applyLuminanceWeights();
+
     QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;  // "Sicherheitsabfragen immer anzeigen"
     QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;  // "Informationsdialoge immer anzeigen"
+    QCheckBox *m_pHDRGammaCheckBox = nullptr;     // "HDR-Gamma in der Bildanzeige"
+    QSlider *m_pLuminanceRSlider = nullptr;
+    QSlider *m_pLuminanceGSlider = nullptr;
+    QSlider *m_pLuminanceBSlider = nullptr;
+};
+
+// The RAW import options that loading and scaling read.
+class HDRRAWDevelopmentWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HDRRAWDevelopmentWindow(QWidget *parent = nullptr);
+    ~HDRRAWDevelopmentWindow() override;
+
+    QCheckBox *m_pRAWjpgprvlumCheckBox = nullptr;  // "Kameradislay Anpassung"
+    QCheckBox *m_pOrientationCheckBox = nullptr;   // "automatische Drehung"
+    QDoubleSpinBox *m_pScaleSpinBox = nullptr;     // scale percentage 10..900
+    QComboBox *m_pScaleComboBox = nullptr;         // scale method
 };
 
 extern HDRMainWindow *g_pMainWindow;
 extern HDRInfoDockWidget *g_pInfoDockWidget;
 extern HDROptionsWindow *g_pOptionsWindow;
+extern HDRRAWDevelopmentWindow *g_pRAWDevelopmentWindow;
