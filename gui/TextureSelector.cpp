@@ -24,6 +24,11 @@ const int kGrids[CTextureSelector::kLayouts][2] = {{3, 1}, {4, 1}, {6, 1}, {4, 2
                                                    {5, 3}, {6, 3}, {7, 3}, {6, 4}, {7, 4}, {6, 5},
                                                    {8, 4}, {9, 4}, {8, 5}, {9, 5}, {10, 5}};
 const int kMargin = 5;
+
+int AvailableSize(int screenSize)
+{
+    return int(double(screenSize) * double(0.7f));
+}
 } // namespace
 
 CTextureSelector::CTextureSelector(QWidget *parent)
@@ -83,8 +88,11 @@ int CTextureSelector::SelectTexture(const QAbstractSlider *slider)
     if (!slider)
         return -1;
     const QRect screen = ScreenGeometry();
-    m_iAvailWidth = int(float(screen.width()) * 0.7f);
-    m_iAvailHeight = int(float(screen.height()) * 0.7f);
+    // The single-precision factor 0.7f (slightly below 0.7) times the size, kept exact in double
+    // and truncated: a 1920 x 1080 screen gives 1343 x 755. A float or a double 0.7 product would
+    // round up to 1344 x 756 first.
+    m_iAvailWidth = AvailableSize(screen.width());
+    m_iAvailHeight = AvailableSize(screen.height());
     for (int i = 0; i < kLayouts; ++i) {
         const int columns = kGrids[i][0], rows = kGrids[i][1];
         const int thumbW = m_iAvailWidth / columns - 10, thumbH = m_iAvailHeight / rows - 10;
