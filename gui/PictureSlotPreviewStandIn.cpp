@@ -1,6 +1,6 @@
 // Stand-in until the engine's own slot preview is linked in: a nearest-neighbour letterbox of the
 // slot's picture, one thread, no kinds.
-#include "gui/PictureSlotPreviewStandIn.h"
+#include "gui/PictureSlotPreview.h"
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Settings.h"

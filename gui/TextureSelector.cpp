@@ -2,7 +2,7 @@
 
 #include "gui/BaseLabel.h"
 #include "gui/Modal.h"
-#include "gui/PictureSlotPreviewStandIn.h"
+#include "gui/PictureSlotPreview.h"
 #include "gui/ThreadSafePixmap.h"
 
 #include <QtGui/QGuiApplication>
