@@ -9,6 +9,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,9 +29,10 @@ QList<GUI::CSpinBoxExt *> boxesOf(CColorElement &e)
     return e.findChildren<GUI::CSpinBoxExt *>(Qt::FindDirectChildrenOnly);
 }
 
+// The swatch is the element's only label.
 QRgb swatchPixel(CColorElement &e)
 {
-    auto *field = e.findChild<CColorElement::CNestedColorFieldLabel *>();
+    auto *field = e.findChild<QLabel *>();
     return field ? field->pixmap().toImage().pixel(0, 0) : 0;
 }
 
@@ -183,7 +185,7 @@ TEST_F(LabelFixture, ColourElementBoxesRangesAndStyles)
     EXPECT_TRUE(boxesOf(field).isEmpty());
     EXPECT_EQ(field.GetColor(), QColor(0, 0, 0, 255));
     // Without the main window no swatch is built.
-    EXPECT_EQ(field.findChild<CColorElement::CNestedColorFieldLabel *>(), nullptr);
+    EXPECT_EQ(field.findChild<QLabel *>(), nullptr);
 }
 
 TEST_F(LabelFixture, ColourElementSetsSilentlyAndReportsUserChanges)
@@ -221,7 +223,7 @@ TEST_F(LabelFixture, ColourElementSwatchIsBlackWhileDisabled)
 {
     HDRMainWindow mainWindow;
     CColorElement e(CColorElement::eMODE_RGB, true);
-    auto *field = e.findChild<CColorElement::CNestedColorFieldLabel *>();
+    auto *field = e.findChild<QLabel *>();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->size(), QSize(20, 20));
     e.SetColor(QColor(200, 100, 50));
