@@ -1,8 +1,14 @@
 #include "gui/ShellServices.h"
 
+#include "engine/core/MP_Settings.h"
+#include "gui/HelperServices.h"
+
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
 
@@ -19,8 +25,45 @@ struct SPlaceholder {
 const SPlaceholder kThemeColours[] = {
     {"STYLE_BORDERCOLOR", "5A5A5A"}, {"STYLE_BACKGROUND", "323232"}, {"STYLE_SELECTCOLOR", "4C8ECF"},
     {"STYLE_BOXCOLOR", "3C3C3C"},    {"STYLE_TEXTCOLOR", "D2D2D2"},  {"STYLE_BORDERRADIUS", "3"},
-    {"STYLE_FONTSIZEHEADLINE", "12"},
+    {"STYLE_FONTSIZEHEADLINE", "12"}, {"STYLE_MAINCOLOR", "4F6F8F"},
 };
+
+// The push-button rules shared by the green and the colour buttons: normal background,
+// disabled, hover, hover and checked, checked, pressed.
+QString buttonSheet(const QString &normal, const QString &normalBorder, const QString &hover,
+                    const QString &hoverChecked, const QString &checked, const QString &disabledBorder)
+{
+    const QString radius = QStringLiteral(" border-radius: STYLE_BORDERRADIUS-1;");
+    const QString text = QStringLiteral(" color: #STYLE_TEXTCOLOR+1;");
+    const QString grad = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)");
+    QString s;
+    s += QStringLiteral("QPushButton { background: ") + normal + QStringLiteral("; border: 1px solid ") +
+         normalBorder + ";" + text + radius + " }\n";
+    s += QStringLiteral("QPushButton:disabled { background: ") +
+         grad.arg(QStringLiteral("#STYLE_BACKGROUND+4"), QStringLiteral("#STYLE_BACKGROUND+5")) +
+         QStringLiteral("; border: 1px solid ") + disabledBorder +
+         QStringLiteral("; color: #STYLE_TEXTCOLOR-4;") + radius + " }\n";
+    s += QStringLiteral("QPushButton:hover { background: ") + hover +
+         QStringLiteral("; border: 1px solid #STYLE_MAINCOLOR+3;") + text + radius + " }\n";
+    s += QStringLiteral("QPushButton:hover:checked { background: ") + hoverChecked +
+         QStringLiteral("; border: 1px solid #STYLE_MAINCOLOR+3;") + text + radius + " }\n";
+    s += QStringLiteral("QPushButton:checked { background: ") + checked +
+         QStringLiteral("; border: 1px solid #STYLE_MAINCOLOR;") + text + radius + " }\n";
+    s += QStringLiteral("QPushButton:pressed { background: ") +
+         grad.arg(QStringLiteral("#STYLE_MAINCOLOR-2"), QStringLiteral("#STYLE_MAINCOLOR-1")) +
+         QStringLiteral("; border: 1px solid ") + disabledBorder + ";" + text + radius + " }\n";
+    return s;
+}
+
+QString rgbText(int r, int g, int b)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b);
+}
+
+QString collapsiblesFile()
+{
+    return Helper::PerUserFolder() + QStringLiteral("collapsibles.ini");
+}
 } // namespace
 
 HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent)
@@ -29,6 +72,13 @@ HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent)
     MP_SetMainWindowServices(this);
     showInfoAct = new QAction(tr("Informationen"), this);
     showInfoAct->setCheckable(true);
+
+    // The program's icons are compiled in as the icon theme "silk".
+    Q_INIT_RESOURCE(ProgressIcons);
+    QStringList paths = QIcon::themeSearchPaths();
+    if (!paths.contains(QStringLiteral(":/icons")))
+        QIcon::setThemeSearchPaths(paths << QStringLiteral(":/icons"));
+    QIcon::setThemeName(QStringLiteral("silk"));
 }
 
 HDRMainWindow::~HDRMainWindow()
@@ -82,15 +132,86 @@ void HDRMainWindow::setInfoState(bool show)
         g_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
 }
 
+void HDRMainWindow::greenButtonStyleSheet(QWidget *button) const
+{
+    if (!button)
+        return;
+    const QString grad = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)");
+    const QString sheet = buttonSheet(
+        grad.arg(QStringLiteral("#6f8f6f"), QStringLiteral("#5f7f5f")),
+        grad.arg(QStringLiteral("#1f1f1f"), QStringLiteral("#3f3f3f")),
+        grad.arg(QStringLiteral("#STYLE_MAINCOLOR"), QStringLiteral("#STYLE_MAINCOLOR+1")),
+        grad.arg(QStringLiteral("#STYLE_MAINCOLOR+1"), QStringLiteral("#STYLE_MAINCOLOR+3")),
+        grad.arg(QStringLiteral("#STYLE_MAINCOLOR"), QStringLiteral("#STYLE_MAINCOLOR+1")),
+        grad.arg(QStringLiteral("#STYLE_BORDERCOLOR+1"), QStringLiteral("#STYLE_BORDERCOLOR+3")));
+    button->setStyleSheet(expandStyleSheet(sheet, 2147483647));
+}
+
+void HDRMainWindow::colorButtonStyleSheet(QWidget *button, int r1, int g1, int b1, int r2, int g2, int b2, int r3,
+                                          int g3, int b3, int r4, int g4, int b4) const
+{
+    if (!button)
+        return;
+    const QString grad = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)");
+    const QString border = grad.arg(QStringLiteral("#STYLE_BACKGROUND+3"), QStringLiteral("#STYLE_BACKGROUND+3"));
+    QString sheet = buttonSheet(rgbText(r4, g4, b4), border, rgbText(r2, g2, b2), rgbText(r3, g3, b3),
+                                rgbText(r1, g1, b1), border);
+    sheet.replace(QStringLiteral("#STYLE_MAINCOLOR+3;"), QStringLiteral("#STYLE_MAINCOLOR+1;"));
+    button->setStyleSheet(expandStyleSheet(sheet, 2147483647));
+}
+
+void HDRMainWindow::checkableButtonStyleSheet(QWidget *button) const
+{
+    if (!button)
+        return;
+    const int background = MP_UI_GetBackgroundColor();
+    const int r = (background >> 16) & 0xFF;
+    const int g = (background >> 8) & 0xFF;
+    const int b = background & 0xFF;
+    const int nr = (65 * r + 35 * 111) / 100, ng = (65 * g + 35 * 143) / 100, nb = (65 * b + 35 * 111) / 100;
+    const int hr = (20 * r + 80 * 111) / 100, hg = (20 * g + 80 * 143) / 100, hb = (20 * b + 80 * 111) / 100;
+    colorButtonStyleSheet(button, 111, 143, 111, hr, hg, hb, 122, 157, 122, nr, ng, nb);
+}
+
+void HDRMainWindow::setCollapsibleState(const QString &key, bool expanded)
+{
+    if (key.isEmpty())
+        return;
+    QSettings settings(collapsiblesFile(), QSettings::IniFormat);
+    settings.setValue(key, expanded);
+}
+
+bool HDRMainWindow::getCollapsibleState(const QString &key) const
+{
+    if (key.isEmpty())
+        return true;
+    QSettings settings(collapsiblesFile(), QSettings::IniFormat);
+    return settings.value(key, true).toBool();
+}
+
+bool HDRMainWindow::hasCollapsibleState(const QString &key) const
+{
+    if (key.isEmpty())
+        return false;
+    QSettings settings(collapsiblesFile(), QSettings::IniFormat);
+    return settings.contains(key);
+}
+
 void HDRMainWindow::showInfoClickedExternal(bool checked)
 {
     showInfoAct->setChecked(checked);
 }
 
-HDRInfoDockWidget::HDRInfoDockWidget(QWidget *parent) : QDockWidget(parent)
+HDRInfoDockWidget::HDRInfoDockWidget(QWidget *parent) : HDRDockWidget(tr("Informationen"), parent)
 {
-    m_pBrowser = new QTextBrowser(this);
-    setWidget(m_pBrowser);
+    m_pScrollArea->setWidgetResizable(true);
+    m_pBrowser = new QTextBrowser(m_pContentWidget);
+    m_pContentLayout->addWidget(m_pBrowser);
+}
+
+QString HDRInfoDockWidget::getInfoText()
+{
+    return QString();
 }
 
 QString HDRInfoDockWidget::getHtml() const

@@ -4,6 +4,7 @@
 // them when the application shell is built. Until then they hold just what the widgets call.
 
 #include "engine/ui/MainWindowServices.h"
+#include "gui/HDRDockWidget.h"
 
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDockWidget>
@@ -27,16 +28,30 @@ public:
     // exactly when the action is enabled and checked.
     void setInfoState(bool show);
 
+    // Button styles of the current theme; a null widget is ignored.
+    void greenButtonStyleSheet(QWidget *button) const;
+    // Colours as red, green, blue each: checked, hover, hover and checked, normal.
+    void colorButtonStyleSheet(QWidget *button, int r1, int g1, int b1, int r2, int g2, int b2, int r3, int g3,
+                               int b3, int r4, int g4, int b4) const;
+    // Green checkable button whose unchecked colours mix in the preview background colour.
+    void checkableButtonStyleSheet(QWidget *button) const;
+
+    // Folded state of collapsible sections, kept in "collapsibles.ini" of the per-user folder.
+    void setCollapsibleState(const QString &key, bool expanded);
+    bool getCollapsibleState(const QString &key) const;
+    bool hasCollapsibleState(const QString &key) const;
+
     QAction *showInfoAct = nullptr;
 
 public slots:
     void showInfoClickedExternal(bool checked);
 };
 
-class HDRInfoDockWidget : public QDockWidget {
+class HDRInfoDockWidget : public HDRDockWidget {
     Q_OBJECT
 public:
     explicit HDRInfoDockWidget(QWidget *parent = nullptr);
+    QString getInfoText() override;
     QString getHtml() const;
     void setHtml(const QString &html);
 

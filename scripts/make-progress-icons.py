@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the three 16 x 16 icons of the progress window (wait, continue, stop) as PNG files."""
+"""Draws the program's 16 x 16 icons of the "silk" theme as PNG files: the progress window's
+wait, continue and stop, the line edit's clear button, help, and the arrows of collapsible sections
+(plain and in the changed-values colour)."""
 import math
 import os
 import struct
@@ -84,10 +86,60 @@ def stop(x, y):
     return (204, 48, 40, 255)
 
 
+def clear(x, y):
+    # A grey disc with a white diagonal cross.
+    if not disc(x, y, 8, 8, 7.0):
+        return None
+    cx, cy = x - 8, y - 8
+    if max(abs(cx), abs(cy)) <= 3.6 and (abs(cx - cy) <= 1.1 or abs(cx + cy) <= 1.1):
+        return (255, 255, 255, 255)
+    return (128, 128, 128, 255)
+
+
+def help_icon(x, y):
+    # A blue disc with a white question mark: an open ring, a stem and a dot.
+    if not disc(x, y, 8, 8, 7.5):
+        return None
+    white = (255, 255, 255, 255)
+    d2 = (x - 8) ** 2 + (y - 5.8) ** 2
+    if 1.3 ** 2 <= d2 <= 3.2 ** 2 and not (x < 8 and y > 5.8):
+        return white
+    if 7.0 <= x <= 9.0 and 8.0 <= y <= 10.5:
+        return white
+    if disc(x, y, 8, 12.4, 1.1):
+        return white
+    return (48, 104, 184, 255)
+
+
+def arrow(up, colour):
+    # A filled triangle, tip up (section open) or down (section folded).
+    def shade(x, y):
+        t = (y - 4.5) if up else (11.5 - y)  # distance from the tip, 0..7
+        if 0 <= t <= 7 and abs(x - 8) <= t * 0.86:
+            return colour
+        return None
+    return shade
+
+
+PLAIN = (200, 200, 200, 255)
+CHANGED = (232, 140, 40, 255)
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "resources/icons/silk/16x16"
     os.makedirs(out, exist_ok=True)
-    for name, shade in (("ProgressWait", wait), ("ProgressContinue", cont), ("ProgressStop", stop)):
+    icons = (
+        ("ProgressWait", wait),
+        ("ProgressContinue", cont),
+        ("ProgressStop", stop),
+        ("LineeditClear", clear),
+        ("help", help_icon),
+        ("CollapsableArrowUp", arrow(True, PLAIN)),
+        ("CollapsableArrowDown", arrow(False, PLAIN)),
+        ("CollapsableArrowUp_Changed", arrow(True, CHANGED)),
+        ("CollapsableArrowDown_Changed", arrow(False, CHANGED)),
+    )
+    for name, shade in icons:
         png(os.path.join(out, name + ".png"), draw(shade))
 
 

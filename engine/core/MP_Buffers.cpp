@@ -1,5 +1,6 @@
 #include "engine/core/MP_Buffers.h"
 
+#include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_Settings.h"
 #include "platform/Platform.h"
 
@@ -57,7 +58,8 @@ unsigned char* MP_GetBuffer(std::size_t bytes)
 
 void MP_ClearBuffer()
 {
-    if (MP_UI_GetVideoProcessing())
+    // A running operator may be collecting its result in the buffer.
+    if (MP_UI_GetVideoProcessing() || MP_IsEngineBusy())
         return;
     std::free(g_scratch);
     g_scratch = nullptr;

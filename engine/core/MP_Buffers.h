@@ -12,7 +12,8 @@
 // Returns the current buffer when it holds at least `bytes`, contents kept; otherwise frees it
 // and allocates `bytes` (contents undefined). Null when that allocation fails (capacity 0).
 unsigned char* MP_GetBuffer(std::size_t bytes);
-// Frees the buffer, except while video processing runs (frames reuse one buffer).
+// Frees the buffer, except while video processing runs (frames reuse one buffer) or an
+// operator run holds the engine.
 void MP_ClearBuffer();
 // Capacity of the current buffer in bytes (0 when there is none).
 std::uint64_t MP_GetBufferCapacity();

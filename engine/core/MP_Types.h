@@ -8,6 +8,7 @@ enum {
     MP_OPENCLFAILED = -6,
     MP_NORESOLUTION = -7,
     MP_NOPATH = -8,
+    MP_ENGINEBUSY = -9,  // another operator run holds the engine's shared state
     MP_BADSIZE = -99
 };
 

@@ -144,6 +144,22 @@ TEST_F(MpopTest, RunOfUnknownKeyLeavesImageUnchanged)
     }
 }
 
+TEST_F(MpopTest, RunGoesThroughTheExecutor)
+{
+    ASSERT_EQ(mpop({"gen", "ramp", "64", "48", "@in.ppm"}).exitCode, 0);
+    // The executor logs every run it computes, with the device and the run kind.
+    Result r = mpop({"run", "MP_calcPixelNoSuchOperator", "@in.ppm", "@out.ppm"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, " ms MP_calcPixelNoSuchOperator/CPU/komplett(")) << r.out;
+    // Sharpening of strength 0 changes nothing: the executor skips it without a log line.
+    r = mpop({"run", "MP_calcPixelSharpen", "--row", "0=0", "@in.ppm", "@out.ppm"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(contains(r.out, "result 0\n")) << r.out;
+    EXPECT_FALSE(contains(r.out, "komplett")) << r.out;
+    const Result d = mpop({"diff", "@in.ppm", "@out.ppm"});
+    EXPECT_EQ(d.exitCode, 0) << d.out;
+}
+
 TEST_F(MpopTest, BadInputGivesMessageAndFailure)
 {
     const QByteArray pixels16(4 * 4 * 6, '\x10');

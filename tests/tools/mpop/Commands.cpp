@@ -1,6 +1,6 @@
 #include "tests/tools/mpop/Commands.h"
 
-#include "engine/core/MP_Dispatcher.h"
+#include "engine/core/OpenCLManager.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "tests/tools/mpop/Ppm.h"
@@ -258,8 +258,12 @@ int commandRun(const std::vector<std::string>& args)
     }
 
     const auto t0 = std::chrono::steady_clock::now();
-    const int result = MP_ExecuteKernelOnCPU(key.c_str(), src.width, src.height, src.samples.data(),
-                                             dst.samples.data(), 6, 6, &params, -1, 0.0f, 0.0f);
+    // Through the executor, as the program runs every operator: it skips inactive operators,
+    // completes the record and picks the device (the CPU without OpenCL).
+    const int result = OpenCLManager::getInstance()->executeKernel(key.c_str(), src.width, src.height, src.samples.data(),
+                                                                   dst.samples.data(), 6, 6, &params, -1, 0.0f, 0.0f,
+                                                                   true, true);
+    OpenCLManager::deleteInstance();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("result %d\n", result);
     std::printf("time %.4f ms\n", ms);
