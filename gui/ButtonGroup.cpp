@@ -1,20 +1,12 @@
 #include "gui/ButtonGroup.h"
 
 #include "gui/Modal.h"
+#include "gui/PushButtons.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <algorithm>
 
 namespace GUI {
-
-namespace {
-void setCheckedSilently(QAbstractButton *button, bool checked)
-{
-    const bool blocked = button->blockSignals(true);
-    button->setChecked(checked);
-    button->blockSignals(blocked);
-}
-} // namespace
 
 CButtonGroup::CButtonGroup(QObject *parent, bool noneAllowed) : QObject(parent), m_bNoneAllowed(noneAllowed) {}
 
@@ -34,9 +26,9 @@ void CButtonGroup::AddButton(QAbstractButton *button, int id)
 void CButtonGroup::CheckExclusive(int index)
 {
     for (const SEntry &e : m_Entries)
-        setCheckedSilently(e.button, false);
+        SetCheckedSilently(e.button, false, true);
     if (index >= 0 && index < int(m_Entries.size()))
-        setCheckedSilently(m_Entries[size_t(index)].button, true);
+        SetCheckedSilently(m_Entries[size_t(index)].button, true, true);
 }
 
 int CButtonGroup::IndexOfId(int id) const
@@ -64,7 +56,7 @@ void CButtonGroup::OnButtonClicked()
     Log(QStringLiteral("CButtonGroup::OnButtonClicked(): ") + QString::number(id));
     if (!m_bNoneAllowed && id == -1) {
         Log(QStringLiteral("CButtonGroup::OnButtonClicked(): -> Button cannot be disabled."));
-        setCheckedSilently(it->button, true);
+        SetCheckedSilently(it->button, true, true);
         return;
     }
     CheckExclusive(IndexOfId(id));

@@ -265,9 +265,8 @@ TEST_F(ComboFixture, LineEditPaddingsAndChildren)
 
 TEST_F(ComboFixture, ClearButtonShownExactlyWhileThereIsText)
 {
-    QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
-    QIcon::setThemeName(QStringLiteral("silk"));
-    CLineEdit edit(GUI::CLineEdit::eMODE_CLEAR_BUTTON, QString());
+    const HDRMainWindow mainWindow;  // selects the compiled-in icon theme
+    CLineEdit edit(GUI::CLineEdit::eMODE_CLEAR_BUTTON, QStringLiteral("help"));
     edit.show();
     QToolButton *clear = edit.ClearButton();
     ASSERT_NE(clear, nullptr);
@@ -279,9 +278,8 @@ TEST_F(ComboFixture, ClearButtonShownExactlyWhileThereIsText)
     QTest::mouseClick(clear, Qt::LeftButton);
     EXPECT_TRUE(edit.text().isEmpty());
     EXPECT_FALSE(clear->isVisible());
-    if (QIcon::hasThemeIcon(QStringLiteral("LineeditClear"))) {
-        EXPECT_FALSE(clear->icon().isNull());
-    }
+    EXPECT_FALSE(clear->icon().isNull());
+    EXPECT_FALSE(edit.IconLabel()->pixmap().isNull());
 }
 
 TEST_F(ComboFixture, EditingFinishedOnReturnAndTabButNotOnFocusLoss)
