@@ -1,3 +1,4 @@
+#include "gui/ShellServices.h"
 #include "gui/ThreadSafePixmap.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,7 +16,9 @@ TEST(ThreadSafePixmap, ConvertsAtOnceOnTheGuiThreadAndThroughItFromAWorker)
     EXPECT_EQ(here.m_pSource, &image);
     EXPECT_TRUE(SThreadSafePixmap(nullptr).m_Pixmap.isNull());
 
-    // A worker waits until the GUI thread's event loop has converted its picture.
+    // A worker waits until the GUI thread's event loop has converted its picture; the hand-over
+    // goes through the main window.
+    const HDRMainWindow mainWindow;
     std::atomic<bool> done{false};
     SThreadSafePixmap fromWorker;
     QThread *worker = QThread::create([&] {
