@@ -52,8 +52,10 @@ function(mp_add_test)
     target_link_libraries(${A_NAME} PRIVATE mp_testmain_core ${A_LIBS})
   endif()
   target_precompile_headers(${A_NAME} PRIVATE <gtest/gtest.h> <QtCore/QString> <vector> <cstdint>)
+  # Test discovery passes one environment entry only (a list would be split into properties); the
+  # test mains give every test process a fresh temporary HOME of its own, so the per-user folder
+  # of the person running the tests is never touched.
   gtest_discover_tests(${A_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${CMAKE_BINARY_DIR}/test-home;MP_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-               TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
