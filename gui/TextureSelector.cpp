@@ -2,8 +2,9 @@
 
 #include "gui/BaseLabel.h"
 #include "gui/Modal.h"
-#include "gui/PictureSlotPreview.h"
 #include "gui/ThreadSafePixmap.h"
+
+#include "engine/image/MP_PreviewRender.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>

@@ -9,8 +9,6 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
-#include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,13 +36,13 @@ struct TextureSelectorTest : testing::Test {
     static void putPicture(int index)
     {
         const int w = 4, h = 4;
-        auto *pixels = static_cast<unsigned char *>(std::malloc(w * h * 3));
+        MP_UI_AllocTexture(index, w, h, 3, 1);  // kind 1: a colour picture
+        unsigned char *pixels = MP_GetTextureData(index);
         for (int p = 0; p < w * h; ++p) {
             pixels[3 * p] = static_cast<unsigned char>(qRed(slotColour(index)));
             pixels[3 * p + 1] = 0x80;
             pixels[3 * p + 2] = 0x40;
         }
-        MP_UI_SetTexture(index, w, h, pixels, 3);
     }
 
     // Runs the selector on a slider of the given range; the probe sees the open dialog.
