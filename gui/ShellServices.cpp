@@ -8,13 +8,34 @@
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
 
 HDRMainWindow *g_pMainWindow = nullptr;
 HDRInfoDockWidget *g_pInfoDockWidget = nullptr;
 HDROptionsWindow *g_pOptionsWindow = nullptr;
+HDRRAWDevelopmentWindow *g_pRAWDevelopmentWindow = nullptr;
+
+namespace {
+COptions *g_pOptionsInstance = nullptr;
+}
+
+COptions *COptions::instance()
+{
+    if (!g_pOptionsInstance)
+        g_pOptionsInstance = new COptions;
+    return g_pOptionsInstance;
+}
+
+void COptions::release()
+{
+    delete g_pOptionsInstance;
+    g_pOptionsInstance = nullptr;
+}
 
 namespace {
 // One fixed dark theme until the style themes exist.
@@ -72,6 +93,7 @@ HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent)
     MP_SetMainWindowServices(this);
     showInfoAct = new QAction(tr("Informationen"), this);
     showInfoAct->setCheckable(true);
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
 
     // The program's icons are compiled in as the icon theme "silk".
     Q_INIT_RESOURCE(ProgressIcons);
@@ -230,10 +252,62 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     m_pAutoSafeBoxCheckBox = new QCheckBox(QStringLiteral("Sicherheitsabfragen immer anzeigen"), this);
     m_pAutoInfoBoxCheckBox = new QCheckBox(QStringLiteral("Informationsdialoge immer anzeigen"), this);
+    m_pHDRGammaCheckBox = new QCheckBox(QStringLiteral("HDR-Gamma in der Bildanzeige"), this);
     m_pAutoSafeBoxCheckBox->setChecked(true);
     m_pAutoInfoBoxCheckBox->setChecked(true);
     layout->addWidget(m_pAutoSafeBoxCheckBox);
     layout->addWidget(m_pAutoInfoBoxCheckBox);
+    layout->addWidget(m_pHDRGammaCheckBox);
+    QSlider **sliders[3] = {&m_pLuminanceRSlider, &m_pLuminanceGSlider, &m_pLuminanceBSlider};
+    const int defaults[3] = {33, 34, 33};
+    for (int i = 0; i < 3; ++i) {
+        *sliders[i] = new QSlider(Qt::Horizontal, this);
+        (*sliders[i])->setRange(0, 100);
+        (*sliders[i])->setValue(defaults[i]);
+        layout->addWidget(*sliders[i]);
+    }
+}
+
+void HDROptionsWindow::applyLuminanceWeights()
+{
+    const float r = float(m_pLuminanceRSlider->value());
+    const float g = float(m_pLuminanceGSlider->value());
+    const float b = float(m_pLuminanceBSlider->value());
+    const float sum = r + g + b;
+    // All three at zero carry no weighting: fall back to equal parts.
+    if (sum <= 0.0f)
+        MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+    else
+        MP_UI_SetLuminanceWeights(r / sum, g / sum, b / sum);
+}
+
+HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(parent)
+{
+    g_pRAWDevelopmentWindow = this;
+    auto *layout = new QVBoxLayout(this);
+    m_pRAWjpgprvlumCheckBox = new QCheckBox(QStringLiteral("Kameradislay Anpassung"), this);
+    m_pRAWjpgprvlumCheckBox->setChecked(true);
+    m_pOrientationCheckBox = new QCheckBox(QStringLiteral("automatische Drehung"), this);
+    m_pScaleSpinBox = new QDoubleSpinBox(this);
+    m_pScaleSpinBox->setDecimals(0);
+    m_pScaleSpinBox->setRange(10, 900);
+    m_pScaleSpinBox->setSingleStep(10);
+    m_pScaleSpinBox->setSuffix(QStringLiteral(" %"));
+    m_pScaleSpinBox->setValue(100);
+    m_pScaleComboBox = new QComboBox(this);
+    for (const char *item : {"1st order BSpline", "bilinear", "cubic bspline", "cubic", "O-Spline", "sinc filter"})
+        m_pScaleComboBox->addItem(QLatin1String(item));
+    m_pScaleComboBox->setCurrentIndex(4);
+    layout->addWidget(m_pRAWjpgprvlumCheckBox);
+    layout->addWidget(m_pOrientationCheckBox);
+    layout->addWidget(m_pScaleSpinBox);
+    layout->addWidget(m_pScaleComboBox);
+}
+
+HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()
+{
+    if (g_pRAWDevelopmentWindow == this)
+        g_pRAWDevelopmentWindow = nullptr;
 }
 
 HDROptionsWindow::~HDROptionsWindow()

@@ -6,13 +6,33 @@
 #include "engine/ui/MainWindowServices.h"
 #include "gui/HDRDockWidget.h"
 
+#include <QtCore/QMutex>
+#include <QtCore/QWaitCondition>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMainWindow>
 
+#include <atomic>
+
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QSlider;
 class QTextBrowser;
+struct FIBITMAP;
+struct SThreadSafePixmap;
+
+// Application state shared by the documents and windows.
+class COptions {
+public:
+    static COptions *instance();
+    static void release();
+
+    bool m_bPreviewMode = true;   // documents work on their preview-size buffers
+    bool m_bRealtimeMode = true;
+};
 
 class HDRMainWindow : public QMainWindow, public IMainWindowServices {
     Q_OBJECT
@@ -43,8 +63,55 @@ public:
 
     QAction *showInfoAct = nullptr;
 
+    // FreeImage entry points with a QString path (UTF-8 on this platform). Safe on any thread;
+    // they never show a message. Formats are FREE_IMAGE_FORMAT values, -1 when unknown.
+    static FIBITMAP *fiLoad(int format, const QString &path, int flags);
+    static int fiGetFileType(const QString &path, int size = 0);
+    static int fiGetFIFFromFilename(const QString &path);
+    // Turns the bitmap by its EXIF orientation when the RAW window's "automatische Drehung" box is
+    // ticked (read here: call on the GUI thread). Returns the bitmap to use from now on.
+    static FIBITMAP *autoRotateFromExif(FIBITMAP *bitmap);
+    // The turn itself, for threads that read the box beforehand: a rotated copy replaces (and
+    // releases) the input; without an orientation tag or on failure the input comes back.
+    static FIBITMAP *rotateByExifOrientation(FIBITMAP *bitmap);
+
+    // The project's block-transform flags for side files.
+    int getSaveMode() const { return m_iSaveMode; }
+    QString getHostApplication() const { return m_strHostApplication; }
+    bool isFilterPluginMode() const { return m_strMode == QLatin1String("FILTER"); }
+
+    // Fills the record's pixmap from its image on the GUI thread; a worker waits until done.
+    void createPixmapThreadSafe(SThreadSafePixmap *request);
+
+    int m_iSaveMode = 8;
+    QString m_strHostApplication;
+    QString m_strMode;
+
+signals:
+    void CreatePixmapThreadSafeSignal();
+
 public slots:
     void showInfoClickedExternal(bool checked);
+
+private slots:
+    void CreatePixmapThreadSafeSlot();
+
+private:
+    SThreadSafePixmap *m_pPendingPixmap = nullptr;
+    QMutex m_PixmapRequestMutex; // one worker request at a time
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapCondition;
+    std::atomic<bool> m_bPixmapDone{false};
+};
+
+// A QPixmap made from a QImage on the GUI thread, whichever thread asks.
+struct SThreadSafePixmap {
+    SThreadSafePixmap() = default;
+    explicit SThreadSafePixmap(const QImage *image) { create(image); }
+    void create(const QImage *image);
+
+    const QImage *m_pSource = nullptr;
+    QPixmap m_Pixmap;
 };
 
 class HDRInfoDockWidget : public HDRDockWidget {
@@ -65,10 +132,31 @@ public:
     explicit HDROptionsWindow(QWidget *parent = nullptr);
     ~HDROptionsWindow() override;
 
+    // Normalises the red, green and blue luminance sliders into the engine's luminance weights.
+    void applyLuminanceWeights();
+
     QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;  // "Sicherheitsabfragen immer anzeigen"
     QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;  // "Informationsdialoge immer anzeigen"
+    QCheckBox *m_pHDRGammaCheckBox = nullptr;     // "HDR-Gamma in der Bildanzeige"
+    QSlider *m_pLuminanceRSlider = nullptr;
+    QSlider *m_pLuminanceGSlider = nullptr;
+    QSlider *m_pLuminanceBSlider = nullptr;
+};
+
+// The RAW import options that loading and scaling read.
+class HDRRAWDevelopmentWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HDRRAWDevelopmentWindow(QWidget *parent = nullptr);
+    ~HDRRAWDevelopmentWindow() override;
+
+    QCheckBox *m_pRAWjpgprvlumCheckBox = nullptr;  // "Kameradislay Anpassung"
+    QCheckBox *m_pOrientationCheckBox = nullptr;   // "automatische Drehung"
+    QDoubleSpinBox *m_pScaleSpinBox = nullptr;     // scale percentage 10..900
+    QComboBox *m_pScaleComboBox = nullptr;         // scale method
 };
 
 extern HDRMainWindow *g_pMainWindow;
 extern HDRInfoDockWidget *g_pInfoDockWidget;
 extern HDROptionsWindow *g_pOptionsWindow;
+extern HDRRAWDevelopmentWindow *g_pRAWDevelopmentWindow;

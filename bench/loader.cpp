@@ -1,0 +1,130 @@
+// Loading a 24-megapixel 16-bit TIFF and a JPEG into 16-bit full-size and preview buffers, against
+// FreeImage's bare decode of the same files. The counter "convert/decode" is the time spent after
+// decoding (conversion and preview) over the decode time.
+
+#include "document/ConvertFiBitmap.h"
+#include "document/ImageLoader.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/image/MP_ImageStatistics.h"
+#include "engine/image/MP_Resample.h"
+
+#include <FreeImage.h>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+struct SFiles {
+    QTemporaryDir dir;
+    QString tiff;
+    QString jpeg;
+
+    SFiles()
+    {
+        tiff = dir.path() + QStringLiteral("/Reihe 24 MP.tif");
+        jpeg = dir.path() + QStringLiteral("/Reihe 24 MP.jpg");
+        FIBITMAP *b16 = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+        FIBITMAP *b8 = FreeImage_Allocate(kWidth, kHeight, 24);
+        std::uint32_t s = 12345;
+        for (int y = 0; y < kHeight; ++y) {
+            auto *row16 = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b16, y));
+            BYTE *row8 = FreeImage_GetScanLine(b8, y);
+            for (int x = 0; x < kWidth; ++x) {
+                s = s * 1664525u + 1013904223u;
+                // A smooth picture with some noise, as a photograph has.
+                const auto v = std::uint16_t((x * 9 + y * 7) + (s >> 26));
+                row16[x].red = v;
+                row16[x].green = std::uint16_t(v / 2 + 9000);
+                row16[x].blue = std::uint16_t(65535 - v);
+                row8[x * 3 + 0] = BYTE(v >> 8);
+                row8[x * 3 + 1] = BYTE((v >> 9) + 30);
+                row8[x * 3 + 2] = BYTE(255 - (v >> 8));
+            }
+        }
+        FreeImage_Save(FIF_TIFF, b16, QFile::encodeName(tiff).constData(), TIFF_NONE);
+        FreeImage_Save(FIF_JPEG, b8, QFile::encodeName(jpeg).constData(), JPEG_QUALITYGOOD);
+        FreeImage_Unload(b16);
+        FreeImage_Unload(b8);
+    }
+};
+
+SFiles &files()
+{
+    static SFiles f;
+    return f;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point t)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+void runBareDecode(benchmark::State &state, const QString &path, FREE_IMAGE_FORMAT fif, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (auto _ : state) {
+        FIBITMAP *b = FreeImage_Load(fif, name.constData(), flags);
+        benchmark::DoNotOptimize(b);
+        FreeImage_Unload(b);
+    }
+}
+
+// The loader's decode, then the conversion into the full-size buffer and the resampled preview.
+void runLoad(benchmark::State &state, const QString &path)
+{
+    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 0, 0);
+    std::vector<std::uint16_t> full(std::size_t(kWidth) * kHeight * 3);
+    float pw = 0, ph = 0, scale = 0;
+    MP_CalcSizeForMegapixels(float(kWidth), float(kHeight), 1.0f, &pw, &ph, &scale);
+    std::vector<std::uint16_t> preview(std::size_t(pw) * std::size_t(ph) * 3);
+    double decode = 0, convert = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        CImageLoader loader;
+        loader.AddFile(path, true);
+        loader.Run();
+        FIBITMAP *b = loader.m_Results.value(0);
+        decode += secondsSince(t0);
+        auto t1 = std::chrono::steady_clock::now();
+        ConvertFiBitmapToRGB48(b, full.data(), true);
+        FreeImage_Unload(b);
+        MP_MT_ResampleRGB16(pw, ph, pw, float(kWidth), float(kHeight), 0, 0, float(kWidth), float(kHeight), full.data(),
+                            preview.data());
+        convert += secondsSince(t1);
+    }
+    state.counters["convert/decode"] = decode > 0 ? convert / decode : 0;
+}
+
+void BM_TiffBareDecode(benchmark::State &state) { runBareDecode(state, files().tiff, FIF_TIFF, 0); }
+BENCHMARK(BM_TiffBareDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TiffLoadTo16Bit(benchmark::State &state) { runLoad(state, files().tiff); }
+BENCHMARK(BM_TiffLoadTo16Bit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_JpegBareDecode(benchmark::State &state) { runBareDecode(state, files().jpeg, FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE); }
+BENCHMARK(BM_JpegBareDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_JpegLoadTo16Bit(benchmark::State &state) { runLoad(state, files().jpeg); }
+BENCHMARK(BM_JpegLoadTo16Bit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The engine transfers run on the task pool from the application's thread.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

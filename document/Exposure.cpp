@@ -1,0 +1,247 @@
+#include "document/Exposure.h"
+
+#include "document/SeriesUtils.h"
+#include "engine/core/HDRProgressThread.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/image/MP_ImageStatistics.h"
+#include "gui/HelperBuffers.h"
+#include "gui/ShellServices.h"
+
+#include <FreeImage.h>
+#include <QtCore/QCoreApplication>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+int g_iExposureInstanceCount = 0;
+Helper::CGrowingBuffer<uint32_t> *g_pExposureDisplayBuffer = nullptr;
+uint8_t g_PictureBorderColor[3] = {0, 0, 0};
+
+namespace {
+
+bool previewMode()
+{
+    return COptions::instance()->m_bPreviewMode;
+}
+
+// Plain heap block of count elements; null for a missing size or when memory runs out.
+template <typename T>
+T *allocPlane(int64_t count)
+{
+    if (count <= 0)
+        return nullptr;
+    return static_cast<T *>(std::malloc(size_t(count) * sizeof(T)));
+}
+
+template <typename T>
+void freePlane(T *&p)
+{
+    std::free(p);
+    p = nullptr;
+}
+
+int64_t pixelCount(int w, int h)
+{
+    return (w > 0 && h > 0) ? int64_t(w) * int64_t(h) : 0;
+}
+
+} // namespace
+
+uint32_t *ExposureDisplayBuffer(int64_t pixels)
+{
+    if (pixels <= 0 || pixels > int64_t(UINT32_MAX))
+        return nullptr;
+    if (!g_pExposureDisplayBuffer)
+        g_pExposureDisplayBuffer = new Helper::CGrowingBuffer<uint32_t>();
+    try {
+        g_pExposureDisplayBuffer->tCreate(uint32_t(pixels), Helper::eCP_NO_CLEAR);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    return g_pExposureDisplayBuffer->HandleClearPolicy();
+}
+
+IExposure::IExposure()
+{
+    ++g_iExposureInstanceCount;
+}
+
+IExposure::~IExposure()
+{
+    freePlane(m_pImage);
+    freePlane(m_pPreviewImage);
+    --g_iExposureInstanceCount;
+    if (g_iExposureInstanceCount == 0) {
+        delete g_pExposureDisplayBuffer;
+        g_pExposureDisplayBuffer = nullptr;
+    }
+}
+
+void IExposure::ReportOutOfMemory()
+{
+    HDRProgressThread::logMessage(
+        0, QCoreApplication::translate("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
+}
+
+bool IExposure::Allocate()
+{
+    const int64_t full = pixelCount(m_iWidth, m_iHeight);
+    const int64_t preview = pixelCount(m_iPreviewWidth, m_iPreviewHeight);
+    if (!m_pImage && full > 0)
+        m_pImage = allocPlane<uint16_t>(full * 3);
+    if (!m_pPreviewImage && preview > 0)
+        m_pPreviewImage = allocPlane<uint16_t>(preview * 3);
+    bool ok = (full <= 0 || m_pImage) && (preview <= 0 || m_pPreviewImage);
+    if (ok && full > 0 && (!g_pExposureDisplayBuffer || g_pExposureDisplayBuffer->Count() == 0))
+        ok = ExposureDisplayBuffer(full) != nullptr;
+    if (!ok) {
+        ReportOutOfMemory();
+        return false;
+    }
+    Clear();
+    return true;
+}
+
+void IExposure::Clear() {}
+
+void IExposure::FreeFullBufferInPreviewMode()
+{
+    if (previewMode())
+        freePlane(m_pImage);
+}
+
+int IExposure::CurrentWidth() const
+{
+    return previewMode() ? m_iPreviewWidth : m_iWidth;
+}
+
+int IExposure::CurrentHeight() const
+{
+    return previewMode() ? m_iPreviewHeight : m_iHeight;
+}
+
+uint16_t *IExposure::CurrentImage() const
+{
+    return previewMode() ? m_pPreviewImage : m_pImage;
+}
+
+CExposure::CExposure() = default;
+
+CExposure::~CExposure()
+{
+    FreeMaps();
+}
+
+void CExposure::FreeMaps()
+{
+    freePlane(m_pWeightMap);
+    freePlane(m_pGhostMap);
+    freePlane(m_pPreviewWeightMap);
+    freePlane(m_pPreviewGhostMap);
+}
+
+bool CExposure::Allocate()
+{
+    const int64_t full = pixelCount(m_iWidth, m_iHeight);
+    const int64_t preview = pixelCount(m_iPreviewWidth, m_iPreviewHeight);
+    if (!m_pWeightMap)
+        m_pWeightMap = allocPlane<uint16_t>(full);
+    if (!m_pPreviewWeightMap)
+        m_pPreviewWeightMap = allocPlane<uint16_t>(preview);
+    if (!m_pGhostMap)
+        m_pGhostMap = allocPlane<int16_t>(full);
+    if (!m_pPreviewGhostMap)
+        m_pPreviewGhostMap = allocPlane<int16_t>(preview);
+    if ((full > 0 && (!m_pWeightMap || !m_pGhostMap)) ||
+        (preview > 0 && (!m_pPreviewWeightMap || !m_pPreviewGhostMap))) {
+        ReportOutOfMemory();
+        return false;
+    }
+    return IExposure::Allocate();
+}
+
+void CExposure::Clear()
+{
+    if (m_bGhostMapsInitialised)
+        return;
+    if (m_pGhostMap)
+        std::memset(m_pGhostMap, 0, size_t(pixelCount(m_iWidth, m_iHeight)) * sizeof(int16_t));
+    if (m_pPreviewGhostMap)
+        std::memset(m_pPreviewGhostMap, 0, size_t(pixelCount(m_iPreviewWidth, m_iPreviewHeight)) * sizeof(int16_t));
+    m_bGhostMapsInitialised = true;
+}
+
+uint16_t *CExposure::CurrentWeightMap() const
+{
+    return previewMode() ? m_pPreviewWeightMap : m_pWeightMap;
+}
+
+int16_t *CExposure::CurrentGhostMap() const
+{
+    return previewMode() ? m_pPreviewGhostMap : m_pGhostMap;
+}
+
+float CExposure::PreviewMegapixels() const
+{
+    return MP_UI_GetPreviewMegapixels();
+}
+
+bool CExposure::Load(const QString &path, FIBITMAP *bitmap)
+{
+    if (!bitmap) {
+        HDRProgressThread::logMessage(
+            1,
+            ExtractFileName(path) + QStringLiteral(": ") +
+                QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+            2);
+        return false;
+    }
+    m_strFilePath = path;
+    m_strFileName = ExtractFileName(path);
+    m_iWidth = int(FreeImage_GetWidth(bitmap));
+    m_iHeight = int(FreeImage_GetHeight(bitmap));
+    float w = 0.0f, h = 0.0f, scale = 0.0f;
+    MP_CalcSizeForMegapixels(float(m_iWidth), float(m_iHeight), PreviewMegapixels(), &w, &h, &scale);
+    m_iPreviewWidth = int(w);
+    m_iPreviewHeight = int(h);
+    return true;
+}
+
+float CExposureBatch::PreviewMegapixels() const
+{
+    return 0.0144f;
+}
+
+bool CExposureBatch::Load(const QString &path, FIBITMAP *bitmap)
+{
+    if (!bitmap)
+        return false;
+    return CExposure::Load(path, bitmap);
+}
+
+bool CExposureBatch::Allocate()
+{
+    const bool preview = previewMode();
+    const int64_t n = preview ? pixelCount(m_iPreviewWidth, m_iPreviewHeight) : pixelCount(m_iWidth, m_iHeight);
+    uint16_t *&weight = preview ? m_pPreviewWeightMap : m_pWeightMap;
+    int16_t *&ghost = preview ? m_pPreviewGhostMap : m_pGhostMap;
+    if (!weight)
+        weight = allocPlane<uint16_t>(n);
+    if (!ghost)
+        ghost = allocPlane<int16_t>(n);
+    if (n > 0 && (!weight || !ghost)) {
+        ReportOutOfMemory();
+        return false;
+    }
+    return IExposure::Allocate();
+}
+
+void CExposureBatch::Clear()
+{
+    const bool preview = previewMode();
+    const int64_t n = preview ? pixelCount(m_iPreviewWidth, m_iPreviewHeight) : pixelCount(m_iWidth, m_iHeight);
+    if (uint16_t *weight = preview ? m_pPreviewWeightMap : m_pWeightMap)
+        std::memset(weight, 0, size_t(n) * sizeof(uint16_t));
+    if (int16_t *ghost = preview ? m_pPreviewGhostMap : m_pGhostMap)
+        std::memset(ghost, 0, size_t(n) * sizeof(int16_t));
+}

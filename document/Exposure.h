@@ -1,0 +1,147 @@
+#pragma once
+// One picture of an exposure series: full-size and preview-size 16-bit RGB pixels and what the
+// program knows about the picture.
+
+#include <QtCore/QMap>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtGui/QPixmap>
+#include <cstdint>
+
+struct FIBITMAP;
+
+namespace Helper {
+template <typename T>
+class CGrowingBuffer;
+}
+
+// The pixel holder: full-size and preview-size RGB16 buffers (plain heap blocks, owned).
+class IExposure {
+public:
+    IExposure();
+    IExposure(const IExposure &) = delete;
+    IExposure &operator=(const IExposure &) = delete;
+    virtual ~IExposure();
+
+    // Allocates both images (and the shared display buffer when missing), then Clear. False, with
+    // the out-of-memory line, when a block cannot be obtained; blocks obtained stay attached.
+    virtual bool Allocate();
+    virtual void Clear();
+
+    void FreeFullBufferInPreviewMode();
+
+    // Current size and buffer: the preview ones in preview mode, the full-size ones otherwise.
+    int CurrentWidth() const;
+    int CurrentHeight() const;
+    uint16_t *CurrentImage() const;
+
+    QPixmap GetPixmap(int width, int height);
+    QPixmap GetHistogramPixmap(int width, int height, int s1, int s2, int s3, int s4, int s5);
+
+    static void ReportOutOfMemory();
+
+    int32_t m_iWidth = -1;
+    int32_t m_iHeight = -1;
+    uint16_t *m_pImage = nullptr;
+    int32_t m_iPreviewWidth = -1;
+    int32_t m_iPreviewHeight = -1;
+    uint16_t *m_pPreviewImage = nullptr;
+};
+
+// One exposure of a series, attached to a file.
+class CExposure : public IExposure {
+public:
+    CExposure();
+    ~CExposure() override;
+
+    bool Allocate() override;
+    void Clear() override;
+    // Attaches a decoded bitmap: path, file name, full and preview size (no pixels yet). The
+    // bitmap stays with the caller. False, with an error line, for a null bitmap.
+    virtual bool Load(const QString &path, FIBITMAP *bitmap);
+
+    QString GetFileName() const { return m_strFileName; }
+    QString GetFilePath() const { return m_strFilePath; }
+    QString GetCameraMake() const { return m_strCameraMake; }
+    QString GetCameraModel() const { return m_strCameraModel; }
+
+    // EXIF: titles and HTML tables per FreeImage metadata model, read on first use.
+    QPair<QMap<unsigned int, QString>, QMap<unsigned int, QString>> &GetExifInfo();
+    void ReadExifModels(FIBITMAP *bitmap);
+    void ReadExifModel(FIBITMAP *bitmap, const char *title, int model);
+    void ReadExifDateTime(FIBITMAP *bitmap);
+    void SetGPSInfo(const QString &latitudeRef, const QString &longitudeRef, const QString &latitude,
+                    const QString &longitude);
+    QString GetGPSLatitudeDecimal() const;
+    QString GetGPSLongitudeDecimal() const;
+
+    QPixmap GetWeightmapPixmap(int width, int height);
+
+    uint16_t *CurrentWeightMap() const;
+    int16_t *CurrentGhostMap() const;
+
+    QString m_strFilePath;
+    QString m_strFileName;
+    QPair<QMap<unsigned int, QString>, QMap<unsigned int, QString>> m_ExifInfo; // titles, tables
+    bool m_bExifRead = false;
+    float m_fAvgLuminance = 0.0f;
+    float m_fGlobalWeight = 0.5f;
+    int64_t m_iCaptureTime = -1;  // seconds since 1980-01-01 00:00:00
+    int32_t m_iISO = -1;
+    int32_t m_iResolutionX = 0;
+    int32_t m_iResolutionY = 0;
+    QString m_strCameraMake;
+    QString m_strCameraModel;
+    QString m_strAperture;
+    float m_fExposureTime = 0.0f;
+    QString m_strExposureTime;
+    QString m_strGPSLatitudeRef;
+    QString m_strGPSLongitudeRef;
+    QString m_strGPSLatitude;
+    QString m_strGPSLongitude;
+    QString m_strDateTime;
+    QString m_strDateTimeOriginal;
+    QString m_strFocalLength;
+    uint16_t *m_pWeightMap = nullptr;
+    int16_t *m_pGhostMap = nullptr;
+    uint16_t *m_pPreviewWeightMap = nullptr;
+    int16_t *m_pPreviewGhostMap = nullptr;
+    bool m_bGhostMapsInitialised = false;
+    bool m_bMaster = false;
+    bool m_bDark = false;
+    bool m_bFlat = false;
+    bool m_bActive = true;
+    bool m_bSynthetic = false;
+    float m_fExposureValue = 0.5f;
+    bool m_bMadeInPreviewMode = false;
+
+protected:
+    // Preview-size budget of Load in megapixels.
+    virtual float PreviewMegapixels() const;
+    void FreeMaps();
+};
+
+// The lighter exposure of the batch window: thumbnail-size preview, working-size maps only.
+class CExposureBatch : public CExposure {
+public:
+    bool Allocate() override;
+    void Clear() override;
+    bool Load(const QString &path, FIBITMAP *bitmap) override;
+
+protected:
+    float PreviewMegapixels() const override;
+};
+
+// Reads the EXIF information of the exposure's file; always sets the EXIF-read flag.
+void LoadExif(CExposure *exposure);
+
+// Number of living exposures (series included).
+extern int g_iExposureInstanceCount;
+// The display buffer shared by every exposure picture; exists while an exposure lives.
+extern Helper::CGrowingBuffer<uint32_t> *g_pExposureDisplayBuffer;
+// Border colour (red, green, blue) of the last picture made without a box.
+extern uint8_t g_PictureBorderColor[3];
+
+// The shared display buffer with room for at least `pixels` pixels, grown when needed; null
+// when it cannot be had.
+uint32_t *ExposureDisplayBuffer(int64_t pixels);

@@ -1,0 +1,186 @@
+#include "document/ImageLoader.h"
+
+#include "document/ConvertFiBitmap.h"
+#include "document/SeriesUtils.h"
+#include "engine/core/HDRProgressThread.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/image/MP_ImageStatistics.h"
+#include "gui/ShellServices.h"
+
+#include <FreeImage.h>
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QCheckBox>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// FreeImage_Load flags of the loader.
+constexpr int kJpegFlags = JPEG_ACCURATE | JPEG_EXIFROTATE; // 10
+constexpr int kRawPreviewFlags = RAW_PREVIEW;               // 1
+} // namespace
+
+FIBITMAP *CheckModeMarker()
+{
+    return reinterpret_cast<FIBITMAP *>(std::uintptr_t(1));
+}
+
+SLoadOptions SLoadOptions::FromWindows()
+{
+    SLoadOptions o;
+    if (g_pRAWDevelopmentWindow) {
+        o.bAutoRotate = g_pRAWDevelopmentWindow->m_pOrientationCheckBox->isChecked();
+        o.bMeasureRawPreview = g_pRAWDevelopmentWindow->m_pRAWjpgprvlumCheckBox->isChecked();
+    }
+    o.bVerbose = MP_UI_GetVerbose() != 0;
+    return o;
+}
+
+CLoadThread::CLoadThread(const QString &path, bool load) : m_strPath(path), m_bLoad(load) {}
+
+void CLoadThread::run()
+{
+    const QByteArray path8 = m_strPath.toLocal8Bit();
+    int format = HDRMainWindow::fiGetFileType(m_strPath, 0);
+    if (format == FIF_UNKNOWN)
+        format = HDRMainWindow::fiGetFIFFromFilename(m_strPath);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
+        HDRProgressThread::logMessage(1,
+                                      ExtractFileName(m_strPath) + QStringLiteral(": ") +
+                                          QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                                      2);
+        return;
+    }
+    if (!m_bLoad) {
+        m_pResult = CheckModeMarker();
+        return;
+    }
+
+    const double start = MP_GetTime();
+    FIBITMAP *bitmap = nullptr;
+    bool rotatedByDecoder = false;
+    if (format == FIF_JPEG) {
+        bitmap = HDRMainWindow::fiLoad(format, m_strPath, kJpegFlags);
+        // The decoder has already turned the pixels; its copy of the orientation tag stays, so a
+        // second turn would be one too many.
+        rotatedByDecoder = true;
+    } else if (format == FIF_RAW) {
+        if (m_Options.bMeasureRawPreview) {
+            if (FIBITMAP *preview = HDRMainWindow::fiLoad(format, m_strPath, kRawPreviewFlags)) {
+                const unsigned w = FreeImage_GetWidth(preview);
+                const unsigned h = FreeImage_GetHeight(preview);
+                auto *buffer = static_cast<uint16_t *>(std::malloc(size_t(w) * h * 3 * sizeof(uint16_t)));
+                if (buffer && FreeImage_HasPixels(preview)) {
+                    ConvertFiBitmapToRGB48(preview, buffer, false);
+                    m_fPreviewLuminance = MP_GetAverageLuminanceFast(float(w), float(h), buffer);
+                }
+                std::free(buffer);
+                FreeImage_Unload(preview);
+            }
+            if (m_Options.bVerbose)
+                std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetTimeSince(start), path8.constData(),
+                            double(m_fPreviewLuminance));
+        }
+        bitmap = HDRMainWindow::fiLoad(format, m_strPath, 0);
+    } else {
+        bitmap = HDRMainWindow::fiLoad(format, m_strPath, 0);
+    }
+    if (m_Options.bVerbose) {
+        std::printf("%8.2f ms       Load: %s\n", MP_GetTimeSince(start), path8.constData());
+        std::fflush(stdout);
+    }
+    if (bitmap && m_Options.bAutoRotate && !rotatedByDecoder)
+        bitmap = HDRMainWindow::rotateByExifOrientation(bitmap);
+    m_pResult = bitmap;
+}
+
+CImageLoader::CImageLoader() : m_iMaxThreads(QThread::idealThreadCount()) {}
+
+CImageLoader::~CImageLoader()
+{
+    for (CLoadThread *t : m_Threads) {
+        t->wait();
+        delete t;
+    }
+    m_Threads.clear();
+}
+
+void CImageLoader::AddFile(const QString &path, bool load)
+{
+    m_Threads.append(new CLoadThread(path, load));
+}
+
+bool CImageLoader::HasPendingThreads() const
+{
+    for (const CLoadThread *t : m_Threads)
+        if (!t->isRunning() && !t->isFinished())
+            return true;
+    return false;
+}
+
+void CImageLoader::ReportProgress()
+{
+    if (m_Threads.isEmpty())
+        return;
+    int done = 0;
+    for (const CLoadThread *t : m_Threads)
+        if (!t || t->isFinished())
+            ++done;
+    HDRProgressThread::reportProgress(1, float(done) / float(m_Threads.size()));
+}
+
+void CImageLoader::Run()
+{
+    HDRProgressThread::announceStep(1, false);
+    HDRProgressThread::logMessage(1, QCoreApplication::translate("CImageLoader", "Ladevorgang"), 0);
+    HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+
+    // Everything the threads need of the windows is read here, once.
+    const SLoadOptions options = SLoadOptions::FromWindows();
+    if (g_pOptionsWindow)
+        g_pOptionsWindow->applyLuminanceWeights();
+
+    while (!m_Threads.isEmpty()) {
+        bool allFinished = true;
+        for (const CLoadThread *t : m_Threads)
+            allFinished = allFinished && t->isFinished();
+        if (allFinished)
+            break;
+
+        int started = 0;
+        for (CLoadThread *t : m_Threads) {
+            if (t->isRunning() || t->isFinished())
+                continue;
+            const char *what = t->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+            HDRProgressThread::logMessage(1,
+                                          ExtractFileName(t->m_strPath) + QStringLiteral(": ") +
+                                              QCoreApplication::translate("CImageLoader", what),
+                                          0);
+            t->m_Options = options;
+            t->start(QThread::InheritPriority);
+            ++started;
+            if (m_iMaxThreads > 0 && started >= m_iMaxThreads)
+                break;
+        }
+        if (started == 0)
+            break; // nothing left that could start: its result stays null
+        for (CLoadThread *t : m_Threads) {
+            if (t->isRunning()) {
+                t->wait();
+                ReportProgress();
+            }
+        }
+    }
+
+    m_Results.clear();
+    m_PreviewLuminances.clear();
+    for (const CLoadThread *t : m_Threads) {
+        m_Results.append(t->m_pResult);
+        m_PreviewLuminances.append(t->m_fPreviewLuminance);
+    }
+    for (CLoadThread *t : m_Threads) {
+        t->wait();
+        delete t;
+    }
+    m_Threads.clear();
+}

@@ -1,0 +1,63 @@
+#include "gui/ShellServices.h"
+
+#include <FreeImage.h>
+#include <QtCore/QFile>
+#include <QtWidgets/QCheckBox>
+#include <cmath>
+
+// The wide-character FreeImage calls do nothing on this platform; file names go in as UTF-8 bytes.
+FIBITMAP *HDRMainWindow::fiLoad(int format, const QString &path, int flags)
+{
+    if (format < 0 || path.isEmpty())
+        return nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_Load(FREE_IMAGE_FORMAT(format), name.constData(), flags);
+}
+
+int HDRMainWindow::fiGetFileType(const QString &path, int size)
+{
+    if (path.isEmpty())
+        return FIF_UNKNOWN;
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_GetFileType(name.constData(), size);
+}
+
+int HDRMainWindow::fiGetFIFFromFilename(const QString &path)
+{
+    if (path.isEmpty())
+        return FIF_UNKNOWN;
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_GetFIFFromFilename(name.constData());
+}
+
+FIBITMAP *HDRMainWindow::autoRotateFromExif(FIBITMAP *bitmap)
+{
+    if (!bitmap || !g_pRAWDevelopmentWindow || !g_pRAWDevelopmentWindow->m_pOrientationCheckBox->isChecked())
+        return bitmap;
+    return rotateByExifOrientation(bitmap);
+}
+
+FIBITMAP *HDRMainWindow::rotateByExifOrientation(FIBITMAP *bitmap)
+{
+    if (!bitmap)
+        return bitmap;
+    FITAG *tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return bitmap;
+    const char *text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
+    const QString orientation = QString::fromLatin1(text ? text : "");
+    double angle = 0.0;
+    if (orientation.contains(QLatin1String("bottom, right side")))
+        angle = 180.0;
+    else if (orientation.contains(QLatin1String("left side, bottom")))
+        angle = -90.0;
+    else if (orientation.contains(QLatin1String("right side, top")))
+        angle = 90.0;
+    if (std::fabs(angle) <= 0.01)
+        return bitmap;
+    FIBITMAP *rotated = FreeImage_Rotate(bitmap, angle, nullptr);
+    if (!rotated)
+        return bitmap;
+    FreeImage_Unload(bitmap);
+    return rotated;
+}
