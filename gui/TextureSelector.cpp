@@ -2,7 +2,7 @@
 
 #include "gui/BaseLabel.h"
 #include "gui/Modal.h"
-#include "gui/ThreadSafePixmap.h"
+#include "gui/ShellServices.h"
 
 #include "engine/image/MP_PreviewRender.h"
 
