@@ -5,6 +5,8 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Startup.h"
 #include "engine/core/MP_TaskPool.h"
+#include "engine/core/OpenCLManager.h"
+#include "engine/core/OpenCLStartup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +38,8 @@ int main(int argc, char** argv)
                QThread::idealThreadCount(), 1920, 1080);
     printf("Workers: %d, gamma %.2f, kernel exponent %.1f\n", MP_UI_GetThreadCount(), MP_UI_GetGamma(),
            MP_UI_GetKernelExponent());
+    const bool opencl = MP_StartOpenCL(MP_FindOpenCLCheck());
+    printf("OpenCL: %s\n", opencl ? "usable" : "not usable, the engine runs on the CPU");
 
     const int w = 640, h = 480;
     std::vector<unsigned short> img(static_cast<size_t>(w) * h * 3, 0);
@@ -51,5 +55,6 @@ int main(int argc, char** argv)
     printf("Row job on the task pool: %s (%.3f ms)\n", ok ? "ok" : "FAILED", ms);
     printf("The program window is not built yet; this is the engine self-check.\n");
     MP_UI_Release();
+    OpenCLManager::deleteInstance();
     return ok ? 0 : 1;
 }

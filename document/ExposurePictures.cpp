@@ -1,5 +1,7 @@
 #include "document/ExposurePictures.h"
 
+#include "engine/image/MP_ViewRender.h"
+
 #include "document/Exposure.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_ImageStatistics.h"
@@ -56,7 +58,8 @@ QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h
     uint32_t *display = ExposureDisplayBuffer(int64_t(w) * h);
     if (!display)
         return QPixmap();
-    RenderViewRGB16(w, h, w, W, H, buffer, display, gammaDisplay());
+    MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W), float(H),
+                                  buffer, display, gammaDisplay() ? 1 : 0);
     return pixmapOfDisplay(display, w, h);
 }
 
@@ -120,7 +123,8 @@ QPixmap CExposure::GetWeightmapPixmap(int width, int height)
     uint32_t *display = ExposureDisplayBuffer(int64_t(width) * height);
     if (!display)
         return QPixmap();
-    RenderViewLuminancePlanes(width, height, width, W, H, weights, ghosts, display);
+    MP_UI_CalcARGB32ViewFromLuminancePlanes(float(width), float(height), float(width), float(W), float(H), 0.0f, 0.0f,
+                                            float(W), float(H), weights, ghosts, display);
     if (!given)
         measureBorder(display, width, height);
     return pixmapOfDisplay(display, width, height);

@@ -13,8 +13,3 @@ QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h
 QPixmap CreateHistogramPixmap(const uint16_t *buffer, int W, int H, int w, int h, int s1, int s2, int s3, int s4,
                               int s5);
 
-// Nearest-sampled views of whole pictures into an ARGB32 view (row length in pixels).
-void RenderViewRGB16(int viewW, int viewH, int rowLength, int W, int H, const uint16_t *source, uint32_t *view,
-                     bool gamma);
-void RenderViewLuminancePlanes(int viewW, int viewH, int rowLength, int W, int H, const uint16_t *base,
-                               const int16_t *detail, uint32_t *view);

@@ -122,8 +122,18 @@ int OpenCLManager::executeKernel(const char* key, int width, int height, unsigne
                                  int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, int stepId,
                                  float offset, float range, bool upload, bool download)
 {
-    if (MP_UI_GetAbort() != 0)
+    if (MP_UI_GetAbort() != 0) {
+        // An aborted chain must not leave its image on the device for a later chain; with
+        // download on, the image the chain had reached still comes back to the host.
+        MP_EngineBusyScope busy;
+        if (busy.entered() && !upload) {
+            if (download && dst && src == dst)
+                moveChainToHost(dst, width, height, dstBytesPerPixel);
+            else
+                releaseChainBuffers();
+        }
         return MP_SUCCESS;
+    }
     // Another run (this thread through the progress channel's event processing, or another
     // thread) owns the shared state: refuse rather than corrupt it.
     MP_EngineBusyScope busy;
