@@ -435,3 +435,29 @@ float4 MP_calcGeometryMethod(float4 O, float4 R, int x, int y, int g, __global c
 // ReExposePicture, bwpoint, ChromaticAberration, PencilPaint, ColorClouds, DeNoiseBanding,
 // HDLumSharpen, U2HDLumSharpen, Plastics and Warp; an operator without a kernel here runs on the
 // CPU.
+
+#ifndef CL_DISABLE_Pixelbwpoint
+// Black/white stretch of every channel: (c - lummin) / (lummax - lummin), clamped to 0..1 and
+// truncated, without the CPU's table. A range that is not positive leaves the picture as it is,
+// as on the CPU (a factor of 0 would turn a uniform picture black).
+MP_KERNEL(MP_calcPixelbwpoint)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const size_t i = 3 * ((size_t)y * width + x);
+    const float b = params->lummin;
+    const float span = params->lummax - b;
+    if (!(span > 0.0f)) {
+        dst[i] = src[i];
+        dst[i + 1] = src[i + 1];
+        dst[i + 2] = src[i + 2];
+        return;
+    }
+    const float k = 1.0f / span;
+    for (int c = 0; c < 3; ++c) {
+        const float v = fmin(fmax(((float)src[i + c] * MP_INV65535 - b) * k, 0.0f), 1.0f);
+        dst[i + c] = (ushort)(v * 65535.0f);
+    }
+}
+#endif
