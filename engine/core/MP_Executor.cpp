@@ -124,11 +124,12 @@ int OpenCLManager::executeKernel(const char* key, int width, int height, unsigne
 {
     if (MP_UI_GetAbort() != 0) {
         // An aborted chain must not leave its image on the device for a later chain; with
-        // download on, the image the chain had reached still comes back to the host.
+        // download on, the image the chain had reached still comes back to the host, into src
+        // (dst stays untouched), as a host run of the chain would have read it.
         MP_EngineBusyScope busy;
         if (busy.entered() && !upload) {
-            if (download && dst && src == dst)
-                moveChainToHost(dst, width, height, dstBytesPerPixel);
+            if (download && src)
+                moveChainToHost(src, width, height, srcBytesPerPixel);
             else
                 releaseChainBuffers();
         }
@@ -147,9 +148,10 @@ int OpenCLManager::executeKernel(const char* key, int width, int height, unsigne
 
     if (!MP_IsKernelActive(m_key, params)) {
         // The last operator of a device chain changes nothing: the chain's image still has to
-        // reach the host, or the chain's result would be lost.
-        if (!upload && download && src == dst && dst)
-            moveChainToHost(dst, width, height, dstBytesPerPixel);
+        // reach the host, or the chain's result would be lost. It goes into src, which the
+        // caller keeps as the result of a skipped operator (dst stays untouched).
+        if (!upload && download)
+            moveChainToHost(src, width, height, srcBytesPerPixel);
         return MP_SUCCESS;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Dispatcher.h"
+#include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_NeighbourSettings.h"
 #include "engine/core/MP_Params.h"
@@ -43,6 +44,9 @@ int renderMandelbrot(MP_Params* params)
 
 int MP_UI_Init(const char* texturePath, int threadCount, int screenWidth, int screenHeight)
 {
+    // A running operator reads the tables, settings and buffers rebuilt here.
+    if (MP_IsEngineBusy())
+        return MP_ENGINEBUSY;
     MP_TexturePath = texturePath ? texturePath : "";
     // Worker count, timer start, screen size.
     MP_SettingsSetWorkersAndScreen(threadCount, screenWidth, screenHeight);
@@ -85,6 +89,9 @@ int MP_UI_Init(const char* texturePath, int threadCount, int screenWidth, int sc
 
 void MP_UI_Release()
 {
+    // A running operator still reads the textures, geometry and mask buffers freed here.
+    if (MP_IsEngineBusy())
+        return;
     MP_ClearBuffer();  // keeps the buffer while a video is processed
     MP_FreeAllTextures();
     MP_FreeGeometryBuffers();

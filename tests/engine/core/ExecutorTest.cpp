@@ -516,14 +516,30 @@ TEST_F(ExecutorTest, SkippedLastOperatorOfAChainStillDelivers)
               MP_SUCCESS);
     EXPECT_EQ(device_.chainMoves, 1);
     EXPECT_EQ(dst_[0], FakeDevice::kChainSample);
+    // With separate buffers the chain's image comes back into src; dst stays as it was. The same
+    // holds for a chain that ends in an abort.
+    for (const bool abort : {false, true}) {
+        image(8, 4);
+        device_.chainOnDevice = true;
+        MP_UI_SetAbort(abort ? 1 : 0);
+        EXPECT_EQ(device_.executeKernel(abort ? key_.c_str() : "MP_calcPixelSharpen", w_, h_, src_.data(),
+                                        dst_.data(), 6, 6, params_.get(), -1, 0.0f, 0.0f, false, true),
+                  MP_SUCCESS);
+        MP_UI_SetAbort(0);
+        EXPECT_FALSE(device_.chainOnDevice) << "abort " << abort;
+        EXPECT_EQ(src_.front(), FakeDevice::kChainSample) << "abort " << abort;
+        EXPECT_EQ(src_.back(), FakeDevice::kChainSample) << "abort " << abort;
+        EXPECT_TRUE(dstUntouched()) << "abort " << abort;
+    }
     // A skipped operator in the middle of a chain, or outside one, touches nothing.
+    device_.chainMoves = 0;
     device_.chainOnDevice = true;
     image(8, 4);
     EXPECT_EQ(device_.executeKernel("MP_calcPixelSharpen", w_, h_, dst_.data(), dst_.data(), 6, 6, params_.get(), -1,
                                     0.0f, 0.0f, false, false),
               MP_SUCCESS);
     EXPECT_EQ(run(device_, "MP_calcPixelSharpen"), MP_SUCCESS);
-    EXPECT_EQ(device_.chainMoves, 1);
+    EXPECT_EQ(device_.chainMoves, 0);
     EXPECT_TRUE(dstUntouched());
 }
 

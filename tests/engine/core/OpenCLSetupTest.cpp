@@ -167,6 +167,19 @@ TEST_F(OpenCLSetup, FailedBuildFailsInitAndRetiresTheDevice)
     EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0);
 }
 
+TEST_F(OpenCLSetup, DeviceWithoutAQueueFailsInit)
+{
+    useFake();
+    Fake().failQueues = true;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(manager->init(MP_CALCMODE_OPENCL_CPU), -1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("ERROR checkErr: clCreateCommandQueue (-6)"), std::string::npos);
+    EXPECT_EQ(manager->queue(MP_CALCMODE_OPENCL_CPU), nullptr);
+    EXPECT_EQ(manager->program(MP_CALCMODE_OPENCL_CPU), nullptr);
+    EXPECT_EQ(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0);
+}
+
 TEST(OpenCLSetupWithoutRuntime, InitAndLimitsFailCleanly)
 {
     ResetEngineSettings();

@@ -36,6 +36,11 @@ cl_command_queue CL_API_CALL fakeCreateQueue(cl_context context, cl_device_id de
                                              cl_command_queue_properties props, cl_int* err)
 {
     ++g_state.queueCalls;
+    if (g_state.failQueues) {
+        if (err)
+            *err = CL_OUT_OF_HOST_MEMORY;
+        return nullptr;
+    }
     if (g_state.rejectOutOfOrder && props != 0) {
         if (err)
             *err = CL_INVALID_QUEUE_PROPERTIES;

@@ -21,6 +21,7 @@ struct FakeState {
     int createKernelCalls = 0;
     bool rejectOutOfOrder = false; // clCreateCommandQueue with properties != 0 gives -35
     int queueCalls = 0;
+    bool failQueues = false;       // every clCreateCommandQueue gives -6
     int failBuild = 0;             // clBuildProgram returns this code when non-zero
     cl_ulong maxAlloc = 0;         // CL_DEVICE_MAX_MEM_ALLOC_SIZE when non-zero
     const char* version = nullptr; // CL_DEVICE_VERSION when set

@@ -1,4 +1,5 @@
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_NeighbourSettings.h"
@@ -275,6 +276,32 @@ TEST_F(StartupTest, ReleaseKeepsTheScratchBufferWhileAVideoRuns)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_GE(MP_GetBufferCapacity(), 4096u);
     MP_UI_SetVideoProcessing(0);
+}
+
+TEST_F(StartupTest, InitAndReleaseLeaveTheEngineAloneWhileAnOperatorRuns)
+{
+    // The progress channel processes events during a run; a start-up or release reached from
+    // there must not rebuild or free what the running operator reads.
+    initCapturingOutput(4);
+    MP_UI_AllocTexture(3, 8, 4, 6, 1);
+    ASSERT_EQ(MP_AllocGeometryBuffers(32, 16), 0);
+    MP_AllocMaskBuffers(16, 8);
+    unsigned char* texture = MP_GetTextureData(3);
+    ASSERT_NE(texture, nullptr);
+    MP_UI_SetGamma(1.5f);
+
+    ASSERT_TRUE(MP_TryEnterEngine());
+    MP_UI_Release();
+    EXPECT_EQ(MP_UI_Init("/elsewhere/", 2, 640, 480), MP_ENGINEBUSY);
+    EXPECT_EQ(MP_GetTextureData(3), texture);
+    EXPECT_NE(MP_GetMaskBuffer(), nullptr);
+    EXPECT_EQ(MP_UI_GetGamma(), 1.5f);
+    EXPECT_EQ(MP_TexturePath, "/textures/");
+    MP_LeaveEngine();
+
+    MP_UI_Release();
+    EXPECT_EQ(MP_GetTextureData(3), nullptr);
+    EXPECT_EQ(MP_GetMaskBuffer(), nullptr);
 }
 
 TEST(NeighbourSettingsTest, PresetSettersKeepTheirRules)
