@@ -58,12 +58,6 @@ int checkGeometry(float dstW, float dstH, float dstStride, float srcW, float src
     return MP_SUCCESS;
 }
 
-int workerCount()
-{
-    const int n = MP_UI_GetThreadCount();
-    return n < 1 ? 1 : n;
-}
-
 // First and second source index of a bilinear position, each kept inside 0..size-1.
 inline void bilinearIndices(int k, int size, int* i0, int* i1)
 {
@@ -155,7 +149,7 @@ int runBilinear(float dstW, float dstH, float dstStride, float srcW, float srcH,
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;
-        MP_MT_RunImageBands(bilinearTask<C>, &tp, job.g.dh, workerCount(), false);
+        MP_MT_RunImageBands(bilinearTask<C>, &tp, job.g.dh, MP_WorkerCount(), false);
     } else {
         bilinearRows<C>(job, 0, job.g.dh);
     }
@@ -261,7 +255,7 @@ int runArea(float dstW, float dstH, float dstStride, float srcW, float srcH, flo
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;
-        MP_MT_RunImageBands(areaTask, &tp, job.g.dh, workerCount(), false);
+        MP_MT_RunImageBands(areaTask, &tp, job.g.dh, MP_WorkerCount(), false);
     } else {
         areaRows(job, 0, job.g.dh);
     }
