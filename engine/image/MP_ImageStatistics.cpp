@@ -172,32 +172,32 @@ float squared(float v)
     return static_cast<float>(std::pow(static_cast<double>(v), 2.0));
 }
 
+// Runs an in-place row task over `rows` rows of the image on the pool.
+void runInPlace(MP_TaskFunc fn, std::uint16_t* image, int width, int height, int rows)
+{
+    StatJob job{};
+    job.image = image;
+    job.width = width;
+    job.height = height;
+    TaskFuncParams tp{};
+    tp.job = &job;
+    MP_MT_RunImageBands(fn, &tp, rows, MP_WorkerCount(), true);
+}
+
 } // namespace
 
 void MP_MT_MirrorRGB16Horizontal(std::uint16_t* image, int width, int height)
 {
     if (!image || width < 2 || height < 1)
         return;
-    StatJob job{};
-    job.image = image;
-    job.width = width;
-    job.height = height;
-    TaskFuncParams tp{};
-    tp.job = &job;
-    MP_MT_RunImageBands(mirrorRows, &tp, height, MP_WorkerCount(), true);
+    runInPlace(mirrorRows, image, width, height, height);
 }
 
 void MP_MT_FlipRGB16Vertical(std::uint16_t* image, int width, int height)
 {
     if (!image || width < 1 || height < 2)
         return;
-    StatJob job{};
-    job.image = image;
-    job.width = width;
-    job.height = height;
-    TaskFuncParams tp{};
-    tp.job = &job;
-    MP_MT_RunImageBands(flipRows, &tp, height / 2, MP_WorkerCount(), true);
+    runInPlace(flipRows, image, width, height, height / 2);
 }
 
 void MP_CalcBorderColorARGB32(int width, int height, const std::uint32_t* picture, std::uint8_t* red,
