@@ -1,6 +1,7 @@
 // Box blurs of a 24-megapixel RGB16 image (radius 50, one and three passes; with its own and
 // with the caller's scratch image) and of a 16-bit plane of the same size, on the task pool.
 
+#include "bench/BenchNoise.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_BoxBlur.h"
 
@@ -15,16 +16,7 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-std::vector<std::uint16_t> noise(std::size_t n)
-{
-    std::vector<std::uint16_t> v(n);
-    std::uint32_t s = 12345;
-    for (auto& x : v) {
-        s = s * 1664525u + 1013904223u;
-        x = static_cast<std::uint16_t>(s >> 16);
-    }
-    return v;
-}
+std::vector<std::uint16_t> noise(std::size_t n) { return MP_BenchNoise16(n); }
 
 void BM_BlurRGB16Radius50(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 // Position picker view at the picker's label size, by mode, drawn over a scaled source picture.
 
+#include "bench/BenchNoise.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_PositionPicker.h"
 
@@ -18,15 +19,7 @@ constexpr int kViewHeight = 200;
 
 const std::vector<std::uint16_t>& sourcePicture()
 {
-    static const std::vector<std::uint16_t> src = [] {
-        std::vector<std::uint16_t> v(static_cast<std::size_t>(kSourceWidth) * kSourceHeight * 3);
-        std::uint32_t s = 99;
-        for (auto& x : v) {
-            s = s * 1664525u + 1013904223u;
-            x = static_cast<std::uint16_t>(s >> 16);
-        }
-        return v;
-    }();
+    static const std::vector<std::uint16_t> src = MP_BenchNoise16(static_cast<std::size_t>(kSourceWidth) * kSourceHeight * 3, 99);
     return src;
 }
 

@@ -1,6 +1,7 @@
 // Resampling of a 24-megapixel RGB16 image: bilinear downscale by 3 and area average by 4, on
 // the task pool and on one thread.
 
+#include "bench/BenchNoise.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_Resample.h"
 
@@ -17,15 +18,7 @@ constexpr int kHeight = 4000;
 
 const std::vector<std::uint16_t>& sourceImage()
 {
-    static const std::vector<std::uint16_t> src = [] {
-        std::vector<std::uint16_t> v(static_cast<std::size_t>(kWidth) * kHeight * 3);
-        std::uint32_t s = 12345;
-        for (auto& x : v) {
-            s = s * 1664525u + 1013904223u;
-            x = static_cast<std::uint16_t>(s >> 16);
-        }
-        return v;
-    }();
+    static const std::vector<std::uint16_t> src = MP_BenchNoise16(static_cast<std::size_t>(kWidth) * kHeight * 3);
     return src;
 }
 

@@ -1,6 +1,7 @@
 // Video frame operations: the ring filter by mode and ring length, the before/after split, and the
 // heat map of the overlay rows.
 
+#include "bench/BenchNoise.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_Overlay.h"
 #include "engine/image/MP_VideoFrame.h"
@@ -15,12 +16,7 @@ namespace {
 
 std::vector<std::uint16_t> noise(int w, int h, std::uint32_t seed)
 {
-    std::vector<std::uint16_t> v(static_cast<std::size_t>(w) * h * 3);
-    for (auto& x : v) {
-        seed = seed * 1664525u + 1013904223u;
-        x = static_cast<std::uint16_t>(seed >> 16);
-    }
-    return v;
+    return MP_BenchNoise16(static_cast<std::size_t>(w) * h * 3, seed);
 }
 
 struct Ring {

@@ -1,6 +1,7 @@
 // Our box blur, bilinear downscale and area average beside OpenCV's on the same 24-megapixel
 // 16-bit RGB image, in one run. Built only when OpenCV is installed (scripts/install-bench-deps.sh).
 
+#include "bench/BenchNoise.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_BoxBlur.h"
 #include "engine/image/MP_Resample.h"
@@ -20,15 +21,7 @@ constexpr int kHeight = 4000;
 
 std::vector<std::uint16_t>& image()
 {
-    static std::vector<std::uint16_t> v = [] {
-        std::vector<std::uint16_t> data(static_cast<std::size_t>(kWidth) * kHeight * 3);
-        std::uint32_t s = 12345;
-        for (auto& x : data) {
-            s = s * 1664525u + 1013904223u;
-            x = static_cast<std::uint16_t>(s >> 16);
-        }
-        return data;
-    }();
+    static std::vector<std::uint16_t> v = MP_BenchNoise16(static_cast<std::size_t>(kWidth) * kHeight * 3);
     return v;
 }
 

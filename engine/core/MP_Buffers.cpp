@@ -101,7 +101,9 @@ int MP_GetMaskBufferHeight() { return g_maskHeight; }
 
 void MP_ResetTextureSlots()
 {
+    // A second start-up finds the pixels of the first one still held: the slots own them.
     for (TextureSlot& s : g_slots) {
+        std::free(s.pixels);
         s.pixels = nullptr;
         s.width = -1;
         s.height = -1;

@@ -40,6 +40,7 @@ struct TextureSlot {
     int needed;             // the loader loads only marked slots
 };
 
+// Empties every slot, freeing its pixels, and clears the load marks; kind and pixel size stay.
 void MP_ResetTextureSlots();
 void MP_UI_AllocTexture(int index, int width, int height, int bytesPerPixel, int kind);
 void MP_UI_SetTexture(int index, int width, int height, void* pixels, int bytesPerPixel);

@@ -37,12 +37,6 @@ PreFilterJob& resetJob()
 
 inline const PreFilterJob& jobOf(const TaskFuncParams& tp) { return *static_cast<const PreFilterJob*>(tp.job); }
 
-inline int workers()
-{
-    const int n = MP_UI_GetThreadCount();
-    return n < 1 ? 1 : n;
-}
-
 // Working buffers, kept between calls.
 struct WorkBuffers {
     std::uint16_t* grey = nullptr;
@@ -227,7 +221,7 @@ int MP_MT_PreFilterBoxBlur(int radius, int passes, int width, int height, const 
     jb.width = width;
     jb.height = height;
     jb.columnSums = sums;
-    const int bands = MP_BandsPerThread * workers();
+    const int bands = MP_WorkerBands();
     for (int pass = 0; pass < passes; ++pass) {
         if (a >= width)
             a = width - 1;
@@ -235,7 +229,7 @@ int MP_MT_PreFilterBoxBlur(int radius, int passes, int width, int height, const 
         jb.norm = 65536 / (2 * a);
         jb.src = pass == 0 ? source : destination;
         jb.dst = temporary;
-        MP_MT_RunSinglePass(MP_TaskPreFilterBoxBlurRows, &jb.task, height, workers());
+        MP_MT_RunSinglePass(MP_TaskPreFilterBoxBlurRows, &jb.task, height, MP_WorkerCount());
         jb.src = temporary;
         jb.dst = destination;
         TaskFuncParams rec = jb.task;
@@ -274,7 +268,7 @@ void MP_MT_PreFilter(float radius, const std::uint16_t* source, std::uint16_t* g
         jb.power = power;
         jb.src = source;
         jb.dst = guide;
-        MP_MT_RunSinglePass(MP_TaskPreFilterNormalize, &jb.task, height, workers());
+        MP_MT_RunSinglePass(MP_TaskPreFilterNormalize, &jb.task, height, MP_WorkerCount());
     }
     if (radiusFactor == 0.0f)
         return;
@@ -296,7 +290,7 @@ void MP_MT_PreFilter(float radius, const std::uint16_t* source, std::uint16_t* g
         rec.kernel_exponent = 2.0f;
         // Only a normalised guide gives the product form its 0..65535 range.
         MP_MT_CalcGrey16Luminance(source, power > 0 ? guide : nullptr, g_buffers.grey, width, height, &rec);
-        MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, workers(), width, height, g_buffers.grey, g_buffers.mask, &rec);
+        MP_MT_CalcGrey16DetailMask(0.5f, 0.0f, 1.0f, 1, MP_WorkerCount(), width, height, g_buffers.grey, g_buffers.mask, &rec);
         const float maskRadius = side * maskStrength;
         if (maskRadius >= 0.001f) {
             MP_MT_NormalizeGrey16(g_buffers.mask, width, height, &rec);
@@ -311,7 +305,7 @@ void MP_MT_PreFilter(float radius, const std::uint16_t* source, std::uint16_t* g
         jb.mask = g_buffers.mask;
         jb.blurred = g_buffers.blurred;
         jb.dst = guide;
-        MP_MT_RunSinglePass(MP_TaskPreFilterMaskBlend, &jb.task, height, workers());
+        MP_MT_RunSinglePass(MP_TaskPreFilterMaskBlend, &jb.task, height, MP_WorkerCount());
         return;
     }
     if (g_buffers.scratch)

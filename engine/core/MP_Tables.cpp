@@ -50,12 +50,6 @@ void runTableParts(MP_TaskFunc fn, int parts)
     MP_MT_RunTableParts(fn, &tp, parts);
 }
 
-int workerCount()
-{
-    const int n = MP_UI_GetThreadCount();
-    return n < 1 ? 1 : n;
-}
-
 // Knots and coefficients at indices 1..6.
 struct Spline {
     float X[7];
@@ -187,7 +181,7 @@ void MP_CalcInvPowTable(float p, float a)
     if (a >= 0.001f) {
         g_job.p = p;
         g_job.a = a;
-        runTableParts(MP_TaskInvPowTable, MP_min(16, workerCount()));
+        runTableParts(MP_TaskInvPowTable, MP_min(16, MP_WorkerCount()));
     }
     g_invPowP = p;
     g_invPowA = a;
@@ -200,7 +194,7 @@ void MP_CalcPowTable(float x)
 {
     if (x != g_powX) {
         g_job.e = (x * 0.999f + 1.0f) + 0.001f;
-        runTableParts(MP_TaskPowTable, MP_min(16, workerCount()));
+        runTableParts(MP_TaskPowTable, MP_min(16, MP_WorkerCount()));
     }
     g_powX = MP_UI_GetAbort() ? kNoCache : x;
 }
@@ -208,7 +202,7 @@ void MP_CalcPowTable(float x)
 void MP_CalcCurveTable(float x)
 {
     g_job.s = x * 2.0f;
-    runTableParts(MP_TaskCurveTable, workerCount());
+    runTableParts(MP_TaskCurveTable, MP_WorkerCount());
 }
 
 void MP_TaskSplineLUTRow2(TaskFuncParams tp) { splineRowTask(tp, 2); }

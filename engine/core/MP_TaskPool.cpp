@@ -36,6 +36,14 @@ inline bool validGroup(int group) { return group >= 0 && group < MP_TASK_GROUPS;
 
 } // namespace
 
+int MP_WorkerCount()
+{
+    const int n = MP_UI_GetThreadCount();
+    return n < 1 ? 1 : n;
+}
+
+int MP_WorkerBands() { return MP_BandsPerThread * MP_WorkerCount(); }
+
 void MP_MT_StartTaskInGroup(MP_TaskFunc fn, const TaskFuncParams* tp, int group)
 {
     if (MP_UI_GetAbort() || !fn || !tp)

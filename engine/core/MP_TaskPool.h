@@ -24,6 +24,10 @@ typedef void (*MP_TaskFunc)(TaskFuncParams);
 constexpr int MP_BandsPerThread = 1;
 constexpr int MP_TASK_GROUPS = 64;
 
+// The configured worker count, never below 1; and MP_BandsPerThread bands for each worker.
+int MP_WorkerCount();
+int MP_WorkerBands();
+
 void MP_MT_StartTask(MP_TaskFunc fn, const TaskFuncParams* tp);
 void MP_MT_StartTaskInGroup(MP_TaskFunc fn, const TaskFuncParams* tp, int group);
 void MP_MT_WaitForTasks();

@@ -326,12 +326,6 @@ PassFns passFns(Layout l, bool wrap, int radius)
     return needsWideSums(radius) ? fixedFns<std::int64_t>(l, wrap) : fixedFns<std::int32_t>(l, wrap);
 }
 
-int workerBands()
-{
-    const int n = MP_UI_GetThreadCount();
-    return MP_BandsPerThread * (n < 1 ? 1 : n);
-}
-
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
 };
@@ -359,7 +353,7 @@ void runRows(const PassFns& fns, const PassJob& job, bool pooled)
     }
     TaskFuncParams tp{};
     tp.job = const_cast<PassJob*>(&job);
-    MP_MT_RunImageBands(fns.rowTask, &tp, job.height, workerBands(), false);
+    MP_MT_RunImageBands(fns.rowTask, &tp, job.height, MP_WorkerBands(), false);
 }
 
 // One column pass; pooled tasks own disjoint column ranges and their slices of the sums.
@@ -369,7 +363,7 @@ void runColumns(const PassFns& fns, const PassJob& job, bool pooled)
         fns.column(job, 0, job.width);
         return;
     }
-    const int bands = workerBands();
+    const int bands = MP_WorkerBands();
     TaskFuncParams tp{};
     tp.job = const_cast<PassJob*>(&job);
     tp.bands = bands;

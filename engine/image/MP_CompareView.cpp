@@ -111,7 +111,6 @@ int MP_MT_CalcSuReImageView(const MP_SuReImageViewRecord* record)
     g_compareJob.record = *record;
     g_compareJob.task = TaskFuncParams{};
     g_compareJob.task.job = &g_compareJob;
-    const int n = MP_UI_GetThreadCount();
-    MP_MT_RunImageBands(compareRows, &g_compareJob.task, record->outputHeight, n < 1 ? 1 : n, false);
+    MP_MT_RunImageBands(compareRows, &g_compareJob.task, record->outputHeight, MP_WorkerCount(), false);
     return MP_SUCCESS;
 }

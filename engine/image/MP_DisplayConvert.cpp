@@ -16,12 +16,6 @@ namespace {
 
 inline const MP_JobBlock* jobOf(const TaskFuncParams& tp) { return static_cast<const MP_JobBlock*>(tp.job); }
 
-inline int workerCount()
-{
-    const int n = MP_UI_GetThreadCount();
-    return n < 1 ? 1 : n;
-}
-
 void copyRows(TaskFuncParams tp)
 {
     const MP_JobBlock* jb = jobOf(tp);
@@ -102,7 +96,7 @@ void MP_MT_CopyRGB16(const std::uint16_t* source, std::uint16_t* destination, in
     jb.height = height;
     jb.src16 = source;
     jb.dst16 = destination;
-    MP_MT_RunImageBands(copyRows, &jb.task, height, MP_FourStepBandCount(workerCount(), width, height), true);
+    MP_MT_RunImageBands(copyRows, &jb.task, height, MP_FourStepBandCount(MP_WorkerCount(), width, height), true);
 }
 
 void MP_MT_RGB16ToARGB32(int width, int height, const std::uint16_t* source, std::uint32_t* destination)
@@ -114,7 +108,7 @@ void MP_MT_RGB16ToARGB32(int width, int height, const std::uint16_t* source, std
     jb.height = height;
     jb.src16 = source;
     jb.dst32 = destination;
-    MP_MT_RunImageBands(rgb16ToArgb32Rows, &jb.task, height, workerCount(), false);
+    MP_MT_RunImageBands(rgb16ToArgb32Rows, &jb.task, height, MP_WorkerCount(), false);
 }
 
 void MP_MT_RGB16ToRGB24(int width, int height, int sourceRowLength, int sourceHeight,
@@ -131,7 +125,7 @@ void MP_MT_RGB16ToRGB24(int width, int height, int sourceRowLength, int sourceHe
     jb.sourceRowLength = sourceRowLength;
     jb.src16 = source;
     jb.dst8 = destination;
-    MP_MT_RunImageBands(rgb16ToRgb24Rows, &jb.task, height, MP_ThreeStepBandCount(workerCount(), width, height), false);
+    MP_MT_RunImageBands(rgb16ToRgb24Rows, &jb.task, height, MP_ThreeStepBandCount(MP_WorkerCount(), width, height), false);
 }
 
 void MP_MT_RGB24ToRGB16(int width, int height, std::uint16_t* destination, const std::uint8_t* source,
@@ -146,7 +140,7 @@ void MP_MT_RGB24ToRGB16(int width, int height, std::uint16_t* destination, const
     jb.src8 = source;
     jb.mirror = mirror;
     jb.flip = flip;
-    MP_MT_RunImageBands(rgb24ToRgb16Rows, &jb.task, height, MP_ThreeStepBandCount(workerCount(), width, height), false);
+    MP_MT_RunImageBands(rgb24ToRgb16Rows, &jb.task, height, MP_ThreeStepBandCount(MP_WorkerCount(), width, height), false);
 }
 
 void MP_TaskGrey16ToARGB32ByTable(TaskFuncParams tp)

@@ -45,12 +45,6 @@ TransferJob& resetJob()
 
 inline const TransferJob& jobOf(const TaskFuncParams& tp) { return *static_cast<const TransferJob*>(tp.job); }
 
-inline int workerBands()
-{
-    const int n = MP_UI_GetThreadCount();
-    return MP_BandsPerThread * (n < 1 ? 1 : n);
-}
-
 inline std::uint16_t* engineRow(std::uint16_t* base, int width, int row)
 {
     return base + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 3;
@@ -188,7 +182,7 @@ void MP_MT_CopyFIBitmapRGB16(int width, int height, FIBITMAP* bitmap, int pitch,
     jb.pitch = pitch;
     jb.bitmap = bitmap;
     jb.dst16 = destination;
-    MP_MT_RunImageBands(copyRGB16Rows, &jb.task, height, workerBands(), false);
+    MP_MT_RunImageBands(copyRGB16Rows, &jb.task, height, MP_WorkerBands(), false);
 }
 
 void MP_MT_CopyFIBitmap8ToRGB16(int width, int height, FIBITMAP* bitmap, int, std::uint16_t* destination)
@@ -204,7 +198,7 @@ void MP_MT_CopyFIBitmap8ToRGB16(int width, int height, FIBITMAP* bitmap, int, st
     jb.bitmap = bitmap;
     jb.dst16 = destination;
     jb.bytesPerPixel = static_cast<int>(bpp);
-    MP_MT_RunImageBands(copy8Rows, &jb.task, height, workerBands(), false);
+    MP_MT_RunImageBands(copy8Rows, &jb.task, height, MP_WorkerBands(), false);
 }
 
 void MP_MT_ConvertFIBitmapFloatToRGB16(int width, int height, FIBITMAP* bitmap, int pitch, std::uint16_t* destination)
@@ -250,7 +244,7 @@ void MP_MT_ConvertFIBitmapFloatToRGB16(int width, int height, FIBITMAP* bitmap, 
     jb.minimum = mn;
     jb.maximum = mx;
     jb.exponent = 1.0f / (MP_UI_GetGamma() + add);
-    MP_MT_RunImageBands(floatToRGB16Rows, &jb.task, height, workerBands(), false);
+    MP_MT_RunImageBands(floatToRGB16Rows, &jb.task, height, MP_WorkerBands(), false);
 }
 
 void MP_MT_ConvertRGB16ToFIBitmapFloat(int width, int height, FIBITMAP* bitmap, const std::uint16_t* source)
@@ -263,7 +257,7 @@ void MP_MT_ConvertRGB16ToFIBitmapFloat(int width, int height, FIBITMAP* bitmap, 
     jb.bitmap = bitmap;
     jb.src16 = source;
     jb.gamma = MP_UI_GetGamma();
-    MP_MT_RunImageBands(rgb16ToFloatRows, &jb.task, height, workerBands(), false);
+    MP_MT_RunImageBands(rgb16ToFloatRows, &jb.task, height, MP_WorkerBands(), false);
 }
 
 void MP_MT_ConvertFloatRGBToFIBitmap(int width, int height, FIBITMAP* bitmap, const float* source)
@@ -276,7 +270,7 @@ void MP_MT_ConvertFloatRGBToFIBitmap(int width, int height, FIBITMAP* bitmap, co
     jb.bitmap = bitmap;
     jb.srcF = source;
     jb.gamma = MP_UI_GetGamma();
-    MP_MT_RunImageBands(floatRGBToFloatRows, &jb.task, height, workerBands(), false);
+    MP_MT_RunImageBands(floatRGBToFloatRows, &jb.task, height, MP_WorkerBands(), false);
 }
 
 float MP_EstimateDeNoise(int width, int height, const std::uint16_t* source, int step)
@@ -296,7 +290,7 @@ float MP_EstimateDeNoise(int width, int height, const std::uint16_t* source, int
     jb.height = height;
     jb.src16 = source;
     jb.step = s;
-    const int bands = MP_min(workerBands(), 64);
+    const int bands = MP_min(MP_WorkerBands(), 64);
     MP_MT_RunImageBands(noiseRows, &jb.task, height, bands, false);
     float total = 0.0f;
     for (int i = 0; i < bands; ++i)
@@ -320,6 +314,6 @@ int MP_MT_AccumulateRGB16(int width, int height, std::int64_t* accumulator, cons
     jb.height = height;
     jb.acc = accumulator;
     jb.src16 = source;
-    MP_MT_RunImageBands(accumulateRows, &jb.task, height, workerBands(), true);
+    MP_MT_RunImageBands(accumulateRows, &jb.task, height, MP_WorkerBands(), true);
     return MP_SUCCESS;
 }

@@ -25,12 +25,6 @@ int pixelCount(float v)
     return MP_TruncToInt(v, 0, 1 << 30);
 }
 
-int workerCount()
-{
-    const int n = MP_UI_GetThreadCount();
-    return n < 1 ? 1 : n;
-}
-
 struct Weights {
     float r, g, b;
 };
@@ -178,32 +172,32 @@ float squared(float v)
     return static_cast<float>(std::pow(static_cast<double>(v), 2.0));
 }
 
+// Runs an in-place row task over `rows` rows of the image on the pool.
+void runInPlace(MP_TaskFunc fn, std::uint16_t* image, int width, int height, int rows)
+{
+    StatJob job{};
+    job.image = image;
+    job.width = width;
+    job.height = height;
+    TaskFuncParams tp{};
+    tp.job = &job;
+    MP_MT_RunImageBands(fn, &tp, rows, MP_WorkerCount(), true);
+}
+
 } // namespace
 
 void MP_MT_MirrorRGB16Horizontal(std::uint16_t* image, int width, int height)
 {
     if (!image || width < 2 || height < 1)
         return;
-    StatJob job{};
-    job.image = image;
-    job.width = width;
-    job.height = height;
-    TaskFuncParams tp{};
-    tp.job = &job;
-    MP_MT_RunImageBands(mirrorRows, &tp, height, workerCount(), true);
+    runInPlace(mirrorRows, image, width, height, height);
 }
 
 void MP_MT_FlipRGB16Vertical(std::uint16_t* image, int width, int height)
 {
     if (!image || width < 1 || height < 2)
         return;
-    StatJob job{};
-    job.image = image;
-    job.width = width;
-    job.height = height;
-    TaskFuncParams tp{};
-    tp.job = &job;
-    MP_MT_RunImageBands(flipRows, &tp, height / 2, workerCount(), true);
+    runInPlace(flipRows, image, width, height, height / 2);
 }
 
 void MP_CalcBorderColorARGB32(int width, int height, const std::uint32_t* picture, std::uint8_t* red,
@@ -288,7 +282,7 @@ float MP_MT_GetAverageLuminance(float width, float height, const std::uint16_t* 
     if (!image || w < 1 || h < 1)
         return 0.0f;
     // One slot per band; the worker count never passes 64, so the slots need no allocation.
-    const int n = std::min(workerCount(), 64);
+    const int n = std::min(MP_WorkerCount(), 64);
     float partial[64];
     std::fill(partial, partial + 64, 0.0f);
     StatJob job{};
@@ -349,7 +343,7 @@ void MP_MT_GetMinMaxLuminance(float width, float height, const std::uint16_t* im
         MP_GetMinMaxLuminance(width, height, nullptr, minimum, maximum);
         return;
     }
-    int n = std::min(workerCount(), 64);
+    int n = std::min(MP_WorkerCount(), 64);
     const float p = width * height;
     if (p < 125000.0f && n > 1)
         n = 1;

@@ -58,12 +58,6 @@ int checkGeometry(float dstW, float dstH, float dstStride, float srcW, float src
     return MP_SUCCESS;
 }
 
-int workerCount()
-{
-    const int n = MP_UI_GetThreadCount();
-    return n < 1 ? 1 : n;
-}
-
 // First and second source index of a bilinear position, each kept inside 0..size-1.
 inline void bilinearIndices(int k, int size, int* i0, int* i1)
 {
@@ -155,7 +149,7 @@ int runBilinear(float dstW, float dstH, float dstStride, float srcW, float srcH,
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;
-        MP_MT_RunImageBands(bilinearTask<C>, &tp, job.g.dh, workerCount(), false);
+        MP_MT_RunImageBands(bilinearTask<C>, &tp, job.g.dh, MP_WorkerCount(), false);
     } else {
         bilinearRows<C>(job, 0, job.g.dh);
     }
@@ -261,7 +255,7 @@ int runArea(float dstW, float dstH, float dstStride, float srcW, float srcH, flo
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;
-        MP_MT_RunImageBands(areaTask, &tp, job.g.dh, workerCount(), false);
+        MP_MT_RunImageBands(areaTask, &tp, job.g.dh, MP_WorkerCount(), false);
     } else {
         areaRows(job, 0, job.g.dh);
     }
@@ -325,32 +319,34 @@ int MP_MT_ResampleRGB16AreaAverage(float dstW, float dstH, float dstStride, floa
     return runArea(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, true);
 }
 
-int MP_ResampleRGB16(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1,
-                     float y1, const std::uint16_t* source, std::uint16_t* target)
+namespace {
+
+int resampleRGB16(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1,
+                  float y1, const std::uint16_t* source, std::uint16_t* target, bool pooled)
 {
     switch (chooseMethod(dstW, dstH, x0, y0, x1, y1)) {
     case Method::Copy:
         return MP_ResampleRGB16Copy(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
     case Method::Bilinear:
-        return MP_ResampleRGB16Bilinear(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+        return runBilinear<3>(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, pooled);
     case Method::Area:
         break;
     }
-    return MP_ResampleRGB16AreaAverage(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+    return runArea(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, pooled);
+}
+
+} // namespace
+
+int MP_ResampleRGB16(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0, float x1,
+                     float y1, const std::uint16_t* source, std::uint16_t* target)
+{
+    return resampleRGB16(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, false);
 }
 
 int MP_MT_ResampleRGB16(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,
                         float x1, float y1, const std::uint16_t* source, std::uint16_t* target)
 {
-    switch (chooseMethod(dstW, dstH, x0, y0, x1, y1)) {
-    case Method::Copy:
-        return MP_ResampleRGB16Copy(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
-    case Method::Bilinear:
-        return MP_MT_ResampleRGB16Bilinear(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
-    case Method::Area:
-        break;
-    }
-    return MP_MT_ResampleRGB16AreaAverage(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target);
+    return resampleRGB16(dstW, dstH, dstStride, srcW, srcH, x0, y0, x1, y1, source, target, true);
 }
 
 int MP_MT_ResampleGrey16Bilinear(float dstW, float dstH, float dstStride, float srcW, float srcH, float x0, float y0,

@@ -60,12 +60,6 @@ VideoJob& resetJob()
     return g_videoJob;
 }
 
-inline int workerCount()
-{
-    const int n = MP_UI_GetThreadCount();
-    return n < 1 ? 1 : n;
-}
-
 inline float squaredDeviation(int d)
 {
     const float f = static_cast<float>(d);
@@ -384,7 +378,7 @@ void MP_MT_CalcVideoFrameRingFilter(std::uint16_t* const* ring, std::uint16_t* f
     jb.width = width;
     jb.height = height;
     jb.mode = mode;
-    MP_MT_RunImageBands(ringRows, &jb.task, height, workerCount(), false);
+    MP_MT_RunImageBands(ringRows, &jb.task, height, MP_WorkerCount(), false);
 }
 
 void MP_MT_CalcVideoSplitView(const std::uint16_t* unprocessed, std::uint16_t* frame, int width, int height,
@@ -400,5 +394,5 @@ void MP_MT_CalcVideoSplitView(const std::uint16_t* unprocessed, std::uint16_t* f
     jb.width = width;
     jb.height = height;
     jb.mode = mode;
-    MP_MT_RunImageBands(splitRows, &jb.task, height, workerCount(), false);
+    MP_MT_RunImageBands(splitRows, &jb.task, height, MP_WorkerCount(), false);
 }

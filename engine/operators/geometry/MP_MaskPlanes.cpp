@@ -30,12 +30,6 @@ MP_JobBlock& resetJob()
 
 inline MP_JobBlock& jobOf(const TaskFuncParams& tp) { return *static_cast<MP_JobBlock*>(tp.job); }
 
-inline int workers()
-{
-    const int n = MP_UI_GetThreadCount();
-    return n < 1 ? 1 : n;
-}
-
 // Flat bands: band j ends at min(height, (int)(j x height / n)) in float; empty bands are not
 // started.
 inline void runFlatBands(MP_TaskFunc fn, MP_JobBlock& jb, int height, int bands)
@@ -149,7 +143,7 @@ void MP_MT_CalcGrey16Luminance(const std::uint16_t* src, const std::uint16_t* pr
     jb.weights[1] = MP_TruncToInt(lg * 16384.0f, 0, 16384);
     jb.weights[2] = MP_TruncToInt(lb * 16384.0f, 0, 16384);
     jb.task.params = const_cast<MP_Params*>(params);
-    runFlatBands(MP_TaskGrey16LuminanceRow, jb, height, MP_FourStepBandCount(workers(), width, height));
+    runFlatBands(MP_TaskGrey16LuminanceRow, jb, height, MP_FourStepBandCount(MP_WorkerCount(), width, height));
 }
 
 void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, float radius, std::uint16_t* scratch)
@@ -216,7 +210,7 @@ void MP_MT_NormalizeGrey16(std::uint16_t* plane, int width, int height, const MP
     jb.band_min = bandMin;
     jb.band_max = bandMax;
     jb.task.params = const_cast<MP_Params*>(params);
-    const int bands = MP_FourStepBandCount(MP_min(64, workers()), width, height);
+    const int bands = MP_FourStepBandCount(MP_min(64, MP_WorkerCount()), width, height);
     runFlatBands(MP_TaskGrey16MinMaxRow, jb, height, bands);
     int mn = 65535;
     int mx = 0;
@@ -299,7 +293,7 @@ void MP_MT_CalcGrey16DetailMask(float amount, float lumAdd, float polarity, int 
         // Amounts below 0 (or NaN) have no square root; they build the table of amount 0.
         const float base = 0.99f * amount;
         jb.detail_exponent = 0.8f - 0.799f * powf(base > 0.0f ? base : 0.0f, 0.5f);
-        MP_MT_RunImageBands(MP_TaskDetailPowTable, &jb.task, MP_DETAIL_POW_TABLE_SIZE, MP_min(32, workers()), false);
+        MP_MT_RunImageBands(MP_TaskDetailPowTable, &jb.task, MP_DETAIL_POW_TABLE_SIZE, MP_min(32, MP_WorkerCount()), false);
     }
     jb.amount = amount == amount ? amount : 0.0f;
     jb.lum_add = lumAdd == lumAdd ? lumAdd : 0.0f;

@@ -219,6 +219,19 @@ TEST_F(BuffersTest, SetTextureHandsOverPixelsAndResetKeepsKind)
     EXPECT_EQ(MP_GetTextureSlot(900).kind, 3);
 }
 
+TEST_F(BuffersTest, ResetFreesPixelsStillHeld)
+{
+    // A second start-up resets slots that still hold pixels; the leak check of the sanitizer
+    // build sees them if the reset only forgets the pointers.
+    MP_UI_AllocTexture(3, 4, 4, 6, 0);
+    MP_UI_SetTexture(4, 2, 2, std::malloc(12), 3);
+    ASSERT_NE(MP_GetTextureData(3), nullptr);
+    MP_ResetTextureSlots();
+    EXPECT_EQ(MP_GetTextureData(3), nullptr);
+    EXPECT_EQ(MP_GetTextureData(4), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+}
+
 TEST_F(BuffersTest, TextureMemoryDoesNotOverflowInt)
 {
     // 30000 x 30000 x 6 bytes is beyond 2^32; only the numbers matter here.
