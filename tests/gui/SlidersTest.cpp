@@ -279,3 +279,23 @@ TEST(SpinBoxExt, SilentSettersAndMarking)
     EXPECT_TRUE(box.IsResetValue());
     EXPECT_EQ(box.buttonSymbols(), QAbstractSpinBox::NoButtons);
 }
+
+TEST_F(SliderFixture, GrooveNoWiderThanTheHandleDoesNotJump)
+{
+    COpacitySlider s(0, 100);
+    s.show();
+    const int handleWidth = handleRect(s).width();
+    s.setFixedSize(handleWidth, 40);
+    s.SetValue(30, true);
+    const QRect h = handleRect(s);
+    ASSERT_LE(grooveRect(s).width(), h.width() + 1);
+    QSignalSpy spy(&s, &COpacitySlider::SigValueChanged);
+    // Beside the handle but inside the widget: a release there has nowhere to jump to.
+    const QPoint outside(h.center().x(), h.bottom() + 2);
+    ASSERT_FALSE(h.contains(outside));
+    ASSERT_TRUE(s.rect().contains(outside));
+    send(&s, QEvent::MouseButtonPress, outside);
+    send(&s, QEvent::MouseButtonRelease, outside);
+    EXPECT_EQ(s.value(), 30);
+    EXPECT_EQ(spy.count(), 0);
+}
