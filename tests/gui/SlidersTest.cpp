@@ -299,3 +299,19 @@ TEST_F(SliderFixture, GrooveNoWiderThanTheHandleDoesNotJump)
     EXPECT_EQ(s.value(), 30);
     EXPECT_EQ(spy.count(), 0);
 }
+
+TEST_F(SliderFixture, HoverStateTwoOnlyOverTheHandle)
+{
+    COpacitySlider s(0, 100);
+    s.resize(220, 24);
+    s.show();
+    s.SetValue(0, true);
+    EXPECT_TRUE(s.testAttribute(Qt::WA_Hover));
+    auto hover = [&](const QPoint &pos) {
+        QHoverEvent e(QEvent::HoverMove, QPointF(pos), s.mapToGlobal(QPointF(pos)), QPointF(-1, -1));
+        QApplication::sendEvent(&s, &e);
+        return s.HoverControl();
+    };
+    EXPECT_EQ(hover(handleRect(s).center()), 2);
+    EXPECT_EQ(hover(pointFor(s, 80)), 0);
+}
