@@ -315,3 +315,13 @@ TEST_F(SliderFixture, HoverStateTwoOnlyOverTheHandle)
     EXPECT_EQ(hover(handleRect(s).center()), 2);
     EXPECT_EQ(hover(pointFor(s, 80)), 0);
 }
+
+TEST_F(SliderFixture, OnlyASliderWithoutValueBoxTurnsTranslucent)
+{
+    CSlider plain(nullptr, "Strength", "", "");
+    plain.SetOpacity(0.25f);
+    EXPECT_EQ(plain.Slider()->m_fOpacity, 0.25f);
+    CSlider boxed(nullptr, "Strength", "", "", "%", 0, 100, 0);
+    boxed.SetOpacity(0.25f);
+    EXPECT_EQ(boxed.Slider()->m_fOpacity, 1.0f);
+}
