@@ -7,6 +7,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStyleOptionSlider>
 #include <QtWidgets/QVBoxLayout>
@@ -324,4 +325,26 @@ TEST_F(SliderFixture, OnlyASliderWithoutValueBoxTurnsTranslucent)
     CSlider boxed(nullptr, "Strength", "", "", "%", 0, 100, 0);
     boxed.SetOpacity(0.25f);
     EXPECT_EQ(boxed.Slider()->m_fOpacity, 1.0f);
+}
+
+TEST(SliderCaptions, FontSizesFollowTheScreenClass)
+{
+    struct { int screen, minMax, name, unit; } cases[] = {{1920, 9, 12, 10}, {2560, 11, 14, 12}, {3840, 13, 16, 14}};
+    for (auto c : cases) {
+        MP_SettingsSetWorkersAndScreen(1, c.screen, 1080);
+        CSlider w(nullptr, "Strength", "lo", "hi", "%", 0, 100, 0);
+        w.show();
+        auto style = [&](const QString &text) {
+            for (QLabel *l : w.findChildren<QLabel *>())
+                if (l->text() == text)
+                    return l->styleSheet();
+            return QString("missing");
+        };
+        const auto px = [](int n) { return QString("font: %1px;").arg(n); };
+        EXPECT_EQ(style("lo"), px(c.minMax)) << c.screen;
+        EXPECT_EQ(style("hi"), px(c.minMax)) << c.screen;
+        EXPECT_EQ(style("Strength"), px(c.name)) << c.screen;
+        EXPECT_EQ(style("%"), px(c.unit)) << c.screen;
+    }
+    MP_SettingsSetWorkersAndScreen(1, 1920, 1080);
 }
