@@ -91,8 +91,9 @@ QPixmap IExposure::GetPixmap(int width, int height)
         pixmap = CreatePixmapFromRGB48(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, width, height);
     else
         pixmap = CreatePixmapFromRGB48(CurrentImage(), W, H, width, height);
+    // The picture may have been halved to the engine's size limits: measure what was rendered.
     if (!given && !pixmap.isNull() && g_pExposureDisplayBuffer)
-        measureBorder(g_pExposureDisplayBuffer->HandleClearPolicy(), width, height);
+        measureBorder(g_pExposureDisplayBuffer->HandleClearPolicy(), pixmap.width(), pixmap.height());
     return pixmap;
 }
 

@@ -450,6 +450,9 @@ void HDRSlider::showEvent(QShowEvent *event)
                 c.label->setStyleSheet(QStringLiteral("font: %1px;").arg(c.px));
         if (m_pValueBox)
             m_pValueBox->setStyleSheet(QLatin1String(kValueBoxBaseStyle));
+        // A slider disabled itself before it was shown keeps its number hidden.
+        if (testAttribute(Qt::WA_ForceDisabled))
+            updateValueBoxStyle();
     }
     QAbstractSlider::showEvent(event);
 }

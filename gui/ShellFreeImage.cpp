@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <cmath>
+#include <mutex>
 
 // The wide-character FreeImage calls do nothing on this platform; file names go in as UTF-8 bytes.
 FIBITMAP *HDRMainWindow::fiLoad(int format, const QString &path, int flags)
@@ -44,8 +45,15 @@ FIBITMAP *HDRMainWindow::rotateByExifOrientation(FIBITMAP *bitmap)
     FITAG *tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
         return bitmap;
-    const char *text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
-    const QString orientation = QString::fromLatin1(text ? text : "");
+    // FreeImage_TagToString returns a static buffer, and the loader calls this from one thread per
+    // file: copy the text out under a lock.
+    QString orientation;
+    {
+        static std::mutex tagTextMutex;
+        const std::lock_guard<std::mutex> lock(tagTextMutex);
+        const char *text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
+        orientation = QString::fromLatin1(text ? text : "");
+    }
     double angle = 0.0;
     if (orientation.contains(QLatin1String("bottom, right side")))
         angle = 180.0;

@@ -185,3 +185,25 @@ TEST(ThreadSafePixmap, FromWorkers)
     SThreadSafePixmap none(nullptr);
     EXPECT_TRUE(none.m_Pixmap.isNull());
 }
+
+// A picture above the engine's side limit is rendered at half size; its border colour is
+// measured on what was rendered, not on the full size (which would read stale pixels, or past
+// the end of the display buffer).
+TEST(ExposurePictures, BorderOfAHalvedPictureIsMeasuredOnThePicture)
+{
+    STestWindows windows;
+    SPreviewMode preview(false);
+    const int factor = MP_UI_GetLoadDownscaleFactor(); // the halving doubles the loader's scale factor
+    CExposure earlier;
+    prepare(earlier, 400, 200, 200, 100);
+    ASSERT_EQ(earlier.GetPixmap(0, 0).size(), QSize(400, 200)); // leaves 80,000 orange pixels behind
+    CExposure wide;
+    prepare(wide, 40000, 2, 40000, 2);
+    const QPixmap picture = wide.GetPixmap(0, 0);
+    ASSERT_EQ(picture.size(), QSize(20000, 1));
+    EXPECT_EQ(picture.toImage().pixel(19999, 0), 0xFF0000FFu);
+    EXPECT_EQ(g_PictureBorderColor[0], 0);
+    EXPECT_EQ(g_PictureBorderColor[1], 0);
+    EXPECT_EQ(g_PictureBorderColor[2], 0xFF);
+    MP_UI_SetLoadDownscaleFactor(factor);
+}

@@ -187,6 +187,18 @@ TEST_F(HDRSliderTest, DisabledValueBoxHidesItsNumberAndUnfocusedWheelIsIgnored)
     EXPECT_EQ(s->value(), 40);
 }
 
+TEST_F(HDRSliderTest, SliderDisabledBeforeItsFirstShowKeepsItsNumberHidden)
+{
+    std::unique_ptr<HDRSlider> s(catalogueSlider(0, 100));
+    s->setEnabledSilent(false);
+    s->show();
+    EXPECT_TRUE(s->valueBox()->styleSheet().contains("QSpinBox { color : rgba("));
+    s->setEnabledSilent(true);
+    s->hide();
+    s->show();
+    EXPECT_FALSE(s->valueBox()->styleSheet().contains("rgba"));
+}
+
 TEST_F(HDRSliderTest, KeysOnTheInnerSliderAreThinnedTo100ms)
 {
     std::unique_ptr<HDRSlider> s(catalogueSlider(0, 100));

@@ -7,6 +7,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStyleOptionSlider>
 #include <QtWidgets/QVBoxLayout>
@@ -278,4 +279,72 @@ TEST(SpinBoxExt, SilentSettersAndMarking)
     EXPECT_EQ(spy.count(), 1);
     EXPECT_TRUE(box.IsResetValue());
     EXPECT_EQ(box.buttonSymbols(), QAbstractSpinBox::NoButtons);
+}
+
+TEST_F(SliderFixture, GrooveNoWiderThanTheHandleDoesNotJump)
+{
+    COpacitySlider s(0, 100);
+    s.show();
+    const int handleWidth = handleRect(s).width();
+    s.setFixedSize(handleWidth, 40);
+    s.SetValue(30, true);
+    const QRect h = handleRect(s);
+    ASSERT_LE(grooveRect(s).width(), h.width() + 1);
+    QSignalSpy spy(&s, &COpacitySlider::SigValueChanged);
+    // Beside the handle but inside the widget: a release there has nowhere to jump to.
+    const QPoint outside(h.center().x(), h.bottom() + 2);
+    ASSERT_FALSE(h.contains(outside));
+    ASSERT_TRUE(s.rect().contains(outside));
+    send(&s, QEvent::MouseButtonPress, outside);
+    send(&s, QEvent::MouseButtonRelease, outside);
+    EXPECT_EQ(s.value(), 30);
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(SliderFixture, HoverStateTwoOnlyOverTheHandle)
+{
+    COpacitySlider s(0, 100);
+    s.resize(220, 24);
+    s.show();
+    s.SetValue(0, true);
+    EXPECT_TRUE(s.testAttribute(Qt::WA_Hover));
+    auto hover = [&](const QPoint &pos) {
+        QHoverEvent e(QEvent::HoverMove, QPointF(pos), s.mapToGlobal(QPointF(pos)), QPointF(-1, -1));
+        QApplication::sendEvent(&s, &e);
+        return s.HoverControl();
+    };
+    EXPECT_EQ(hover(handleRect(s).center()), 2);
+    EXPECT_EQ(hover(pointFor(s, 80)), 0);
+}
+
+TEST_F(SliderFixture, OnlyASliderWithoutValueBoxTurnsTranslucent)
+{
+    CSlider plain(nullptr, "Strength", "", "");
+    plain.SetOpacity(0.25f);
+    EXPECT_EQ(plain.Slider()->m_fOpacity, 0.25f);
+    CSlider boxed(nullptr, "Strength", "", "", "%", 0, 100, 0);
+    boxed.SetOpacity(0.25f);
+    EXPECT_EQ(boxed.Slider()->m_fOpacity, 1.0f);
+}
+
+TEST(SliderCaptions, FontSizesFollowTheScreenClass)
+{
+    struct { int screen, minMax, name, unit; } cases[] = {{1920, 9, 12, 10}, {2560, 11, 14, 12}, {3840, 13, 16, 14}};
+    for (auto c : cases) {
+        MP_SettingsSetWorkersAndScreen(1, c.screen, 1080);
+        CSlider w(nullptr, "Strength", "lo", "hi", "%", 0, 100, 0);
+        w.show();
+        auto style = [&](const QString &text) {
+            for (QLabel *l : w.findChildren<QLabel *>())
+                if (l->text() == text)
+                    return l->styleSheet();
+            return QString("missing");
+        };
+        const auto px = [](int n) { return QString("font: %1px;").arg(n); };
+        EXPECT_EQ(style("lo"), px(c.minMax)) << c.screen;
+        EXPECT_EQ(style("hi"), px(c.minMax)) << c.screen;
+        EXPECT_EQ(style("Strength"), px(c.name)) << c.screen;
+        EXPECT_EQ(style("%"), px(c.unit)) << c.screen;
+    }
+    MP_SettingsSetWorkersAndScreen(1, 1920, 1080);
 }

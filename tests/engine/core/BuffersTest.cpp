@@ -1,4 +1,6 @@
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Dispatcher.h"
+#include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "platform/Platform.h"
 
@@ -124,6 +126,22 @@ TEST_F(BuffersTest, MaskBuffersKeepTheirFirstSize)
     MP_AllocMaskBuffers(200, 80);
     EXPECT_EQ(MP_GetMaskBufferWidth(), 200);
     EXPECT_EQ(MP_GetMaskBuffer()[200 * 80 - 1], 65535);
+}
+
+// The mask-remove operator ends the masks' effect by freeing them, through the dispatcher as a
+// chain runs it.
+TEST_F(BuffersTest, MaskRemoveOperatorFreesTheMaskBuffers)
+{
+    MP_Params params;
+    std::memset(&params, 0, sizeof(params));
+    unsigned short src[8 * 6 * 3] = {}, dst[8 * 6 * 3] = {};
+    MP_AllocMaskBuffers(8, 6);
+    ASSERT_NE(MP_GetMaskBuffer(), nullptr);
+    EXPECT_EQ(MP_ExecuteKernelOnCPU("MP_calcPixelMaskRemove", 8, 6, src, dst, 6, 6, &params, -1, 0.0f, 0.0f), 0);
+    EXPECT_EQ(MP_GetMaskImageBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskWorkBuffer(), nullptr);
+    EXPECT_EQ(MP_GetMaskBufferWidth(), 0);
 }
 
 TEST_F(BuffersTest, MaskBuffersRefuseEmptySizes)
