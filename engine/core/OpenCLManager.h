@@ -142,6 +142,8 @@ private:
     int chain_in = 0;
     int chain_out = 1;
     QVarLengthArray<cl_event, 256> write_events;
+    // Queues a non-blocking upload; its event joins write_events for the kernel to wait on.
+    bool enqueueUpload(cl_command_queue q, cl_mem buffer, std::size_t bytes, const void* data);
     QVarLengthArray<cl_event, 256> kernel_events;
     QString device_opencl_version;
     QLibrary library;

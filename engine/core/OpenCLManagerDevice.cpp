@@ -23,6 +23,16 @@ std::size_t imageBytes(int width, int height, int bytesPerPixel)
 }
 } // namespace
 
+bool OpenCLManager::enqueueUpload(cl_command_queue q, cl_mem buffer, std::size_t bytes, const void* data)
+{
+    cl_event e = nullptr;
+    const cl_int err = cl.clEnqueueWriteBuffer(q, buffer, CL_FALSE, 0, bytes, data, 0, nullptr, &e);
+    if (!checkErr(err, "clEnqueueWriteBuffer"))
+        return false;
+    write_events.append(e);
+    return true;
+}
+
 // ---- Chain buffers ---------------------------------------------------------------------------
 
 void OpenCLManager::releaseChainBuffers()
@@ -149,21 +159,10 @@ int OpenCLManager::executeWholeImage(const char* key, int width, int height, uns
 
     if (result == MP_SUCCESS) {
         releaseEvents();
-        cl_event e0 = nullptr, e1 = nullptr;
-        if (doUpload) {
-            err = cl.clEnqueueWriteBuffer(q, chain_buffers[chain_in], CL_FALSE, 0, inBytes, src, 0, nullptr, &e0);
-            if (!checkErr(err, "clEnqueueWriteBuffer"))
-                result = MP_OPENCLFAILED;
-            else
-                write_events.append(e0);
-        }
-        if (result == MP_SUCCESS) {
-            err = cl.clEnqueueWriteBuffer(q, paramBlock, CL_FALSE, 0, kParamsBytes, params, 0, nullptr, &e1);
-            if (!checkErr(err, "clEnqueueWriteBuffer"))
-                result = MP_OPENCLFAILED;
-            else
-                write_events.append(e1);
-        }
+        if (doUpload && !enqueueUpload(q, chain_buffers[chain_in], inBytes, src))
+            result = MP_OPENCLFAILED;
+        if (result == MP_SUCCESS && !enqueueUpload(q, paramBlock, kParamsBytes, params))
+            result = MP_OPENCLFAILED;
     }
 
     if (result == MP_SUCCESS) {
@@ -371,20 +370,10 @@ int OpenCLManager::executeStripe(const unsigned short* srcBlock, int blockRows, 
     cl_command_queue q = stripe_queue;
     int result = MP_SUCCESS;
     releaseEvents();
-    cl_event e0 = nullptr, e1 = nullptr;
-    err = cl.clEnqueueWriteBuffer(q, stripe_src, CL_FALSE, 0, imageBytes(stripe_width, blockRows, stripe_src_bpp),
-                                  srcBlock, 0, nullptr, &e0);
-    if (!checkErr(err, "clEnqueueWriteBuffer"))
+    if (!enqueueUpload(q, stripe_src, imageBytes(stripe_width, blockRows, stripe_src_bpp), srcBlock))
         result = MP_OPENCLFAILED;
-    else
-        write_events.append(e0);
-    if (result == MP_SUCCESS) {
-        err = cl.clEnqueueWriteBuffer(q, stripe_params, CL_FALSE, 0, kParamsBytes, params, 0, nullptr, &e1);
-        if (!checkErr(err, "clEnqueueWriteBuffer"))
-            result = MP_OPENCLFAILED;
-        else
-            write_events.append(e1);
-    }
+    if (result == MP_SUCCESS && !enqueueUpload(q, stripe_params, kParamsBytes, params))
+        result = MP_OPENCLFAILED;
     if (result == MP_SUCCESS) {
         const cl_uint w = static_cast<cl_uint>(stripe_width), h = static_cast<cl_uint>(blockRows);
         checkErr(cl.clSetKernelArg(stripe_kernel, 0, sizeof(cl_uint), &w), "clSetKernelArg");
