@@ -13,6 +13,20 @@
 
 namespace {
 
+// The rectangle l, t, r, b as fractions of the view, into whichever outputs were asked for.
+void storeRelative(float l, float t, float r, float b, float vw, float vh, float* left, float* top, float* right,
+                   float* bottom)
+{
+    if (left)
+        *left = l / vw;
+    if (top)
+        *top = t / vh;
+    if (right)
+        *right = r / vw;
+    if (bottom)
+        *bottom = b / vh;
+}
+
 // Marker flags by luminance index, shared by the compare view and the luminance label.
 int g_MarkerTable[65536];
 
@@ -157,15 +171,9 @@ int MP_UI_CalcFitRect(int viewWidth, int viewHeight, int imageWidth, int imageHe
     MP_FitRect r;
     if (!MP_LetterboxRect(viewWidth, viewHeight, imageWidth, imageHeight, &r))
         return 0;
-    const float vw = static_cast<float>(viewWidth), vh = static_cast<float>(viewHeight);
-    if (left)
-        *left = static_cast<float>(r.left) / vw;
-    if (top)
-        *top = static_cast<float>(r.top) / vh;
-    if (right)
-        *right = static_cast<float>(r.right) / vw;
-    if (bottom)
-        *bottom = static_cast<float>(r.bottom) / vh;
+    storeRelative(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
+                  static_cast<float>(r.bottom), static_cast<float>(viewWidth), static_cast<float>(viewHeight), left,
+                  top, right, bottom);
     return 1;
 }
 
@@ -195,14 +203,7 @@ int MP_UI_CalcFitRectF(int viewWidth, int viewHeight, int imageWidth, int imageH
     r = MP_clamp(r, 0.0f, vw);
     t = MP_clamp(t, 0.0f, vh);
     b = MP_clamp(b, 0.0f, vh);
-    if (left)
-        *left = l / vw;
-    if (top)
-        *top = t / vh;
-    if (right)
-        *right = r / vw;
-    if (bottom)
-        *bottom = b / vh;
+    storeRelative(l, t, r, b, vw, vh, left, top, right, bottom);
     return 1;
 }
 
@@ -240,15 +241,9 @@ int MP_UI_CalcCropPreview(int viewWidth, int viewHeight, std::uint32_t* view, in
         j.task.job = &j;
         MP_MT_RunRectBands(cropRows, &j.task, rect.top, rect.bottom, MP_RenderWorkerCount());
     }
-    const float vw = static_cast<float>(viewWidth), vh = static_cast<float>(viewHeight);
-    if (left)
-        *left = static_cast<float>(rect.left) / vw;
-    if (top)
-        *top = static_cast<float>(rect.top) / vh;
-    if (right)
-        *right = static_cast<float>(rect.right) / vw;
-    if (bottom)
-        *bottom = static_cast<float>(rect.bottom) / vh;
+    storeRelative(static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.right),
+                  static_cast<float>(rect.bottom), static_cast<float>(viewWidth), static_cast<float>(viewHeight), left,
+                  top, right, bottom);
     return 1;
 }
 
