@@ -8,6 +8,7 @@ PACKAGES=(
   libfreeimage-dev
   ocl-icd-opencl-dev opencl-headers pocl-opencl-icd
   ffmpeg
+  fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Later layers append here.
