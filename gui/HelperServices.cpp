@@ -1,5 +1,6 @@
 #include "gui/HelperServices.h"
 
+#include "engine/core/MP_Settings.h"
 #include "gui/Modal.h"
 
 #include <QtCore/QCoreApplication>
@@ -76,7 +77,7 @@ void endRedirection()
 
 QString PerUserFolder()
 {
-    return QDir::homePath() + QStringLiteral("/Tavrel/");
+    return MP_PerUserFolder();
 }
 
 void StartLogging(const QString &name)

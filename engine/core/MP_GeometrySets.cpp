@@ -117,13 +117,6 @@ void runPass(MP_TaskFunc fn, int n)
     MP_MT_WaitForTasks();
 }
 
-inline int clampIndex(int v, int count)
-{
-    if (v < 0)
-        return 0;
-    return v >= count ? count - 1 : v;
-}
-
 // Strongest shape of the listed sets over the pixels x0..x0+n-1 of row y, -1 where none covers.
 void strongestOverRow(const std::uint8_t* list, int count, int y, int x0, int n, float* best)
 {
@@ -382,8 +375,8 @@ float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int g, c
     (void)g;
     if (g_store.state != PreparedState::Ready)
         return g_store.state == PreparedState::Failed ? 0.0f : 1.0f;
-    x = clampIndex(x, g_store.width);
-    y = clampIndex(y, g_store.height);
+    x = MP_clampIndex(x, g_store.width);
+    y = MP_clampIndex(y, g_store.height);
     const std::size_t row = static_cast<std::size_t>(y);
     float A = -1.0f;
     float S = -1.0f;
@@ -403,7 +396,7 @@ void MP_calcGeometryRowOpacity(int y, int x0, int x1, const MP_Params* params, f
         return;
     }
     const int addam = params ? params->geometry_addam : g_store.addam;
-    y = clampIndex(y, g_store.height);
+    y = MP_clampIndex(y, g_store.height);
     const std::size_t row = static_cast<std::size_t>(y);
     // Pixels outside the prepared row take the nearest edge pixel, as the per-pixel call does.
     while (x0 < x1 && x0 < 0)

@@ -43,6 +43,20 @@ inline int MP_clampInt(int v, int lo, int hi)
         return hi;
     return v;
 }
+// 0..1, with NaN as 0, so the result can always become a table index.
+inline float MP_clamp01(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v > 1.0f ? 1.0f : v;
+}
+// An index into count entries (count >= 1).
+inline int MP_clampIndex(int i, int count)
+{
+    if (i < 0)
+        return 0;
+    return i >= count ? count - 1 : i;
+}
 
 // Every float that becomes a 16-bit sample goes through these: NaN becomes 0 and the value
 // is clamped before it is truncated (converting NaN or out-of-range floats is undefined).

@@ -86,8 +86,6 @@ int groupLevel(int flags, int first)
     return 0;
 }
 
-inline int clampIndex(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
-
 inline std::uint16_t boxValue(std::int32_t sum, int norm) { return static_cast<std::uint16_t>((norm * (sum >> 8)) >> 8); }
 
 } // namespace
@@ -130,7 +128,7 @@ void MP_TaskPreFilterBoxBlurRows(TaskFuncParams tp)
         std::uint16_t* out = jb.dst + static_cast<std::size_t>(y) * w * 3;
         std::int32_t s0 = 0, s1 = 0, s2 = 0;
         for (int i = -a + 1; i <= a; ++i) {
-            const std::uint16_t* p = in + 3 * clampIndex(i, w);
+            const std::uint16_t* p = in + 3 * MP_clampIndex(i, w);
             s0 += p[0];
             s1 += p[1];
             s2 += p[2];
@@ -139,8 +137,8 @@ void MP_TaskPreFilterBoxBlurRows(TaskFuncParams tp)
             out[3 * x] = boxValue(s0, norm);
             out[3 * x + 1] = boxValue(s1, norm);
             out[3 * x + 2] = boxValue(s2, norm);
-            const std::uint16_t* enter = in + 3 * clampIndex(x + a + 1, w);
-            const std::uint16_t* leave = in + 3 * clampIndex(x - a + 1, w);
+            const std::uint16_t* enter = in + 3 * MP_clampIndex(x + a + 1, w);
+            const std::uint16_t* leave = in + 3 * MP_clampIndex(x - a + 1, w);
             s0 += enter[0] - leave[0];
             s1 += enter[1] - leave[1];
             s2 += enter[2] - leave[2];
@@ -163,7 +161,7 @@ void MP_TaskPreFilterBoxBlurColumns(TaskFuncParams tp)
     std::int32_t* sums = jb.columnSums + first;
     std::memset(sums, 0, count * sizeof(std::int32_t));
     for (int i = -a + 1; i <= a; ++i) {
-        const std::uint16_t* row = jb.src + static_cast<std::size_t>(clampIndex(i, h)) * stride + first;
+        const std::uint16_t* row = jb.src + static_cast<std::size_t>(MP_clampIndex(i, h)) * stride + first;
         for (std::size_t k = 0; k < count; ++k)
             sums[k] += row[k];
     }
@@ -171,8 +169,8 @@ void MP_TaskPreFilterBoxBlurColumns(TaskFuncParams tp)
         std::uint16_t* out = jb.dst + static_cast<std::size_t>(y) * stride + first;
         for (std::size_t k = 0; k < count; ++k)
             out[k] = boxValue(sums[k], norm);
-        const std::uint16_t* enter = jb.src + static_cast<std::size_t>(clampIndex(y + a + 1, h)) * stride + first;
-        const std::uint16_t* leave = jb.src + static_cast<std::size_t>(clampIndex(y - a + 1, h)) * stride + first;
+        const std::uint16_t* enter = jb.src + static_cast<std::size_t>(MP_clampIndex(y + a + 1, h)) * stride + first;
+        const std::uint16_t* leave = jb.src + static_cast<std::size_t>(MP_clampIndex(y - a + 1, h)) * stride + first;
         for (std::size_t k = 0; k < count; ++k)
             sums[k] += static_cast<std::int32_t>(enter[k]) - static_cast<std::int32_t>(leave[k]);
     }

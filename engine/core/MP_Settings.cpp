@@ -2,6 +2,9 @@
 
 #include "platform/Platform.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QString>
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -467,6 +470,7 @@ int MP_GetRandomSeed() { return g.randomSeed; }
 void MP_StartTimer() { g.timerStart = Platform::ClockTicks(); }
 double MP_GetTimerElapsed() { return (Platform::ClockTicks() - g.timerStart) / Platform::ClockFrequency() * 1000.0; }
 double MP_GetTime() { return Platform::ClockTicks(); }
+QString MP_PerUserFolder() { return QDir::homePath() + QStringLiteral("/Tavrel/"); }
 double MP_GetTimeSince(double t) { return (Platform::ClockTicks() - t) / Platform::ClockFrequency() * 1000.0; }
 
 void MP_SettingsSetWorkersAndScreen(int threadCount, int screenWidth, int screenHeight)

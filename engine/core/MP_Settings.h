@@ -4,6 +4,8 @@
 
 #include "engine/core/MP_Types.h"
 
+class QString;
+
 // Calculation modes, workers and memory limits
 void MP_UI_SetCalcMode(int mode);
 int MP_UI_GetCalcMode();
@@ -193,6 +195,9 @@ void MP_StartTimer();
 double MP_GetTimerElapsed();
 double MP_GetTime();
 double MP_GetTimeSince(double t);
+
+// The per-user folder of every INI file, log and recovery project: home folder + "/Tavrel/".
+QString MP_PerUserFolder();
 
 // Start-up support: the values engine start-up sets, in its order (worker count clamped to 1..64).
 void MP_SettingsSetWorkersAndScreen(int threadCount, int screenWidth, int screenHeight);

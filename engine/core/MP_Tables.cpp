@@ -35,14 +35,6 @@ inline int firstEntry(const TaskFuncParams& tp) { return tp.y0 < 0 ? 0 : tp.y0; 
 inline int endEntry(const TaskFuncParams& tp) { return tp.y1 > kEntries ? kEntries : tp.y1; }
 inline float entryValue(int i) { return static_cast<float>(i) * MP_INV65535; }
 
-// NaN becomes 0, so a table value never carries NaN into an index.
-inline float clamp01(float y)
-{
-    if (!(y > 0.0f))
-        return 0.0f;
-    return y > 1.0f ? 1.0f : y;
-}
-
 void runTableParts(MP_TaskFunc fn, int parts)
 {
     TaskFuncParams tp{};
@@ -234,7 +226,7 @@ float MP_cubicSpline(float x, float /*x1*/, float x2, float x3, float x4, float 
     const int k = segmentOf(x, s.X);
     const float delta = x - s.X[k];
     const float y = s.a[k] + delta * s.b[k] + (delta * s.c[k]) * delta + ((delta * s.d[k]) * delta) * delta;
-    return clampFlag ? clamp01(y) : y;
+    return clampFlag ? MP_clamp01(y) : y;
 }
 
 void MP_CalcSplineCoefficients(float /*x1*/, float x2, float x3, float x4, float x5, float /*x6*/,
@@ -273,6 +265,6 @@ void MP_CalcSplineTable(int first, int end, float* table,
         const int k = segmentOf(xi, s.X);
         const float delta = xi - s.X[k];
         const float y = ((s.d[k] * delta + s.c[k]) * delta + s.b[k]) * delta + s.a[k];
-        table[i] = clamp01(y);
+        table[i] = MP_clamp01(y);
     }
 }

@@ -54,7 +54,7 @@ void setCurveRows(MP_Params* p)
 
 QString MP_KernelSettingsPath()
 {
-    return QDir::homePath() + QStringLiteral("/Tavrel/kernel.ini");
+    return MP_PerUserFolder() + QStringLiteral("kernel.ini");
 }
 
 int MP_CPUWinsKernelTiming(double cpuMs, double deviceMs, double copyMs)

@@ -92,13 +92,6 @@ void minMaxRows(const std::uint16_t* image, int width, int y0, int y1, std::int6
     *hi = mx;
 }
 
-float clamp01(float v)
-{
-    if (!(v > 0.0f))
-        return 0.0f;
-    return v > 1.0f ? 1.0f : v;
-}
-
 // Work context of the pooled routines of this file; tasks only read it.
 struct StatJob {
     std::uint16_t* image;
@@ -262,7 +255,7 @@ float MP_GetAverageLuminanceFast(float width, float height, const std::uint16_t*
         total += static_cast<float>(rowSum) * (1.0f / 65536.0f);
     }
     const float samples = static_cast<float>(static_cast<std::int64_t>((w + 3) / 4) * ((h + 3) / 4));
-    return clamp01(total / samples);
+    return MP_clamp01(total / samples);
 }
 
 float MP_GetAverageLuminance(float width, float height, const std::uint16_t* image)
@@ -273,7 +266,7 @@ float MP_GetAverageLuminance(float width, float height, const std::uint16_t* ima
     float total = luminanceSum(image, w, 0, h, luminanceWeights(), true);
     if (w >= kWideRow)
         total *= MP_INV65535;
-    return clamp01(total / static_cast<float>(static_cast<std::int64_t>(w) * h));
+    return MP_clamp01(total / static_cast<float>(static_cast<std::int64_t>(w) * h));
 }
 
 float MP_MT_GetAverageLuminance(float width, float height, const std::uint16_t* image)
@@ -297,7 +290,7 @@ float MP_MT_GetAverageLuminance(float width, float height, const std::uint16_t* 
     float total = 0.0f;
     for (int i = 0; i < n; ++i)
         total += partial[i];
-    return clamp01(total * MP_INV65535 / static_cast<float>(static_cast<std::int64_t>(w) * h));
+    return MP_clamp01(total * MP_INV65535 / static_cast<float>(static_cast<std::int64_t>(w) * h));
 }
 
 float MP_GetWeightedAverageLuminance(float width, float height, const std::uint16_t* image)
@@ -321,7 +314,7 @@ float MP_GetWeightedAverageLuminance(float width, float height, const std::uint1
     }
     if (s <= 0.001)
         s = 0.001;
-    return clamp01(static_cast<float>(t / s));
+    return MP_clamp01(static_cast<float>(t / s));
 }
 
 void MP_GetMinMaxLuminance(float width, float height, const std::uint16_t* image, float* minimum, float* maximum)
@@ -465,5 +458,5 @@ void MP_CalcSizeForMegapixels(float width, float height, float megapixels, float
     // An empty or unreadable size keeps previews at full scale rather than at 0.
     if (!std::isfinite(s))
         s = 1.0f;
-    MP_UI_SetPreviewScalingFactor(clamp01(s));
+    MP_UI_SetPreviewScalingFactor(MP_clamp01(s));
 }

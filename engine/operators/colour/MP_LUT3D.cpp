@@ -95,18 +95,11 @@ void taskLUTToImage(TaskFuncParams tp)
     MP_DispatchLayerMethod(mode, [&](auto t) { lutRows<decltype(t)::value>(j, tp.y0, tp.y1); });
 }
 
-inline float clamp01(float v)
-{
-    if (!(v > 0.0f))
-        return 0.0f;
-    return v > 1.0f ? 1.0f : v;
-}
-
 inline void clamp3(float* c)
 {
-    c[0] = clamp01(c[0]);
-    c[1] = clamp01(c[1]);
-    c[2] = clamp01(c[2]);
+    c[0] = MP_clamp01(c[0]);
+    c[1] = MP_clamp01(c[1]);
+    c[2] = MP_clamp01(c[2]);
 }
 
 inline void towardIdentity(float* c, const float* I, float w)
