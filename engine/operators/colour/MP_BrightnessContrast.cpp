@@ -11,6 +11,7 @@
 #include "engine/core/MP_Tables.h"
 #include "engine/core/MP_Types.h"
 #include "engine/image/MP_BoxBlur.h"
+#include "engine/operators/colour/MP_BrightnessContrast.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "engine/operators/colour/MP_SaturationGrey.h"
@@ -148,13 +149,13 @@ void taskRecoverPass(TaskFuncParams tp)
     }
 }
 
-int blurRadius(int width, int height, float smoothing)
+} // namespace
+
+int MP_HighlightRecoverRadius(int width, int height, float smoothing)
 {
     const float side = static_cast<float>(MP_max(width, height));
     return MP_TruncToInt(side * (smoothing * smoothing * 0.15f + 0.001f) * 0.5f, 0, 1 << 28) * 2;
 }
-
-} // namespace
 
 int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                  MP_Params* params)
@@ -181,7 +182,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
 
     j.intermediate = plane;
     MP_ColourRunSinglePass(taskRecoverGrey, 0);
-    const int r = blurRadius(width, height, params->p[1][0]);
+    const int r = MP_HighlightRecoverRadius(width, height, params->p[1][0]);
     int blurred;
     if (MP_UI_GetPanoramaMode()) {
         MP_Params blur{};
