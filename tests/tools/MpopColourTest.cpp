@@ -102,4 +102,16 @@ TEST_F(MpopColourTest, SelectiveBlendChangesTheResult)
     EXPECT_GT(channel(stat, 'R').max, 60000) << stat;
 }
 
+TEST_F(MpopColourTest, HighlightRecoveryReadsTheStartUpTables)
+{
+    // The recovery weighs each pixel by the square-root table of the engine start: bright pixels
+    // under a bright mask come down; with an empty table nothing would move.
+    mpop({"gen", "flat", "64", "48", "62000,60000,58000", "@bright.ppm"});
+    mpop({"run", "MP_calcPixelHighlightRecover", "--row", "0=1", "--row", "1=0.5", "--row", "2=1", "--layer", "0,100",
+          "@bright.ppm", "@out.ppm"});
+    const std::string stat = mpop({"stat", "@out.ppm"});
+    EXPECT_LT(channel(stat, 'R').max, 50000) << stat;
+    EXPECT_GT(channel(stat, 'R').min, channel(stat, 'G').max) << stat;
+}
+
 } // namespace
