@@ -87,8 +87,7 @@ int MP_calcPixelOriginalBlend(int width, int height, unsigned short* src, unsign
     // With one buffer the chain input is the current result: nothing to blend.
     if (src == dst)
         return MP_SUCCESS;
-    MP_MT_PrepareGeometrySets(width, height, 3, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 2, 3);
+    const bool full = beginColourJob(width, height, src, dst, params, 2, 3);
     MP_ColourRunTableStage(taskMaskRow1, MP_UI_GetThreadCount());
     MP_ColourJob& j = MP_ColourJobBlock;
     j.k[0] = 2.0f * params->p[0][0] - 1.0f;
@@ -104,35 +103,13 @@ int MP_calcPixelOriginalBlend(int width, int height, unsigned short* src, unsign
 namespace {
 
 // Job constants: k[0] strength a, k[1..3] colour, k[4] f, k[5..7] luminance weights.
-inline void mixPixel(const MP_ColourJob& j, const float* c, float* out)
+void mixPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
+    float c[3];
+    unitColour(s, c);
     const float L = (c[0] * j.k[5] + c[1] * j.k[6] + c[2] * j.k[7]) * j.k[4];
     for (int i = 0; i < 3; ++i)
         out[i] = (1.0f - j.k[0]) * c[i] + L * j.k[1 + i];
-}
-
-void taskMixFast(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
-        const float c[3] = {s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE};
-        float r[3];
-        mixPixel(j, c, r);
-        d[0] = MP_StoreU16(r[0]);
-        d[1] = MP_StoreU16(r[1]);
-        d[2] = MP_StoreU16(r[2]);
-    });
-}
-
-void taskMixFull(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3) {
-            const float c[3] = {s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE};
-            mixPixel(j, c, r);
-        }
-    });
 }
 
 } // namespace
@@ -142,8 +119,7 @@ int MP_calcPixelColorMix(int width, int height, unsigned short* src, unsigned sh
 {
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
-    MP_MT_PrepareGeometrySets(width, height, 3, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 2, 3);
+    const bool full = beginColourJob(width, height, src, dst, params, 2, 3);
     MP_ColourJob& j = MP_ColourJobBlock;
     float r = params->p[1][2], g = params->p[1][3], b = params->p[1][4];
     if (!(r * r + g * g + b * b > 0.0f))
@@ -156,7 +132,7 @@ int MP_calcPixelColorMix(int width, int height, unsigned short* src, unsigned sh
     j.k[5] = params->lumr;
     j.k[6] = params->lumg;
     j.k[7] = params->lumb;
-    MP_ColourRunPasses(full ? taskMixFull : taskMixFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFull<mixPixel> : taskUnitFast<mixPixel>, 8);
     return MP_SUCCESS;
 }
 
@@ -181,34 +157,14 @@ void taskTemperaturePowers(TaskFuncParams tp)
     }
 }
 
-inline void temperaturePixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
+void temperaturePixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
-    const float c[3] = {s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE};
+    float c[3];
+    unitColour(s, c);
     const float m = MP_SharedFloatTable3[index16((c[0] * j.k[3] + c[1] * j.k[4] + c[2] * j.k[5]) * 65535.0f)];
     out[0] = (1.0f - m) * c[0] + m * MP_SharedFloatTable[s[0]];
     out[1] = (1.0f - m) * c[1] + m * MP_SharedCurveTable[s[1]];
     out[2] = (1.0f - m) * c[2] + m * MP_SharedFloatTable2[s[2]];
-}
-
-void taskTemperatureFast(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
-        float r[3];
-        temperaturePixel(j, s, r);
-        d[0] = MP_StoreU16(r[0]);
-        d[1] = MP_StoreU16(r[1]);
-        d[2] = MP_StoreU16(r[2]);
-    });
-}
-
-void taskTemperatureFull(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3)
-            temperaturePixel(j, s, r);
-    });
 }
 
 // 0..4, NaN to 0.
@@ -237,8 +193,7 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* src, uns
     }
     const float dR = MP_fabs(1.0f - eR), dG = MP_fabs(1.0f - eG), dB = MP_fabs(1.0f - eB);
 
-    MP_MT_PrepareGeometrySets(width, height, 3, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 2, 3);
+    const bool full = beginColourJob(width, height, src, dst, params, 2, 3);
     MP_ColourJob& j = MP_ColourJobBlock;
     MP_ColourRunTableStage(taskTemperatureMask, MP_ColourSmallTableParts());
     j.k[0] = exponentRange(eR - (dG - dB) * 0.5f);
@@ -248,7 +203,7 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* src, uns
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
     MP_ColourRunTableStage(taskTemperaturePowers, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskTemperatureFull : taskTemperatureFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFull<temperaturePixel> : taskUnitFast<temperaturePixel>, 8);
     return MP_SUCCESS;
 }
 
@@ -297,8 +252,7 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short* src, unsigne
         reportWholeStep();
         return MP_OUTOFMEMORY;
     }
-    MP_MT_PrepareGeometrySets(width, height, 10, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 9, 10);
+    const bool full = beginColourJob(width, height, src, dst, params, 9, 10);
     MP_ColourJob& j = MP_ColourJobBlock;
     std::memcpy(j.k, constants, sizeof constants);
     j.dst = full ? mid : dst;
@@ -375,8 +329,7 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short* src, unsigned 
     }
     MP_ReportProgress(MP_CurrentProgressStep, MP_CurrentProgressOffset + MP_CurrentProgressRange * 0.5f);
 
-    MP_MT_PrepareGeometrySets(width, height, 4, params);
-    if (MP_ColourFillJob(width, height, src, dst, params, 3, 4)) {
+    if (beginColourJob(width, height, src, dst, params, 3, 4)) {
         j.intermediate = mid;
         MP_ColourRunPasses(MP_TaskFinalBlendRow4, 0);
     } else {

@@ -29,37 +29,15 @@ namespace {
 
 // Job constants: k[0] brightness Br, k[1] contrast Ct, k[2..4] luminance weights. The gamma curve
 // is in MP_WorkTable, the mask in MP_SplineTable.
-inline void basicPixel(const MP_ColourJob& j, const float* c, float* out)
+void basicPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
+    float c[3];
+    unitColour(s, c);
     const float A = MP_SplineTable[index16((c[0] * j.k[2] + c[1] * j.k[3] + c[2] * j.k[4]) * 65535.0f)];
     for (int i = 0; i < 3; ++i) {
         const float t = MP_clamp01(A * ((A * j.k[0] + c[i] - 0.5f) * j.k[1] + 0.5f) + (1.0f - A) * c[i]);
         out[i] = A * MP_WorkTable[index16(t * 65535.0f)] + (1.0f - A) * c[i];
     }
-}
-
-void taskBasicFast(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
-        const float c[3] = {s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE};
-        float r[3];
-        basicPixel(j, c, r);
-        d[0] = MP_StoreU16(r[0]);
-        d[1] = MP_StoreU16(r[1]);
-        d[2] = MP_StoreU16(r[2]);
-    });
-}
-
-void taskBasicFull(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3) {
-            const float c[3] = {s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE};
-            basicPixel(j, c, r);
-        }
-    });
 }
 
 } // namespace
@@ -85,7 +63,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* src, unsigned 
     j.k[2] = params->lumr;
     j.k[3] = params->lumg;
     j.k[4] = params->lumb;
-    MP_ColourRunPasses(full ? taskBasicFull : taskBasicFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFull<basicPixel> : taskUnitFast<basicPixel>, 8);
     return MP_SUCCESS;
 }
 
@@ -170,14 +148,13 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
         return MP_OUTOFMEMORY;
     }
 
-    MP_MT_PrepareGeometrySets(width, height, 4, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 3, 4);
+    const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
     j.k[0] = 1.0f + params->p[2][0];
     j.ik[0] = MP_TruncToInt(params->p[0][0] * 16384.0f, 0, 16384);
-    j.ik[1] = MP_TruncToInt(params->lumr * 16384.0f, 0, 16384);
-    j.ik[2] = MP_TruncToInt(params->lumg * 16384.0f, 0, 16384);
-    j.ik[3] = MP_TruncToInt(params->lumb * 16384.0f, 0, 16384);
+    j.ik[1] = weight14(params->lumr);
+    j.ik[2] = weight14(params->lumg);
+    j.ik[3] = weight14(params->lumb);
     MP_ColourRunTableStage(taskRecoverTables, MP_ColourSmallTableParts());
 
     j.intermediate = plane;
@@ -220,8 +197,10 @@ namespace {
 
 // Job constants: k[0] curve exponent P, k[1] its factor (for the colour-intensity table),
 // k[2] strength s, k[3..5] luminance weights.
-inline void protectPixel(const MP_ColourJob& j, const float* c, float* out)
+void protectPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
+    float c[3];
+    unitColour(s, c);
     const float L = c[0] * j.k[3] + c[1] * j.k[4] + c[2] * j.k[5];
     // Weights that sum just below 1 leave white with L < 1 and K = 0: it stays as it is too.
     const float K = (1.0f - c[0]) + (1.0f - c[1]) + (1.0f - c[2]);
@@ -244,17 +223,6 @@ inline void protectPixel(const MP_ColourJob& j, const float* c, float* out)
         out[i] = (1.0f - L3) * h * c[i] + L3 * MP_fmin(1.0f, F[i] * q);
 }
 
-void taskProtect(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3) {
-            const float c[3] = {s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE};
-            protectPixel(j, c, r);
-        }
-    });
-}
-
 } // namespace
 
 int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -269,8 +237,8 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, uns
         g *= 0.25f;
     const float P = g >= 0.5f ? 10.0f * (g - 0.375f) : 10.0f * g;
 
-    MP_MT_PrepareGeometrySets(width, height, 4, params);
-    MP_ColourFillJob(width, height, src, dst, params, 3, 4);
+    // One worker for both choices: it always lays its result over the source.
+    beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
     j.k[0] = P;
     j.k[1] = logPowFactor(P);
@@ -281,6 +249,6 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, uns
     MP_ColourRunTableStage(MP_TaskColorIntensityTable, MP_UI_GetThreadCount());
     // In place each iteration works on the result of the one before.
     for (int i = 0; i < n; ++i)
-        MP_ColourRunPasses(taskProtect, 0);
+        MP_ColourRunPasses(taskUnitFull<protectPixel>, 0);
     return MP_SUCCESS;
 }

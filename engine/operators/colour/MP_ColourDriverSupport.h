@@ -28,6 +28,19 @@ inline int badResult(const unsigned short* src, const unsigned short* dst, const
     return p && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
 }
 
+// Prepares the geometry row, then fills the job block (in that order: the preparation uses the
+// block). True when the full-epilogue worker is needed.
+inline bool beginColourJob(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params,
+                           int layerRow, int geometryRow)
+{
+    MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    return MP_ColourFillJob(width, height, src, dst, params, layerRow, geometryRow);
+}
+
+// A luminance weight in 14-bit fixed point, kept to 0..16384 so that an index sum cannot
+// overflow for weights from a damaged record.
+inline int weight14(float w) { return MP_TruncToInt(w * 16384.0f, 0, 16384); }
+
 inline std::size_t rowStart(const MP_ColourJob& j, int y)
 {
     return 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(y);
@@ -147,6 +160,55 @@ inline void fastRows(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
     const std::size_t end = rowStart(j, tp.y1);
     for (std::size_t i = rowStart(j, tp.y0); i < end; i += 3)
         fn(j.src + i, j.dst + i);
+}
+
+// A pixel's 16-bit values scaled to 0..1.
+inline void unitColour(const std::uint16_t* s, float* c)
+{
+    c[0] = static_cast<float>(s[0]) * MP_COLOUR_SCALE;
+    c[1] = static_cast<float>(s[1]) * MP_COLOUR_SCALE;
+    c[2] = static_cast<float>(s[2]) * MP_COLOUR_SCALE;
+}
+
+// Both workers of an operator whose pixel function fn(s, r) gives the 0..1 result r of the
+// pixel with 16-bit values s: the fast path stores r truncated, the full path lays it over the
+// source with the epilogue.
+template <class Fn>
+inline void fastUnitRows(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+        float r[3];
+        fn(s, r);
+        d[0] = MP_StoreU16(r[0]);
+        d[1] = MP_StoreU16(r[1]);
+        d[2] = MP_StoreU16(r[2]);
+    });
+}
+
+template <class Fn>
+inline void fullUnitRows(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        for (int i = 0; i < n; ++i, s += 3, r += 3)
+            fn(s, r);
+    });
+}
+
+// The two workers of such an operator from its pixel function.
+using UnitPixel = void (*)(const MP_ColourJob&, const std::uint16_t*, float*);
+
+template <UnitPixel Pixel>
+void taskUnitFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fastUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { Pixel(j, s, r); });
+}
+
+template <UnitPixel Pixel>
+void taskUnitFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fullUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { Pixel(j, s, r); });
 }
 
 } // namespace colourdrv

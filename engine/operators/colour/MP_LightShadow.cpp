@@ -89,8 +89,7 @@ void taskLightShadowFull(TaskFuncParams tp)
 // epilogue is needed.
 bool prepareLightShadow(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params, bool clip)
 {
-    MP_MT_PrepareGeometrySets(width, height, 5, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 4, 5);
+    const bool full = beginColourJob(width, height, src, dst, params, 4, 5);
     MP_ColourJob& j = MP_ColourJobBlock;
     j.k[0] = params->p[0][0] * 0.5f + 0.5f;
     j.k[1] = params->p[1][0] * 0.5f;
@@ -152,7 +151,7 @@ void taskColourLightShadowTables(TaskFuncParams tp)
     fillLogPowTable(MP_SharedCurveTable, tp.y0, tp.y1, j.k[1], logPowFactor(j.k[1]));
 }
 
-inline void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
+void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
     const int k = MP_min((s[0] * j.ik[0] + s[1] * j.ik[1] + s[2] * j.ik[2]) >> 14, 65535);
     const float L = static_cast<float>(k) * MP_COLOUR_SCALE;
@@ -165,37 +164,13 @@ inline void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s
         T = MP_SharedCurveTable;
         w = (0.5f - L) * 2.0f;
     }
-    const float c[3] = {s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE};
+    float c[3];
+    unitColour(s, c);
     const float sumT = T[s[0]] + T[s[1]] + T[s[2]];
     const float q = sumT > 0.0f ? (c[0] + c[1] + c[2]) / sumT : 1.0f;
     for (int i = 0; i < 3; ++i)
         out[i] = (1.0f - w) * c[i] + w * q * T[s[i]];
 }
-
-void taskColourLightShadowFast(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
-        float r[3];
-        colourLightShadowPixel(j, s, r);
-        d[0] = MP_StoreU16(r[0]);
-        d[1] = MP_StoreU16(r[1]);
-        d[2] = MP_StoreU16(r[2]);
-    });
-}
-
-void taskColourLightShadowFull(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3)
-            colourLightShadowPixel(j, s, r);
-    });
-}
-
-// A luminance weight in 14-bit fixed point, kept to 0..16384 so that the index sum cannot
-// overflow for weights from a damaged record.
-int weight14(float w) { return MP_TruncToInt(w * 16384.0f, 0, 16384); }
 
 } // namespace
 
@@ -204,8 +179,7 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, uns
 {
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
-    MP_MT_PrepareGeometrySets(width, height, 3, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 2, 3);
+    const bool full = beginColourJob(width, height, src, dst, params, 2, 3);
     MP_ColourJob& j = MP_ColourJobBlock;
     j.k[0] = colourExponent(params->p[0][0]);
     j.k[1] = colourExponent(params->p[1][0]);
@@ -213,6 +187,6 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, uns
     j.ik[1] = weight14(params->lumg);
     j.ik[2] = weight14(params->lumb);
     MP_ColourRunTableStage(taskColourLightShadowTables, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskColourLightShadowFull : taskColourLightShadowFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFull<colourLightShadowPixel> : taskUnitFast<colourLightShadowPixel>, 8);
     return MP_SUCCESS;
 }

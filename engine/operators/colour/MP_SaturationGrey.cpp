@@ -66,8 +66,7 @@ int MP_calcPixelGreyscale(int width, int height, unsigned short* src, unsigned s
 {
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
-    MP_MT_PrepareGeometrySets(width, height, 7, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 6, 7);
+    const bool full = beginColourJob(width, height, src, dst, params, 6, 7);
     MP_ColourJob& j = MP_ColourJobBlock;
     for (int i = 0; i < 6; ++i)
         j.k[i] = 2.0f * params->p[i][0];
@@ -140,8 +139,7 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short* src, unsigned
     const float d = 4.0f * params->p[1][0];
     const float a = (1.0f - d) * 0.5f;
 
-    MP_MT_PrepareGeometrySets(width, height, 4, params);
-    const bool full = MP_ColourFillJob(width, height, src, dst, params, 3, 4);
+    const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
     for (int c = 0; c < 3; ++c)
         j.k[c] = (f * kSectorColours[(sector + 1) % 6][c] + (1.0f - f) * kSectorColours[sector][c]) * d + a;
@@ -266,8 +264,7 @@ int runLifted(int width, int height, unsigned short* src, unsigned short* dst, M
 {
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
-    MP_MT_PrepareGeometrySets(width, height, 3, params);
-    const bool needFull = MP_ColourFillJob(width, height, src, dst, params, 2, 3);
+    const bool needFull = beginColourJob(width, height, src, dst, params, 2, 3);
     MP_ColourJob& j = MP_ColourJobBlock;
     const float s = params->p[0][0];
     j.k[0] = logPowExponent(s);
