@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the per-pixel colour drivers share beyond the frame: argument checks, the hue of
+// Small helpers the per-pixel colour drivers share beyond the frame: argument checks, the hue of
 // a pixel in degrees, the logarithm-power curve of the intensity and vibrance operators, spline
 // rows into a table, and an epilogue whose source colour is given as floats.
 
