@@ -1,8 +1,9 @@
-// Tonal and colour operators on a 24-megapixel 16-bit picture, and the 3D LUT application
+// Tonal and colour operators on a 24-megapixel 16-bit picture beside a plain copy of it, and the 3D LUT application
 // side by side with ffmpeg's lut3d filter (trilinear) on the same picture and table.
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Startup.h"
 #include "engine/operators/colour/MP_LUT3D.h"
 
 #include <QDir>
@@ -10,11 +11,13 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,8 +31,8 @@ struct Images {
     std::vector<std::uint16_t> src, dst;
     Images() : src(3 * static_cast<std::size_t>(W) * H), dst(src.size())
     {
-        MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
-        MP_SettingsApplyStartValues();
+        // As the program starts the engine: settings and the start-up tables some operators read.
+        MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
         MP_UI_SetVerbose(0);
         // A smooth picture with some noise, as photographs are.
         std::mt19937 rng(5);
@@ -82,17 +85,71 @@ const std::vector<Operator>& operators()
          8},
         {"MP_calcPixelColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3},
         {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3},
+        // Saturation, grey and colour filter (index 14 on).
+        {"MP_calcPixelGreyscale", {{0, {0.7f}}, {1, {0.4f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.3f}}, {5, {0.5f}}}, 6},
+        {"MP_calcPixelColorFilter", {{0, {0.2f}}, {1, {0.3f}}, {2, {0.4f}}}, 3},
+        {"MP_calcPixelColorIntensity", {{0, {0.7f}}, {1, kCurve}}, 2},
+        {"MP_calcPixelColorVibrance", {{0, {0.7f}}, {1, kCurve}}, 2},
+        {"MP_calcPixelSmartColorVibrance", {{0, {0.3f}}, {1, kCurve}}, 2},
+        // Light and shadow.
+        {"MP_calcPixelLightShadow", {{0, {0.8f}}, {1, {0.1f}}, {2, {0.3f}}, {3, {0.7f}}}, 4},
+        {"MP_calcPixelColorLightShadow", {{0, {0.7f}}, {1, {0.3f}}}, 2},
+        // Brightness, contrast, gamma and highlights.
+        {"MP_calcPixelBasicTools", {{0, {0.6f}}, {1, {0.6f}}, {2, {0.4f}}, {3, kCurve}}, 4},
+        {"MP_calcPixelHighlightRecover", {{0, {0.7f}}, {1, {0.5f}}, {2, {1.0f}}}, 3},
+        {"MP_calcPixelHighlightProtect", {{0, {0.495f}}, {1, {0.5f}}, {2, {0.5f}}}, 3},
+        // Blend-in, mixing and RGB transforms.
+        {"MP_calcPixelOriginalBlend", {{0, {0.7f}}, {1, kCurve}}, 2},
+        {"MP_calcPixelColorMix", {{0, {0.4f}}, {1, {0.0f, 0.0f, 0.9f, 0.7f, 0.3f}}}, 2},
+        {"MP_calcPixelColorTemperature", {{0, {0.6f}}, {1, kCurve}}, 2},
+        {"MP_calcPixelRGBTransform",
+         {{0, {0.1f}}, {1, {0.4f}}, {2, {0.9f}}, {3, {0.0f}}, {4, {0.5f}}, {5, {1.0f}}, {6, {0.05f}}, {7, {0.6f}}, {8, {0.95f}}},
+         9},
+        {"MP_calcPixelWeighedRGB", {{0, {0.2f}}, {1, {0.2f}}, {2, {0.2f}}}, 3},
     };
     return ops;
 }
 
-// Argument 0: operator index; argument 1: 0 plain, 1 full epilogue (multiply at 80 % in an area).
+constexpr int kFirstTonalOperator = 14;
+
+// The memory floor: one plain copy of the picture, best of five, in seconds.
+double copySeconds()
+{
+    static const double seconds = [] {
+        Images& im = images();
+        double best = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t));
+            benchmark::ClobberMemory();
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+void BM_ImageCopy(benchmark::State& state)
+{
+    Images& im = images();
+    for (auto _ : state) {
+        std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t));
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_ImageCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Argument 0: operator index; argument 1: 0 plain, 1 full epilogue (multiply at 80 % in an area);
+// argument 2: workers (0: all). Counter x_copy: time per run over the time of a plain copy.
 void BM_ColourOperator(benchmark::State& state)
 {
     Images& im = images();
     const Operator& op = operators()[static_cast<std::size_t>(state.range(0))];
     const bool full = state.range(1) != 0;
-    state.SetLabel(std::string(op.key + 12) + (full ? " blended" : ""));
+    const int workers = state.range(2) > 0 ? static_cast<int>(state.range(2)) : QThread::idealThreadCount();
+    MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+    state.SetLabel(std::string(op.key + 12) + (full ? " blended" : "") + " workers " + std::to_string(workers));
     auto runOnce = [&] {
         MP_Params p;
         MP_InitParamsFromSettings(&p, 1.0f);
@@ -115,20 +172,35 @@ void BM_ColourOperator(benchmark::State& state)
         MP_ExecuteKernelOnCPU(op.key, W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
     };
     runOnce();  // the first run allocates the scratch buffer; that is not what is measured
+    double seconds = 0.0;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         runOnce();
         benchmark::ClobberMemory();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     setBytes(state);
+    state.counters["x_copy"] = seconds / static_cast<double>(state.iterations()) / copySeconds();
+    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
 }
 
 void operatorArgs(benchmark::internal::Benchmark* b)
 {
     for (int i = 0; i < static_cast<int>(operators().size()); ++i)
-        b->Args({i, 0});
-    b->Args({0, 1});
-    b->Args({4, 1});
-    b->Args({9, 1});
+        b->Args({i, 0, 0});
+    b->Args({0, 1, 0});
+    b->Args({4, 1, 0});
+    b->Args({9, 1, 0});
+    for (int i = kFirstTonalOperator; i < static_cast<int>(operators().size()); ++i)
+        b->Args({i, 1, 0});
+    // Highlight recovery and the weighed channels (serial histograms) on one worker as well.
+    for (int i = kFirstTonalOperator; i < static_cast<int>(operators().size()); ++i) {
+        const std::string key = operators()[static_cast<std::size_t>(i)].key;
+        if (key == "MP_calcPixelHighlightRecover" || key == "MP_calcPixelWeighedRGB") {
+            b->Args({i, 0, 1});
+            b->Args({i, 1, 1});
+        }
+    }
 }
 BENCHMARK(BM_ColourOperator)->Apply(operatorArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,14 +45,32 @@ bool byteCount(int a, int b, int c, std::size_t& bytes)
            && !__builtin_mul_overflow(ab, static_cast<std::size_t>(c), &bytes);
 }
 
+// Allocations left before the injected failure; 0 when none is armed.
+std::atomic<int> g_allocationsToFailure{0};
+
 } // namespace
+
+void* MP_Alloc(std::size_t bytes)
+{
+    int left = g_allocationsToFailure.load(std::memory_order_relaxed);
+    while (left > 0) {
+        if (g_allocationsToFailure.compare_exchange_weak(left, left - 1, std::memory_order_relaxed)) {
+            if (left == 1)
+                return nullptr;
+            break;
+        }
+    }
+    return std::malloc(bytes);
+}
+
+void MP_FailAllocationAt(int n) { g_allocationsToFailure.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 
 unsigned char* MP_GetBuffer(std::size_t bytes)
 {
     if (bytes <= g_scratchCapacity)
         return g_scratch;
     std::free(g_scratch);
-    g_scratch = static_cast<unsigned char*>(std::malloc(bytes));
+    g_scratch = static_cast<unsigned char*>(MP_Alloc(bytes));
     g_scratchCapacity = g_scratch ? bytes : 0;
     return g_scratch;
 }
@@ -79,9 +98,9 @@ void MP_AllocMaskBuffers(int width, int height)
     std::size_t imageBytes = 0, planeBytes = 0;
     if (!byteCount(width, height, 6, imageBytes) || !byteCount(width, height, 2, planeBytes))
         return;
-    g_maskImage = static_cast<unsigned short*>(std::malloc(imageBytes));
-    g_mask = static_cast<unsigned short*>(std::malloc(planeBytes));
-    g_maskWork = static_cast<unsigned short*>(std::malloc(planeBytes));
+    g_maskImage = static_cast<unsigned short*>(MP_Alloc(imageBytes));
+    g_mask = static_cast<unsigned short*>(MP_Alloc(planeBytes));
+    g_maskWork = static_cast<unsigned short*>(MP_Alloc(planeBytes));
     if (!g_maskImage || !g_mask || !g_maskWork) {
         freeMaskPointers();
         return;
@@ -134,7 +153,7 @@ void MP_UI_AllocTexture(int index, int width, int height, int bytesPerPixel, int
     std::size_t bytes = 0;
     if (width <= 0 || height <= 0 || bytesPerPixel <= 0 || !byteCount(width, height, bytesPerPixel, bytes))
         return;
-    auto* pixels = static_cast<unsigned char*>(std::malloc(bytes));
+    auto* pixels = static_cast<unsigned char*>(MP_Alloc(bytes));
     if (!pixels)
         return;
     TextureSlot& s = g_slots[index];

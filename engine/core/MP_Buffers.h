@@ -8,6 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 
+// The one allocation function of the engine: std::malloc, so blocks are released with
+// std::free. Tests make the n-th allocation from now fail (1 = the next one; 0 switches the
+// failure off); Linux overcommits, so a real failure cannot be waited for.
+void* MP_Alloc(std::size_t bytes);
+void MP_FailAllocationAt(int n);
+
 // Scratch buffer
 // Returns the current buffer when it holds at least `bytes`, contents kept; otherwise frees it
 // and allocates `bytes` (contents undefined). Null when that allocation fails (capacity 0).

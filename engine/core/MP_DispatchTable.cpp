@@ -74,15 +74,15 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDeNoiseLumUHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseLumU2HD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     // tonal and colour
-    {"MP_calcPixelOriginalBlend", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelSyntheticExposePicture", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelReExposePicture", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelLocalWhitebalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorIntensity", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorVibrance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelSmartColorVibrance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorMix", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorTemperature", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorMix", MP_calcPixelColorMix, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
     {"MP_calcPixelDaytime", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelYeartime", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
@@ -92,7 +92,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelWeighedBW", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelHalfWeighedBW", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
-    {"MP_calcPixelWeighedRGB", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
     {"MP_calcPixelReduceFog", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelFlattenLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -102,8 +102,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelManualRGBpoint", MP_calcPixelManualRGBpoint, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelLightShadow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorLightShadow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelExposureValue", MP_calcPixelExposureValue, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr, MP_FAMILY_COLOUR},
@@ -147,9 +147,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // sharpening, smoothing and contrast
     {"MP_calcPixelSubSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     // tonal and colour
-    {"MP_calcPixelBasicTools", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelHighlightProtect", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelHighlightRecover", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
     {"MP_calcPixelAddGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelFractalGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -183,7 +183,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelBWcorrection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelToneCalibrate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
-    {"MP_calcPixelRGBTransform", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
     {"MP_calcPixelAutoRGBTransform", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tone-mapping
@@ -232,8 +232,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelUnderWater", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelColorSolarize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
-    {"MP_calcPixelGreyscale", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorFilter", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelNegative", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelGammaColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelSigmoidColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},

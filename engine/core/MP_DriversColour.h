@@ -60,3 +60,9 @@ int MP_calcPixelRedEyes(int width, int height, unsigned short* src, unsigned sho
 // Black/white stretch at half strength (no kernel key): every channel value v becomes
 // (T[v] + v) >> 1 with the stretch table of lummin and lummax; 0, or -1 without scratch memory.
 int MP_CalcHalfBWPoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);
+
+// Light and shadow without the clipping step (no kernel key; the iterative tone mapping calls it
+// in place): both curves in one pass and one progress report. work1 and work2 are caller-owned
+// images of width x height x 3 16-bit values that must both be given; with either null nothing
+// is done. Returns 0.
+int MP_CalcLightShadowWithBuffers(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, unsigned short* work1, unsigned short* work2);

@@ -1,5 +1,6 @@
 #include "engine/core/MP_GeometrySets.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 
@@ -174,7 +175,7 @@ int MP_AllocGeometryBuffers(int width, int height)
     for (int s = 0; s < kSets; ++s) {
         if (g_store.termPairs[s] < n) {
             std::free(g_store.terms[s]);
-            g_store.terms[s] = static_cast<std::int32_t*>(std::malloc(n * 2 * sizeof(std::int32_t)));
+            g_store.terms[s] = static_cast<std::int32_t*>(MP_Alloc(n * 2 * sizeof(std::int32_t)));
             g_store.termPairs[s] = g_store.terms[s] ? n : 0;
             if (!g_store.terms[s])
                 return MP_OUTOFMEMORY;
@@ -183,10 +184,10 @@ int MP_AllocGeometryBuffers(int width, int height)
     const std::size_t h = static_cast<std::size_t>(height);
     if (g_store.rows < h) {
         freeRowLists();
-        g_store.addLists = static_cast<std::uint8_t*>(std::malloc(h * kSets));
-        g_store.subLists = static_cast<std::uint8_t*>(std::malloc(h * kSets));
-        g_store.addCounts = static_cast<std::int32_t*>(std::malloc(h * sizeof(std::int32_t)));
-        g_store.subCounts = static_cast<std::int32_t*>(std::malloc(h * sizeof(std::int32_t)));
+        g_store.addLists = static_cast<std::uint8_t*>(MP_Alloc(h * kSets));
+        g_store.subLists = static_cast<std::uint8_t*>(MP_Alloc(h * kSets));
+        g_store.addCounts = static_cast<std::int32_t*>(MP_Alloc(h * sizeof(std::int32_t)));
+        g_store.subCounts = static_cast<std::int32_t*>(MP_Alloc(h * sizeof(std::int32_t)));
         if (!g_store.addLists || !g_store.subLists || !g_store.addCounts || !g_store.subCounts) {
             freeRowLists();
             return MP_OUTOFMEMORY;

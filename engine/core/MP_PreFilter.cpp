@@ -1,5 +1,6 @@
 #include "engine/core/MP_PreFilter.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
@@ -65,10 +66,10 @@ void ensureBuffers(int w, int h)
     if (g_buffers.pixels >= pixels)
         return;
     freeBuffers();
-    g_buffers.grey = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
-    g_buffers.mask = static_cast<std::uint16_t*>(std::malloc(pixels * 2));
-    g_buffers.blurred = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
-    g_buffers.scratch = static_cast<std::uint16_t*>(std::malloc(pixels * 6));
+    g_buffers.grey = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+    g_buffers.mask = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+    g_buffers.blurred = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
+    g_buffers.scratch = static_cast<std::uint16_t*>(MP_Alloc(pixels * 6));
     // Whatever was had is used; after a failed allocation the next call tries again.
     if (g_buffers.grey && g_buffers.mask && g_buffers.blurred && g_buffers.scratch) {
         g_buffers.pixels = pixels;
@@ -212,7 +213,7 @@ int MP_MT_PreFilterBoxBlur(int radius, int passes, int width, int height, const 
         return MP_SUCCESS;
     }
     // One row of column sums for the whole width, each column task using its own part.
-    std::int32_t* sums = static_cast<std::int32_t*>(std::malloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int32_t)));
+    std::int32_t* sums = static_cast<std::int32_t*>(MP_Alloc(static_cast<std::size_t>(width) * 3 * sizeof(std::int32_t)));
     if (!sums)
         return MP_OUTOFMEMORY;
     PreFilterJob& jb = resetJob();

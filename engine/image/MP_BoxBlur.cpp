@@ -1,5 +1,6 @@
 #include "engine/image/MP_BoxBlur.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_TaskPool.h"
@@ -336,7 +337,7 @@ Memory allocate(std::size_t count, std::size_t size)
 {
     if (count == 0 || count > std::numeric_limits<std::size_t>::max() / size)
         return Memory();
-    return Memory(std::malloc(count * size));
+    return Memory(MP_Alloc(count * size));
 }
 
 std::size_t pixelsOf(int width, int height)

@@ -2,6 +2,7 @@
 
 #include "engine/image/MP_Panorama.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_RowWorkers.h"
 #include "engine/core/MP_Tables.h"
@@ -220,7 +221,7 @@ int MP_MT_CalcPolarDistortion(int width, int height, const std::uint16_t* source
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3 * sizeof(std::uint16_t);
-    auto* temp = static_cast<std::uint16_t*>(std::malloc(bytes));
+    auto* temp = static_cast<std::uint16_t*>(MP_Alloc(bytes));
     if (!temp)
         return MP_OUTOFMEMORY;
 

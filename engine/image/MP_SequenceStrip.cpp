@@ -2,6 +2,7 @@
 
 #include "engine/image/MP_ViewRender.h"
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Types.h"
 #include "engine/image/MP_DisplayConvert.h"
@@ -68,9 +69,9 @@ int MP_UI_CalcSequenceStrip(int frameWidth, int frameHeight, int stripWidth, int
 
     const std::size_t stripBytes = static_cast<std::size_t>(stripWidth) * stripHeight * 3 * sizeof(std::uint16_t);
     const std::size_t thumbBytes = static_cast<std::size_t>(tw) * stripHeight * 3 * sizeof(std::uint16_t);
-    auto* work = static_cast<std::uint16_t*>(std::malloc(stripBytes));
-    auto* thumb0 = static_cast<std::uint16_t*>(std::malloc(thumbBytes));
-    auto* thumb1 = static_cast<std::uint16_t*>(std::malloc(thumbBytes));
+    auto* work = static_cast<std::uint16_t*>(MP_Alloc(stripBytes));
+    auto* thumb0 = static_cast<std::uint16_t*>(MP_Alloc(thumbBytes));
+    auto* thumb1 = static_cast<std::uint16_t*>(MP_Alloc(thumbBytes));
     if (!work || !thumb0 || !thumb1) {
         std::free(work);
         std::free(thumb0);

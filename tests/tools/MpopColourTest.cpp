@@ -102,4 +102,35 @@ TEST_F(MpopColourTest, SelectiveBlendChangesTheResult)
     EXPECT_GT(channel(stat, 'R').max, 60000) << stat;
 }
 
+TEST_F(MpopColourTest, GreyConversionsGiveEqualChannels)
+{
+    mpop({"gen", "noise", "64", "48", "5", "@noise.ppm"});
+    const std::vector<std::vector<std::string>> runs = {
+        {"MP_calcPixelGreyscale", "--row", "0=0.5", "--row", "1=0.5", "--row", "2=0.5", "--row", "3=0.5", "--row",
+         "4=0.5", "--row", "5=0.5", "--layer", "0,100"},
+        {"MP_calcPixelColorFilter", "--row", "0=0.4", "--row", "1=0.3", "--row", "2=1", "--layer", "0,100"}};
+    for (const std::vector<std::string>& run : runs) {
+        std::vector<std::string> args = {"run"};
+        args.insert(args.end(), run.begin(), run.end());
+        args.insert(args.end(), {"@noise.ppm", "@grey.ppm"});
+        EXPECT_TRUE(contains(mpop(args), "result 0"));
+        const std::string stat = mpop({"stat", "@grey.ppm"});
+        EXPECT_EQ(channel(stat, 'R').mean, channel(stat, 'G').mean) << run[0] << ": " << stat;
+        EXPECT_EQ(channel(stat, 'R').mean, channel(stat, 'B').mean) << run[0] << ": " << stat;
+        EXPECT_GT(channel(stat, 'R').max, 20000) << run[0] << ": " << stat;
+    }
+}
+
+TEST_F(MpopColourTest, HighlightRecoveryReadsTheStartUpTables)
+{
+    // The recovery weighs each pixel by the square-root table of the engine start: bright pixels
+    // under a bright mask come down; with an empty table nothing would move.
+    mpop({"gen", "flat", "64", "48", "62000,60000,58000", "@bright.ppm"});
+    mpop({"run", "MP_calcPixelHighlightRecover", "--row", "0=1", "--row", "1=0.5", "--row", "2=1", "--layer", "0,100",
+          "@bright.ppm", "@out.ppm"});
+    const std::string stat = mpop({"stat", "@out.ppm"});
+    EXPECT_LT(channel(stat, 'R').max, 50000) << stat;
+    EXPECT_GT(channel(stat, 'R').min, channel(stat, 'G').max) << stat;
+}
+
 } // namespace

@@ -170,7 +170,7 @@ int MP_calcPixelbwpoint(int width, int height, unsigned short* src, unsigned sho
     if (badArguments(width, height, src, dst, params))
         return params && (!src || !dst) ? MP_ZEROPOINTER : MP_SUCCESS;
     // Its own table, so that callers holding the scratch buffer may run it.
-    std::uint16_t* table = static_cast<std::uint16_t*>(std::malloc(kTableBytes));
+    std::uint16_t* table = static_cast<std::uint16_t*>(MP_Alloc(kTableBytes));
     if (!table)
         return MP_OUTOFMEMORY;
     buildBWTable(table, params, false, MP_ColourSmallTableParts());

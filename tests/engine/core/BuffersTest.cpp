@@ -38,6 +38,7 @@ protected:
         MP_FreeMaskBuffers();
         MP_FreeAllTextures();
         Platform::SetMemoryOverride(nullptr);
+        MP_FailAllocationAt(0);
     }
 };
 
@@ -94,6 +95,33 @@ TEST_F(BuffersTest, FailedAllocationsLeaveNothingBehind)
         EXPECT_EQ(MP_GetTextureData(3), nullptr) << side;
         EXPECT_EQ(MP_GetTextureWidth(3), -1);
     }
+}
+
+// The failure hook fails exactly the n-th allocation from now, once; the engine's own blocks
+// come from the same function.
+TEST_F(BuffersTest, InjectedAllocationFailureHitsTheNthAllocation)
+{
+    MP_FailAllocationAt(3);
+    void* a = MP_Alloc(16);
+    void* b = MP_Alloc(16);
+    EXPECT_NE(a, nullptr);
+    EXPECT_NE(b, nullptr);
+    EXPECT_EQ(MP_Alloc(16), nullptr);
+    void* d = MP_Alloc(16);
+    EXPECT_NE(d, nullptr) << "only one allocation fails";
+    std::free(a);
+    std::free(b);
+    std::free(d);
+
+    MP_FailAllocationAt(1);
+    EXPECT_EQ(MP_GetBuffer(64), nullptr);
+    EXPECT_EQ(MP_GetBufferCapacity(), 0u);
+    MP_FailAllocationAt(2);
+    MP_AllocMaskBuffers(8, 8);
+    EXPECT_EQ(MP_GetMaskBuffer(), nullptr) << "a half-made set of mask buffers is freed";
+    MP_FailAllocationAt(0);
+    MP_AllocMaskBuffers(8, 8);
+    EXPECT_NE(MP_GetMaskBuffer(), nullptr);
 }
 
 TEST_F(BuffersTest, MaskBuffersKeepTheirFirstSize)

@@ -3,6 +3,7 @@
 #include "engine/core/OpenCLManager.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Startup.h"
 #include "tests/tools/mpop/Ppm.h"
 
 #include <array>
@@ -243,8 +244,9 @@ int commandRun(const std::vector<std::string>& args)
         return fail("run: out of memory for the result image");
     }
 
-    MP_SettingsSetWorkersAndScreen(threads, 1920, 1080);
-    MP_SettingsApplyStartValues();
+    // Started as the program starts the engine: settings and the start-up tables (operators
+    // such as the highlight recovery read them).
+    MP_UI_Init(nullptr, threads, 1920, 1080);
     MP_Params params;
     MP_InitParamsFromSettings(&params, 1.0f);
     params.width = src.width;

@@ -93,6 +93,11 @@ TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
     QXmlStreamReader xml(&f);
     QSet<QString> kernels;
     int combos = 0, geometries = 0, operators = 0;
+    // Operators stand grouped by type, the groups in this order.
+    const QStringList typeOrder = {QStringLiteral("mask"),  QStringLiteral("enhance"),  QStringLiteral("geometry"),
+                                   QStringLiteral("exposure"), QStringLiteral("color"), QStringLiteral("smooth"),
+                                   QStringLiteral("artwork"), QStringLiteral("tonemapping")};
+    int lastGroup = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -103,6 +108,9 @@ TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
             const QString kernel = a.value(QLatin1String("kernel")).toString();
             EXPECT_FALSE(kernels.contains(kernel)) << kernel.toStdString();
             kernels.insert(kernel);
+            const int group = typeOrder.indexOf(a.value(QLatin1String("type")).toString());
+            EXPECT_GE(group, lastGroup) << kernel.toStdString() << " stands outside its type group";
+            lastGroup = group < 0 ? lastGroup : group;
             for (const char* attr : {"visible", "version", "name", "type", "precalcSmooth", "readBWpoint", "calcBW",
                                      "calcGradation", "pano"})
                 EXPECT_TRUE(a.hasAttribute(QLatin1String(attr))) << kernel.toStdString() << " " << attr;
@@ -127,7 +135,12 @@ TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
                             "MP_calcPixelpercentbwpoint", "MP_calcPixelExposureValue", "MP_calcPixelBalanceShadowLight",
                             "MP_calcPixelBalanceRGBShadowLight", "MP_calcPixelGradationLagrange",
                             "MP_calcPixelLogGradationLagrange", "MP_calcPixelAdjustLuminance",
-                            "MP_calcPixelColorGradation", "MP_calcPixelLogColorGradation"})
+                            "MP_calcPixelColorGradation", "MP_calcPixelLogColorGradation",
+                            "MP_calcPixelGreyscale", "MP_calcPixelColorFilter", "MP_calcPixelColorIntensity",
+                            "MP_calcPixelColorVibrance", "MP_calcPixelSmartColorVibrance", "MP_calcPixelLightShadow",
+                            "MP_calcPixelColorLightShadow", "MP_calcPixelBasicTools", "MP_calcPixelHighlightRecover",
+                            "MP_calcPixelHighlightProtect", "MP_calcPixelOriginalBlend", "MP_calcPixelColorMix",
+                            "MP_calcPixelColorTemperature", "MP_calcPixelRGBTransform", "MP_calcPixelWeighedRGB"})
         EXPECT_TRUE(kernels.contains(QLatin1String(key))) << key;
     EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelbwpoint"))) << "no catalogue entry of its own";
 }
@@ -146,7 +159,14 @@ TEST_F(ColourFrameTest, ParametersFarOutsideTheirRangeAreSafe)
                           "MP_calcPixelBalanceShadowLight", "MP_calcPixelBalanceRGBShadowLight",
                           "MP_calcPixelGradationLagrange", "MP_calcPixelLogGradationLagrange",
                           "MP_calcPixelAdjustLuminance",   "MP_calcPixelColorGradation",
-                          "MP_calcPixelLogColorGradation"};
+                          "MP_calcPixelLogColorGradation", "MP_calcPixelGreyscale",
+                          "MP_calcPixelColorFilter",       "MP_calcPixelColorIntensity",
+                          "MP_calcPixelColorVibrance",     "MP_calcPixelSmartColorVibrance",
+                          "MP_calcPixelLightShadow",       "MP_calcPixelColorLightShadow",
+                          "MP_calcPixelBasicTools",        "MP_calcPixelHighlightRecover",
+                          "MP_calcPixelHighlightProtect",  "MP_calcPixelOriginalBlend",
+                          "MP_calcPixelColorMix",          "MP_calcPixelColorTemperature",
+                          "MP_calcPixelRGBTransform",      "MP_calcPixelWeighedRGB"};
     const float values[] = {1e30f, -1e30f, std::nanf(""), 7.0f, -3.0f};
     for (const char* key : keys)
         for (float v : values) {
@@ -186,6 +206,15 @@ TEST_F(ColourFrameTest, BlendedRunsAreThePlainResultLaidOverTheSource)
         {"MP_calcPixelLogColorGradation", 3, {{0, curve}, {1, curve}, {2, curve}}},
         {"MP_calcPixelAdjustLuminance", 8,
          {{0, {0.2f}}, {1, {0.3f}}, {2, {0.4f}}, {3, {0.5f}}, {4, {0.6f}}, {5, {0.7f}}, {6, {0.8f}}, {7, {0.9f}}}},
+        {"MP_calcPixelGreyscale", 6, {{0, {0.9f}}, {1, {0.2f}}, {2, {0.5f}}, {3, {0.7f}}, {4, {0.1f}}, {5, {0.6f}}}},
+        {"MP_calcPixelLightShadow", 4, {{0, {0.6f}}, {1, {0.2f}}, {2, {0.3f}}, {3, {0.7f}}}},
+        {"MP_calcPixelBasicTools", 4, {{0, {0.6f}}, {1, {0.7f}}, {2, {0.4f}}, {3, curve}}},
+        {"MP_calcPixelHighlightRecover", 3, {{0, {0.8f}}, {1, {0.3f}}, {2, {1.0f}}}},
+        {"MP_calcPixelHighlightProtect", 3, {{0, {0.3f}}, {1, {0.8f}}, {2, {0.6f}}}},
+        {"MP_calcPixelColorTemperature", 2, {{0, {0.7f}}, {1, curve}}},
+        {"MP_calcPixelRGBTransform", 9,
+         {{0, {0.1f}}, {1, {0.3f}}, {2, {0.9f}}, {3, {0.0f}}, {4, {0.6f}}, {5, {0.8f}}, {6, {0.2f}}, {7, {0.5f}}, {8, {1.0f}}}},
+        {"MP_calcPixelWeighedRGB", 3, {{0, {0.3f}}, {1, {0.1f}}, {2, {0.6f}}}},
     };
     const Image src = noiseImage(W, H, 44);
     auto recordFor = [](const Op& op) {

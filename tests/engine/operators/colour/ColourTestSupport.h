@@ -8,6 +8,7 @@
 #include "engine/core/MP_LayerMethod.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StartupTables.h"
 #include "engine/core/OpenCLManager.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,8 @@ protected:
     {
         MP_SettingsSetWorkersAndScreen(4, 1920, 1080);
         MP_SettingsApplyStartValues();
+        // The start-up tables, as the program has them before any operator runs.
+        MP_FillScalarTables();
         MP_UI_SetVerbose(0);
         MP_UI_SetAbort(0);
     }
@@ -178,6 +181,27 @@ protected:
             *result = r;
         EXPECT_EQ(in, src) << key << " wrote into its source";
         return out;
+    }
+    // Runs the driver through the dispatcher alone (no executor: settings that change nothing
+    // still run) from a copy of src into a destination that starts as dstStart (or a fill).
+    static Image direct(const char* key, const Image& src, MP_Params& p, int w = W, int h = H,
+                        const Image* dstStart = nullptr, int* result = nullptr)
+    {
+        Image in = src;
+        Image out = dstStart ? *dstStart : Image(src.size(), 0x5a5a);
+        const int r = MP_ExecuteKernelOnCPU(key, w, h, in.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+        if (result)
+            *result = r;
+        EXPECT_EQ(in, src) << key << " wrote into its source";
+        return out;
+    }
+    // A spline row whose six points all lie at height y.
+    static void flatSpline(MP_Params& p, int row, float y)
+    {
+        for (int k = 0; k < 6; ++k) {
+            p.p[row][2 * k] = 0.2f * static_cast<float>(k);
+            p.p[row][2 * k + 1] = y;
+        }
     }
     // Area weight of a pixel for the record the driver prepared last.
     static float weight(const MP_Params& p, int geometryRow, int x, int y, int w = W, int h = H)

@@ -1,0 +1,254 @@
+// Brightness, contrast and gamma under a luminance mask; highlight recovery in 14-bit fixed point
+// under a blurred luminance mask; and the iterated highlight protection.
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_DriversColour.h"
+#include "engine/core/MP_GeometrySets.h"
+#include "engine/core/MP_Math.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StartupTables.h"
+#include "engine/core/MP_Tables.h"
+#include "engine/core/MP_Types.h"
+#include "engine/image/MP_BoxBlur.h"
+#include "engine/operators/colour/MP_BrightnessContrast.h"
+#include "engine/operators/colour/MP_ColourDriverSupport.h"
+#include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_SaturationGrey.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+using namespace colourdrv;
+
+// Brightness, contrast and gamma ---------------------------------------------------------------------
+
+namespace {
+
+// Job constants: k[0] brightness Br, k[1] contrast Ct, k[2..4] luminance weights. The gamma curve
+// is in MP_WorkTable, the mask in MP_SplineTable.
+void basicPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
+{
+    float c[3];
+    unitColour(s, c);
+    const float A = MP_SplineTable[index16((c[0] * j.k[2] + c[1] * j.k[3] + c[2] * j.k[4]) * 65535.0f)];
+    for (int i = 0; i < 3; ++i) {
+        const float t = MP_clamp01(A * ((A * j.k[0] + c[i] - 0.5f) * j.k[1] + 0.5f) + (1.0f - A) * c[i]);
+        out[i] = A * MP_WorkTable[index16(t * 65535.0f)] + (1.0f - A) * c[i];
+    }
+}
+
+} // namespace
+
+int MP_calcPixelBasicTools(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                           MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    MP_MT_PrepareGeometrySets(width, height, 5, params);
+    const float g = (1.0f - params->p[2][0]) * 1.99f + 0.005f;
+    MP_PowLUTJob pow{g >= 1.0f ? g * g : g};
+    TaskFuncParams table{};
+    table.params = params;
+    table.job = &pow;
+    MP_MT_RunTableParts(MP_TaskPowLUT, &table, MP_UI_GetThreadCount());
+    MP_MT_RunTableParts(MP_TaskSplineLUTRow3, &table, MP_UI_GetThreadCount());
+
+    const bool full = MP_ColourFillJob(width, height, src, dst, params, 4, 5);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    j.k[0] = (params->p[0][0] - 0.5f) * 2.0f;
+    j.k[1] = params->p[1][0] * 2.0f;
+    j.k[2] = params->lumr;
+    j.k[3] = params->lumg;
+    j.k[4] = params->lumb;
+    MP_ColourRunPasses(full ? taskUnitFull<basicPixel> : taskUnitFast<basicPixel>, 8);
+    return MP_SUCCESS;
+}
+
+// Highlight recovery ---------------------------------------------------------------------------------
+
+namespace {
+
+// Job constants: k[0] mask exponent; ik[0] strength S (0..16384), ik[1..3] 14-bit luminance
+// weights. During the recovery passes job.intermediate is the blurred grey plane.
+
+void taskRecoverTables(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const float e = j.k[0];
+    for (int i = tp.y0; i < tp.y1; ++i) {
+        const float x = static_cast<float>(i) * MP_COLOUR_SCALE;
+        MP_SharedChannelTables[0][i] = MP_ClampU16(MP_pow(x, e) * 65535.0f);
+        MP_SharedIntTable[i] = MP_ClampU16(x * x * 65535.0f);
+    }
+}
+
+void taskRecoverGrey(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    std::uint16_t* plane = static_cast<std::uint16_t*>(j.intermediate);
+    const std::size_t first = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    const std::uint16_t* s = j.src + 3 * first;
+    for (std::size_t i = first; i < end; ++i, s += 3) {
+        const int k = MP_min((s[0] * j.ik[1] + s[1] * j.ik[2] + s[2] * j.ik[3]) >> 14, 65535);
+        plane[i] = static_cast<std::uint16_t>(MP_SharedChannelTables[0][k]);
+    }
+}
+
+void taskRecoverPass(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate);
+    const int S = j.ik[0];
+    const std::size_t first = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    for (std::size_t i = first; i < end; ++i) {
+        const std::uint16_t* s = j.src + 3 * i;
+        std::uint16_t* o = j.dst + 3 * i;
+        const int c[3] = {s[0], s[1], s[2]};
+        const int d = (plane[i] * S) >> 16;
+        const int v = static_cast<int>(MP_SqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
+        const int w = 16384 - v;
+        int b[3];
+        for (int k = 0; k < 3; ++k) {
+            const int x = (MP_SharedIntTable[c[k]] * d + (16384 - d) * c[k]) >> 14;
+            b[k] = (x * v + w * c[k]) >> 14;
+        }
+        const float u = MP_fmax(0.001f, static_cast<float>(c[0] + c[1] + c[2]) * 0.3333f);
+        const int lo = MP_min(MP_min(b[0], b[1]), b[2]);
+        const int hi = MP_max(MP_max(b[0], b[1]), b[2]);
+        const float H = MP_sqrt(static_cast<float>(hi - lo) / static_cast<float>(MP_max(1, hi)));
+        const float I = static_cast<float>(b[0] + b[1] + b[2]) * 0.3333f;
+        for (int k = 0; k < 3; ++k)
+            o[k] = MP_ClampU16(MP_fmin(65535.0f, b[k] * H + c[k] / u * (1.0f - H) * I));
+    }
+}
+
+} // namespace
+
+int MP_HighlightRecoverRadius(int width, int height, float smoothing)
+{
+    const float side = static_cast<float>(MP_max(width, height));
+    return MP_TruncToInt(side * (smoothing * smoothing * 0.15f + 0.001f) * 0.5f, 0, 1 << 28) * 2;
+}
+
+int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                                 MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::uint16_t* plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
+    std::uint16_t* work = plane ? reinterpret_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
+    if (!work) {
+        std::free(plane);
+        return MP_OUTOFMEMORY;
+    }
+
+    const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    j.k[0] = 1.0f + params->p[2][0];
+    j.ik[0] = MP_TruncToInt(params->p[0][0] * 16384.0f, 0, 16384);
+    j.ik[1] = weight14(params->lumr);
+    j.ik[2] = weight14(params->lumg);
+    j.ik[3] = weight14(params->lumb);
+    MP_ColourRunTableStage(taskRecoverTables, MP_ColourSmallTableParts());
+
+    j.intermediate = plane;
+    MP_ColourRunSinglePass(taskRecoverGrey, 0);
+    const int r = MP_HighlightRecoverRadius(width, height, params->p[1][0]);
+    int blurred;
+    if (MP_UI_GetPanoramaMode()) {
+        MP_Params blur{};
+        blur.p[0][0] = static_cast<float>(r);
+        blur.p[1][0] = 2.0f;
+        blurred = MP_BlurUnsignedShortBuffer(width, height, plane, plane, 2, 2, &blur);
+    } else {
+        blurred = MP_MT_BlurUnsignedShortBufferKernelSize(r, 2, width, height, plane, plane, 2, 2);
+    }
+    if (blurred != MP_SUCCESS) {
+        std::free(plane);
+        return MP_OUTOFMEMORY;
+    }
+
+    for (int pass = 0; pass < 4; ++pass) {
+        j.src = pass == 0 ? src : work;
+        j.dst = pass == 3 && !full ? dst : work;
+        MP_ColourRunPasses(taskRecoverPass, 0);
+        MP_ReportProgress(MP_CurrentProgressStep,
+                          MP_CurrentProgressOffset + MP_CurrentProgressRange * static_cast<float>(pass + 1) * 0.25f);
+    }
+    if (full) {
+        j.src = src;
+        j.dst = dst;
+        j.intermediate = work;
+        MP_ColourRunPasses(MP_TaskFinalBlendRow4, 0);
+    }
+    std::free(plane);
+    return MP_SUCCESS;
+}
+
+// Highlight protection -------------------------------------------------------------------------------
+
+namespace {
+
+// Job constants: k[0] curve exponent P, k[1] its factor (for the colour-intensity table),
+// k[2] strength s, k[3..5] luminance weights.
+void protectPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
+{
+    float c[3];
+    unitColour(s, c);
+    const float L = c[0] * j.k[3] + c[1] * j.k[4] + c[2] * j.k[5];
+    // Weights that sum just below 1 leave white with L < 1 and K = 0: it stays as it is too.
+    const float K = (1.0f - c[0]) + (1.0f - c[1]) + (1.0f - c[2]);
+    if (!(L > 0.0f) || L >= 1.0f || !(K > 0.0f)) {
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[2];
+        return;
+    }
+    float F[3];
+    for (int i = 0; i < 3; ++i)
+        F[i] = MP_SharedFloatTable[index16(c[i] * 65535.0f)];
+    const float sumF = F[0] + F[1] + F[2];
+    const float q = sumF > 0.0f ? (c[0] + c[1] + c[2]) / sumF : 1.0f;
+    const float a = ((1.0f - c[0]) * c[0] + (1.0f - c[1]) * c[1] + (1.0f - c[2]) * c[2]) / K;
+    const float L3 = L * L * L;
+    const float I = j.k[2] * L3;
+    const float h = a * I / L + (1.0f - I);
+    for (int i = 0; i < 3; ++i)
+        out[i] = (1.0f - L3) * h * c[i] + L3 * MP_fmin(1.0f, F[i] * q);
+}
+
+} // namespace
+
+int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                                 MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const int n = MP_TruncToInt(params->p[0][0] * 9.0f + 1.0f, 1, 10);
+    const float c = MP_sqrt(static_cast<float>(20 - n) / 20.0f);
+    float g = c * 0.45f * params->p[2][0] + 0.25f;
+    if (g < 0.5f)
+        g *= 0.25f;
+    const float P = g >= 0.5f ? 10.0f * (g - 0.375f) : 10.0f * g;
+
+    // One worker for both choices: it always lays its result over the source.
+    beginColourJob(width, height, src, dst, params, 3, 4);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    j.k[0] = P;
+    j.k[1] = logPowFactor(P);
+    j.k[2] = params->p[1][0];
+    j.k[3] = params->lumr;
+    j.k[4] = params->lumg;
+    j.k[5] = params->lumb;
+    MP_ColourRunTableStage(MP_TaskColorIntensityTable, MP_UI_GetThreadCount());
+    // In place each iteration works on the result of the one before.
+    for (int i = 0; i < n; ++i)
+        MP_ColourRunPasses(taskUnitFull<protectPixel>, 0);
+    return MP_SUCCESS;
+}

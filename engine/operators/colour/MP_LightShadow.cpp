@@ -1,0 +1,192 @@
+// Light and shadow: highlights and shadows clipped, then bent by two power curves whose weights
+// grow toward white and toward black; and the colour variant that changes only the
+// colourfulness of highlights and shadows.
+
+#include "engine/core/MP_DriversColour.h"
+#include "engine/core/MP_GeometrySets.h"
+#include "engine/core/MP_Math.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_ColourDriverSupport.h"
+#include "engine/operators/colour/MP_ColourFrame.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace colourdrv;
+
+namespace {
+
+// Job constants: k[0] highlight clip cH, k[1] shadow clip cS, k[2] highlight exponent eH,
+// k[3] shadow exponent eS, k[4] table scale (65535 for the fast path, else 1), k[5..7] luminance
+// weights; ik[0] = 1 when the clipping step runs.
+
+void taskLightShadowTables(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const float eH2 = j.k[2] * j.k[2];
+    const float eS = j.k[3];
+    const float scale = j.k[4];
+    for (int i = tp.y0; i < tp.y1; ++i) {
+        const float x = static_cast<float>(i) * MP_COLOUR_SCALE;
+        MP_SharedFloatTable[i] = MP_clamp(MP_pow(x, eH2), 0.0f, 1.0f) * scale;
+        MP_SharedCurveTable[i] = MP_clamp(MP_pow(x * 0.999f + 0.001f, eS), 0.0f, 1.0f) * scale;
+    }
+}
+
+// c holds the three channels on the table's scale (0..65535 fast, 0..1 full); L is the
+// luminance 0..1 of the unclipped pixel.
+template <bool Fast>
+inline void lightShadowPixel(const MP_ColourJob& j, float* c)
+{
+    constexpr float toIndex = Fast ? 1.0f : 65535.0f;
+    constexpr float toUnit = Fast ? MP_COLOUR_SCALE : 1.0f;
+    const float L = (c[0] * j.k[5] + c[1] * j.k[6] + c[2] * j.k[7]) * toUnit;
+    if (j.ik[0]) {
+        if (L > j.k[0]) {
+            const float f = j.k[0] / L;
+            c[0] *= f;
+            c[1] *= f;
+            c[2] *= f;
+        }
+        if (j.k[1] > L)
+            c[0] = c[1] = c[2] = 0.0f;
+    }
+    const float s = L * L;
+    const float t = (1.0f - L) * 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        const float c1 = s * MP_SharedFloatTable[index16(c[i] * toIndex)] + (1.0f - s) * c[i];
+        c[i] = t * MP_SharedCurveTable[index16(c1 * toIndex)] + (1.0f - t) * c1;
+    }
+}
+
+void taskLightShadowFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+        float c[3] = {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])};
+        lightShadowPixel<true>(j, c);
+        d[0] = MP_ClampU16(c[0]);
+        d[1] = MP_ClampU16(c[1]);
+        d[2] = MP_ClampU16(c[2]);
+    });
+}
+
+void taskLightShadowFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        for (int i = 0; i < n; ++i, s += 3, r += 3) {
+            r[0] = s[0] * MP_COLOUR_SCALE;
+            r[1] = s[1] * MP_COLOUR_SCALE;
+            r[2] = s[2] * MP_COLOUR_SCALE;
+            lightShadowPixel<false>(j, r);
+        }
+    });
+}
+
+// Constants, tables and job block of both light-and-shadow drivers; returns whether the full
+// epilogue is needed.
+bool prepareLightShadow(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params, bool clip)
+{
+    const bool full = beginColourJob(width, height, src, dst, params, 4, 5);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    j.k[0] = params->p[0][0] * 0.5f + 0.5f;
+    j.k[1] = params->p[1][0] * 0.5f;
+    j.k[2] = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
+    j.k[3] = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
+    j.k[4] = full ? 1.0f : 65535.0f;
+    j.k[5] = params->lumr;
+    j.k[6] = params->lumg;
+    j.k[7] = params->lumb;
+    j.ik[0] = clip ? 1 : 0;
+    MP_ColourRunTableStage(taskLightShadowTables, MP_ColourSmallTableParts());
+    return full;
+}
+
+} // namespace
+
+int MP_calcPixelLightShadow(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                            MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const bool full = prepareLightShadow(width, height, src, dst, params, true);
+    MP_ColourRunPasses(full ? taskLightShadowFull : taskLightShadowFast, 8);
+    return MP_SUCCESS;
+}
+
+int MP_CalcLightShadowWithBuffers(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                                  MP_Params* params, unsigned short* work1, unsigned short* work2)
+{
+    if (!work1 || !work2)
+        return MP_SUCCESS;
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const bool full = prepareLightShadow(width, height, src, dst, params, false);
+    MP_ColourRunSinglePass(full ? taskLightShadowFull : taskLightShadowFast, 0);
+    MP_ColourReportProgress(height, height);
+    return MP_SUCCESS;
+}
+
+// Colour light and shadow ---------------------------------------------------------------------------
+
+namespace {
+
+// Job constants: k[0] highlight exponent, k[1] shadow exponent; ik[0..2] the 14-bit luminance
+// weights.
+
+float colourExponent(float v)
+{
+    float g = v * 0.99f + 0.01f;
+    if (g < 0.5f)
+        g *= 0.25f;
+    return g >= 0.5f ? 10.0f * (g - 0.375f) : 10.0f * g;
+}
+
+void taskColourLightShadowTables(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fillLogPowTable(MP_SharedFloatTable, tp.y0, tp.y1, j.k[0], logPowFactor(j.k[0]));
+    fillLogPowTable(MP_SharedCurveTable, tp.y0, tp.y1, j.k[1], logPowFactor(j.k[1]));
+}
+
+void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
+{
+    const int k = MP_min((s[0] * j.ik[0] + s[1] * j.ik[1] + s[2] * j.ik[2]) >> 14, 65535);
+    const float L = static_cast<float>(k) * MP_COLOUR_SCALE;
+    const float* T;
+    float w;
+    if (k >= 32767) {
+        T = MP_SharedFloatTable;
+        w = (L - 0.5f) * 2.0f;
+    } else {
+        T = MP_SharedCurveTable;
+        w = (0.5f - L) * 2.0f;
+    }
+    float c[3];
+    unitColour(s, c);
+    const float sumT = T[s[0]] + T[s[1]] + T[s[2]];
+    const float q = sumT > 0.0f ? (c[0] + c[1] + c[2]) / sumT : 1.0f;
+    for (int i = 0; i < 3; ++i)
+        out[i] = (1.0f - w) * c[i] + w * q * T[s[i]];
+}
+
+} // namespace
+
+int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                                 MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const bool full = beginColourJob(width, height, src, dst, params, 2, 3);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    j.k[0] = colourExponent(params->p[0][0]);
+    j.k[1] = colourExponent(params->p[1][0]);
+    j.ik[0] = weight14(params->lumr);
+    j.ik[1] = weight14(params->lumg);
+    j.ik[2] = weight14(params->lumb);
+    MP_ColourRunTableStage(taskColourLightShadowTables, MP_ColourSmallTableParts());
+    MP_ColourRunPasses(full ? taskUnitFull<colourLightShadowPixel> : taskUnitFast<colourLightShadowPixel>, 8);
+    return MP_SUCCESS;
+}

@@ -1,0 +1,203 @@
+// Brightness, contrast and gamma; highlight recovery; highlight protection.
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Tables.h"
+#include "engine/operators/colour/MP_BrightnessContrast.h"
+#include "tests/engine/operators/colour/ColourTestSupport.h"
+
+#include <cmath>
+
+using namespace colourtest;
+
+namespace {
+
+class BrightnessContrastTest : public ColourTest {
+protected:
+    void TearDown() override
+    {
+        MP_FailAllocationAt(0);
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+        ColourTest::TearDown();
+    }
+    static MP_Params basic(float brightness, float contrast, float gamma, float mask, float opacity)
+    {
+        MP_Params p = record();
+        p.p[0][0] = brightness;
+        p.p[1][0] = contrast;
+        p.p[2][0] = gamma;
+        flatSpline(p, 3, mask);
+        p.p[4][1] = opacity;
+        return p;
+    }
+    static MP_Params recover(float strength, float smoothing, float opacity)
+    {
+        MP_Params p = record();
+        p.p[0][0] = strength;
+        p.p[1][0] = smoothing;
+        p.p[2][0] = 1.0f;
+        p.p[3][1] = opacity;
+        return p;
+    }
+    static MP_Params protect(float iterations, float strength, float colour)
+    {
+        MP_Params p = record();
+        p.p[0][0] = iterations;
+        p.p[1][0] = strength;
+        p.p[2][0] = colour;
+        p.p[3][1] = 100.0f;
+        return p;
+    }
+};
+
+int largestDifference(const Image& a, const Image& b)
+{
+    int d = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        d = std::max(d, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+    return d;
+}
+
+TEST_F(BrightnessContrastTest, BasicToolsNeutralSettingsAndZeroMaskKeepTheImage)
+{
+    const Image src = noiseImage(W, H, 20);
+    for (float opacity : {100.0f, 99.9f}) {
+        // Through the gamma table: the index and the stored value each truncate once.
+        MP_Params neutral = basic(0.5f, 0.5f, 0.5f, 1.0f, opacity);
+        EXPECT_LE(largestDifference(direct("MP_calcPixelBasicTools", src, neutral), src), 2) << opacity;
+        // A mask of 0 everywhere: whatever the sliders say, each pixel only makes the float round trip.
+        MP_Params masked = basic(0.9f, 0.1f, 0.8f, 0.0f, opacity);
+        const Image out = direct("MP_calcPixelBasicTools", src, masked);
+        for (std::size_t i = 0; i < src.size(); ++i)
+            ASSERT_EQ(out[i], roundTrip(src[i])) << "sample " << i << " opacity " << opacity;
+    }
+}
+
+// At "Kontrast" 0 every channel is 0.5 before gamma, whatever the brightness: brightness sits
+// inside the contrast term. Gamma is g^2 left of the middle.
+TEST_F(BrightnessContrastTest, BasicToolsWithoutContrastGiveTheGammaOfOneHalf)
+{
+    const Image src = noiseImage(W, H, 21);
+    struct Case {
+        float brightness, gamma, exponent;
+    };
+    const float g = (1.0f - 0.2f) * 1.99f + 0.005f;
+    const Case cases[] = {{0.5f, 0.5f, 1.0f}, {1.0f, 0.5f, 1.0f}, {0.0f, 0.2f, g * g}, {0.3f, 0.9f, 0.1f * 1.99f + 0.005f}};
+    for (const Case& cs : cases) {
+        MP_Params p = basic(cs.brightness, 0.0f, cs.gamma, 1.0f, 100.0f);
+        const Image out = run("MP_calcPixelBasicTools", src, p);
+        const float expect = std::pow(32767.0f * Q, cs.exponent) * 65535.0f;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            ASSERT_NEAR(out[i], expect, 2.0f) << "brightness " << cs.brightness << " gamma " << cs.gamma;
+    }
+}
+
+TEST_F(BrightnessContrastTest, RecoveryRadiusIsEven)
+{
+    struct Case {
+        int w, h;
+        float smoothing;
+        int radius;
+    };
+    const Case cases[] = {{4000, 3000, 0.0f, 4}, {3000, 4000, 0.0f, 4}, {64, 48, 0.0f, 0},
+                          {4000, 10, 1.0f, 604}, {100, 100, 0.5f, 2}, {1000, 10, std::nanf(""), 0}};
+    for (const Case& cs : cases)
+        EXPECT_EQ(MP_HighlightRecoverRadius(cs.w, cs.h, cs.smoothing), cs.radius) << cs.w << "x" << cs.h;
+}
+
+// At "Stärke" 0 nothing moves toward the squared value: the image stays up to truncation, black
+// stays black; at full strength bright areas come down and black still stays.
+TEST_F(BrightnessContrastTest, RecoveryKeepsTheImageAtZeroAndDarkensHighlights)
+{
+    Image src = noiseImage(W, H, 22);
+    for (std::size_t i = 0; i < 30; ++i)
+        src[i] = 0;
+    for (float opacity : {100.0f, 99.9f}) {
+        MP_Params p = recover(0.0f, 0.5f, opacity);
+        const Image out = run("MP_calcPixelHighlightRecover", src, p);
+        EXPECT_LE(largestDifference(out, src), 4) << opacity << ": at most one per pass";
+        for (std::size_t i = 0; i < 30; ++i)
+            ASSERT_EQ(out[i], 0);
+    }
+    const Image bright = flatImage(W, H, 62000, 60000, 58000);
+    MP_Params p = recover(1.0f, 0.5f, 100.0f);
+    const Image out = run("MP_calcPixelHighlightRecover", bright, p);
+    EXPECT_LT(out[0], 50000);
+    EXPECT_GT(out[0], out[1]) << "channel order is kept";
+    MP_Params q = recover(1.0f, 0.5f, 100.0f);
+    const Image black = run("MP_calcPixelHighlightRecover", flatImage(W, H, 0, 0, 0), q);
+    EXPECT_EQ(black, flatImage(W, H, 0, 0, 0));
+}
+
+// In panorama mode the mask blur wraps around: brightness at the right edge darkens the left.
+TEST_F(BrightnessContrastTest, RecoveryMaskWrapsInPanoramaMode)
+{
+    Image src = flatImage(W, H, 40000, 40000, 40000);
+    for (int y = 0; y < H; ++y)
+        for (int x = W - 6; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[3 * (static_cast<std::size_t>(y) * W + x) + c] = 65535;
+    MP_Params p = recover(1.0f, 1.0f, 100.0f);
+    const Image flat = run("MP_calcPixelHighlightRecover", src, p);
+    MP_UI_SetPanoramaMode(1);
+    MP_Params q = recover(1.0f, 1.0f, 100.0f);
+    const Image wrapped = run("MP_calcPixelHighlightRecover", src, q);
+    const std::size_t left = 3 * (static_cast<std::size_t>(H / 2) * W);
+    EXPECT_LT(wrapped[left] + 20, flat[left]);
+}
+
+TEST_F(BrightnessContrastTest, RecoveryWithoutItsPlaneOrWorkingImageWritesNothing)
+{
+    const Image src = noiseImage(W, H, 23);
+    const Image before(src.size(), 0x5a5a);
+    for (int failing : {1, 2}) {
+        MP_ClearBuffer();
+        MP_FailAllocationAt(failing);
+        MP_Params p = recover(0.8f, 0.5f, 100.0f);
+        int result = 0;
+        const Image out = direct("MP_calcPixelHighlightRecover", src, p, W, H, nullptr, &result);
+        EXPECT_EQ(result, -1) << "allocation " << failing;
+        EXPECT_EQ(out, before) << "allocation " << failing;
+    }
+}
+
+// Black and white stay, also when the luminance weights sum to just below 1 (white then has
+// L < 1 and no complement weight at all).
+TEST_F(BrightnessContrastTest, ProtectionKeepsBlackAndWhite)
+{
+    for (bool skewed : {false, true}) {
+        if (skewed)
+            MP_UI_SetLuminanceWeights(0.01f, 0.01f, 0.07f);
+        Image src = noiseImage(W, H, 24);
+        for (std::size_t i = 0; i < 30; ++i)
+            src[i] = 0;
+        for (std::size_t i = 30; i < 60; ++i)
+            src[i] = 65535;
+        MP_Params p = protect(1.0f, 1.0f, 1.0f);
+        const Image out = run("MP_calcPixelHighlightProtect", src, p);
+        for (std::size_t i = 0; i < 60; ++i)
+            ASSERT_EQ(out[i], roundTrip(src[i])) << "sample " << i << (skewed ? " skewed weights" : "");
+        EXPECT_GT(largestDifference(out, src), 100);
+    }
+}
+
+// "Iteration" 1.0 gives 10 rounds: between two buffers every round reads the source, so one
+// separate run is one round; in place they compound.
+TEST_F(BrightnessContrastTest, ProtectionIteratesTenTimesInPlace)
+{
+    const Image src = noiseImage(W, H, 25);
+    std::vector<Image> rounds = {src};
+    for (int i = 0; i < 10; ++i) {
+        MP_Params p = protect(1.0f, 1.0f, 1.5f);
+        rounds.push_back(direct("MP_calcPixelHighlightProtect", rounds.back(), p));
+    }
+    Image inPlace = src;
+    MP_Params p = protect(1.0f, 1.0f, 1.5f);
+    EXPECT_EQ(MP_ExecuteKernelOnCPU("MP_calcPixelHighlightProtect", W, H, inPlace.data(), inPlace.data(), 6, 6, &p, -1,
+                                    0.0f, 1.0f),
+              0);
+    EXPECT_EQ(inPlace, rounds[10]);
+    EXPECT_NE(inPlace, rounds[9]);
+}
+
+} // namespace
