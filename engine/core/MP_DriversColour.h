@@ -60,3 +60,7 @@ int MP_calcPixelRedEyes(int width, int height, unsigned short* src, unsigned sho
 // Black/white stretch at half strength (no kernel key): every channel value v becomes
 // (T[v] + v) >> 1 with the stretch table of lummin and lummax; 0, or -1 without scratch memory.
 int MP_CalcHalfBWPoint(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);
+
+// Exponent of the re-exposure curve from exposure value currentValue to newValue (0..1, 0.5 as
+// taken): ((1.5 - new)^1.3) x (1 / (1.5 - current)^1.3) in single floats.
+float MP_ReExposeExponent(float currentValue, float newValue);
