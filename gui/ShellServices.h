@@ -74,6 +74,18 @@ public:
     // The turn itself, for threads that read the box beforehand: a rotated copy replaces (and
     // releases) the input; without an orientation tag or on failure the input comes back.
     static FIBITMAP *rotateByExifOrientation(FIBITMAP *bitmap);
+    // The format a file is read as: by its signature, else by its name; -1 when FreeImage cannot
+    // read it.
+    static int fiReadableFormat(const QString &path);
+    // Decodes a file of a readable format: JPEG accurately and turned by the decoder, RAW as its
+    // full image, others plainly. With measureRawPreview a RAW file's embedded preview is measured
+    // first; its mean luminance goes to *previewLuminance (when not null), -1 otherwise.
+    static FIBITMAP *fiLoadReadable(int format, const QString &path, float *previewLuminance, bool measureRawPreview);
+    // Reads an image file into a bitmap owned by the caller (null when it cannot be read); no EXIF
+    // turn. Job threads pass the RAW window's "Kameradislay Anpassung" box as read on the GUI
+    // thread; the two-argument form reads it itself (GUI thread only).
+    static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview);
+    static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance);
 
     // The project's block-transform flags for side files.
     int getSaveMode() const { return m_iSaveMode; }
