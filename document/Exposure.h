@@ -147,6 +147,8 @@ protected:
     void FreeMaps();
     // One of the development's information lines: "<file name>: <text>".
     void LogStep(const char *text) const;
+    // Frees both images and both weight maps before a new development.
+    void FreeDevelopedPlanes();
 };
 
 // The lighter exposure of the batch window: thumbnail-size preview, working-size maps only.

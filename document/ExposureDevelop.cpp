@@ -96,6 +96,15 @@ bool checked(const QCheckBox *c)
 
 } // namespace
 
+void CExposure::FreeDevelopedPlanes()
+{
+    // The ghost maps stay: they are not made by a development.
+    freePlane(m_pImage);
+    freePlane(m_pPreviewImage);
+    freePlane(m_pWeightMap);
+    freePlane(m_pPreviewWeightMap);
+}
+
 void CExposure::LogStep(const char *text) const
 {
     HDRProgressThread::logMessage(2, m_strFileName + QStringLiteral(": ") + QCoreApplication::translate("IExposure", text),
@@ -119,10 +128,7 @@ bool CExposure::Prepare(FIBITMAP *bitmap, float previewLuminance)
 
 bool CExposure::Develop(FIBITMAP *&bitmap, float x)
 {
-    freePlane(m_pImage);
-    freePlane(m_pPreviewImage);
-    freePlane(m_pWeightMap);
-    freePlane(m_pPreviewWeightMap);
+    FreeDevelopedPlanes();
     if (!bitmap)
         return false;
     if (!Allocate() || !m_pImage) {
@@ -361,10 +367,7 @@ bool CExposureBatch::Prepare(FIBITMAP *bitmap, float previewLuminance)
 
 bool CExposureBatch::Develop(FIBITMAP *&bitmap, float previewLuminance)
 {
-    freePlane(m_pImage);
-    freePlane(m_pPreviewImage);
-    freePlane(m_pWeightMap);
-    freePlane(m_pPreviewWeightMap);
+    FreeDevelopedPlanes();
     if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 120 ||
         FreeImage_GetHeight(bitmap) < 120 || !Allocate() || !m_pImage || !m_pPreviewImage)
         return false;
