@@ -5,16 +5,25 @@
 
 #include "engine/operators/hdr/MP_StandInCalls.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 int MP_GetMaxImageBufferCount(int width, int height, int bytesPerPixel)
 {
-    const std::int64_t a = std::int64_t(width > 0 ? width : 0) * std::int64_t(height > 0 ? height : 0) *
-                           std::int64_t(bytesPerPixel > 0 ? bytesPerPixel : 0);
+    // Sizes beyond the address space count as failed allocations, never as wrapped small ones.
+    std::uint64_t a = 0;
+    if (__builtin_mul_overflow(std::uint64_t(width > 0 ? width : 0), std::uint64_t(height > 0 ? height : 0), &a) ||
+        __builtin_mul_overflow(a, std::uint64_t(bytesPerPixel > 0 ? bytesPerPixel : 0), &a))
+        return 1;
     int best = 1;
     for (int n = 2; n <= 64; ++n) {
-        void* p = std::malloc(std::size_t(std::int64_t(n) * a + 65536));
+        std::uint64_t bytes = 0;
+        if (__builtin_mul_overflow(a, std::uint64_t(n), &bytes) || __builtin_add_overflow(bytes, 65536u, &bytes) ||
+            bytes > std::uint64_t(PTRDIFF_MAX))
+            break;
+        void* p = std::malloc(std::size_t(bytes));
         if (!p)
             break;
         std::free(p);
