@@ -2,6 +2,7 @@
 #include "document/Exposure.h"
 #include "document/SeriesUtils.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/image/MP_BoxBlur.h"
 #include "engine/operators/hdr/MP_Alignment.h"
 #include "engine/operators/hdr/MP_StandInCalls.h"
 #include "gui/ShellServices.h"
@@ -9,6 +10,7 @@
 #include "tests/document/TestSupport.h"
 
 #include <FreeImage.h>
+#include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <gtest/gtest.h>
 
@@ -222,4 +224,91 @@ TEST_F(AlignmentThreadTest, WriteChunkJobsOrTheirResults)
     std::vector<uint8_t> back(500);
     ASSERT_TRUE(ReadBufferChunks(back.data(), 500, good->m_strPath));
     EXPECT_TRUE(std::equal(back.begin(), back.end(), buffer.begin() + 500));
+}
+
+// Job 9 softens a ghost map with the wrap-around blur when the panorama-image switch is on.
+TEST_F(AlignmentThreadTest, MapBlurFollowsThePanoramaSwitch)
+{
+    const int w = 32, h = 8;
+    std::vector<int16_t> map(w * h, 0);
+    for (int y = 0; y < h; ++y)
+        map[y * w] = 8000; // a stripe on the left edge: only the wrap carries it to the right edge
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.p[0][0] = 4.0f;
+    p.p[1][0] = 1.0f;
+    for (const int panorama : {0, 1}) {
+        MP_UI_SetPanoramaImage(panorama);
+        std::vector<int16_t> viaJob = map, direct(map.size());
+        CAlignmentThreadPool pool(0);
+        CAlignmentThread *t = pool.AddThread(CAlignmentThread::eJOB_BLUR_MAP);
+        t->m_iWidth = w;
+        t->m_iHeight = h;
+        t->m_pMap = viaJob.data();
+        t->m_pParams = &p;
+        pool.RunAll();
+        (panorama ? MP_BlurBoxWrap : MP_BlurBox)(w, h, map.data(), direct.data(), 2, 2, &p);
+        EXPECT_EQ(viaJob, direct) << panorama;
+        EXPECT_EQ(viaJob[w - 1] != 0, panorama == 1) << panorama;
+    }
+    MP_UI_SetPanoramaImage(0);
+}
+
+// Jobs 16 and 17 store an exposure's image and ghost map in side files and read them back; a
+// synthetic exposure stores its ghost map only.
+TEST_F(AlignmentThreadTest, StoreAndLoadMaps)
+{
+    CTestFolder folder;
+    for (const bool synthetic : {false, true}) {
+        CExposure e;
+        e.m_iWidth = 20;
+        e.m_iHeight = 10;
+        e.m_iPreviewWidth = 20;
+        e.m_iPreviewHeight = 10;
+        ASSERT_TRUE(e.Allocate());
+        e.m_bSynthetic = synthetic;
+        const std::vector<uint16_t> pattern = Pattern16(20, 10);
+        std::memcpy(e.m_pImage, pattern.data(), pattern.size() * 2);
+        for (int i = 0; i < 200; ++i)
+            e.m_pGhostMap[i] = int16_t(i - 100);
+        const QString image = folder.Path(QStringLiteral("bild%1").arg(synthetic));
+        const QString ghost = folder.Path(QStringLiteral("geist%1").arg(synthetic));
+        {
+            CAlignmentThreadPool pool(0);
+            CAlignmentThread *t = pool.AddThread(CAlignmentThread::eJOB_STORE_MAPS);
+            t->m_pExposure = &e;
+            t->m_strFile = image;
+            t->m_strMapFile = ghost;
+            pool.RunAll();
+            EXPECT_EQ(t->m_iResult, 0);
+        }
+        EXPECT_EQ(QFile::exists(image), !synthetic);
+        EXPECT_TRUE(QFile::exists(ghost));
+        std::memset(e.m_pImage, 0, pattern.size() * 2);
+        std::memset(e.m_pGhostMap, 0, 400);
+        {
+            CAlignmentThreadPool pool(0);
+            CAlignmentThread *t = pool.AddThread(CAlignmentThread::eJOB_LOAD_MAPS);
+            t->m_pExposure = &e;
+            t->m_strFile = image;
+            t->m_strMapFile = ghost;
+            pool.RunAll();
+            EXPECT_EQ(t->m_iResult, 0);
+        }
+        EXPECT_EQ(e.m_pGhostMap[150], 50);
+        if (!synthetic) {
+            EXPECT_EQ(std::vector<uint16_t>(e.m_pImage, e.m_pImage + pattern.size()), pattern);
+        }
+    }
+    // A missing side file gives a non-zero result.
+    CExposure e;
+    e.m_iWidth = e.m_iHeight = e.m_iPreviewWidth = e.m_iPreviewHeight = 4;
+    ASSERT_TRUE(e.Allocate());
+    CAlignmentThreadPool pool(0);
+    CAlignmentThread *t = pool.AddThread(CAlignmentThread::eJOB_LOAD_MAPS);
+    t->m_pExposure = &e;
+    t->m_strFile = folder.Path(QStringLiteral("fehlt"));
+    t->m_strMapFile = folder.Path(QStringLiteral("fehlt auch"));
+    pool.RunAll();
+    EXPECT_NE(t->m_iResult, 0);
 }
