@@ -299,4 +299,48 @@ BENCHMARK(BM_LUT3DVersusFFmpeg)->Unit(benchmark::kMillisecond)->UseManualTime()-
 
 } // namespace
 
+// The re-exposure (one table lookup per channel) beside a plain copy of the same picture: the
+// ratio shows what the table costs above moving the memory.
+void BM_ReExposePicture(benchmark::State& state)
+{
+    Images& im = images();
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.8f;
+    for (auto _ : state) {
+        MP_ExecuteKernelOnCPU("MP_calcPixelReExposePicture", W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f,
+                              1.0f);
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_ReExposePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SyntheticExposePicture(benchmark::State& state)
+{
+    Images& im = images();
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.p[0][0] = 0.8f;
+    for (auto _ : state) {
+        MP_ExecuteKernelOnCPU("MP_calcPixelSyntheticExposePicture", W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1,
+                              0.0f, 1.0f);
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_SyntheticExposePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PlainCopy(benchmark::State& state)
+{
+    Images& im = images();
+    for (auto _ : state) {
+        std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t));
+        benchmark::ClobberMemory();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "document/Exposure.h"
 
+#include "document/ExposurePlanes.h"
 #include "document/SeriesUtils.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
@@ -13,39 +14,12 @@
 #include <cstring>
 #include <new>
 
+using namespace exposure_detail;
+
 int g_iExposureInstanceCount = 0;
 Helper::CGrowingBuffer<uint32_t> *g_pExposureDisplayBuffer = nullptr;
 uint8_t g_PictureBorderColor[3] = {0, 0, 0};
 
-namespace {
-
-bool previewMode()
-{
-    return COptions::instance()->m_bPreviewMode;
-}
-
-// Plain heap block of count elements; null for a missing size or when memory runs out.
-template <typename T>
-T *allocPlane(int64_t count)
-{
-    if (count <= 0)
-        return nullptr;
-    return static_cast<T *>(std::malloc(size_t(count) * sizeof(T)));
-}
-
-template <typename T>
-void freePlane(T *&p)
-{
-    std::free(p);
-    p = nullptr;
-}
-
-int64_t pixelCount(int w, int h)
-{
-    return (w > 0 && h > 0) ? int64_t(w) * int64_t(h) : 0;
-}
-
-} // namespace
 
 uint32_t *ExposureDisplayBuffer(int64_t pixels)
 {

@@ -59,6 +59,32 @@ public:
     // Attaches a decoded bitmap: path, file name, full and preview size (no pixels yet). The
     // bitmap stays with the caller. False, with an error line, for a null bitmap.
     virtual bool Load(const QString &path, FIBITMAP *bitmap);
+    // Allocates, develops and measures. The bitmap is released on every path. previewLuminance:
+    // mean luminance of a RAW file's embedded preview, negative when there is none.
+    virtual bool Prepare(FIBITMAP *bitmap, float previewLuminance);
+    // The bitmap into the full image, the RAW development steps, then the preview (unless an
+    // alignment pass will build it). Releases the bitmap on every path (and nulls it).
+    virtual bool Develop(FIBITMAP *&bitmap, float previewLuminance);
+    // Brings the picture to the mean of the camera's own preview when the RAW window asks for it.
+    void AdaptToCameraDisplay(float previewLuminance);
+    // Re-exposes preview and full image from the current exposure value to value; returns the new
+    // average luminance.
+    float ReExpose(float value);
+    // Makes this exposure a re-exposure of source's current buffer at value (0.5 for a negative
+    // value); without a source the file is reloaded. False when nothing could be made.
+    bool CreateSynthetic(CExposure *source, float value);
+    // Reads the file again; a file of another size keeps the old pixels.
+    bool Reload();
+
+    // Geometry of all four planes (full image and ghost map, preview image and ghost map).
+    // Keeps [x1, x2) x [y1, y2), clamped to the image; an empty rectangle changes nothing.
+    void Crop(int x1, int y1, int x2, int y2, bool rebuildPreviews);
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    // Resamples the full image and ghost map into the preview ones where both exist.
+    void RebuildPreviews();
 
     QString GetFileName() const { return m_strFileName; }
     QString GetFilePath() const { return m_strFilePath; }
@@ -119,6 +145,10 @@ protected:
     // Preview-size budget of Load in megapixels.
     virtual float PreviewMegapixels() const;
     void FreeMaps();
+    // One of the development's information lines: "<file name>: <text>".
+    void LogStep(const char *text) const;
+    // Frees both images and both weight maps before a new development.
+    void FreeDevelopedPlanes();
 };
 
 // The lighter exposure of the batch window: thumbnail-size preview, working-size maps only.
@@ -127,6 +157,9 @@ public:
     bool Allocate() override;
     void Clear() override;
     bool Load(const QString &path, FIBITMAP *bitmap) override;
+    // The bitmap stays with the caller in both.
+    bool Prepare(FIBITMAP *bitmap, float previewLuminance) override;
+    bool Develop(FIBITMAP *&bitmap, float previewLuminance) override;
 
 protected:
     float PreviewMegapixels() const override;

@@ -1,10 +1,8 @@
 #include "document/ImageLoader.h"
 
-#include "document/ConvertFiBitmap.h"
 #include "document/SeriesUtils.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
-#include "engine/image/MP_ImageStatistics.h"
 #include "gui/ShellServices.h"
 
 #include <FreeImage.h>
@@ -13,12 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-// FreeImage_Load flags of the loader.
-constexpr int kJpegFlags = JPEG_ACCURATE | JPEG_EXIFROTATE; // 10
-constexpr int kRawPreviewFlags = RAW_PREVIEW;               // 1
-} // namespace
 
 FIBITMAP *CheckModeMarker()
 {
@@ -41,10 +33,8 @@ CLoadThread::CLoadThread(const QString &path, bool load) : m_strPath(path), m_bL
 void CLoadThread::run()
 {
     const QByteArray path8 = m_strPath.toLocal8Bit();
-    int format = HDRMainWindow::fiGetFileType(m_strPath, 0);
-    if (format == FIF_UNKNOWN)
-        format = HDRMainWindow::fiGetFIFFromFilename(m_strPath);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
+    const int format = HDRMainWindow::fiReadableFormat(m_strPath);
+    if (format == FIF_UNKNOWN) {
         HDRProgressThread::logMessage(1,
                                       ExtractFileName(m_strPath) + QStringLiteral(": ") +
                                           QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
@@ -57,39 +47,18 @@ void CLoadThread::run()
     }
 
     const double start = MP_GetTime();
-    FIBITMAP *bitmap = nullptr;
-    bool rotatedByDecoder = false;
-    if (format == FIF_JPEG) {
-        bitmap = HDRMainWindow::fiLoad(format, m_strPath, kJpegFlags);
-        // The decoder has already turned the pixels; its copy of the orientation tag stays, so a
-        // second turn would be one too many.
-        rotatedByDecoder = true;
-    } else if (format == FIF_RAW) {
-        if (m_Options.bMeasureRawPreview) {
-            if (FIBITMAP *preview = HDRMainWindow::fiLoad(format, m_strPath, kRawPreviewFlags)) {
-                const unsigned w = FreeImage_GetWidth(preview);
-                const unsigned h = FreeImage_GetHeight(preview);
-                auto *buffer = static_cast<uint16_t *>(std::malloc(size_t(w) * h * 3 * sizeof(uint16_t)));
-                if (buffer && FreeImage_HasPixels(preview)) {
-                    ConvertFiBitmapToRGB48(preview, buffer, false);
-                    m_fPreviewLuminance = MP_GetAverageLuminanceFast(float(w), float(h), buffer);
-                }
-                std::free(buffer);
-                FreeImage_Unload(preview);
-            }
-            if (m_Options.bVerbose)
-                std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetTimeSince(start), path8.constData(),
-                            double(m_fPreviewLuminance));
-        }
-        bitmap = HDRMainWindow::fiLoad(format, m_strPath, 0);
-    } else {
-        bitmap = HDRMainWindow::fiLoad(format, m_strPath, 0);
-    }
+    FIBITMAP *bitmap =
+        HDRMainWindow::fiLoadReadable(format, m_strPath, &m_fPreviewLuminance, m_Options.bMeasureRawPreview);
     if (m_Options.bVerbose) {
+        if (format == FIF_RAW && m_Options.bMeasureRawPreview)
+            std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetTimeSince(start), path8.constData(),
+                        double(m_fPreviewLuminance));
         std::printf("%8.2f ms       Load: %s\n", MP_GetTimeSince(start), path8.constData());
         std::fflush(stdout);
     }
-    if (bitmap && m_Options.bAutoRotate && !rotatedByDecoder)
+    // The JPEG decoder has already turned the pixels; its copy of the orientation tag stays, so a
+    // second turn would be one too many.
+    if (bitmap && m_Options.bAutoRotate && format != FIF_JPEG)
         bitmap = HDRMainWindow::rotateByExifOrientation(bitmap);
     m_pResult = bitmap;
 }

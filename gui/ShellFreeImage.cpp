@@ -1,9 +1,14 @@
 #include "gui/ShellServices.h"
 
+#include "engine/image/MP_ImageStatistics.h"
+#include "gui/ConvertFiBitmap.h"
+
 #include <FreeImage.h>
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <mutex>
 
 // The wide-character FreeImage calls do nothing on this platform; file names go in as UTF-8 bytes.
@@ -68,4 +73,67 @@ FIBITMAP *HDRMainWindow::rotateByExifOrientation(FIBITMAP *bitmap)
         return bitmap;
     FreeImage_Unload(bitmap);
     return rotated;
+}
+
+int HDRMainWindow::fiReadableFormat(const QString &path)
+{
+    int format = fiGetFileType(path, 0);
+    if (format == FIF_UNKNOWN)
+        format = fiGetFIFFromFilename(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+        return FIF_UNKNOWN;
+    return format;
+}
+
+namespace {
+
+// Mean luminance of a RAW file's embedded preview; -1 when it has none.
+float rawPreviewLuminance(const QString &path)
+{
+    float luminance = -1.0f;
+    FIBITMAP *preview = HDRMainWindow::fiLoad(FIF_RAW, path, RAW_PREVIEW);
+    if (!preview)
+        return luminance;
+    const unsigned w = FreeImage_GetWidth(preview);
+    const unsigned h = FreeImage_GetHeight(preview);
+    auto *buffer = static_cast<uint16_t *>(std::malloc(size_t(w) * h * 3 * sizeof(uint16_t)));
+    if (buffer && w > 0 && h > 0 && FreeImage_HasPixels(preview)) {
+        ConvertFiBitmapToRGB48(preview, buffer, false);
+        luminance = MP_GetAverageLuminanceFast(float(w), float(h), buffer);
+    }
+    std::free(buffer);
+    FreeImage_Unload(preview);
+    return luminance;
+}
+
+} // namespace
+
+FIBITMAP *HDRMainWindow::fiLoadReadable(int format, const QString &path, float *previewLuminance,
+                                        bool measureRawPreview)
+{
+    float luminance = -1.0f;
+    FIBITMAP *bitmap = nullptr;
+    if (format == FIF_JPEG) {
+        bitmap = fiLoad(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+    } else if (format == FIF_RAW) {
+        if (measureRawPreview && previewLuminance)
+            luminance = rawPreviewLuminance(path);
+        bitmap = fiLoad(format, path, 0);
+    } else if (format != FIF_UNKNOWN) {
+        bitmap = fiLoad(format, path, 0);
+    }
+    if (previewLuminance)
+        *previewLuminance = luminance;
+    return bitmap;
+}
+
+FIBITMAP *HDRMainWindow::LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview)
+{
+    return fiLoadReadable(fiReadableFormat(path), path, previewLuminance, measureRawPreview);
+}
+
+FIBITMAP *HDRMainWindow::LoadImageToFiBitmap(const QString &path, float *previewLuminance)
+{
+    const bool measure = g_pRAWDevelopmentWindow && g_pRAWDevelopmentWindow->m_pRAWjpgprvlumCheckBox->isChecked();
+    return LoadImageToFiBitmap(path, previewLuminance, measure);
 }

@@ -1,15 +1,19 @@
 #include "gui/ShellServices.h"
 
 #include "engine/core/MP_Settings.h"
+#include "gui/HDRSlider.h"
 #include "gui/HelperServices.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTextBrowser>
@@ -302,6 +306,110 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
     layout->addWidget(m_pOrientationCheckBox);
     layout->addWidget(m_pScaleSpinBox);
     layout->addWidget(m_pScaleComboBox);
+
+    auto group = [this, layout](const char *title) {
+        auto *g = new QGroupBox(QString::fromUtf8(title), this);
+        g->setCheckable(true);
+        g->setChecked(false);
+        g->setLayout(new QVBoxLayout);
+        layout->addWidget(g);
+        return g;
+    };
+    auto check = [](QGroupBox *g, const char *text, bool on) {
+        auto *c = new QCheckBox(QString::fromUtf8(text), g);
+        c->setChecked(on);
+        g->layout()->addWidget(c);
+        return c;
+    };
+    auto button = [](QGroupBox *g, QButtonGroup *exclusive, const char *text) {
+        auto *b = new QPushButton(QString::fromUtf8(text), g);
+        b->setCheckable(true);
+        exclusive->addButton(b);
+        g->layout()->addWidget(b);
+        return b;
+    };
+    auto slider = [](QGroupBox *g, const char *name, const char *low, const char *high, const char *unit, int lo,
+                     int hi, int value) {
+        auto *s = new HDRSlider(g, QString::fromUtf8(name), QString::fromUtf8(low), QString::fromUtf8(high),
+                                QString::fromUtf8(unit), lo, hi, 5, 1, false, QString(), false, 1);
+        s->setDefaultValue(value);
+        s->setValueSilent(value);
+        g->layout()->addWidget(s);
+        return s;
+    };
+
+    m_pDenoiseGroupBox = group("Entrauschen");
+    auto *denoiseButtons = new QButtonGroup(this);
+    m_pDenoiseQualityButton1 = button(m_pDenoiseGroupBox, denoiseButtons, "Qualität normal");
+    m_pDenoiseQualityButton2 = button(m_pDenoiseGroupBox, denoiseButtons, "Qualität hoch");
+    m_pDenoiseQualityButton3 = button(m_pDenoiseGroupBox, denoiseButtons, "Qualität ultra");
+    m_pDenoiseQualityButton1->setChecked(true);
+    m_pDenoiseSlider = slider(m_pDenoiseGroupBox, "Schärfe", "scharf", "weich", "%", 1, 100, 25);
+    m_pDenoiseDarkCheckBox = check(m_pDenoiseGroupBox, "dunkle Bilder stärker entrauschen", true);
+    m_pDenoiseHotPixelCheckBox = check(m_pDenoiseGroupBox, "Hotpixel korrigieren", false);
+
+    m_pOptimizeGroupBox = group("Optimierung der Belichtung");
+    m_pOptimizeExposureCheckBox = check(m_pOptimizeGroupBox, "Belichtung optimieren", true);
+    m_pOptimizeDarkGreyCheckBox = check(m_pOptimizeGroupBox, "dunkle Bereiche farblich optimieren", false);
+
+    m_pWhiteBalanceGroupBox = group("Weißabgleich");
+
+    m_pColorspaceGroupBox = group("Farbraum");
+    m_pColorspaceComboBox = new QComboBox(m_pColorspaceGroupBox);
+    for (const char *item : {"Colorspace sRGB", "Colorspace Adobe RGB", "Colorspace ProPhoto RGB"})
+        m_pColorspaceComboBox->addItem(QLatin1String(item));
+    m_pColorspaceComboBox->setCurrentIndex(1);
+    m_pColorspaceGroupBox->layout()->addWidget(m_pColorspaceComboBox);
+
+    m_pAlignmentGroupBox = group("Ausrichtung");
+    auto *alignButtons = new QButtonGroup(this);
+    m_pAlignmentQualityButton1 = button(m_pAlignmentGroupBox, alignButtons, "Qualität schnell");
+    m_pAlignmentQualityButton2 = button(m_pAlignmentGroupBox, alignButtons, "Qualität normal");
+    m_pAlignmentQualityButton3 = button(m_pAlignmentGroupBox, alignButtons, "Qualität hoch");
+    m_pAlignmentQualityButton4 = button(m_pAlignmentGroupBox, alignButtons, "Qualität ultra");
+    m_pAlignmentQualityButton5 = button(m_pAlignmentGroupBox, alignButtons, "Qualität ultra PLUS");
+    m_pAlignmentQualityButton2->setChecked(true);
+    m_pAlignmentAutoCropCheckBox = check(m_pAlignmentGroupBox, "automatischer Beschnitt ausgerichteter Bilder", false);
+    m_pAlignmentReduceArtifactsComboBox = new QComboBox(m_pAlignmentGroupBox);
+    for (const char *item : {"Interpolation keine", "Interpolation linear", "Interpolation quadratisch",
+                             "Interpolation kubisch", "Interpolation S-Kurve", "Interpolation S-Kurve quadratisch",
+                             "Interpolation S-Kurve kubisch"})
+        m_pAlignmentReduceArtifactsComboBox->addItem(QLatin1String(item));
+    m_pAlignmentGroupBox->layout()->addWidget(m_pAlignmentReduceArtifactsComboBox);
+    m_pAlignmentDisplacementCheckBox = check(m_pAlignmentGroupBox, "Verschiebung korrigieren", false);
+    m_pAlignmentRotateCheckBox = check(m_pAlignmentGroupBox, "Kamerarotation korrigieren", false);
+    m_pAlignmentZoomCheckBox = check(m_pAlignmentGroupBox, "Kamerazoom korrigieren", false);
+    m_pAlignmentDetailCheckBox = check(m_pAlignmentGroupBox, "Bewegung/ Scherung/ Drehung korrigieren", false);
+    m_pAlignmentMicroDetailsCheckBox = check(m_pAlignmentGroupBox, "Mikrodetails korrigieren", false);
+    m_pAlignmentPrecisionSlider = slider(m_pAlignmentGroupBox, "Genauigkeit", "gering", "hoch", "%", 1, 100, 50);
+    m_pAlignmentSearchRadiusSlider = slider(m_pAlignmentGroupBox, "Suchradius", "gering", "hoch", "px", 0, 100, 50);
+    m_pAlignmentAlignGeneticCheckBox = check(m_pAlignmentGroupBox, "genetischen Algorithmus verwenden", false);
+
+    m_pDeGhostGroupBox = group("Geisterbildkorrektur");
+    m_pDeGhostLocalCheckBox = check(m_pDeGhostGroupBox, "use local MTB", true);
+    m_pDeGhostBlendSlider = slider(m_pDeGhostGroupBox, "Intensität", "schwach", "stark", "%", 0, 200, 100);
+    m_pDeGhostSlider = slider(m_pDeGhostGroupBox, "Schärfe", "weich", "scharf", "%", 1, 100, 50);
+}
+
+int HDRRAWDevelopmentWindow::getDenoiseQuality() const
+{
+    if (m_pDenoiseQualityButton3->isChecked())
+        return 2;
+    if (m_pDenoiseQualityButton2->isChecked())
+        return 1;
+    if (m_pDenoiseQualityButton1->isChecked())
+        return 0;
+    return 1;
+}
+
+int HDRRAWDevelopmentWindow::getAlignQuality() const
+{
+    const QPushButton *buttons[5] = {m_pAlignmentQualityButton5, m_pAlignmentQualityButton4, m_pAlignmentQualityButton3,
+                                     m_pAlignmentQualityButton2, m_pAlignmentQualityButton1};
+    for (int i = 0; i < 5; ++i)
+        if (buttons[i]->isChecked())
+            return 4 - i;
+    return 1;
 }
 
 HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()

@@ -19,6 +19,9 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
+class QPushButton;
+class HDRSlider;
 class QSlider;
 class QTextBrowser;
 struct FIBITMAP;
@@ -74,6 +77,18 @@ public:
     // The turn itself, for threads that read the box beforehand: a rotated copy replaces (and
     // releases) the input; without an orientation tag or on failure the input comes back.
     static FIBITMAP *rotateByExifOrientation(FIBITMAP *bitmap);
+    // The format a file is read as: by its signature, else by its name; -1 when FreeImage cannot
+    // read it.
+    static int fiReadableFormat(const QString &path);
+    // Decodes a file of a readable format: JPEG accurately and turned by the decoder, RAW as its
+    // full image, others plainly. With measureRawPreview a RAW file's embedded preview is measured
+    // first; its mean luminance goes to *previewLuminance (when not null), -1 otherwise.
+    static FIBITMAP *fiLoadReadable(int format, const QString &path, float *previewLuminance, bool measureRawPreview);
+    // Reads an image file into a bitmap owned by the caller (null when it cannot be read); no EXIF
+    // turn. Job threads pass the RAW window's "Kameradislay Anpassung" box as read on the GUI
+    // thread; the two-argument form reads it itself (GUI thread only).
+    static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview);
+    static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance);
 
     // The project's block-transform flags for side files.
     int getSaveMode() const { return m_iSaveMode; }
@@ -154,6 +169,47 @@ public:
     QCheckBox *m_pOrientationCheckBox = nullptr;   // "automatische Drehung"
     QDoubleSpinBox *m_pScaleSpinBox = nullptr;     // scale percentage 10..900
     QComboBox *m_pScaleComboBox = nullptr;         // scale method
+
+    // What the exposure development and the series read; values only, no layout of their own.
+    // 2 "Qualität ultra", 1 "Qualität hoch", 0 "Qualität normal" (1 when none is checked).
+    int getDenoiseQuality() const;
+    // 0..4 from the five alignment quality buttons (1 when none is checked).
+    int getAlignQuality() const;
+
+    QGroupBox *m_pDenoiseGroupBox = nullptr;        // "Entrauschen"
+    QPushButton *m_pDenoiseQualityButton1 = nullptr; // "Qualität normal"
+    QPushButton *m_pDenoiseQualityButton2 = nullptr; // "Qualität hoch"
+    QPushButton *m_pDenoiseQualityButton3 = nullptr; // "Qualität ultra"
+    HDRSlider *m_pDenoiseSlider = nullptr;           // "Schärfe" 1..100, default 25
+    QCheckBox *m_pDenoiseDarkCheckBox = nullptr;     // "dunkle Bilder stärker entrauschen"
+    QCheckBox *m_pDenoiseHotPixelCheckBox = nullptr; // "Hotpixel korrigieren"
+    QGroupBox *m_pOptimizeGroupBox = nullptr;        // "Optimierung der Belichtung"
+    QCheckBox *m_pOptimizeExposureCheckBox = nullptr; // "Belichtung optimieren"
+    QCheckBox *m_pOptimizeDarkGreyCheckBox = nullptr; // "dunkle Bereiche farblich optimieren"
+    QGroupBox *m_pWhiteBalanceGroupBox = nullptr;    // "Weißabgleich"
+    float m_fWhiteBalanceTemperature = -1.0f;        // kelvin; -1 automatic
+    QGroupBox *m_pColorspaceGroupBox = nullptr;      // "Farbraum"
+    QComboBox *m_pColorspaceComboBox = nullptr;      // sRGB, Adobe RGB, ProPhoto RGB
+    QGroupBox *m_pAlignmentGroupBox = nullptr;       // "Ausrichtung"
+    QPushButton *m_pAlignmentQualityButton1 = nullptr;
+    QPushButton *m_pAlignmentQualityButton2 = nullptr;
+    QPushButton *m_pAlignmentQualityButton3 = nullptr;
+    QPushButton *m_pAlignmentQualityButton4 = nullptr;
+    QPushButton *m_pAlignmentQualityButton5 = nullptr;
+    QCheckBox *m_pAlignmentDisplacementCheckBox = nullptr;  // "Verschiebung korrigieren"
+    QCheckBox *m_pAlignmentRotateCheckBox = nullptr;        // "Kamerarotation korrigieren"
+    QCheckBox *m_pAlignmentZoomCheckBox = nullptr;          // "Kamerazoom korrigieren"
+    QCheckBox *m_pAlignmentDetailCheckBox = nullptr;        // "Bewegung/ Scherung/ Drehung korrigieren"
+    QCheckBox *m_pAlignmentMicroDetailsCheckBox = nullptr;  // "Mikrodetails korrigieren"
+    HDRSlider *m_pAlignmentPrecisionSlider = nullptr;       // "Genauigkeit" 1..100
+    HDRSlider *m_pAlignmentSearchRadiusSlider = nullptr;    // "Suchradius" 0..100
+    QCheckBox *m_pAlignmentAlignGeneticCheckBox = nullptr;  // "genetischen Algorithmus verwenden"
+    QCheckBox *m_pAlignmentAutoCropCheckBox = nullptr;      // "automatischer Beschnitt ausgerichteter Bilder"
+    QComboBox *m_pAlignmentReduceArtifactsComboBox = nullptr; // interpolation shape 0..6
+    QGroupBox *m_pDeGhostGroupBox = nullptr;         // "Geisterbildkorrektur"
+    HDRSlider *m_pDeGhostSlider = nullptr;           // "Schärfe" 1..100
+    HDRSlider *m_pDeGhostBlendSlider = nullptr;      // "Intensität" 0..200
+    QCheckBox *m_pDeGhostLocalCheckBox = nullptr;    // "use local MTB"
 };
 
 extern HDRMainWindow *g_pMainWindow;

@@ -1,7 +1,11 @@
-// Our box blur, bilinear downscale and area average beside OpenCV's on the same 24-megapixel
-// 16-bit RGB image, in one run. Built only when OpenCV is installed (scripts/install-bench-deps.sh).
+// Our box blur, bilinear downscale, area average, colour space conversion and quarter turn of an
+// exposure beside OpenCV's on the same 24-megapixel 16-bit RGB image, in one run. Built only when
+// OpenCV is installed (scripts/install-bench-deps.sh).
 
 #include "bench/BenchNoise.h"
+#include "document/Exposure.h"
+#include "engine/core/MP_DriversColour.h"
+#include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_BoxBlur.h"
 #include "engine/image/MP_Resample.h"
@@ -12,6 +16,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -93,6 +98,92 @@ BENCHMARK(BM_BilinearDown3_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BilinearDown3_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AreaDown4_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AreaDown4_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+
+// The colour space conversion (two fixed-point 3 x 3 stages) beside cv::transform with the
+// product matrix.
+constexpr float kAdobeToXYZ[9] = {0.6097559f, 0.2052401f, 0.1492240f, 0.3111242f, 0.6256560f,
+                                  0.0632197f, 0.0194811f, 0.0608902f, 0.7448387f};
+constexpr float kXYZToSRGB[9] = {3.133856f, -1.616867f, -0.4906146f, -0.9787684f, 1.916142f,
+                                 0.033454f,  0.0719453f, -0.2289914f, 1.405243f};
+
+void BM_ColorSpaceConversion_Ours(benchmark::State& state)
+{
+    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 0, 0);
+    auto& src = image();
+    std::vector<std::uint16_t> dst(src.size());
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    for (int k = 0; k < 9; ++k) {
+        p.p[3][k] = kAdobeToXYZ[k];
+        p.p[4][k] = kXYZToSRGB[k];
+    }
+    for (auto _ : state) {
+        MP_calcPixelColorSpaceConversion(kWidth, kHeight, src.data(), dst.data(), 6, 6, &p);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_ColorSpaceConversion_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ColorSpaceConversion_OpenCV(benchmark::State& state)
+{
+    cv::setNumThreads(QThread::idealThreadCount());
+    cv::Mat src(kHeight, kWidth, CV_16UC3, image().data());
+    cv::Mat dst(kHeight, kWidth, CV_16UC3);
+    const cv::Mat a(3, 3, CV_32F, const_cast<float*>(kAdobeToXYZ));
+    const cv::Mat b(3, 3, CV_32F, const_cast<float*>(kXYZToSRGB));
+    const cv::Mat m = b * a;
+    for (auto _ : state) {
+        cv::transform(src, dst, m);
+        benchmark::DoNotOptimize(dst.data);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_ColorSpaceConversion_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A quarter turn of an exposure's four planes (full and preview image, full and preview ghost
+// map) beside cv::rotate of the same four planes.
+constexpr int kPreviewWidth = 1224;
+constexpr int kPreviewHeight = 816;
+
+void BM_QuarterTurn_Ours(benchmark::State& state)
+{
+    CExposure e;
+    e.m_iWidth = kWidth;
+    e.m_iHeight = kHeight;
+    e.m_iPreviewWidth = kPreviewWidth;
+    e.m_iPreviewHeight = kPreviewHeight;
+    if (!e.Allocate()) {
+        state.SkipWithError("out of memory");
+        return;
+    }
+    std::memcpy(e.m_pImage, image().data(), image().size() * sizeof(std::uint16_t));
+    for (auto _ : state) {
+        e.RotateRight();
+        benchmark::DoNotOptimize(e.m_pImage);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_QuarterTurn_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_QuarterTurn_OpenCV(benchmark::State& state)
+{
+    cv::setNumThreads(QThread::idealThreadCount());
+    cv::Mat image16(kHeight, kWidth, CV_16UC3, image().data()), image16r;
+    cv::Mat ghost(kHeight, kWidth, CV_16S, cv::Scalar(0)), ghostr;
+    cv::Mat preview(kPreviewHeight, kPreviewWidth, CV_16UC3, cv::Scalar(0, 0, 0)), previewr;
+    cv::Mat previewGhost(kPreviewHeight, kPreviewWidth, CV_16S, cv::Scalar(0)), previewGhostr;
+    for (auto _ : state) {
+        cv::rotate(image16, image16r, cv::ROTATE_90_CLOCKWISE);
+        cv::rotate(ghost, ghostr, cv::ROTATE_90_CLOCKWISE);
+        cv::rotate(preview, previewr, cv::ROTATE_90_CLOCKWISE);
+        cv::rotate(previewGhost, previewGhostr, cv::ROTATE_90_CLOCKWISE);
+        benchmark::DoNotOptimize(image16r.data);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_QuarterTurn_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -75,8 +75,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDeNoiseLumU2HD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     // tonal and colour
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelSyntheticExposePicture", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelReExposePicture", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelLocalWhitebalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr, MP_FAMILY_COLOUR},
@@ -290,7 +290,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
-    {"MP_calcPixelColorSpaceConversion", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelSinCity", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelInvSinCity", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect

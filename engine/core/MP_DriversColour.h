@@ -66,3 +66,7 @@ int MP_CalcHalfBWPoint(int width, int height, unsigned short* src, unsigned shor
 // images of width x height x 3 16-bit values that must both be given; with either null nothing
 // is done. Returns 0.
 int MP_CalcLightShadowWithBuffers(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, unsigned short* work1, unsigned short* work2);
+
+// Exponent of the re-exposure curve from exposure value currentValue to newValue (0..1, 0.5 as
+// taken): ((1.5 - new)^1.3) x (1 / (1.5 - current)^1.3) in single floats.
+float MP_ReExposeExponent(float currentValue, float newValue);

@@ -19,7 +19,18 @@ int MP_MAX_KS_KERNELSIZE = 50;
 int MP_KS_SAMPLEDIVISOR = 93;
 SPCreateMaskBuffer MP_CreateMaskCache;
 
-void MP_UI_SetAlignQuality(int quality) { g_alignQuality = (quality < 0 || quality > 4) ? 1 : quality; }
+int MP_align_max_passes = 5;
+float MP_align_pass_min_improvement = 0.002f;
+int MP_align_skip_on_no_change = 1;
+
+void MP_UI_SetAlignQuality(int quality)
+{
+    g_alignQuality = (quality < 0 || quality > 4) ? 1 : quality;
+    static const int kMaxPasses[5] = {4, 5, 6, 7, 7};
+    MP_align_max_passes = kMaxPasses[g_alignQuality];
+    MP_align_pass_min_improvement = 0.002f;
+    MP_align_skip_on_no_change = 1;
+}
 int MP_UI_GetAlignQuality() { return g_alignQuality; }
 
 void MP_SetStencilQuality(int quality)

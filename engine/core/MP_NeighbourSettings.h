@@ -7,6 +7,11 @@
 // Alignment preset 0..4; any other value selects 1.
 void MP_UI_SetAlignQuality(int quality);
 int MP_UI_GetAlignQuality();
+// What the series alignment reads of the preset: most passes (4, 5, 6, 7, 7), the least summed
+// gain for another pass, and whether exposures that gained nothing sit out later passes.
+extern int MP_align_max_passes;
+extern float MP_align_pass_min_improvement;
+extern int MP_align_skip_on_no_change;
 
 // Stencil match search: points per ray, outer and inner ring factors, ray density.
 struct MP_StencilSearchSettings {

@@ -461,3 +461,87 @@ MP_KERNEL(MP_calcPixelbwpoint)
     }
 }
 #endif
+
+#ifndef CL_DISABLE_PixelReExposePicture
+// Re-exposure: every channel through the power curve of the CPU's table,
+// trunc((v / 65535)^(e_new x (1 / e_old)) x 65535).
+MP_KERNEL(MP_calcPixelReExposePicture)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const size_t i = 3 * ((size_t)y * width + x);
+    const float eOld = pow(1.0f - params->p[0][0] + 0.5f, 1.3f);
+    const float eNew = pow(1.0f - params->p[1][0] + 0.5f, 1.3f);
+    const float e = eNew * (1.0f / eOld);
+    for (int c = 0; c < 3; ++c) {
+        const float v = fmin(fmax(pow((float)src[i + c] * MP_INV65535, e), 0.0f), 1.0f);
+        dst[i + c] = (ushort)(v * 65535.0f);
+    }
+}
+#endif
+
+#ifndef CL_DISABLE_PixelSyntheticExposePicture
+// Synthetic exposure: gain L^(e - 1) read at the CPU table's index trunc(L x 65535) (at most
+// 65535) plus a lift when brightening or a drop when darkening, limited on that side.
+MP_KERNEL(MP_calcPixelSyntheticExposePicture)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const size_t i = 3 * ((size_t)y * width + x);
+    const float s = params->p[0][0];
+    const int brighten = s > 0.5f;
+    float d, e, lift;
+    if (brighten) {
+        d = (s - 0.5f) * 2.0f;
+        e = 1.0f / (1.0f + 2.0f * d);
+        lift = 0.5f * d;
+    } else {
+        d = (0.5f - s) * 2.0f;
+        e = 1.0f + 2.0f * d;
+        lift = -0.125f * d;
+    }
+    const float r = (float)src[i] * MP_INV65535;
+    const float g = (float)src[i + 1] * MP_INV65535;
+    const float b = (float)src[i + 2] * MP_INV65535;
+    float L = r * params->lumr;
+    L = L + g * params->lumg;
+    L = L + b * params->lumb;
+    L = L + 0.001f;
+    const float kf = L * 65535.0f;
+    const int k = kf >= 65535.0f ? 65535 : (kf > 0.0f ? (int)kf : 0);
+    const float gain = e == 1.0f ? 1.0f : pow((float)k * MP_INV65535, e - 1.0f);
+    float c[3] = {r * gain + lift, g * gain + lift, b * gain + lift};
+    for (int n = 0; n < 3; ++n) {
+        const float v = fmin(fmax(c[n], 0.0f), 1.0f);
+        dst[i + n] = (ushort)(v * 65535.0f);
+    }
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorSpaceConversion
+// Colour space conversion in the CPU's fixed point: coefficients trunc(A x 1024), sums in
+// 64 bits, arithmetic shifts by 8 and 12, clamp after the shift.
+MP_KERNEL(MP_calcPixelColorSpaceConversion)
+{
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const size_t i = 3 * ((size_t)y * width + x);
+    long a[9], b[9];
+    for (int k = 0; k < 9; ++k) {
+        a[k] = (long)(int)(params->p[3][k] * 1024.0f);
+        b[k] = (long)(int)(params->p[4][k] * 1024.0f);
+    }
+    const long R = src[i], G = src[i + 1], B = src[i + 2];
+    const long X = (a[0] * R + a[1] * G + a[2] * B) >> 8;
+    const long Y = (a[3] * R + a[4] * G + a[5] * B) >> 8;
+    const long Z = (a[6] * R + a[7] * G + a[8] * B) >> 8;
+    const long o[3] = {(b[0] * X + b[1] * Y + b[2] * Z) >> 12, (b[3] * X + b[4] * Y + b[5] * Z) >> 12,
+                       (b[6] * X + b[7] * Y + b[8] * Z) >> 12};
+    for (int n = 0; n < 3; ++n)
+        dst[i + n] = (ushort)clamp(o[n], 0L, 65535L);
+}
+#endif

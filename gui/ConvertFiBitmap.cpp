@@ -1,4 +1,4 @@
-#include "document/ConvertFiBitmap.h"
+#include "gui/ConvertFiBitmap.h"
 
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_TaskPool.h"
