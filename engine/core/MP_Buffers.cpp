@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,14 +45,30 @@ bool byteCount(int a, int b, int c, std::size_t& bytes)
            && !__builtin_mul_overflow(ab, static_cast<std::size_t>(c), &bytes);
 }
 
+// Allocations left until the injected failure; 0 when none is armed.
+std::atomic<int> g_allocsUntilFailure{0};
+
 } // namespace
+
+void* MP_Alloc(std::size_t bytes)
+{
+    if (bytes == 0)
+        return nullptr;
+    if (g_allocsUntilFailure.load() > 0 && g_allocsUntilFailure.fetch_sub(1) == 1)
+        return nullptr;
+    return std::malloc(bytes);
+}
+
+void MP_Free(void* block) { std::free(block); }
+
+void MP_SetAllocFailure(int n) { g_allocsUntilFailure.store(n > 0 ? n : 0); }
 
 unsigned char* MP_GetBuffer(std::size_t bytes)
 {
     if (bytes <= g_scratchCapacity)
         return g_scratch;
     std::free(g_scratch);
-    g_scratch = static_cast<unsigned char*>(std::malloc(bytes));
+    g_scratch = static_cast<unsigned char*>(MP_Alloc(bytes));
     g_scratchCapacity = g_scratch ? bytes : 0;
     return g_scratch;
 }

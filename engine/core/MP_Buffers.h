@@ -8,6 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 
+// Engine allocations an operator must survive failing: the scratch buffer, a driver's own
+// planes and images and its per-task buffers all come from MP_Alloc, so a test can make one of
+// them fail (Linux overcommits; a plain malloc seldom returns null). Null for 0 bytes.
+void* MP_Alloc(std::size_t bytes);
+void MP_Free(void* block);
+// Test hook: the n-th MP_Alloc from now fails (1: the next one); 0 or below switches it off.
+// A failure injected once stays spent; set it again for the next one.
+void MP_SetAllocFailure(int n);
+
 // Scratch buffer
 // Returns the current buffer when it holds at least `bytes`, contents kept; otherwise frees it
 // and allocates `bytes` (contents undefined). Null when that allocation fails (capacity 0).
