@@ -68,6 +68,14 @@ struct SharpenOut {
     }
 };
 
+// The weighted mean from the weighted sums of the candidates' differences to the pixel: equal
+// candidates give the pixel's own value exactly, however many there are.
+inline MP_float3 meanAround(const float* c0, float sw, float sr, float sg, float sb)
+{
+    const float inv = 1.0f / sw;
+    return {c0[0] + sr * inv, c0[1] + sg * inv, c0[2] + sb * inv};
+}
+
 inline void store(std::uint16_t* d, const MP_float3& c)
 {
     d[0] = MP_StoreU16(c.r);
@@ -127,6 +135,7 @@ struct Filter {
             }
         }
         d = dist;
+        const float* c0 = fs + p;
         float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
         for (int J = -L; J <= L; ++J) {
             const int Ll = L - (J < 0 ? -J : J);
@@ -134,12 +143,12 @@ struct Filter {
             for (int i = 0; i <= 2 * Ll; ++i, c += 4) {
                 const float w = range[*d++];
                 sw += w;
-                sr += w * c[0];
-                sg += w * c[1];
-                sb += w * c[2];
+                sr += w * (c[0] - c0[0]);
+                sg += w * (c[1] - c0[1]);
+                sb += w * (c[2] - c0[2]);
             }
         }
-        return {sr / sw, sg / sw, sb / sw};
+        return meanAround(c0, sw, sr, sg, sb);
     }
 
     // Near the border: the patch cut to the picture around the pixel, the window shrunk so that
@@ -163,6 +172,7 @@ struct Filter {
         }
         const float scale = 65535.0f / sumG;
         const std::ptrdiff_t p = (static_cast<std::ptrdiff_t>(y) * W + x) * 4;
+        const float* c0 = fs + p;
         float Yp[n];
         for (int o = 0; o < m; ++o)
             Yp[o] = fs[p + used[o]];
@@ -182,12 +192,12 @@ struct Filter {
                 }
                 const float w = range[rangeIndex(s * scale)];
                 sw += w;
-                sr += w * c[0];
-                sg += w * c[1];
-                sb += w * c[2];
+                sr += w * (c[0] - c0[0]);
+                sg += w * (c[1] - c0[1]);
+                sb += w * (c[2] - c0[2]);
             }
         }
-        return {sr / sw, sg / sw, sb / sw};
+        return meanAround(c0, sw, sr, sg, sb);
     }
 
     MP_float3 mean(int x, int y) const
