@@ -1,6 +1,8 @@
-// HD luminance denoise and sharpen on a 24-megapixel 16-bit picture (smooth content with
-// noise), with one worker and with all of them; where OpenCV is built in, beside
-// cv::fastNlMeansDenoising on the same picture, reported as OpenCV time / engine time.
+// HD luminance denoise and sharpen on the 24-megapixel 16-bit picture of the operator
+// benchmarks (smooth content with noise), with one worker and with all of them; where OpenCV is
+// built in, beside cv::fastNlMeansDenoising on the same picture, reported as OpenCV time /
+// engine time.
+#include "bench/BenchOperatorPicture.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
@@ -17,39 +19,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace {
 
-constexpr int W = 6000;
-constexpr int H = 4000;
+constexpr int W = MP_BENCH_WIDTH;
+constexpr int H = MP_BENCH_HEIGHT;
 
-struct Images {
-    std::vector<std::uint16_t> src, dst;
-    Images() : src(3 * static_cast<std::size_t>(W) * H), dst(src.size())
-    {
-        MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
-        MP_SettingsApplyStartValues();
-        MP_UI_SetVerbose(0);
-        std::mt19937 rng(5);
-        std::normal_distribution<float> noise(0.0f, 1500.0f);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                std::uint16_t* p = &src[3 * (static_cast<std::size_t>(y) * W + x)];
-                const float n = noise(rng);
-                const float base[3] = {8000.0f + 40000.0f * x / W, 8000.0f + 40000.0f * y / H, 30000.0f};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<std::uint16_t>(std::clamp(base[c] + n, 0.0f, 65535.0f));
-            }
-    }
-};
-
-Images& images()
-{
-    static Images im;
-    return im;
-}
+using Images = MP_BenchImages;
+Images& images() { return MP_BenchOperatorImages(); }
 
 struct Case {
     const char* key;

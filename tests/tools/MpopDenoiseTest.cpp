@@ -1,33 +1,15 @@
 // The HD luminance filters through the mpop binary: in place, panorama mode, worker counts and
 // out-of-range quality values from a record.
 
-#include <QProcess>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "tests/tools/MpopFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-class MpopDenoiseTest : public ::testing::Test {
+class MpopDenoiseTest : public MpopFixture {
 protected:
-    QTemporaryDir dir;
-
-    // Runs mpop; arguments of the form @name become paths inside the temporary folder.
-    std::string mpop(const std::vector<std::string>& args, int expectedExit = 0) const
-    {
-        QStringList list;
-        for (const std::string& a : args)
-            list << (a.size() > 1 && a[0] == '@' ? dir.filePath(QString::fromStdString(a.substr(1)))
-                                                 : QString::fromStdString(a));
-        QProcess p;
-        p.start(QStringLiteral(MPOP_PATH), list);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), expectedExit) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput().toStdString();
-    }
     // Runs a key with strength 0.5, the flat masking curve at 1, a neutral layer row and extras.
     void run(const std::string& key, const std::string& quality, const std::vector<std::string>& extra,
              const std::string& in, const std::string& out) const

@@ -337,44 +337,19 @@ void MP_TaskHDLumSharpenPlain(TaskFuncParams tp) { byRadius<SharpenOut, false>(t
 
 } // namespace MP_DenoiseHD
 
-int MP_calcPixelDeNoiseLumHD(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                             MP_Params* params)
-{
-    return runLum(kLumHD, width, height, src, dst, params);
-}
+// One driver per kernel key, each a member of the family.
+#define MP_LUM_HD_DRIVER(key, member)                                                                   \
+    int key(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params) \
+    {                                                                                                   \
+        return runLum(member, width, height, src, dst, params);                                        \
+    }
 
-int MP_calcPixelDeNoiseLumIterHD(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                                 MP_Params* params)
-{
-    return runLum(kLumIterHD, width, height, src, dst, params);
-}
+MP_LUM_HD_DRIVER(MP_calcPixelDeNoiseLumHD, kLumHD)
+MP_LUM_HD_DRIVER(MP_calcPixelDeNoiseLumIterHD, kLumIterHD)
+MP_LUM_HD_DRIVER(MP_calcPixelDeNoiseLumUHD, kLumUHD)
+MP_LUM_HD_DRIVER(MP_calcPixelDeNoiseLumU2HD, kLumU2HD)
+MP_LUM_HD_DRIVER(MP_calcPixelHDLumSharpen, kSharpenHD)
+MP_LUM_HD_DRIVER(MP_calcPixelUHDLumSharpen, kSharpenUHD)
+MP_LUM_HD_DRIVER(MP_calcPixelU2HDLumSharpen, kSharpenU2HD)
 
-int MP_calcPixelDeNoiseLumUHD(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                              MP_Params* params)
-{
-    return runLum(kLumUHD, width, height, src, dst, params);
-}
-
-int MP_calcPixelDeNoiseLumU2HD(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                               MP_Params* params)
-{
-    return runLum(kLumU2HD, width, height, src, dst, params);
-}
-
-int MP_calcPixelHDLumSharpen(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                             MP_Params* params)
-{
-    return runLum(kSharpenHD, width, height, src, dst, params);
-}
-
-int MP_calcPixelUHDLumSharpen(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                              MP_Params* params)
-{
-    return runLum(kSharpenUHD, width, height, src, dst, params);
-}
-
-int MP_calcPixelU2HDLumSharpen(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                               MP_Params* params)
-{
-    return runLum(kSharpenU2HD, width, height, src, dst, params);
-}
+#undef MP_LUM_HD_DRIVER

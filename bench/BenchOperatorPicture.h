@@ -1,0 +1,30 @@
+#pragma once
+// The 24-megapixel picture the operator benchmarks run on, made once, with the engine set up
+// for every worker of the machine.
+
+#include "bench/BenchNoise.h"
+#include "engine/core/MP_Settings.h"
+
+#include <QThread>
+
+#include <cstdint>
+#include <vector>
+
+constexpr int MP_BENCH_WIDTH = 6000;
+constexpr int MP_BENCH_HEIGHT = 4000;
+
+struct MP_BenchImages {
+    std::vector<std::uint16_t> src, dst;
+    MP_BenchImages() : src(MP_BenchSmoothPicture(MP_BENCH_WIDTH, MP_BENCH_HEIGHT)), dst(src.size())
+    {
+        MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
+        MP_SettingsApplyStartValues();
+        MP_UI_SetVerbose(0);
+    }
+};
+
+inline MP_BenchImages& MP_BenchOperatorImages()
+{
+    static MP_BenchImages im;
+    return im;
+}
