@@ -96,6 +96,34 @@ TEST_F(BuffersTest, FailedAllocationsLeaveNothingBehind)
     }
 }
 
+// The injected failure hits exactly the n-th allocation, the scratch buffer's included, once.
+TEST_F(BuffersTest, InjectedAllocationFailureHitsTheNthAllocation)
+{
+    EXPECT_EQ(MP_Alloc(0), nullptr);
+    MP_SetAllocFailure(3);
+    void* first = MP_Alloc(16);
+    void* second = MP_Alloc(16);
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(MP_Alloc(16), nullptr);
+    void* after = MP_Alloc(16);
+    EXPECT_NE(after, nullptr);
+    for (void* p : {first, second, after})
+        MP_Free(p);
+
+    MP_SetAllocFailure(1);
+    EXPECT_EQ(MP_GetBuffer(256), nullptr);
+    EXPECT_EQ(MP_GetBufferCapacity(), 0u);
+    EXPECT_NE(MP_GetBuffer(256), nullptr);
+    // A block that is large enough is handed back without allocating.
+    MP_SetAllocFailure(1);
+    EXPECT_NE(MP_GetBuffer(128), nullptr);
+    MP_SetAllocFailure(0);
+    void* p = MP_Alloc(8);
+    EXPECT_NE(p, nullptr);
+    MP_Free(p);
+}
+
 TEST_F(BuffersTest, MaskBuffersKeepTheirFirstSize)
 {
     MP_AllocMaskBuffers(100, 50);

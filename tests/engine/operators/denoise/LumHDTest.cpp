@@ -8,8 +8,12 @@
 #include "engine/operators/denoise/MP_DenoiseHD.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -23,16 +27,19 @@ struct Key {
     MP_LumMember member;
     bool sharpen;
     int curveRow;  // layer and geometry rows follow
+    const char* name;
+    int version;
+    const char* qualityDefault;
 };
 
 const Key kKeys[] = {
-    {"MP_calcPixelDeNoiseLumHD", MP_LumMember::HD, false, 2},
-    {"MP_calcPixelDeNoiseLumIterHD", MP_LumMember::Iter, false, 3},
-    {"MP_calcPixelDeNoiseLumUHD", MP_LumMember::UHD, false, 2},
-    {"MP_calcPixelDeNoiseLumU2HD", MP_LumMember::U2HD, false, 2},
-    {"MP_calcPixelHDLumSharpen", MP_LumMember::HD, true, 2},
-    {"MP_calcPixelUHDLumSharpen", MP_LumMember::UHD, true, 2},
-    {"MP_calcPixelU2HDLumSharpen", MP_LumMember::U2HD, true, 2},
+    {"MP_calcPixelDeNoiseLumHD", MP_LumMember::HD, false, 2, "Entrauschen Luminance (HD)", 0, "0.223"},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_LumMember::Iter, false, 3, "Entrauschen Luminance (HD iter)", 14, "0.223"},
+    {"MP_calcPixelDeNoiseLumUHD", MP_LumMember::UHD, false, 2, "Entrauschen Luminance (UHD)", 14, "0.50"},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_LumMember::U2HD, false, 2, "Entrauschen Luminance (U2HD)", 14, "0.195"},
+    {"MP_calcPixelHDLumSharpen", MP_LumMember::HD, true, 2, "Schärfen Luminance (HD)", 0, "0.223"},
+    {"MP_calcPixelUHDLumSharpen", MP_LumMember::UHD, true, 2, "Schärfen Luminance (UHD)", 14, "0.50"},
+    {"MP_calcPixelU2HDLumSharpen", MP_LumMember::U2HD, true, 2, "Schärfen Luminance (U2HD)", 14, "0.195"},
 };
 
 void setCurve(MP_Params& p, int row, float y)
@@ -534,6 +541,44 @@ TEST_F(LumHDTest, AllocationFailureLeavesTheDestinationUntouched)
             EXPECT_EQ(out, Image(src.size(), 0x1234)) << k.key;
             EXPECT_EQ(in, src) << k.key;
         }
+}
+
+// The catalogue rows in the order the drivers read them: the strength and quality sliders,
+// the curve at the driver's curve row, then the layer and geometry rows.
+TEST_F(LumHDTest, CatalogueEntriesMatchTheDriverRows)
+{
+    QFile f(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    std::map<std::string, std::vector<std::string>> rows;  // key -> "element name default"
+    std::map<std::string, std::string> heads;               // key -> "name version type"
+    std::string current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto a = xml.attributes();
+        const std::string element = xml.name().toString().toStdString();
+        auto attr = [&](const char* n) { return a.value(QLatin1String(n)).toString().toStdString(); };
+        if (element == "operator") {
+            current = attr("kernel");
+            heads[current] = attr("name") + " " + attr("version") + " " + attr("type");
+        } else if (element != "operators") {
+            rows[current].push_back(element + " " + attr("name") + " " + attr("default"));
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const Key& k : kKeys) {
+        ASSERT_EQ(heads.count(k.key), 1u) << k.key;
+        EXPECT_EQ(heads[k.key], std::string(k.name) + " " + std::to_string(k.version) + " enhance");
+        std::vector<std::string> expect = {
+            k.sharpen ? "slider Stärke 0.5" : "slider Schärfe 0.3", std::string("slider Qualität ") + k.qualityDefault};
+        if (k.member == MP_LumMember::Iter)
+            expect.push_back("slider Iterationen 0.05");
+        expect.insert(expect.end(), {"spline Maskierung 1", "combo  ", "geometry  "});
+        EXPECT_EQ(rows[k.key], expect) << k.key;
+        EXPECT_EQ(expect.size(), static_cast<std::size_t>(k.curveRow + 3)) << k.key;
+    }
 }
 
 } // namespace
