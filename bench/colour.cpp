@@ -1,5 +1,6 @@
 // Tonal and colour operators on a 24-megapixel 16-bit picture beside a plain copy of it, and the 3D LUT application
 // side by side with ffmpeg's lut3d filter (trilinear) on the same picture and table.
+#include "bench/BenchOperatorPicture.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
@@ -24,34 +25,11 @@
 
 namespace {
 
-constexpr int W = 6000;
-constexpr int H = 4000;
+constexpr int W = MP_BENCH_WIDTH;
+constexpr int H = MP_BENCH_HEIGHT;
 
-struct Images {
-    std::vector<std::uint16_t> src, dst;
-    Images() : src(3 * static_cast<std::size_t>(W) * H), dst(src.size())
-    {
-        // As the program starts the engine: settings and the start-up tables some operators read.
-        MP_UI_Init(nullptr, QThread::idealThreadCount(), 1920, 1080);
-        MP_UI_SetVerbose(0);
-        // A smooth picture with some noise, as photographs are.
-        std::mt19937 rng(5);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                std::uint16_t* p = &src[3 * (static_cast<std::size_t>(y) * W + x)];
-                const unsigned n = rng() & 0x3ff;
-                p[0] = static_cast<std::uint16_t>(std::min(65535u, static_cast<unsigned>(x) * 65535u / W + n));
-                p[1] = static_cast<std::uint16_t>(std::min(65535u, static_cast<unsigned>(y) * 65535u / H + n));
-                p[2] = static_cast<std::uint16_t>(std::min(65535u, 40000u + n * 8));
-            }
-    }
-};
-
-Images& images()
-{
-    static Images im;
-    return im;
-}
+using Images = MP_BenchImages;
+Images& images() { return MP_BenchOperatorImages(); }
 
 void setBytes(benchmark::State& state)
 {

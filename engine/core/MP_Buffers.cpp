@@ -63,6 +63,8 @@ void* MP_Alloc(std::size_t bytes)
     return std::malloc(bytes);
 }
 
+void MP_Free(void* block) { std::free(block); }
+
 void MP_FailAllocationAt(int n) { g_allocationsToFailure.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 
 unsigned char* MP_GetBuffer(std::size_t bytes)

@@ -12,6 +12,7 @@
 // std::free. Tests make the n-th allocation from now fail (1 = the next one; 0 switches the
 // failure off); Linux overcommits, so a real failure cannot be waited for.
 void* MP_Alloc(std::size_t bytes);
+void MP_Free(void* block);
 void MP_FailAllocationAt(int n);
 
 // Scratch buffer

@@ -67,12 +67,12 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDeNoiseHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseUHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseU2HD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelDeNoiseLumHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelMaskDeNoiseLumHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelDeNoiseLumIterHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelDeNoiseLumUHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelDeNoiseLumU2HD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, nullptr, MP_FAMILY_DENOISE},
     // tonal and colour
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr, MP_FAMILY_COLOUR},
@@ -140,10 +140,10 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     // noise-reduction
     {"MP_calcPixelHDSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelHDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelMaskHDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelUHDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelU2HDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     // sharpening, smoothing and contrast
     {"MP_calcPixelSubSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     // tonal and colour

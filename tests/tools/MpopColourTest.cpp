@@ -1,8 +1,6 @@
 // Round trips of the tonal and colour operators through the mpop binary.
 
-#include <QProcess>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "tests/tools/MpopFixture.h"
 
 #include <cstdio>
 #include <string>
@@ -10,25 +8,7 @@
 
 namespace {
 
-class MpopColourTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-
-    // Runs mpop; arguments of the form @name become paths inside the temporary folder.
-    std::string mpop(const std::vector<std::string>& args, int expectedExit = 0) const
-    {
-        QStringList list;
-        for (const std::string& a : args)
-            list << (a.size() > 1 && a[0] == '@' ? dir.filePath(QString::fromStdString(a.substr(1)))
-                                                 : QString::fromStdString(a));
-        QProcess p;
-        p.start(QStringLiteral(MPOP_PATH), list);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), expectedExit) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput().toStdString();
-    }
-};
+class MpopColourTest : public MpopFixture {};
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

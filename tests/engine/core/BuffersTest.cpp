@@ -122,6 +122,12 @@ TEST_F(BuffersTest, InjectedAllocationFailureHitsTheNthAllocation)
     MP_FailAllocationAt(0);
     MP_AllocMaskBuffers(8, 8);
     EXPECT_NE(MP_GetMaskBuffer(), nullptr);
+
+    // A scratch block that is large enough is handed back without allocating.
+    ASSERT_NE(MP_GetBuffer(256), nullptr);
+    MP_FailAllocationAt(1);
+    EXPECT_NE(MP_GetBuffer(128), nullptr);
+    MP_FailAllocationAt(0);
 }
 
 TEST_F(BuffersTest, MaskBuffersKeepTheirFirstSize)

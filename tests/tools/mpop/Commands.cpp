@@ -180,10 +180,16 @@ int commandRun(const std::vector<std::string>& args)
     bool haveLayer = false;
     float layerMode = 0.0f, layerOpacity = 0.0f;
     std::vector<std::string> files;
+    bool panorama = false;  // the engine's panorama mode for the run
+    bool inPlace = false;   // one buffer for source and destination
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--threads" || a == "--row" || a == "--layer") {
+        if (a == "--panorama") {
+            panorama = true;
+        } else if (a == "--in-place") {
+            inPlace = true;
+        } else if (a == "--threads" || a == "--row" || a == "--layer") {
             if (i + 1 >= args.size())
                 return fail("run: " + a + " needs a value");
             const std::string& v = args[++i];
@@ -239,7 +245,8 @@ int commandRun(const std::vector<std::string>& args)
         return fail("run: " + error);
     Image16 dst;
     try {
-        dst = src;  // an operator that changes nothing leaves the input as the result
+        if (!inPlace)
+            dst = src;  // an operator that changes nothing leaves the input as the result
     } catch (const std::bad_alloc&) {
         return fail("run: out of memory for the result image");
     }
@@ -247,6 +254,7 @@ int commandRun(const std::vector<std::string>& args)
     // Started as the program starts the engine: settings and the start-up tables (operators
     // such as the highlight recovery read them).
     MP_UI_Init(nullptr, threads, 1920, 1080);
+    MP_UI_SetPanoramaMode(panorama ? 1 : 0);
     MP_Params params;
     MP_InitParamsFromSettings(&params, 1.0f);
     params.width = src.width;
@@ -262,9 +270,9 @@ int commandRun(const std::vector<std::string>& args)
     const auto t0 = std::chrono::steady_clock::now();
     // Through the executor, as the program runs every operator: it skips inactive operators,
     // completes the record and picks the device (the CPU without OpenCL).
+    unsigned short* out = inPlace ? src.samples.data() : dst.samples.data();
     const int result = OpenCLManager::getInstance()->executeKernel(key.c_str(), src.width, src.height, src.samples.data(),
-                                                                   dst.samples.data(), 6, 6, &params, -1, 0.0f, 0.0f,
-                                                                   true, true);
+                                                                   out, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
     OpenCLManager::deleteInstance();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("result %d\n", result);
@@ -274,7 +282,7 @@ int commandRun(const std::vector<std::string>& args)
         std::fprintf(stderr, "mpop: run: %s returned %d; %s not written\n", key.c_str(), result, files[1].c_str());
         return kExitNegative;
     }
-    if (!writePpm16(files[1], dst, error))
+    if (!writePpm16(files[1], inPlace ? src : dst, error))
         return fail("run: " + error);
     return kExitOk;
 }

@@ -1,0 +1,123 @@
+// HD luminance denoise and sharpen on the 24-megapixel 16-bit picture of the operator
+// benchmarks (smooth content with noise), with one worker and with all of them; where OpenCV is
+// built in, beside cv::fastNlMeansDenoising on the same picture, reported as OpenCV time /
+// engine time.
+#include "bench/BenchOperatorPicture.h"
+#include "engine/core/MP_Dispatcher.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/operators/denoise/MP_DenoiseHD.h"
+
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#ifdef MP_BENCH_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/photo.hpp>
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int W = MP_BENCH_WIDTH;
+constexpr int H = MP_BENCH_HEIGHT;
+
+using Images = MP_BenchImages;
+Images& images() { return MP_BenchOperatorImages(); }
+
+struct Case {
+    const char* key;
+    float strength;  // the catalogue default
+    float quality;
+    int searchWindow;  // OpenCV's search window for the same reach
+};
+
+const Case kCases[] = {{"MP_calcPixelDeNoiseLumHD", 0.3f, 0.223f, 7},
+                       {"MP_calcPixelDeNoiseLumHD", 0.3f, 1.0f, 21},
+                       {"MP_calcPixelDeNoiseLumUHD", 0.3f, 0.5f, 31},
+                       {"MP_calcPixelHDLumSharpen", 0.5f, 0.223f, 7}};
+
+MP_Params record(const Case& c)
+{
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.width = W;
+    p.height = H;
+    p.p[0][0] = c.strength;
+    p.p[1][0] = c.quality;
+    for (int i = 0; i < 6; ++i) {
+        p.p[2][2 * i] = 0.2f * i;
+        p.p[2][2 * i + 1] = 1.0f;
+    }
+    p.p[3][1] = 100.0f;
+    return p;
+}
+
+double runOurs(const Case& c)
+{
+    Images& im = images();
+    MP_Params p = record(c);
+    const auto t0 = std::chrono::steady_clock::now();
+    MP_ExecuteKernelOnCPU(c.key, W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Arguments: case index, workers (0: all).
+void BM_LumHD(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    const int workers = state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1));
+    images();
+    MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+    for (auto _ : state)
+        state.SetIterationTime(runOurs(c));
+    state.SetLabel(std::string(c.key) + " quality " + std::to_string(c.quality) + " workers " + std::to_string(workers));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 6 * static_cast<std::int64_t>(W) * H);
+}
+BENCHMARK(BM_LumHD)
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+#ifdef MP_BENCH_OPENCV
+// OpenCV's non-local means on the same picture as CV_16UC3 with NORM_L1, one h per channel,
+// template window 5 and the search window of the case, all workers on both sides.
+void BM_LumHDVersusOpenCV(benchmark::State& state)
+{
+    const Case& c = kCases[state.range(0)];
+    Images& im = images();
+    const int workers = QThread::idealThreadCount();
+    MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+    cv::setNumThreads(workers);
+    const cv::Mat src(H, W, CV_16UC3, im.src.data());
+    cv::Mat dst(H, W, CV_16UC3);
+    const MP_Params p = record(c);
+    const float h = MP_DenoiseHD::MP_RangeParameter(p.p[0][0], 1.0f, 0.09f) * 65535.0f;
+    const std::vector<float> hs = {h, h, h};
+    double ours = 0.0, theirs = 0.0;
+    for (auto _ : state) {
+        const double engine = runOurs(c);
+        const auto t0 = std::chrono::steady_clock::now();
+        cv::fastNlMeansDenoising(src, dst, hs, 5, c.searchWindow, cv::NORM_L1);
+        const double cvTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ours += engine;
+        theirs += cvTime;
+        state.SetIterationTime(engine);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = ours / n * 1000.0;
+    state.counters["opencv_ms"] = theirs / n * 1000.0;
+    state.counters["opencv_per_engine"] = ours > 0.0 ? theirs / ours : 0.0;
+    state.SetLabel(std::string(c.key) + " quality " + std::to_string(c.quality));
+}
+BENCHMARK(BM_LumHDVersusOpenCV)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+#endif
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+#pragma once
+// The HD patch-weighted (non-local-means) filter frame: the job block, the quality rules, the
+// table and conversion passes and the column-interleaved filter pass shared by the HD denoise
+// and sharpen drivers.
+//
+// A run fills the one static job block, then runs three passes that never overlap: the table
+// pass (range weights into MP_WorkTable, the masking curve into MP_SplineTable), the
+// conversion pass (the float copy `fsource` in the scratch buffer) and the filter pass. The
+// filter reads only the float copy and writes only `dest`, so source and destination may be one
+// buffer, and a caller may point `dest` at an intermediate image of its own.
+//
+// Job-block rule of the noise-reduction and sharpening files: each source file declares its
+// job-block type inside a namespace of its own (as here, MP_DenoiseHD::MP_JobBlock); there is no
+// global type of that name.
+
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_TaskPool.h"
+
+#include <cstdint>
+
+namespace MP_DenoiseHD {
+
+// Work context of the HD drivers and their row workers. The driver writes it only while no
+// task of the family runs.
+struct MP_JobBlock {
+    int width;
+    int height;
+    float layeropa;   // layer opacity, p[layer][1] x 0.01
+    float a;          // spatial parameter of the patch weights, always 1
+    float h;          // range parameter
+    int layertype;    // layer blend type, p[layer][0] truncated
+    int splinerow;    // row of the masking curve (MP_TaskRangeLUTRowJob)
+    int georow;       // row of the selection sets
+    int K;            // patch radius
+    int L;            // search radius
+    const std::uint16_t* source;
+    std::uint16_t* dest;
+    float* fsource;   // 4 floats a pixel (R, G, B, luminance) or 3 (R, G, B)
+    int* distances;   // per-task window buffers: task l owns MP_WindowSize(L) entries at l x that
+};
+
+extern MP_JobBlock g_HDJob;
+
+// The members of the luminance family differ in their quality rule and chunking.
+enum class MP_LumMember { HD, Iter, UHD, U2HD };
+
+struct MP_Quality {
+    int q;  // quality index (Q9 0..9, Q49 1..50)
+    int K;  // patch radius
+    int L;  // search radius
+};
+
+// Quality index, patch and search radius of a member for the "Qualität" value. Values outside
+// 0..1 (and NaN) are clamped to the member's quality range first.
+MP_Quality MP_LumQuality(MP_LumMember member, float quality);
+// Range parameter h: (factor x strength^2 x psf) x (1 - (1 - psf)^0.5) + 1e-6. The luminance
+// family uses the factor 0.09, the per-channel family 0.27.
+float MP_RangeParameter(float strength, float psf, float factor);
+// Chunks of the filter pass: max(1, int(sqrt(width x height) / (64 x workers))), times
+// max(1, L / 8) for the UHD and U2HD members.
+int MP_FilterChunkCount(int width, int height, int workers, MP_LumMember member, int L);
+// Rows [first, end) of chunk k of P.
+void MP_FilterChunkRows(int k, int chunks, int height, int* first, int* end);
+// Entries of one task's window buffer for a search radius (clamped as the workers clamp it).
+std::int64_t MP_WindowSize(int L);
+// Whether a layer row and the record's geometry flag select the blended worker.
+bool MP_UseBlendedWorker(const MP_Params* params, int layerRow);
+
+// Table workers: range weights from the job block's h into MP_WorkTable and the masking curve
+// into MP_SplineTable, for the table indices [y0, y1). RowJob takes the curve row from the
+// job block's `splinerow`, Row2 and Row7 have theirs built in.
+void MP_TaskRangeLUTRowJob(TaskFuncParams tp);
+void MP_TaskRangeLUTRow2(TaskFuncParams tp);
+void MP_TaskRangeLUTRow7(TaskFuncParams tp);
+// Conversion workers for the rows [y0, y1): source to the float copy, R, G, B as value / 65535,
+// with (RGBL) or without (RGB) the luminance lumr R + lumg G + lumb B of those floats.
+void MP_TaskRGB16ToFloatRGBL(TaskFuncParams tp);
+void MP_TaskRGB16ToFloatRGB(TaskFuncParams tp);
+
+// Table pass (min(16, workers) parts) and conversion pass (MP_BandsPerThread x workers row
+// bands); each waits for its tasks.
+void MP_RunTablePass(MP_TaskFunc worker, MP_Params* params, int workers);
+void MP_RunConversionPass(MP_TaskFunc worker, MP_Params* params, int workers);
+// Filter pass, column-interleaved chunks: every non-empty chunk starts MP_BandsPerThread x
+// workers tasks (x0 = band = task index, x1 = width, bands = task count), waits, and after every
+// chunk the dispatcher's progress step gets offset + range x (k + 1) / chunks.
+void MP_RunFilterPass(MP_TaskFunc worker, MP_Params* params, int workers, int chunks);
+
+// Row workers of the luminance family; they read K, L and the rest from the job block.
+// Denoise: c = (1 - v) c0 + v N; sharpen: E + 1.2 f (E - N), clamped. The blended workers add
+// the selection test, the layer blend and the selection blend.
+void MP_TaskDeNoiseLumHD(TaskFuncParams tp);
+void MP_TaskDeNoiseLumHDPlain(TaskFuncParams tp);
+void MP_TaskHDLumSharpen(TaskFuncParams tp);
+void MP_TaskHDLumSharpenPlain(TaskFuncParams tp);
+
+} // namespace MP_DenoiseHD
