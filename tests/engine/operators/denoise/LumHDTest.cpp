@@ -108,7 +108,7 @@ Image roundTripImage(const Image& src)
 
 // The filter written out from its definition, pixel by pixel with the cut patch and the shrunk
 // window; v from the masking-curve table the run left behind.
-Image direct(const Image& src, int w, int h, const MP_Params& p, const Key& k)
+Image directFilter(const Image& src, int w, int h, const MP_Params& p, const Key& k)
 {
     const MP_Quality qk = MP_LumQuality(k.member, p.p[1][0]);
     const int K = qk.K, L = qk.L;
@@ -338,7 +338,7 @@ TEST_F(LumHDTest, MatchesTheDirectEvaluation)
             setRampCurve(p, k.curveRow);
             const Image src = smoothNoise(c.w, c.h, 2500.0f, 11);
             const Image out = run(k.key, src, p, c.w, c.h);
-            EXPECT_LE(largestDifference(out, direct(src, c.w, c.h, p, k)), 1)
+            EXPECT_LE(largestDifference(out, directFilter(src, c.w, c.h, p, k)), 1)
                 << k.key << " " << c.w << "x" << c.h << " strength " << c.strength << " quality " << c.quality;
         }
 }
