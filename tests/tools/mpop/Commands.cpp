@@ -3,6 +3,7 @@
 #include "engine/core/OpenCLManager.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StartupTables.h"
 #include "tests/tools/mpop/Ppm.h"
 
 #include <array>
@@ -245,6 +246,8 @@ int commandRun(const std::vector<std::string>& args)
 
     MP_SettingsSetWorkersAndScreen(threads, 1920, 1080);
     MP_SettingsApplyStartValues();
+    // The exp and log2 tables of engine start-up, which kernel operators read.
+    MP_FillScalarTables();
     MP_Params params;
     MP_InitParamsFromSettings(&params, 1.0f);
     params.width = src.width;
