@@ -1,8 +1,13 @@
 // Our box blur, bilinear downscale and area average beside OpenCV's on the same 24-megapixel
-// 16-bit RGB image, in one run. Built only when OpenCV is installed (scripts/install-bench-deps.sh).
+// 16-bit RGB image, in one run; and our local tone mapping beside OpenCV's bilateral filter and
+// Reinhard tone mapping, reported as time ratios. Built only when OpenCV is installed (scripts/install-bench-deps.sh).
 
 #include "bench/BenchNoise.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_KernelShape.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StartupTables.h"
+#include "engine/core/OpenCLManager.h"
 #include "engine/image/MP_BoxBlur.h"
 #include "engine/image/MP_Resample.h"
 
@@ -10,8 +15,13 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -93,6 +103,117 @@ BENCHMARK(BM_BilinearDown3_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BilinearDown3_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AreaDown4_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AreaDown4_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Local tone mapping beside the peers. Our walk visits the samples of the loop-step grid inside
+// the kernel shape; the bilateral window is sized to visit about as many per pixel.
+double seconds(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Runs meanlin at the radius slider and returns the samples its walk visits per inner pixel.
+double runToneMap(float radius, std::vector<std::uint16_t>& dst)
+{
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.p[0][0] = radius;
+    p.p[1][0] = 0.6f;
+    p.p[2][0] = 0.4f;
+    const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+    std::copy(curve, curve + 12, p.p[5]);
+    p.p[6][1] = 100.0f;
+    OpenCLManager::getInstance()->executeKernel("MP_calcPixelTMmeanlin", kWidth, kHeight, image().data(), dst.data(),
+                                                6, 6, &p, -1, 0.0f, 1.0f, false, false);
+    // The executor's loop step for this radius, as the driver reduces the radius to it.
+    const int R = static_cast<int>(radius * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
+    const int step = std::max(MP_calcLoopstep(p.loopstep, R, &p), 1);
+    const int r = std::max(R - R % step, 1);
+    double n = 0.0;
+    for (int ky = -r; ky <= r; ky += step)
+        n += 2 * std::min<int>(p.lx[500 + ky], std::max<int>(r, p.lx_max)) / step + 1;
+    return n;
+}
+
+// Pixels of OpenCV's bilateral window of diameter d (a disc of radius d / 2).
+double bilateralSamples(int d)
+{
+    const int r = d / 2;
+    double n = 0.0;
+    for (int i = -r; i <= r; ++i)
+        for (int j = -r; j <= r; ++j)
+            n += std::sqrt(double(i * i + j * j)) <= r ? 1.0 : 0.0;
+    return n;
+}
+
+cv::Mat& floatImage()
+{
+    static cv::Mat f = [] {
+        cv::Mat m;
+        cv::Mat(kHeight, kWidth, CV_16UC3, image().data()).convertTo(m, CV_32FC3, 1.0 / 65535.0);
+        return m;
+    }();
+    return f;
+}
+
+void toneMapVsBilateral(benchmark::State& state, float radius)
+{
+    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
+    MP_SettingsApplyStartValues();
+    MP_UI_SetVerbose(0);
+    MP_FillScalarTables();
+    cv::setNumThreads(QThread::idealThreadCount());
+    std::vector<std::uint16_t> dst(image().size());
+    cv::Mat out;
+    double ours = 0.0, theirs = 0.0, ourSamples = 0.0, cvSamples = 0.0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        ourSamples = runToneMap(radius, dst);
+        ours += seconds(t0);
+        // The odd diameter whose disc is closest to our sample count.
+        int d = 1;
+        while (std::abs(bilateralSamples(d + 2) - ourSamples) < std::abs(bilateralSamples(d) - ourSamples))
+            d += 2;
+        cvSamples = bilateralSamples(d);
+        t0 = std::chrono::steady_clock::now();
+        cv::bilateralFilter(floatImage(), out, d, 0.1, d / 2.0);
+        theirs += seconds(t0);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["our_samples"] = ourSamples;
+    state.counters["bilateral_samples"] = cvSamples;
+    state.counters["ours_s"] = ours / state.iterations();
+    state.counters["bilateral_s"] = theirs / state.iterations();
+    state.counters["ours_per_bilateral"] = ours / theirs;
+}
+
+void toneMapVsReinhard(benchmark::State& state, float radius)
+{
+    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
+    MP_SettingsApplyStartValues();
+    MP_UI_SetVerbose(0);
+    MP_FillScalarTables();
+    cv::setNumThreads(QThread::idealThreadCount());
+    std::vector<std::uint16_t> dst(image().size());
+    cv::Ptr<cv::TonemapReinhard> reinhard = cv::createTonemapReinhard(1.0f, 0.0f, 0.5f, 0.5f);
+    cv::Mat out;
+    double ours = 0.0, theirs = 0.0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        runToneMap(radius, dst);
+        ours += seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        reinhard->process(floatImage(), out);
+        theirs += seconds(t0);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["ours_s"] = ours / state.iterations();
+    state.counters["reinhard_s"] = theirs / state.iterations();
+    state.counters["ours_per_reinhard"] = ours / theirs;
+}
+
+BENCHMARK_CAPTURE(toneMapVsBilateral, radius0_1, 0.1f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(toneMapVsBilateral, radius0_5, 0.5f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(toneMapVsReinhard, radius0_1, 0.1f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
