@@ -3,11 +3,9 @@
 // Reinhard tone mapping, reported as time ratios. Built only when OpenCV is installed (scripts/install-bench-deps.sh).
 
 #include "bench/BenchNoise.h"
-#include "engine/core/MP_Params.h"
-#include "engine/core/MP_KernelShape.h"
+#include "bench/BenchToneMap.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StartupTables.h"
-#include "engine/core/OpenCLManager.h"
 #include "engine/image/MP_BoxBlur.h"
 #include "engine/image/MP_Resample.h"
 
@@ -115,23 +113,8 @@ double seconds(std::chrono::steady_clock::time_point t0)
 double runToneMap(float radius, std::vector<std::uint16_t>& dst)
 {
     MP_Params p;
-    MP_InitParamsFromSettings(&p, 1.0f);
-    p.p[0][0] = radius;
-    p.p[1][0] = 0.6f;
-    p.p[2][0] = 0.4f;
-    const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
-    std::copy(curve, curve + 12, p.p[5]);
-    p.p[6][1] = 100.0f;
-    OpenCLManager::getInstance()->executeKernel("MP_calcPixelTMmeanlin", kWidth, kHeight, image().data(), dst.data(),
-                                                6, 6, &p, -1, 0.0f, 1.0f, false, false);
-    // The executor's loop step for this radius, as the driver reduces the radius to it.
-    const int R = static_cast<int>(radius * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier);
-    const int step = std::max(MP_calcLoopstep(p.loopstep, R, &p), 1);
-    const int r = std::max(R - R % step, 1);
-    double n = 0.0;
-    for (int ky = -r; ky <= r; ky += step)
-        n += 2 * std::min<int>(p.lx[500 + ky], std::max<int>(r, p.lx_max)) / step + 1;
-    return n;
+    MP_BenchRunToneMap("MP_calcPixelTMmeanlin", radius, kWidth, kHeight, image().data(), dst.data(), p);
+    return MP_BenchToneMapSamples(p);
 }
 
 // Pixels of OpenCV's bilateral window of diameter d (a disc of radius d / 2).
@@ -155,13 +138,18 @@ cv::Mat& floatImage()
     return f;
 }
 
-void toneMapVsBilateral(benchmark::State& state, float radius)
+void prepareToneMapPeers()
 {
     MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
     MP_SettingsApplyStartValues();
     MP_UI_SetVerbose(0);
     MP_FillScalarTables();
     cv::setNumThreads(QThread::idealThreadCount());
+}
+
+void toneMapVsBilateral(benchmark::State& state, float radius)
+{
+    prepareToneMapPeers();
     std::vector<std::uint16_t> dst(image().size());
     cv::Mat out;
     double ours = 0.0, theirs = 0.0, ourSamples = 0.0, cvSamples = 0.0;
@@ -188,11 +176,7 @@ void toneMapVsBilateral(benchmark::State& state, float radius)
 
 void toneMapVsReinhard(benchmark::State& state, float radius)
 {
-    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
-    MP_SettingsApplyStartValues();
-    MP_UI_SetVerbose(0);
-    MP_FillScalarTables();
-    cv::setNumThreads(QThread::idealThreadCount());
+    prepareToneMapPeers();
     std::vector<std::uint16_t> dst(image().size());
     cv::Ptr<cv::TonemapReinhard> reinhard = cv::createTonemapReinhard(1.0f, 0.0f, 0.5f, 0.5f);
     cv::Mat out;

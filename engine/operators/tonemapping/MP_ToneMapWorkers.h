@@ -212,37 +212,27 @@ inline void loadColour(const std::uint16_t* s, float c0[3])
     c0[2] = static_cast<float>(s[2]) * kQ;
 }
 
+// Steps 1 to 7 of the pixel at (x, y) with the loop-step walk: the gradation mix with c0.
 template <class Law>
-void rowsPlain(TaskFuncParams tp)
+inline void walkedPixel(const MP_JobBlock& j, const MP_Params* p, int x, int y, std::size_t at, bool preFiltered,
+                        const float c0[3], float mixed[3])
 {
-    const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
-    const MP_Params* p = tp.params;
-    const std::size_t sw = static_cast<std::size_t>(j.width);
-    for (int y = tp.y0; y < tp.y1; ++y) {
-        const bool preFiltered = Law::kFloatCentre && MP_UI_GetPreFilterFlags() > 0;
-        for (int x = 0; x < j.width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * sw + static_cast<std::size_t>(x);
-            const std::uint16_t* s = j.src + 3 * at;
-            float c0[3];
-            loadColour(s, c0);
-            float lum0;
-            int lum0i;
-            centreLuminance<Law>(j, p, at, c0, preFiltered, lum0, lum0i);
-            Sums a;
-            walkKernel<Law::kSums>(j, p, x, y, lum0i, a);
-            const PixelStats st = finishSums<Law::kSums>(a, lum0, lum0i, j.plane[at], s);
-            float c0b[3], out[3];
-            toneChain<Law>(j, p, c0, st, c0b, out);
-            const float q = TMGradationLUT[lum0i];
-            std::uint16_t* d = j.result + 3 * at;
-            for (int c = 0; c < 3; ++c)
-                d[c] = MP_StoreU16(q * out[c] + (1.0f - q) * c0[c]);
-        }
-    }
+    float lum0;
+    int lum0i;
+    centreLuminance<Law>(j, p, at, c0, preFiltered, lum0, lum0i);
+    Sums a;
+    walkKernel<Law::kSums>(j, p, x, y, lum0i, a);
+    const PixelStats st = finishSums<Law::kSums>(a, lum0, lum0i, j.plane[at], j.src + 3 * at);
+    float c0b[3], out[3];
+    toneChain<Law>(j, p, c0, st, c0b, out);
+    const float q = TMGradationLUT[lum0i];
+    for (int c = 0; c < 3; ++c)
+        mixed[c] = q * out[c] + (1.0f - q) * c0[c];
 }
 
-template <class Law>
-void rowsBlended(TaskFuncParams tp)
+// The plain worker (clamp and store) and the blended one (geometry opacity, layer blend).
+template <class Law, bool kBlended>
+void rowsWalked(TaskFuncParams tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
     const MP_Params* p = tp.params;
@@ -251,28 +241,24 @@ void rowsBlended(TaskFuncParams tp)
         const bool preFiltered = Law::kFloatCentre && MP_UI_GetPreFilterFlags() > 0;
         for (int x = 0; x < j.width; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * sw + static_cast<std::size_t>(x);
-            const std::uint16_t* s = j.src + 3 * at;
             std::uint16_t* d = j.result + 3 * at;
-            float c0[3];
-            loadColour(s, c0);
+            float c0[3], mixed[3];
+            loadColour(j.src + 3 * at, c0);
+            if constexpr (!kBlended) {
+                walkedPixel<Law>(j, p, x, y, at, preFiltered, c0, mixed);
+                for (int c = 0; c < 3; ++c)
+                    d[c] = MP_StoreU16(mixed[c]);
+                continue;
+            }
             const float o = p->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 7, p) : 1.0f;
             if (!(o > 0.0f)) {
                 for (int c = 0; c < 3; ++c)
                     d[c] = MP_StoreU16(c0[c]);
                 continue;
             }
-            float lum0;
-            int lum0i;
-            centreLuminance<Law>(j, p, at, c0, preFiltered, lum0, lum0i);
-            Sums a;
-            walkKernel<Law::kSums>(j, p, x, y, lum0i, a);
-            const PixelStats st = finishSums<Law::kSums>(a, lum0, lum0i, j.plane[at], s);
-            float c0b[3], out[3];
-            toneChain<Law>(j, p, c0, st, c0b, out);
-            const float q = TMGradationLUT[lum0i];
+            walkedPixel<Law>(j, p, x, y, at, preFiltered, c0, mixed);
             const MP_float3 O{c0[0], c0[1], c0[2]};
-            MP_float3 R{q * out[0] + (1.0f - q) * c0[0], q * out[1] + (1.0f - q) * c0[1],
-                        q * out[2] + (1.0f - q) * c0[2]};
+            MP_float3 R{mixed[0], mixed[1], mixed[2]};
             MP_float3 v = MP_calcLayerMethodOpacity(O, R, j.layerType, j.opacity);
             if (o < 1.0f)
                 v = MP_calcGeometryMethodBlend(O, v, o);
@@ -281,6 +267,18 @@ void rowsBlended(TaskFuncParams tp)
             d[2] = MP_StoreU16(v.b);
         }
     }
+}
+
+template <class Law>
+void rowsPlain(TaskFuncParams tp)
+{
+    rowsWalked<Law, false>(tp);
+}
+
+template <class Law>
+void rowsBlended(TaskFuncParams tp)
+{
+    rowsWalked<Law, true>(tp);
 }
 
 // Radius 1: the pixel and its eight neighbours whatever the loop step; rows clamped, columns

@@ -112,10 +112,11 @@ TEST_F(ToneMapFramework, PixelsOutsideTheSelectiveAreaKeepTheirSource)
                 const std::size_t at = 3 * (static_cast<std::size_t>(y) * W + x);
                 const float o = MP_calcGeometryMethodOpacity(x, y, W, H, 7, &p);
                 for (int c = 0; c < 3; ++c) {
-                    if (o <= 0.0f)
+                    if (o <= 0.0f) {
                         ASSERT_EQ(out[at + c], roundTrip(src[at + c])) << key << " at " << x << "," << y;
-                    else if (o >= 1.0f)
+                    } else if (o >= 1.0f) {
                         changedInside += out[at + c] != roundTrip(src[at + c]);
+                    }
                 }
                 outside += o <= 0.0f;
             }

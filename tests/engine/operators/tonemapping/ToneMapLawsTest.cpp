@@ -146,10 +146,12 @@ TEST_F(ToneMapLaws, GradationAtZeroGivesTheSourceBack)
             const Image out = run(key, src, p);
             for (std::size_t i = 0; i < src.size(); ++i) {
                 ASSERT_LE(std::abs(out[i] - src[i]), 1) << key << " " << pathName(path) << " sample " << i;
-                if (path == Path::Plain)
+                if (path == Path::Plain) {
                     ASSERT_EQ(out[i], roundTrip(src[i])) << key << " sample " << i;
-                if (path == Path::Small3x3)
+                }
+                if (path == Path::Small3x3) {
                     ASSERT_EQ(out[i], src[i]) << key << " sample " << i;
+                }
             }
         }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StartupTables.h"
 #include "engine/core/OpenCLManager.h"
+#include "tests/engine/operators/colour/ColourTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -53,16 +54,7 @@ inline Image gradientNoise(int w, int h, unsigned seed)
     return img;
 }
 
-inline Image flatImage(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Image img(3 * static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < img.size(); i += 3) {
-        img[i] = r;
-        img[i + 1] = g;
-        img[i + 2] = b;
-    }
-    return img;
-}
+using colourtest::flatImage;
 
 inline std::uint16_t roundTrip(std::uint16_t v) { return static_cast<std::uint16_t>(static_cast<float>(v) * Q * 65535.0f); }
 
