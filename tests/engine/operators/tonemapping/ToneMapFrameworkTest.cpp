@@ -4,6 +4,7 @@
 #include "engine/core/MP_DriversToneMapping.h"
 #include "engine/core/MP_KernelShape.h"
 #include "engine/core/MP_PreFilter.h"
+#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_RowWorkers.h"
 #include "engine/operators/tonemapping/MP_ToneMapFramework.h"
 #include "tests/engine/operators/tonemapping/ToneMapTestSupport.h"
@@ -334,6 +335,21 @@ TEST_F(ToneMapFramework, EdgeProtectionAndItsThreshold)
         EXPECT_NE(off, run(key, src, record(Path::Plain))) << key;
     }
     MP_UI_SetTMEdgeProtect(0.0f);
+}
+
+TEST_F(ToneMapFramework, ProgressEndsAtTheEndOfTheCallsRange)
+{
+    const Image src = gradientNoise(32, 600, 19);
+    for (const char* key : {"MP_calcPixelTMmeandiff", "MP_calcPixelTMgradlum"})
+        for (Path path : kPaths) {
+            MP_UI_ResetProgress();
+            Image in = src, out(src.size());
+            MP_Params p = record(path, 32, 600);
+            ASSERT_EQ(OpenCLManager::getInstance()->executeKernel(key, 32, 600, in.data(), out.data(), 6, 6, &p, -1,
+                                                                  0.2f, 0.5f, false, false),
+                      0);
+            EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.7f) << key << " " << pathName(path);
+        }
 }
 
 } // namespace
