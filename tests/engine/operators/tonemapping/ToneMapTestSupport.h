@@ -109,7 +109,7 @@ protected:
         MP_InitParamsFromSettings(&p, 1.0f);
         p.width = w;
         p.height = h;
-        p.p[0][0] = path == Path::Small3x3 ? 0.0f : 0.03f;
+        p.p[0][0] = path == Path::Small3x3 ? 0.0f : 0.05f;  // radius 12 on a grid of 2
         p.p[1][0] = 0.6f;
         p.p[2][0] = 0.4f;
         setGradation(p, 1.0f);
