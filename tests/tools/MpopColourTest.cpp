@@ -1,7 +1,7 @@
 // Round trips of the tonal and colour operators through the mpop binary.
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include "tests/tools/MpopRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,25 +10,7 @@
 
 namespace {
 
-class MpopColourTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-
-    // Runs mpop; arguments of the form @name become paths inside the temporary folder.
-    std::string mpop(const std::vector<std::string>& args, int expectedExit = 0) const
-    {
-        QStringList list;
-        for (const std::string& a : args)
-            list << (a.size() > 1 && a[0] == '@' ? dir.filePath(QString::fromStdString(a.substr(1)))
-                                                 : QString::fromStdString(a));
-        QProcess p;
-        p.start(QStringLiteral(MPOP_PATH), list);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), expectedExit) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput().toStdString();
-    }
-};
+class MpopColourTest : public mpoptest::MpopFixture {};
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -1,7 +1,7 @@
 // The local tone-mapping operators through the mpop binary.
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include "tests/tools/MpopRunner.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,25 +11,7 @@
 
 namespace {
 
-class MpopToneMapTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-
-    // Runs mpop; arguments of the form @name become paths inside the temporary folder.
-    std::string mpop(const std::vector<std::string>& args, int expectedExit = 0) const
-    {
-        QStringList list;
-        for (const std::string& a : args)
-            list << (a.size() > 1 && a[0] == '@' ? dir.filePath(QString::fromStdString(a.substr(1)))
-                                                 : QString::fromStdString(a));
-        QProcess p;
-        p.start(QStringLiteral(MPOP_PATH), list);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), expectedExit) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput().toStdString();
-    }
-};
+class MpopToneMapTest : public mpoptest::MpopFixture {};
 
 const std::vector<std::string> kRows = {"--row", "0=0.03", "--row", "1=0.6", "--row", "2=0",
                                         "--row", "3=0",    "--row", "4=0",   "--row", "5=0,1,0.2,1,0.4,1,0.6,1,0.8,1,1,1",
