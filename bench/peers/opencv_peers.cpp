@@ -1,12 +1,15 @@
 // Our box blur, bilinear downscale, area average, colour space conversion and quarter turn of an
-// exposure beside OpenCV's on the same 24-megapixel 16-bit RGB image, in one run. Built only when
-// OpenCV is installed (scripts/install-bench-deps.sh).
+// exposure beside OpenCV's on the same 24-megapixel 16-bit RGB image, in one run; and our local
+// tone mapping beside OpenCV's bilateral filter and Reinhard tone mapping, reported as time
+// ratios. Built only when OpenCV is installed (scripts/install-bench-deps.sh).
 
 #include "bench/BenchNoise.h"
+#include "bench/BenchToneMap.h"
 #include "document/Exposure.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StartupTables.h"
 #include "engine/image/MP_BoxBlur.h"
 #include "engine/image/MP_Resample.h"
 
@@ -14,8 +17,13 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -184,6 +192,102 @@ void BM_QuarterTurn_OpenCV(benchmark::State& state)
     setBytes(state);
 }
 BENCHMARK(BM_QuarterTurn_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Local tone mapping beside the peers. Our walk visits the samples of the loop-step grid inside
+// the kernel shape; the bilateral window is sized to visit about as many per pixel.
+double seconds(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Runs meanlin at the radius slider and returns the samples its walk visits per inner pixel.
+double runToneMap(float radius, std::vector<std::uint16_t>& dst)
+{
+    MP_Params p;
+    MP_BenchRunToneMap("MP_calcPixelTMmeanlin", radius, kWidth, kHeight, image().data(), dst.data(), p);
+    return MP_BenchToneMapSamples(p);
+}
+
+// Pixels of OpenCV's bilateral window of diameter d (a disc of radius d / 2).
+double bilateralSamples(int d)
+{
+    const int r = d / 2;
+    double n = 0.0;
+    for (int i = -r; i <= r; ++i)
+        for (int j = -r; j <= r; ++j)
+            n += std::sqrt(double(i * i + j * j)) <= r ? 1.0 : 0.0;
+    return n;
+}
+
+cv::Mat& floatImage()
+{
+    static cv::Mat f = [] {
+        cv::Mat m;
+        cv::Mat(kHeight, kWidth, CV_16UC3, image().data()).convertTo(m, CV_32FC3, 1.0 / 65535.0);
+        return m;
+    }();
+    return f;
+}
+
+void prepareToneMapPeers()
+{
+    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
+    MP_SettingsApplyStartValues();
+    MP_UI_SetVerbose(0);
+    MP_FillScalarTables();
+    cv::setNumThreads(QThread::idealThreadCount());
+}
+
+void toneMapVsBilateral(benchmark::State& state, float radius)
+{
+    prepareToneMapPeers();
+    std::vector<std::uint16_t> dst(image().size());
+    cv::Mat out;
+    double ours = 0.0, theirs = 0.0, ourSamples = 0.0, cvSamples = 0.0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        ourSamples = runToneMap(radius, dst);
+        ours += seconds(t0);
+        // The odd diameter whose disc is closest to our sample count.
+        int d = 1;
+        while (std::abs(bilateralSamples(d + 2) - ourSamples) < std::abs(bilateralSamples(d) - ourSamples))
+            d += 2;
+        cvSamples = bilateralSamples(d);
+        t0 = std::chrono::steady_clock::now();
+        cv::bilateralFilter(floatImage(), out, d, 0.1, d / 2.0);
+        theirs += seconds(t0);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["our_samples"] = ourSamples;
+    state.counters["bilateral_samples"] = cvSamples;
+    state.counters["ours_s"] = ours / state.iterations();
+    state.counters["bilateral_s"] = theirs / state.iterations();
+    state.counters["ours_per_bilateral"] = ours / theirs;
+}
+
+void toneMapVsReinhard(benchmark::State& state, float radius)
+{
+    prepareToneMapPeers();
+    std::vector<std::uint16_t> dst(image().size());
+    cv::Ptr<cv::TonemapReinhard> reinhard = cv::createTonemapReinhard(1.0f, 0.0f, 0.5f, 0.5f);
+    cv::Mat out;
+    double ours = 0.0, theirs = 0.0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        runToneMap(radius, dst);
+        ours += seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        reinhard->process(floatImage(), out);
+        theirs += seconds(t0);
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["ours_s"] = ours / state.iterations();
+    state.counters["reinhard_s"] = theirs / state.iterations();
+    state.counters["ours_per_reinhard"] = ours / theirs;
+}
+
+BENCHMARK_CAPTURE(toneMapVsBilateral, radius0_1, 0.1f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(toneMapVsBilateral, radius0_5, 0.5f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(toneMapVsReinhard, radius0_1, 0.1f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
