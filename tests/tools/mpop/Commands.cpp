@@ -3,6 +3,7 @@
 #include "engine/core/OpenCLManager.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StartupTables.h"
 #include "tests/tools/mpop/Ppm.h"
 
 #include <array>
@@ -179,6 +180,7 @@ int commandRun(const std::vector<std::string>& args)
     bool haveLayer = false;
     float layerMode = 0.0f, layerOpacity = 0.0f;
     std::vector<std::string> files;
+    bool greyOut = false;
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -219,6 +221,8 @@ int commandRun(const std::vector<std::string>& args)
                 layerMode = static_cast<float>(mode);
                 haveLayer = true;
             }
+        } else if (a == "--grey-out") {
+            greyOut = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return fail("run: unknown option '" + a + "'");
         } else {
@@ -237,14 +241,22 @@ int commandRun(const std::vector<std::string>& args)
     if (!readPpm16(files[0], src, error))
         return fail("run: " + error);
     Image16 dst;
-    try {
-        dst = src;  // an operator that changes nothing leaves the input as the result
-    } catch (const std::bad_alloc&) {
-        return fail("run: out of memory for the result image");
+    if (greyOut) {
+        // A Grey16 plane (a weight map), zero where the operator writes nothing.
+        if (!allocateImage(dst, src.width, src.height, error, 1))
+            return fail("run: " + error);
+    } else {
+        try {
+            dst = src;  // an operator that changes nothing leaves the input as the result
+        } catch (const std::bad_alloc&) {
+            return fail("run: out of memory for the result image");
+        }
     }
 
     MP_SettingsSetWorkersAndScreen(threads, 1920, 1080);
     MP_SettingsApplyStartValues();
+    // The start-up tables some operators read (the exponential of the spatial weights).
+    MP_FillScalarTables();
     MP_Params params;
     MP_InitParamsFromSettings(&params, 1.0f);
     params.width = src.width;
@@ -261,7 +273,7 @@ int commandRun(const std::vector<std::string>& args)
     // Through the executor, as the program runs every operator: it skips inactive operators,
     // completes the record and picks the device (the CPU without OpenCL).
     const int result = OpenCLManager::getInstance()->executeKernel(key.c_str(), src.width, src.height, src.samples.data(),
-                                                                   dst.samples.data(), 6, 6, &params, -1, 0.0f, 0.0f,
+                                                                   dst.samples.data(), 6, greyOut ? 2 : 6, &params, -1, 0.0f, 0.0f,
                                                                    true, true);
     OpenCLManager::deleteInstance();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -283,8 +295,10 @@ int commandDiff(const std::vector<std::string>& args)
         return fail("diff: expected A.ppm B.ppm");
     Image16 a, b;
     std::string error;
-    if (!readPpm16(args[0], a, error) || !readPpm16(args[1], b, error))
+    if (!readPnm16(args[0], a, error) || !readPnm16(args[1], b, error))
         return fail("diff: " + error);
+    if (a.channels != b.channels)
+        return fail("diff: one image is RGB (P6), the other grey (P5)");
     if (a.width != b.width || a.height != b.height)
         return fail("diff: sizes differ: " + std::to_string(a.width) + " x " + std::to_string(a.height) + " and "
                     + std::to_string(b.width) + " x " + std::to_string(b.height));
@@ -309,21 +323,22 @@ int commandStat(const std::vector<std::string>& args)
         return fail("stat: expected IMG.ppm");
     Image16 img;
     std::string error;
-    if (!readPpm16(args[0], img, error))
+    if (!readPnm16(args[0], img, error))
         return fail("stat: " + error);
     std::printf("size %d %d\n", img.width, img.height);
-    const std::size_t pixels = img.samples.size() / 3;
+    const std::size_t channels = static_cast<std::size_t>(img.channels);
+    const std::size_t pixels = img.samples.size() / channels;
     static const char* const names[3] = {"R", "G", "B"};
-    for (std::size_t c = 0; c < 3; ++c) {
+    for (std::size_t c = 0; c < channels; ++c) {
         unsigned lo = 65535, hi = 0;
         std::uint64_t sum = 0;
-        for (std::size_t i = c; i < img.samples.size(); i += 3) {
+        for (std::size_t i = c; i < img.samples.size(); i += channels) {
             const unsigned v = img.samples[i];
             lo = v < lo ? v : lo;
             hi = v > hi ? v : hi;
             sum += v;
         }
-        std::printf("%s min %u max %u mean %.4f\n", names[c], lo, hi,
+        std::printf("%s min %u max %u mean %.4f\n", channels == 1 ? "Grey" : names[c], lo, hi,
                     static_cast<double>(sum) / static_cast<double>(pixels));
     }
     return kExitOk;
