@@ -35,10 +35,9 @@ struct MP_JobBlock {
     int K;                     // radius, 1 for the neighbour variant
     int L;                     // loop step
     const short* lx;           // half-width of window row ky at lx[500 + ky]
-    void* plane0;              // per-call planes
+    void* plane0;              // per-call planes and tables
     void* plane1;
     void* plane2;
-    float* Q;                  // loglinear's 524,288-entry difference table
 };
 
 // Per-pixel table workers over entries y0..y1-1 of job.table (exposed for tests).

@@ -57,26 +57,34 @@ inline float poweredLum(const MP_JobBlock& j, std::size_t i)
     return g_tableA[(j.wr * s[0] + j.wg * s[1] + j.wb * s[2]) >> 14 & 0xFFFFu];
 }
 
-void detailGradient(TaskFuncParams tp)
+// Gd of rows y0..y1-1 from the energy of one step, edge(neighbour, pixel), and the rows'
+// column sums when the window needs them.
+template <class Edge>
+void gradientRows(const MP_JobBlock& j, int y0, int y1, Edge edge)
 {
-    const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
     float* Gd = static_cast<float*>(j.plane0);
     std::size_t n[4];
-    for (int y = tp.y0; y < tp.y1; ++y) {
+    for (int y = y0; y < y1; ++y) {
         for (int x = 0; x < j.width; ++x) {
             const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
             MP_HDRNeighbours(j, x, y, n);
-            const float p0 = poweredLum(j, c);
             float s = 0.0f;
-            for (std::size_t i : n) {
-                const float d = poweredLum(j, i) - p0;
-                s += d * d;
-            }
+            for (std::size_t i : n)
+                s += edge(i, c);
             Gd[c] = s;
         }
         if (j.plane1)
             columnSums(j, y);
     }
+}
+
+void detailGradient(TaskFuncParams tp)
+{
+    const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
+    gradientRows(j, tp.y0, tp.y1, [&](std::size_t i, std::size_t c) {
+        const float d = poweredLum(j, i) - poweredLum(j, c);
+        return d * d;
+    });
 }
 
 inline int channelSpread(const std::uint16_t* a, const std::uint16_t* b)
@@ -90,21 +98,9 @@ inline int channelSpread(const std::uint16_t* a, const std::uint16_t* b)
 void rgbdetailGradient(TaskFuncParams tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
-    float* Gd = static_cast<float*>(j.plane0);
-    std::size_t n[4];
-    for (int y = tp.y0; y < tp.y1; ++y) {
-        for (int x = 0; x < j.width; ++x) {
-            const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
-            MP_HDRNeighbours(j, x, y, n);
-            const std::uint16_t* p0 = j.src + 3 * c;
-            float s = 0.0f;
-            for (std::size_t i : n)
-                s += static_cast<float>(channelSpread(j.src + 3 * i, p0));
-            Gd[c] = s;
-        }
-        if (j.plane1)
-            columnSums(j, y);
-    }
+    gradientRows(j, tp.y0, tp.y1, [&](std::size_t i, std::size_t c) {
+        return static_cast<float>(channelSpread(j.src + 3 * i, j.src + 3 * c));
+    });
 }
 
 inline std::uint16_t detailWeight(const MP_JobBlock& j, std::size_t c, float s)

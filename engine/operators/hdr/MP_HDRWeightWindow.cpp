@@ -35,15 +35,6 @@ inline std::uint32_t lumIndex(const MP_JobBlock& j, const std::uint16_t* s)
     return MP_HDRCapIndex((j.wr * s[0] + j.wg * s[1] + j.wb * s[2]) >> 14);
 }
 
-// Runs the tables, the planes (in the given order) and the final pass with the window or the
-// neighbour worker.
-int finish(const MP_Params* p, MP_TaskFunc window, MP_TaskFunc neighbours)
-{
-    MP_HDRSpatialTable(g_job.K);
-    MP_HDRRunRows(g_job.K > 1 ? window : neighbours, p, g_job.height);
-    return MP_SUCCESS;
-}
-
 // ---------------------------------------------------------------- linear
 // plane0: Y (x 16383); g_intG: G; g_signedT: T; g_tableC: Dn.
 
@@ -187,7 +178,7 @@ void lumrgbNeighbours(TaskFuncParams tp)
 }
 
 // ---------------------------------------------------------------- loglinear
-// plane0: (P, Lg) pairs (Y x 16383); g_tableA: P; g_tableB: Lg; Q: the job's own table.
+// plane0: (P, Lg) pairs (Y x 16383); g_tableA: P; g_tableB: Lg; plane2: Q, the call's own.
 
 struct PowLog {
     float P;
@@ -203,10 +194,11 @@ void loglinearTables(TaskFuncParams tp)
         g_tableB[i] = MP_log2(v);
     }
     // Q has eight entries for each of the pass's entries.
+    float* Q = static_cast<float*>(j.plane2);
     const float b = j.bilateralpower;
     const float e = MP_fabs(1.0f - b) <= 0.001f ? 2.0f : 2.0f * b;
     for (int k = tp.y0 * 8; k < tp.y1 * 8; ++k)
-        j.Q[k] = MP_pow(static_cast<float>(k) / 524287.0f, e);
+        Q[k] = MP_pow(static_cast<float>(k) / 524287.0f, e);
 }
 
 void loglinearPlane(TaskFuncParams tp)
@@ -238,6 +230,7 @@ void loglinearWindow(TaskFuncParams tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
     const PowLog* P = static_cast<const PowLog*>(j.plane0);
+    const float* Q = static_cast<const float*>(j.plane2);
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x = 0; x < j.width; ++x) {
             const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
@@ -247,7 +240,7 @@ void loglinearWindow(TaskFuncParams tp)
                 const float diff = P[i].Lg - Lg0;
                 const float g = S / (logDistance(diff) + 0.001f);
                 sg += g;
-                sq += g * j.Q[MP_HDRLogIndex(diff)];
+                sq += g * Q[MP_HDRLogIndex(diff)];
             });
             const float w = nightDay(j.daynight, P[c].P) * sq / sg * j.W * 150.0f;
             j.dst[c] = MP_HDRStoreWeight(loglinearResult(w));
@@ -258,6 +251,7 @@ void loglinearNeighbours(TaskFuncParams tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
     const PowLog* P = static_cast<const PowLog*>(j.plane0);
+    const float* Q = static_cast<const float*>(j.plane2);
     std::size_t n[4];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x = 0; x < j.width; ++x) {
@@ -269,7 +263,7 @@ void loglinearNeighbours(TaskFuncParams tp)
                 const float D = logDistance(P[i].Lg - Lg0);
                 const float g = 1.0f / (D + 0.001f);
                 sg += g;
-                sq += g * j.Q[MP_HDRLogIndex(D)];
+                sq += g * Q[MP_HDRLogIndex(D)];
             }
             // One-sided: only a centre darker than the night-day point loses weight.
             const float w = sq / sg * (1.0f - MP_fmax(0.0f, j.daynight - P[c].P)) * j.W * 150.0f;
@@ -502,23 +496,61 @@ void lumentropyNeighbours(TaskFuncParams tp)
         }
 }
 
-// Takes the scratch planes (bytes per pixel) for the job; false when the buffer cannot be had.
-bool takePlanes(std::size_t bytesPerPixel0, std::size_t bytesPerPixel1)
-{
-    const std::size_t n = pixelCount(g_job);
-    unsigned char* b = MP_GetBuffer(n * (bytesPerPixel0 + bytesPerPixel1));
-    if (!b)
-        return false;
-    g_job.plane0 = b;
-    g_job.plane1 = bytesPerPixel1 ? b + n * bytesPerPixel0 : nullptr;
-    return true;
-}
+// A member's steps: its plane in the scratch buffer (bytes per pixel), the table and plane
+// passes in its order, then the final pass.
+struct Member {
+    std::size_t planeBytes;
+    MP_TaskFunc tables;
+    MP_TaskFunc plane;
+    MP_TaskFunc window;
+    MP_TaskFunc neighbours;
+    bool planeFromTables;  // the plane reads the tables: they come first
+};
 
-void prepare(int width, int height, const unsigned short* src, unsigned short* dst, const MP_Params* p,
-             float lumScale)
+const Member kLinear{sizeof(std::uint16_t), linearTables, lumPlane, linearWindow, linearNeighbours, false};
+const Member kLumrgb{sizeof(LumSpread), lumrgbTables, lumrgbPlane, lumrgbWindow, lumrgbNeighbours, false};
+const Member kLoglinear{sizeof(PowLog), loglinearTables, loglinearPlane, loglinearWindow, loglinearNeighbours, true};
+const Member kQuadric{sizeof(std::uint16_t), quadricTables, poweredLumPlane, quadricWindow, quadricNeighbours, true};
+const Member kSatlig{sizeof(ValueMin), satligTables, satligPlane, satligWindow, satligNeighbours, false};
+const Member kLumentropy{sizeof(std::uint16_t), lumentropyTables, poweredLumPlane, lumentropyWindow,
+                         lumentropyNeighbours, true};
+
+// Fills the job; false for an empty picture, which gets nothing.
+bool start(int width, int height, const unsigned short* src, unsigned short* dst, const MP_Params* p,
+           float lumScale)
 {
     MP_HDRPrepareJob(g_job, width, height, src, dst, p, lumScale);
     MP_HDRSetWindow(g_job, p);
+    return pixelCount(g_job) != 0;
+}
+
+int runMember(const Member& m, const MP_Params* p)
+{
+    unsigned char* plane = MP_GetBuffer(pixelCount(g_job) * m.planeBytes);
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    g_job.plane0 = plane;
+    if (m.planeFromTables)
+        MP_HDRRunTable(m.tables, p);
+    MP_HDRRunPlanes(m.plane, p, g_job.height);
+    if (!m.planeFromTables)
+        MP_HDRRunTable(m.tables, p);
+    MP_HDRSpatialTable(g_job.K);
+    MP_HDRRunRows(g_job.K > 1 ? m.window : m.neighbours, p, g_job.height);
+    return MP_SUCCESS;
+}
+
+// runMember with a block of the call's own in the job's slot, freed on every return.
+int runWithOwnBlock(const Member& m, const MP_Params* p, std::size_t bytes, void*& slot)
+{
+    void* own = std::malloc(bytes);
+    if (!own)
+        return MP_OUTOFMEMORY;
+    slot = own;
+    const int result = runMember(m, p);
+    slot = nullptr;
+    std::free(own);
+    return result;
 }
 
 } // namespace
@@ -526,92 +558,40 @@ void prepare(int width, int height, const unsigned short* src, unsigned short* d
 int MP_calcPixelHDRlinear(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                           MP_Params* params)
 {
-    prepare(width, height, src, dst, params, 16383.0f);
-    if (pixelCount(g_job) == 0)
-        return MP_SUCCESS;
-    if (!takePlanes(sizeof(std::uint16_t), 0))
-        return MP_OUTOFMEMORY;
-    MP_HDRRunPlanes(lumPlane, params, g_job.height);
-    MP_HDRRunTable(linearTables, params);
-    return finish(params, linearWindow, linearNeighbours);
+    return start(width, height, src, dst, params, 16383.0f) ? runMember(kLinear, params) : MP_SUCCESS;
 }
 
 int MP_calcPixelHDRlumrgb(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                           MP_Params* params)
 {
-    prepare(width, height, src, dst, params, 16384.0f);
-    if (pixelCount(g_job) == 0)
-        return MP_SUCCESS;
-    if (!takePlanes(sizeof(LumSpread), 0))
-        return MP_OUTOFMEMORY;
-    MP_HDRRunPlanes(lumrgbPlane, params, g_job.height);
-    MP_HDRRunTable(lumrgbTables, params);
-    return finish(params, lumrgbWindow, lumrgbNeighbours);
+    return start(width, height, src, dst, params, 16384.0f) ? runMember(kLumrgb, params) : MP_SUCCESS;
 }
 
 int MP_calcPixelHDRloglinear(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params)
 {
-    prepare(width, height, src, dst, params, 16383.0f);
-    g_job.bilateralpower = (1.0f - params->p[1][0]) * 1.999f + 0.001f;
-    if (pixelCount(g_job) == 0)
+    if (!start(width, height, src, dst, params, 16383.0f))
         return MP_SUCCESS;
-    float* Q = static_cast<float*>(std::malloc(kQEntries * sizeof(float)));
-    if (!Q || !takePlanes(sizeof(PowLog), 0)) {
-        std::free(Q);
-        return MP_OUTOFMEMORY;
-    }
-    g_job.Q = Q;
-    MP_HDRRunTable(loglinearTables, params);
-    MP_HDRRunPlanes(loglinearPlane, params, g_job.height);
-    finish(params, loglinearWindow, loglinearNeighbours);
-    g_job.Q = nullptr;
-    std::free(Q);
-    return MP_SUCCESS;
+    g_job.bilateralpower = (1.0f - params->p[1][0]) * 1.999f + 0.001f;
+    return runWithOwnBlock(kLoglinear, params, kQEntries * sizeof(float), g_job.plane2);
 }
 
 int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                  MP_Params* params)
 {
-    prepare(width, height, src, dst, params, 16384.0f);
-    if (pixelCount(g_job) == 0)
-        return MP_SUCCESS;
-    if (!takePlanes(sizeof(std::uint16_t), 0))
-        return MP_OUTOFMEMORY;
-    MP_HDRRunTable(quadricTables, params);
-    MP_HDRRunPlanes(poweredLumPlane, params, g_job.height);
-    return finish(params, quadricWindow, quadricNeighbours);
+    return start(width, height, src, dst, params, 16384.0f) ? runMember(kQuadric, params) : MP_SUCCESS;
 }
 
 int MP_calcPixelHDRsatlig(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                           MP_Params* params)
 {
-    prepare(width, height, src, dst, params, 16384.0f);
-    if (pixelCount(g_job) == 0)
+    if (!start(width, height, src, dst, params, 16384.0f))
         return MP_SUCCESS;
-    auto* lum = static_cast<std::uint16_t*>(std::malloc(pixelCount(g_job) * sizeof(std::uint16_t)));
-    if (!lum || !takePlanes(sizeof(ValueMin), 0)) {
-        std::free(lum);
-        return MP_OUTOFMEMORY;
-    }
-    g_job.plane1 = lum;
-    MP_HDRRunPlanes(satligPlane, params, g_job.height);
-    MP_HDRRunTable(satligTables, params);
-    finish(params, satligWindow, satligNeighbours);
-    g_job.plane1 = nullptr;
-    std::free(lum);
-    return MP_SUCCESS;
+    return runWithOwnBlock(kSatlig, params, pixelCount(g_job) * sizeof(std::uint16_t), g_job.plane1);
 }
 
 int MP_calcPixelHDRlumentropy(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params)
 {
-    prepare(width, height, src, dst, params, 16384.0f);
-    if (pixelCount(g_job) == 0)
-        return MP_SUCCESS;
-    if (!takePlanes(sizeof(std::uint16_t), 0))
-        return MP_OUTOFMEMORY;
-    MP_HDRRunTable(lumentropyTables, params);
-    MP_HDRRunPlanes(poweredLumPlane, params, g_job.height);
-    return finish(params, lumentropyWindow, lumentropyNeighbours);
+    return start(width, height, src, dst, params, 16384.0f) ? runMember(kLumentropy, params) : MP_SUCCESS;
 }

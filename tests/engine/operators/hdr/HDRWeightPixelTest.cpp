@@ -181,8 +181,9 @@ TEST_F(HDRWeightPixelTest, BandsCoverEveryRowWithAnyWorkerCount)
     for (int workers : {1, 2, 8})
         for (int h : {1, 7, 1282, 3074}) {
             MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
-            if (h < 64 * workers)
+            if (h < 64 * workers) {
                 EXPECT_EQ(MP_MakeBandSchedule(h, workers).passes, 1) << h;
+            }
             const Image src = noiseImage(w, h, static_cast<unsigned>(h));
             for (const char* key : {"MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRrgrbgb"}) {
                 MP_Params p = record(0.0f, 0.4f, 0.5f, 0.5f, 1.0f);

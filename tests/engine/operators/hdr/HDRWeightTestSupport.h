@@ -7,17 +7,19 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StartupTables.h"
 #include "engine/core/OpenCLManager.h"
+#include "tests/engine/operators/colour/ColourTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace hdrtest {
 
-using Image = std::vector<std::uint16_t>;
+using colourtest::flatImage;
+using colourtest::Image;
+using colourtest::noiseImage;
 
 const char* const kPerPixelKeys[] = {"MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRmaxentropy",
                                      "MP_calcPixelFastHDRabsdist", "MP_calcPixelFastHDRrgbabsdist",
@@ -26,26 +28,6 @@ const char* const kWindowedKeys[] = {"MP_calcPixelHDRlinear",        "MP_calcPix
                                      "MP_calcPixelHDRloglinear",     "MP_calcPixelHDRquadriclinear",
                                      "MP_calcPixelHDRsatlig",        "MP_calcPixelHDRlumentropy",
                                      "MP_calcPixelHDRdetail",        "MP_calcPixelHDRrgbdetail"};
-
-inline Image noiseImage(int w, int h, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    Image img(3 * static_cast<std::size_t>(w) * h);
-    for (auto& v : img)
-        v = static_cast<std::uint16_t>(rng() & 0xffff);
-    return img;
-}
-
-inline Image flatImage(int w, int h, std::uint16_t r, std::uint16_t g, std::uint16_t b)
-{
-    Image img(3 * static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < img.size(); i += 3) {
-        img[i] = r;
-        img[i + 1] = g;
-        img[i + 2] = b;
-    }
-    return img;
-}
 
 // The stored value of a weight: trunc(clamp(w, 0, 1) x 65534 + 1), NaN as weight 0.
 inline int encode(double w)
