@@ -11,6 +11,15 @@ float g_tableB[65536];
 
 namespace {
 short g_lx[2 * 500 + 1];
+
+TaskFuncParams jobTask(const MP_Params* p)
+{
+    TaskFuncParams tp{};
+    tp.x1 = g_job.width;
+    tp.params = const_cast<MP_Params*>(p);
+    tp.job = &g_job;
+    return tp;
+}
 } // namespace
 
 void MP_HDRPrepareJob(MP_JobBlock& job, int width, int height, const unsigned short* src, unsigned short* dst,
@@ -34,9 +43,7 @@ void MP_HDRPrepareJob(MP_JobBlock& job, int width, int height, const unsigned sh
 
 void MP_HDRRunTable(MP_TaskFunc fn, const MP_Params* p)
 {
-    TaskFuncParams tp{};
-    tp.params = const_cast<MP_Params*>(p);
-    tp.job = &g_job;
+    const TaskFuncParams tp = jobTask(p);
     MP_MT_RunTableParts(fn, &tp, MP_WorkerCount());
 }
 
@@ -44,10 +51,7 @@ void MP_HDRRunRows(MP_TaskFunc fn, const MP_Params* p, int height)
 {
     if (height <= 0 || g_job.width <= 0)
         return;
-    TaskFuncParams tp{};
-    tp.x1 = g_job.width;
-    tp.params = const_cast<MP_Params*>(p);
-    tp.job = &g_job;
+    const TaskFuncParams tp = jobTask(p);
     MP_MT_RunRowPasses(fn, &tp, height, MP_WorkerCount(), nullptr, nullptr);
 }
 
@@ -55,10 +59,7 @@ void MP_HDRRunPlanes(MP_TaskFunc fn, const MP_Params* p, int height)
 {
     if (height <= 0 || g_job.width <= 0)
         return;
-    TaskFuncParams tp{};
-    tp.x1 = g_job.width;
-    tp.params = const_cast<MP_Params*>(p);
-    tp.job = &g_job;
+    const TaskFuncParams tp = jobTask(p);
     MP_MT_RunSinglePass(fn, &tp, height, MP_WorkerCount());
 }
 
