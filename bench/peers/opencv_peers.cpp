@@ -289,6 +289,29 @@ BENCHMARK_CAPTURE(toneMapVsBilateral, radius0_1, 0.1f)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(toneMapVsBilateral, radius0_5, 0.5f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(toneMapVsReinhard, radius0_1, 0.1f)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The windowed HDR weight operators at radius 25 (bench_hdrweight) beside a bilateral filter of
+// the same reach on the luminance plane.
+void BM_Bilateral51Lum_OpenCV(benchmark::State& state)
+{
+    cv::setNumThreads(QThread::idealThreadCount());
+    const auto& img = image();
+    cv::Mat lum(kHeight, kWidth, CV_32F);
+    for (int y = 0; y < kHeight; ++y) {
+        float* row = lum.ptr<float>(y);
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint16_t* p = &img[3 * (static_cast<std::size_t>(y) * kWidth + x)];
+            row[x] = (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 65535.0f;
+        }
+    }
+    cv::Mat dst;
+    for (auto _ : state) {
+        cv::bilateralFilter(lum, dst, 51, 0.1, 25.0);
+        benchmark::DoNotOptimize(dst.data);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_Bilateral51Lum_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -182,6 +182,7 @@ int commandRun(const std::vector<std::string>& args)
     std::vector<std::string> files;
     bool panorama = false;  // the engine's panorama mode for the run
     bool inPlace = false;   // one buffer for source and destination
+    bool greyOut = false;
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -226,6 +227,8 @@ int commandRun(const std::vector<std::string>& args)
                 layerMode = static_cast<float>(mode);
                 haveLayer = true;
             }
+        } else if (a == "--grey-out") {
+            greyOut = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return fail("run: unknown option '" + a + "'");
         } else {
@@ -244,11 +247,19 @@ int commandRun(const std::vector<std::string>& args)
     if (!readPpm16(files[0], src, error))
         return fail("run: " + error);
     Image16 dst;
-    try {
-        if (!inPlace)
-            dst = src;  // an operator that changes nothing leaves the input as the result
-    } catch (const std::bad_alloc&) {
-        return fail("run: out of memory for the result image");
+    if (greyOut && inPlace)
+        return fail("run: --grey-out and --in-place exclude each other");
+    if (greyOut) {
+        // A Grey16 plane (a weight map), zero where the operator writes nothing.
+        if (!allocateImage(dst, src.width, src.height, error, 1))
+            return fail("run: " + error);
+    } else {
+        try {
+            if (!inPlace)
+                dst = src;  // an operator that changes nothing leaves the input as the result
+        } catch (const std::bad_alloc&) {
+            return fail("run: out of memory for the result image");
+        }
     }
 
     // Started as the program starts the engine: settings and the start-up tables (operators
@@ -272,7 +283,7 @@ int commandRun(const std::vector<std::string>& args)
     // completes the record and picks the device (the CPU without OpenCL).
     unsigned short* out = inPlace ? src.samples.data() : dst.samples.data();
     const int result = OpenCLManager::getInstance()->executeKernel(key.c_str(), src.width, src.height, src.samples.data(),
-                                                                   out, 6, 6, &params, -1, 0.0f, 0.0f, true, true);
+                                                                   out, 6, greyOut ? 2 : 6, &params, -1, 0.0f, 0.0f, true, true);
     OpenCLManager::deleteInstance();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("result %d\n", result);
@@ -293,8 +304,10 @@ int commandDiff(const std::vector<std::string>& args)
         return fail("diff: expected A.ppm B.ppm");
     Image16 a, b;
     std::string error;
-    if (!readPpm16(args[0], a, error) || !readPpm16(args[1], b, error))
+    if (!readPnm16(args[0], a, error) || !readPnm16(args[1], b, error))
         return fail("diff: " + error);
+    if (a.channels != b.channels)
+        return fail("diff: one image is RGB (P6), the other grey (P5)");
     if (a.width != b.width || a.height != b.height)
         return fail("diff: sizes differ: " + std::to_string(a.width) + " x " + std::to_string(a.height) + " and "
                     + std::to_string(b.width) + " x " + std::to_string(b.height));
@@ -319,21 +332,22 @@ int commandStat(const std::vector<std::string>& args)
         return fail("stat: expected IMG.ppm");
     Image16 img;
     std::string error;
-    if (!readPpm16(args[0], img, error))
+    if (!readPnm16(args[0], img, error))
         return fail("stat: " + error);
     std::printf("size %d %d\n", img.width, img.height);
-    const std::size_t pixels = img.samples.size() / 3;
+    const std::size_t channels = static_cast<std::size_t>(img.channels);
+    const std::size_t pixels = img.samples.size() / channels;
     static const char* const names[3] = {"R", "G", "B"};
-    for (std::size_t c = 0; c < 3; ++c) {
+    for (std::size_t c = 0; c < channels; ++c) {
         unsigned lo = 65535, hi = 0;
         std::uint64_t sum = 0;
-        for (std::size_t i = c; i < img.samples.size(); i += 3) {
+        for (std::size_t i = c; i < img.samples.size(); i += channels) {
             const unsigned v = img.samples[i];
             lo = v < lo ? v : lo;
             hi = v > hi ? v : hi;
             sum += v;
         }
-        std::printf("%s min %u max %u mean %.4f\n", names[c], lo, hi,
+        std::printf("%s min %u max %u mean %.4f\n", channels == 1 ? "Grey" : names[c], lo, hi,
                     static_cast<double>(sum) / static_cast<double>(pixels));
     }
     return kExitOk;

@@ -66,11 +66,12 @@ bool checkImageSize(std::uint64_t width, std::uint64_t height, std::string& erro
     return true;
 }
 
-bool allocateImage(Image16& img, int width, int height, std::string& error)
+bool allocateImage(Image16& img, int width, int height, std::string& error, int channels)
 {
     try {
         img.width = width;
         img.height = height;
+        img.channels = channels;
         img.samples.assign(img.sampleCount(), 0);
     } catch (const std::bad_alloc&) {
         img = Image16();
@@ -80,7 +81,9 @@ bool allocateImage(Image16& img, int width, int height, std::string& error)
     return true;
 }
 
-bool readPpm16(const std::string& path, Image16& img, std::string& error)
+namespace {
+
+bool readNetpbm16(const std::string& path, Image16& img, std::string& error, bool greyAllowed)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -89,10 +92,14 @@ bool readPpm16(const std::string& path, Image16& img, std::string& error)
     }
     char magic[2] = {0, 0};
     in.read(magic, 2);
-    if (in.gcount() != 2 || magic[0] != 'P' || magic[1] != '6') {
-        error = path + ": not a binary PPM file (magic number P6 missing)";
+    const bool isPpm = in.gcount() == 2 && magic[0] == 'P' && magic[1] == '6';
+    const bool isPgm = greyAllowed && in.gcount() == 2 && magic[0] == 'P' && magic[1] == '5';
+    if (!isPpm && !isPgm) {
+        error = greyAllowed ? path + ": not a binary PPM or PGM file (magic number P6 or P5 missing)"
+                            : path + ": not a binary PPM file (magic number P6 missing)";
         return false;
     }
+    const unsigned channels = isPpm ? 3u : 1u;
     HeaderReader header(in);
     std::uint64_t width = 0, height = 0, maxval = 0;
     if (!header.number(width) || !header.number(height) || !header.number(maxval)) {
@@ -117,7 +124,7 @@ bool readPpm16(const std::string& path, Image16& img, std::string& error)
     in.seekg(0, std::ios::end);
     const std::streampos fileEnd = in.tellg();
     in.seekg(dataStart);
-    const std::uint64_t needed = width * height * 6u;
+    const std::uint64_t needed = width * height * 2u * channels;
     const std::uint64_t present = fileEnd > dataStart ? static_cast<std::uint64_t>(fileEnd - dataStart) : 0u;
     if (present < needed) {
         error = path + ": file is truncated: " + std::to_string(needed) + " bytes of pixel data expected, "
@@ -125,11 +132,11 @@ bool readPpm16(const std::string& path, Image16& img, std::string& error)
         return false;
     }
     Image16 result;
-    if (!allocateImage(result, static_cast<int>(width), static_cast<int>(height), error)) {
+    if (!allocateImage(result, static_cast<int>(width), static_cast<int>(height), error, static_cast<int>(channels))) {
         error = path + ": " + error;
         return false;
     }
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 6u);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 2u * channels);
     std::uint16_t* out = result.samples.data();
     for (std::uint64_t y = 0; y < height; ++y) {
         in.read(reinterpret_cast<char*>(row.data()), static_cast<std::streamsize>(row.size()));
@@ -144,9 +151,22 @@ bool readPpm16(const std::string& path, Image16& img, std::string& error)
     return true;
 }
 
+} // namespace
+
+bool readPpm16(const std::string& path, Image16& img, std::string& error)
+{
+    return readNetpbm16(path, img, error, false);
+}
+
+bool readPnm16(const std::string& path, Image16& img, std::string& error)
+{
+    return readNetpbm16(path, img, error, true);
+}
+
 bool writePpm16(const std::string& path, const Image16& img, std::string& error)
 {
-    if (img.width < 1 || img.height < 1 || img.samples.size() != img.sampleCount()) {
+    if (img.width < 1 || img.height < 1 || (img.channels != 1 && img.channels != 3)
+        || img.samples.size() != img.sampleCount()) {
         error = path + ": nothing to write";
         return false;
     }
@@ -155,8 +175,8 @@ bool writePpm16(const std::string& path, const Image16& img, std::string& error)
         error = path + ": cannot create file";
         return false;
     }
-    out << "P6\n" << img.width << ' ' << img.height << "\n65535\n";
-    const std::size_t rowSamples = static_cast<std::size_t>(img.width) * 3u;
+    out << (img.channels == 1 ? "P5\n" : "P6\n") << img.width << ' ' << img.height << "\n65535\n";
+    const std::size_t rowSamples = static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.channels);
     std::vector<unsigned char> row(rowSamples * 2u);
     const std::uint16_t* in = img.samples.data();
     for (int y = 0; y < img.height; ++y) {

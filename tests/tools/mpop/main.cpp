@@ -16,16 +16,17 @@ const char kUsage[] =
     "  mpop gen flat WIDTH HEIGHT V|R,G,B OUT.ppm  one colour, samples 0..65535\n"
     "  mpop gen noise WIDTH HEIGHT SEED OUT.ppm    uniform noise, the same for the same seed\n"
     "  mpop run KEY [--threads N] [--row K=v0,v1,...]... [--layer MODE,OPACITY]\n"
-    "           [--panorama] [--in-place] IN.ppm OUT.ppm\n"
+    "           [--panorama] [--in-place] [--grey-out] IN.ppm OUT.ppm\n"
     "                                              runs operator KEY on the CPU and prints its\n"
     "                                              result code; --row fills parameter row K,\n"
     "                                              --layer fills the row after the last --row,\n"
     "                                              --panorama runs in the engine's panorama mode,\n"
     "                                              --in-place gives the operator one buffer as\n"
-    "                                              source and destination\n"
+    "                                              source and destination,\n"
+    "                                              --grey-out writes a Grey16 plane as PGM (P5)\n"
     "  mpop diff A.ppm B.ppm                       differing samples and the largest difference\n"
     "  mpop stat IMG.ppm                           min, max and mean per channel\n"
-    "Images are binary PPM (P6) with maxval 65535.\n"
+    "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
 } // namespace
