@@ -20,23 +20,23 @@ constexpr int kParameterGroups = 16;
 constexpr double kValueScale = 1000.0;
 constexpr double kMaxStoredValue = 4294967295.0;
 
-// The spelling under which the current group holds the key, or an empty string.
+// The spelling under which the list holds the name, or an empty string.
+QString findName(const QStringList &names, const QString &name)
+{
+    for (const QString &n : names)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return n;
+    return QString();
+}
+
 QString findKey(const QSettings &settings, const QString &name)
 {
-    const QStringList keys = settings.childKeys();
-    for (const QString &key : keys)
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return key;
-    return QString();
+    return findName(settings.childKeys(), name);
 }
 
 QString findGroup(const QSettings &settings, const QString &name)
 {
-    const QStringList groups = settings.childGroups();
-    for (const QString &group : groups)
-        if (group.compare(name, Qt::CaseInsensitive) == 0)
-            return group;
-    return QString();
+    return findName(settings.childGroups(), name);
 }
 
 QVariant readValue(const QSettings &settings, const QString &name)

@@ -1,5 +1,7 @@
 // Round trips of the tonal and colour operators through the mpop binary.
 
+#include "tests/tools/MpopRun.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,16 +19,10 @@ protected:
     // Runs mpop; arguments of the form @name become paths inside the temporary folder.
     std::string mpop(const std::vector<std::string>& args, int expectedExit = 0) const
     {
-        QStringList list;
-        for (const std::string& a : args)
-            list << (a.size() > 1 && a[0] == '@' ? dir.filePath(QString::fromStdString(a.substr(1)))
-                                                 : QString::fromStdString(a));
-        QProcess p;
-        p.start(QStringLiteral(MPOP_PATH), list);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), expectedExit) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput().toStdString();
+        const MpopRun r = runMpop(dir, args);
+        EXPECT_FALSE(r.crashed);
+        EXPECT_EQ(r.exitCode, expectedExit) << r.err;
+        return r.out;
     }
 };
 

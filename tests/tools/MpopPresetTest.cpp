@@ -1,6 +1,8 @@
 // mpop preset: the system presets it writes are the committed ones, and dump and roundtrip
 // report what the reader made of a file.
 
+#include "tests/tools/MpopRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,23 +18,11 @@ class MpopPresetTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
-    struct Run {
-        int exitCode = -1;
-        std::string out;
-    };
-
-    // Arguments of the form @name become paths inside the temporary folder.
-    Run mpop(const std::vector<std::string> &args) const
+    MpopRun mpop(const std::vector<std::string> &args) const
     {
-        QStringList list;
-        for (const std::string &a : args)
-            list << (a.size() > 1 && a[0] == '@' ? dir.filePath(QString::fromStdString(a.substr(1)))
-                                                 : QString::fromStdString(a));
-        QProcess p;
-        p.start(QStringLiteral(MPOP_PATH), list);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        return {p.exitCode(), p.readAllStandardOutput().toStdString()};
+        const MpopRun r = runMpop(dir, args);
+        EXPECT_FALSE(r.crashed);
+        return r;
     }
 
     QByteArray read(const QString &path) const
@@ -70,7 +60,7 @@ TEST_F(MpopPresetTest, DumpAndRoundtripReportTheReader)
     write("in.ini", "[General]\nDisplayName=Test\n[Operator_000000]\nKernel=MP_calcPixelExposureValue\n"
                     "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\nParameter_0\\pfValues\\1\\uiValue=2500\n"
                     "Parameter_1\\eType=5\nParameter_1\\pfValues\\size=2\nParameter_1\\pfValues\\1\\uiValue=38000\n");
-    const Run dump = mpop({"preset", "dump", "@in.ini"});
+    const MpopRun dump = mpop({"preset", "dump", "@in.ini"});
     EXPECT_EQ(dump.exitCode, 0);
     for (const char *line : {"MP_calcPixelExposureValue - added missing eGEO Param", "name: Test",
                              "operator 0: MP_calcPixelExposureValue", "layer state 0x3", "parameter 0 slider: 1\n",
@@ -87,7 +77,7 @@ TEST_F(MpopPresetTest, DumpAndRoundtripReportTheReader)
     for (int j = 0; j < 12; ++j)
         many += "Parameter_" + QByteArray(1, "0123456789ab"[j]) + "\\eType=0\n";
     write("many.ini", many);
-    const Run refused = mpop({"preset", "dump", "@many.ini"});
+    const MpopRun refused = mpop({"preset", "dump", "@many.ini"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.out.find(" - Too many parameters: K"), std::string::npos) << refused.out;
     EXPECT_NE(refused.out.find("operators: 0"), std::string::npos) << refused.out;
