@@ -238,6 +238,10 @@ bool CPostProcessing::SaveAs(const QString &path, bool bAsUserPreset)
 
 bool CPostProcessing::write(const QString &path, bool bAsUserPreset) const
 {
+    if (path.isEmpty()) {
+        GUI::Log(QStringLiteral("Preset without a file path could not be written"));
+        return false;
+    }
     const QString user = QStringLiteral("user");
     QSettings settings(path, QSettings::IniFormat);
     settings.clear();

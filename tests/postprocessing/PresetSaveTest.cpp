@@ -220,6 +220,7 @@ TEST(PresetSave, UnwritablePathReportsFailure)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(preset.Save(false));
     EXPECT_FALSE(preset.SaveAs(blocker + QStringLiteral("/other.ini"), true));
+    EXPECT_FALSE(preset.SaveAs(QString(), false));
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("could not be written"), std::string::npos) << log;
     EXPECT_EQ(PresetFiles::read(blocker), QByteArray("a regular file"));
