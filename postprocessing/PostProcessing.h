@@ -5,6 +5,7 @@
 #include "postprocessing/PPTypes.h"
 
 #include <QtCore/QList>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QPixmap>
 #include <cstddef>
@@ -64,7 +65,8 @@ public:
     static bool PrepareResultBuffer(const std::uint16_t *source, int sourceWidth, int sourceHeight,
                                     int wantedWidth, int wantedHeight, bool bPreview);
     static std::uint16_t *GetResultBuffer();
-    static void GetResultSize(int *width, int *height);
+    // The main result's width and height.
+    static QSize GetResultSize();
     static void FreeResultBuffers();
     // The slot as a picture at its full size; a null pixmap for an empty slot. Sets the preview
     // frame colour from the picture's border band, or to 46, 46, 46.

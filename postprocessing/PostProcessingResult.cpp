@@ -96,12 +96,9 @@ std::uint16_t *CPostProcessing::GetResultBuffer()
     return s_Result[0].pBuffer;
 }
 
-void CPostProcessing::GetResultSize(int *width, int *height)
+QSize CPostProcessing::GetResultSize()
 {
-    if (width)
-        *width = s_Result[0].iWidth;
-    if (height)
-        *height = s_Result[0].iHeight;
+    return QSize(s_Result[0].iWidth, s_Result[0].iHeight);
 }
 
 void CPostProcessing::FreeResultBuffers()

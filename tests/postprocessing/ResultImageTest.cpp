@@ -48,10 +48,7 @@ TEST_F(ResultImage, SizesOfTheSlots)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.wantW << "x" << c.wantH);
         ASSERT_TRUE(CPostProcessing::PrepareResultBuffer(src.data(), 64, 48, c.wantW, c.wantH, false));
-        int w = 0, h = 0;
-        CPostProcessing::GetResultSize(&w, &h);
-        EXPECT_EQ(w, c.w);
-        EXPECT_EQ(h, c.h);
+        EXPECT_EQ(CPostProcessing::GetResultSize(), QSize(c.w, c.h));
         const QPixmap pixmap = CPostProcessing::CreateResultPixmap(false, false);
         EXPECT_EQ(pixmap.width(), c.w);
         EXPECT_EQ(pixmap.height(), c.h);
@@ -67,10 +64,7 @@ TEST_F(ResultImage, FullSizeIsACopyAndTheSlotsAreApart)
 
     // The preview slot is its own image: the main result stays as it was.
     ASSERT_TRUE(CPostProcessing::PrepareResultBuffer(src.data(), 64, 48, 16, 16, true));
-    int w = 0, h = 0;
-    CPostProcessing::GetResultSize(&w, &h);
-    EXPECT_EQ(w, 64);
-    EXPECT_EQ(h, 48);
+    EXPECT_EQ(CPostProcessing::GetResultSize(), QSize(64, 48));
     EXPECT_TRUE(std::equal(src.begin(), src.end(), CPostProcessing::GetResultBuffer()));
     EXPECT_EQ(CPostProcessing::CreateResultPixmap(false, true).size(), QSize(16, 12));
 
@@ -124,10 +118,7 @@ TEST_F(ResultImage, AllocationFailureShowsTheBoxOnceAndLeavesAnEmptySlot)
     EXPECT_EQ(title, QStringLiteral("Kritischer Fehler"));
     EXPECT_EQ(text, QStringLiteral("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
     EXPECT_EQ(CPostProcessing::GetResultBuffer(), nullptr);
-    int w = -1, h = -1;
-    CPostProcessing::GetResultSize(&w, &h);
-    EXPECT_EQ(w, 0);
-    EXPECT_EQ(h, 0);
+    EXPECT_EQ(CPostProcessing::GetResultSize(), QSize(0, 0));
     EXPECT_TRUE(CPostProcessing::CreateResultPixmap(true, false).isNull());
 
     // Memory back: the next run works again.
