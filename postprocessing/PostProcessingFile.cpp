@@ -10,6 +10,7 @@
 #include "gui/Modal.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QSet>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <algorithm>
@@ -102,9 +103,11 @@ bool readParameter(QSettings &settings, SPPParameter *parameter)
     if (!array.isEmpty()) {
         settings.beginGroup(array);
         const int count = std::min(readInt(settings, QStringLiteral("size")), cap);
+        const QStringList groups = settings.childGroups();
+        const QSet<QString> entries(groups.begin(), groups.end());
         for (int k = 0; k < count; ++k) {
             const QString entry = QString::number(k + 1);
-            if (findGroup(settings, entry).isEmpty())
+            if (!entries.contains(entry))
                 continue;
             settings.beginGroup(entry);
             parameter->fValues[k] = static_cast<float>(double(readUInt(settings, QStringLiteral("uiValue"))) / kValueScale);
