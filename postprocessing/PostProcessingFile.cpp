@@ -14,6 +14,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -125,14 +126,18 @@ bool isNonZero(float v)
 }
 
 // The stored form of a value: value x 1000 truncated, NaN and negatives as 0, at most 2^32 - 1.
+// A float that is the nearest one to a thousandth step (everything a file gives) keeps that step:
+// 0.251 is a little below 251 / 1000 as a float, and truncation alone would store 250.
 std::uint32_t storedValue(float v)
 {
-    // The product in float first, so that values read from a file (k / 1000) give k again.
-    const double scaled = static_cast<double>(v * static_cast<float>(kValueScale));
+    const double scaled = static_cast<double>(v) * kValueScale;
     if (!(scaled > 0.0))
         return 0u;
     if (scaled >= kMaxStoredValue)
         return 0xFFFFFFFFu;
+    const double nearest = std::nearbyint(scaled);
+    if (static_cast<float>(nearest / kValueScale) == v)
+        return static_cast<std::uint32_t>(nearest);
     return static_cast<std::uint32_t>(scaled);
 }
 

@@ -239,3 +239,33 @@ TEST(PresetSave, ParameterGroupNames)
 }
 
 } // namespace
+
+namespace {
+
+// Every thousandth of the 0..1 range a file can hold is written back as the same number.
+TEST(PresetSave, EveryStepOfTheUnitRangeSurvivesReadAndWrite)
+{
+    PresetFiles files;
+    QByteArray text;
+    int k = 1;
+    for (int i = 0; k <= 1000; ++i) {
+        QByteArray body;
+        for (int j = 0; j < 10; ++j) {
+            const QByteArray group = PPParameterGroupName(j).toLatin1();
+            body += group + "\\eType=2\n" + group + "\\pfValues\\size=12\n";
+            for (int v = 1; v <= 12; ++v, ++k)
+                body += group + "\\pfValues\\" + QByteArray::number(v) + "\\uiValue=" + QByteArray::number(k) + "\n";
+        }
+        text += operatorGroup(i, "K", body + "Parameter_a\\eType=6\n");
+    }
+    CPostProcessing preset;
+    preset.SetFilePath(files.write(text));
+    ASSERT_TRUE(preset.Load());
+    const QString out = files.path(QStringLiteral("steps.ini"));
+    ASSERT_TRUE(preset.SaveAs(out, false));
+    const QByteArray written = PresetFiles::read(out);
+    for (int n = 1; n <= 1000; ++n)
+        ASSERT_TRUE(written.contains("\\uiValue=" + QByteArray::number(n) + "\n")) << n;
+}
+
+} // namespace
