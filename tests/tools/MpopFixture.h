@@ -1,8 +1,8 @@
 #pragma once
 // Runs the mpop binary from a test as a user would, in a temporary folder of its own.
 
-#include <QProcess>
-#include <QStringList>
+#include "tests/tools/MpopRun.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,18 +13,13 @@ class MpopFixture : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
-    // Runs mpop; arguments of the form @name become paths inside the temporary folder.
+    // Runs mpop and expects the exit status; arguments of the form @name become paths inside
+    // the temporary folder. Returns what mpop wrote to standard output.
     std::string mpop(const std::vector<std::string>& args, int expectedExit = 0) const
     {
-        QStringList list;
-        for (const std::string& a : args)
-            list << (a.size() > 1 && a[0] == '@' ? dir.filePath(QString::fromStdString(a.substr(1)))
-                                                 : QString::fromStdString(a));
-        QProcess p;
-        p.start(QStringLiteral(MPOP_PATH), list);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), expectedExit) << p.readAllStandardError().toStdString();
-        return p.readAllStandardOutput().toStdString();
+        const MpopRun r = runMpop(dir, args);
+        EXPECT_FALSE(r.crashed);
+        EXPECT_EQ(r.exitCode, expectedExit) << r.err;
+        return r.out;
     }
 };

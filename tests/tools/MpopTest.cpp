@@ -1,5 +1,7 @@
 // Runs the mpop binary as a user would and checks its output and exit status.
 
+#include "tests/tools/MpopRun.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -13,12 +15,7 @@
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    bool crashed = false;
-    std::string out;
-    std::string err;
-};
+using Result = MpopRun;
 
 class MpopTest : public ::testing::Test {
 protected:
@@ -40,26 +37,7 @@ protected:
     }
 
     // Arguments of the form @name become paths inside the temporary folder.
-    Result mpop(const std::vector<std::string>& args) const
-    {
-        QStringList list;
-        for (const std::string& a : args)
-            list << QString::fromStdString(a.size() > 1 && a[0] == '@' ? path(a.c_str() + 1) : a);
-        QProcess p;
-        p.start(QStringLiteral(MPOP_PATH), list);
-        Result r;
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            r.crashed = true;
-            return r;
-        }
-        r.crashed = p.exitStatus() != QProcess::NormalExit;
-        r.exitCode = p.exitCode();
-        r.out = p.readAllStandardOutput().toStdString();
-        r.err = p.readAllStandardError().toStdString();
-        return r;
-    }
+    Result mpop(const std::vector<std::string>& args) const { return runMpop(dir, args); }
 };
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -26,6 +26,11 @@ const char kUsage[] =
     "                                              --grey-out writes a Grey16 plane as PGM (P5)\n"
     "  mpop diff A.ppm B.ppm                       differing samples and the largest difference\n"
     "  mpop stat IMG.ppm                           min, max and mean per channel\n"
+    "  mpop preset dump FILE                       reads a preset file and prints its operators,\n"
+    "                                              parameters and values; exit 1 when the reader\n"
+    "                                              dropped an operator\n"
+    "  mpop preset roundtrip IN OUT                reads IN and writes it again as OUT\n"
+    "  mpop preset write-system DIR                writes the system presets into DIR\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -47,6 +52,8 @@ int main(int argc, char** argv)
         return mpop::commandDiff(args);
     if (command == "stat")
         return mpop::commandStat(args);
+    if (command == "preset")
+        return mpop::commandPreset(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;
