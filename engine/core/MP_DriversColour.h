@@ -66,3 +66,9 @@ int MP_CalcHalfBWPoint(int width, int height, unsigned short* src, unsigned shor
 // images of width x height x 3 16-bit values that must both be given; with either null nothing
 // is done. Returns 0.
 int MP_CalcLightShadowWithBuffers(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, unsigned short* work1, unsigned short* work2);
+
+// Luminance band weights (no kernel key; the luminance-flattening operator calls it): fills the
+// red table of MP_SharedChannelTables with 14-bit weights, 16383 x strength at the luminance
+// centre (0..1), falling with a square root to 0 at distance width x 0.15 + 0.1. Runs on the
+// caller's thread.
+void MP_CalcLuminanceBandTable(float centre, float strength, float width);
