@@ -5,6 +5,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_BandUnitTasks.h"
 #include "engine/operators/colour/MP_ChannelTables.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
@@ -154,7 +155,7 @@ struct SigmoidBand {
     float inv[3];
 };
 
-inline SigmoidBand sigmoidBand(const MP_ColourJob& j)
+SigmoidBand sigmoidBand(const MP_ColourJob& j)
 {
     SigmoidBand b;
     for (int c = 0; c < 3; ++c) {
@@ -166,27 +167,13 @@ inline SigmoidBand sigmoidBand(const MP_ColourJob& j)
     return b;
 }
 
-inline void sigmoidPixel(const MP_ColourJob& j, const SigmoidBand& b, const std::uint16_t* s, float* out)
+void sigmoidPixel(const MP_ColourJob& j, const SigmoidBand& b, const std::uint16_t* s, float* out)
 {
     for (int c = 0; c < 3; ++c) {
         const float x = static_cast<float>(s[c]) * MP_COLOUR_SCALE;
         const float y = 1.0f / (1.0f + expf(-(2.0f * powf(x, j.k[c]) - 1.0f) * j.k[3 + c]));
         out[c] = (y - b.y0[c]) * b.inv[c];
     }
-}
-
-void taskSigmoidFast(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const SigmoidBand b = sigmoidBand(j);
-    fastUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { sigmoidPixel(j, b, s, r); });
-}
-
-void taskSigmoidFull(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const SigmoidBand b = sigmoidBand(j);
-    fullUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { sigmoidPixel(j, b, s, r); });
 }
 
 } // namespace
@@ -202,6 +189,6 @@ int MP_calcPixelSigmoidColor(int width, int height, unsigned short* src, unsigne
         j.k[c] = 1.0f - params->p[2 * c][0] + 0.5f;
         j.k[3 + c] = params->p[2 * c + 1][0] * 3.0f + 1.0f;
     }
-    MP_ColourRunPasses(full ? taskSigmoidFull : taskSigmoidFast, 8);
+    MP_ColourRunPasses(bandTask<SigmoidBand, sigmoidBand, sigmoidPixel>(full), 8);
     return MP_SUCCESS;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_BandUnitTasks.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "engine/operators/colour/MP_HsvPixel.h"
@@ -32,6 +33,13 @@ inline void hsvToColour(float H, float S, float V, const float* own, float* out)
 
 // Job constants: k[0] hue shift h (fraction of a turn), k[1] saturation shift s, k[2] value
 // shift v, k[3..5] luminance weights.
+void setShifts(MP_ColourJob& j, const MP_Params* params)
+{
+    j.k[0] = params->p[0][0] - 0.5f;
+    j.k[1] = 2.0f * params->p[1][0] - 1.0f;
+    j.k[2] = 2.0f * params->p[2][0] - 1.0f;
+}
+
 void hslPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
     float c[3];
@@ -60,9 +68,7 @@ int MP_calcPixelHSL(int width, int height, unsigned short* src, unsigned short* 
         return badResult(src, dst, params);
     const bool full = beginColourJob(width, height, src, dst, params, 4, 5);
     MP_ColourJob& j = MP_ColourJobBlock;
-    j.k[0] = params->p[0][0] - 0.5f;
-    j.k[1] = 2.0f * params->p[1][0] - 1.0f;
-    j.k[2] = 2.0f * params->p[2][0] - 1.0f;
+    setShifts(j, params);
     j.k[3] = params->lumr;
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
@@ -78,7 +84,7 @@ struct Chosen {
     float H, S, V;
 };
 
-inline void adjustPixel(const MP_ColourJob& j, const Chosen& c0, const std::uint16_t* s, float* out)
+void adjustPixel(const MP_ColourJob& j, const Chosen& c0, const std::uint16_t* s, float* out)
 {
     float c[3];
     unitColour(s, c);
@@ -99,25 +105,11 @@ inline void adjustPixel(const MP_ColourJob& j, const Chosen& c0, const std::uint
     hsvToColour(H, S, V, c, out);
 }
 
-inline Chosen chosenColour(const MP_ColourJob& j)
+Chosen chosenColour(const MP_ColourJob& j)
 {
     Chosen c0;
     hsvOf(j.k[4], j.k[5], j.k[6], c0.H, c0.S, c0.V);
     return c0;
-}
-
-void taskAdjustFast(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const Chosen c0 = chosenColour(j);
-    fastUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { adjustPixel(j, c0, s, r); });
-}
-
-void taskAdjustFull(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const Chosen c0 = chosenColour(j);
-    fullUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { adjustPixel(j, c0, s, r); });
 }
 
 } // namespace
@@ -129,13 +121,11 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* src, unsigned s
         return badResult(src, dst, params);
     const bool full = beginColourJob(width, height, src, dst, params, 5, 6);
     MP_ColourJob& j = MP_ColourJobBlock;
-    j.k[0] = params->p[0][0] - 0.5f;
-    j.k[1] = 2.0f * params->p[1][0] - 1.0f;
-    j.k[2] = 2.0f * params->p[2][0] - 1.0f;
+    setShifts(j, params);
     j.k[3] = MP_pow(params->p[3][0], 0.1f) * 0.4f + 0.55f;
     j.k[4] = params->p[4][2];
     j.k[5] = params->p[4][3];
     j.k[6] = params->p[4][4];
-    MP_ColourRunPasses(full ? taskAdjustFull : taskAdjustFast, 8);
+    MP_ColourRunPasses(bandTask<Chosen, chosenColour, adjustPixel>(full), 8);
     return MP_SUCCESS;
 }

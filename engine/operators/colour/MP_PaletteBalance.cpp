@@ -5,6 +5,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_BandUnitTasks.h"
 #include "engine/operators/colour/MP_ChannelTables.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
@@ -28,7 +29,7 @@ struct Families {
     MP_Vec3 t[kFamilies];
 };
 
-inline Families normalisedFamilies()
+Families normalisedFamilies(const MP_ColourJob&)
 {
     Families f;
     for (int j = 0; j < kFamilies; ++j) {
@@ -40,7 +41,7 @@ inline Families normalisedFamilies()
 
 // Job constants: k[0..7] the weights of the families.
 template <bool Spectrum>
-inline void palettePixel(const MP_ColourJob& j, const Families& fam, const std::uint16_t* px, float* out)
+void palettePixel(const MP_ColourJob& j, const Families& fam, const std::uint16_t* px, float* out)
 {
     float c[3];
     unitColour(px, c);
@@ -68,22 +69,6 @@ inline void palettePixel(const MP_ColourJob& j, const Families& fam, const std::
 }
 
 template <bool Spectrum>
-void taskPaletteFast(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const Families fam = normalisedFamilies();
-    fastUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { palettePixel<Spectrum>(j, fam, s, r); });
-}
-
-template <bool Spectrum>
-void taskPaletteFull(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const Families fam = normalisedFamilies();
-    fullUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { palettePixel<Spectrum>(j, fam, s, r); });
-}
-
-template <bool Spectrum>
 int runPalette(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params)
 {
     if (badArguments(width, height, src, dst, params))
@@ -92,7 +77,7 @@ int runPalette(int width, int height, unsigned short* src, unsigned short* dst, 
     MP_ColourJob& j = MP_ColourJobBlock;
     for (int k = 0; k < kFamilies; ++k)
         j.k[k] = 2.0f * params->p[k][0] - 1.0f;
-    MP_ColourRunPasses(full ? taskPaletteFull<Spectrum> : taskPaletteFast<Spectrum>, 4);
+    MP_ColourRunPasses(bandTask<Families, normalisedFamilies, palettePixel<Spectrum>>(full), 4);
     return MP_SUCCESS;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_BandUnitTasks.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 
@@ -162,7 +163,7 @@ void taskKeyTables(TaskFuncParams tp)
         MP_SharedCurveTable[k] = powf(logf(1.0f + static_cast<float>(k) * MP_COLOUR_SCALE), 3.0f) * F;
 }
 
-inline MP_Vec3 keyTarget(const MP_ColourJob& j)
+MP_Vec3 keyTarget(const MP_ColourJob& j)
 {
     MP_Vec3 t{j.k[0] + 0.001f, j.k[1] + 0.001f, j.k[2] + 0.001f};
     return MP_normalize(&t);
@@ -170,7 +171,7 @@ inline MP_Vec3 keyTarget(const MP_ColourJob& j)
 
 // Inverse: 0 keeps the target's colour and greys the rest, 1 the reverse.
 template <int Inverse>
-inline void keyPixel(const MP_ColourJob& j, const MP_Vec3& t, const std::uint16_t* s, float* out)
+void keyPixel(const MP_ColourJob& j, const MP_Vec3& t, const std::uint16_t* s, float* out)
 {
     float c[3];
     unitColour(s, c);
@@ -200,22 +201,6 @@ inline void keyPixel(const MP_ColourJob& j, const MP_Vec3& t, const std::uint16_
 }
 
 template <int Inverse>
-void taskKeyFast(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const MP_Vec3 t = keyTarget(j);
-    fastUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { keyPixel<Inverse>(j, t, s, r); });
-}
-
-template <int Inverse>
-void taskKeyFull(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const MP_Vec3 t = keyTarget(j);
-    fullUnitRows(tp, j, [&](const std::uint16_t* s, float* r) { keyPixel<Inverse>(j, t, s, r); });
-}
-
-template <int Inverse>
 int runKey(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params)
 {
     if (badArguments(width, height, src, dst, params))
@@ -230,7 +215,7 @@ int runKey(int width, int height, unsigned short* src, unsigned short* dst, MP_P
     j.k[5] = params->lumg;
     j.k[6] = params->lumb;
     MP_ColourRunTableStage(taskKeyTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskKeyFull<Inverse> : taskKeyFast<Inverse>, 8);
+    MP_ColourRunPasses(bandTask<MP_Vec3, keyTarget, keyPixel<Inverse>>(full), 8);
     return MP_SUCCESS;
 }
 

@@ -95,14 +95,7 @@ TEST_F(ChannelOpsTest, GammaPerChannel)
 {
     const Image all = allValuesImage();
     // Slider 0.5: exponent 1, the image within truncation.
-    for (Path path : {Path::Fast, Path::Full}) {
-        MP_Params p = record();
-        p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f;
-        p.p[3][1] = path == Path::Fast ? 100.0f : 99.99f;
-        const Image out = direct("MP_calcPixelGammaColor", all, p, 256, 256);
-        for (std::size_t i = 0; i < all.size(); ++i)
-            ASSERT_NEAR(out[i], all[i], 1) << pathName(path) << " sample " << i;
-    }
+    expectIdentityAtHalf("MP_calcPixelGammaColor");
     // Slider 1 (exponent 0.005) lifts every non-zero value close to white; 0 stays 0. The other
     // channels follow their own sliders.
     MP_Params p = record();

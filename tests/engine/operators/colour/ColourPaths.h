@@ -33,6 +33,20 @@ protected:
             *used = p;
         return out;
     }
+    // Three sliders at 0.5 (exponents 1) keep every 16-bit value within truncation on both
+    // paths (the full path through opacity 99.99 %).
+    static void expectIdentityAtHalf(const char* key)
+    {
+        const Image all = allValuesImage();
+        for (Path path : {Path::Fast, Path::Full}) {
+            MP_Params p = record();
+            p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f;
+            p.p[3][1] = path == Path::Fast ? 100.0f : 99.99f;
+            const Image out = direct(key, all, p, 256, 256);
+            for (std::size_t i = 0; i < all.size(); ++i)
+                ASSERT_NEAR(out[i], all[i], 1) << key << " " << pathName(path) << " sample " << i;
+        }
+    }
     // The pixels whose result is the operator's own: all on the fast path, the ellipse's full
     // middle on the full path.
     static void forOwnPixels(Path path, const MP_Params& p, int layerRow, const std::function<void(std::size_t)>& fn)

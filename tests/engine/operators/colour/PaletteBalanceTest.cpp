@@ -164,14 +164,7 @@ TEST_F(PaletteBalanceTest, ExchangeMixesPairsInOrder)
 TEST_F(PaletteBalanceTest, BalanceBendsTheChannels)
 {
     const Image all = allValuesImage();
-    for (Path path : {Path::Fast, Path::Full}) {
-        MP_Params p = record();
-        p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f;
-        p.p[3][1] = path == Path::Fast ? 100.0f : 99.99f;
-        const Image out = direct("MP_calcPixelColorBalance", all, p, 256, 256);
-        for (std::size_t i = 0; i < all.size(); ++i)
-            ASSERT_NEAR(out[i], all[i], 1) << pathName(path) << " sample " << i;
-    }
+    expectIdentityAtHalf("MP_calcPixelColorBalance");
     MP_Params p = record();
     p.p[0][0] = 1.0f;
     p.p[1][0] = 1.0f;
