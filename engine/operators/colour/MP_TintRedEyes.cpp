@@ -33,10 +33,12 @@ void tintPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 void taskTintFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const int wr = weight14(j.k[1]), wg = weight14(j.k[2]), wb = weight14(j.k[3]);
+    // 64 bits: three weights of up to 16384 from a damaged record would overflow 32.
+    const std::int64_t wr = weight14(j.k[1]), wg = weight14(j.k[2]), wb = weight14(j.k[3]);
     const float b = j.k[0];
     fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
-        const int index = MP_min((s[0] * wr + s[1] * wg + s[2] * wb) >> 14, 65535);
+        const std::int64_t sum = (s[0] * wr + s[1] * wg + s[2] * wb) >> 14;
+        const int index = sum > 65535 ? 65535 : static_cast<int>(sum);
         const float v = MP_SharedFloatTable[index];
         const float keep = 1.0f - b * v;
         const float add = v * b * 65535.0f;
