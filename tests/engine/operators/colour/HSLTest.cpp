@@ -116,19 +116,30 @@ TEST_F(HSLTest, ValueShiftIsClamped)
         ASSERT_EQ(v, 0);
 }
 
-// At the chosen colour the weight is 1: the full hue shift applies.
+// At the chosen colour the weight is 1: the full shifts apply (value by a quarter, saturation
+// by twice its own size).
 TEST_F(HSLTest, AdjustActsFullyAtTheChosenColour)
 {
-    for (Path path : {Path::Fast, Path::Full}) {
-        const Image src = flatImage(W, H, 65535, 0, 0);
-        MP_Params p;
-        const Image out = runPath("MP_calcPixelAdjustHSL", path, src, 5, adjust(0.75f, 0.5f, 0.5f, 0.5f), &p);
-        forOwnPixels(path, p, 5, [&](std::size_t i) {
-            ASSERT_NEAR(out[i], 32767, 1) << pathName(path);
-            ASSERT_EQ(out[i + 1], 65535) << pathName(path);
-            ASSERT_EQ(out[i + 2], 0) << pathName(path);
-        });
-    }
+    struct Case {
+        float hue, sat, val;
+        std::uint16_t out[3];
+    };
+    const Case cases[] = {
+        {0.75f, 0.5f, 0.5f, {32767, 65535, 0}},   // +90 degrees
+        {0.5f, 0.5f, 0.0f, {49151, 0, 0}},        // V = 1 - 0.25
+        {0.5f, 0.0f, 0.5f, {65535, 65469, 65469}}, // S = 1 - 2, kept at 0.001
+        {0.5f, 0.75f, 0.5f, {65535, 0, 0}},       // already saturated
+    };
+    const Image src = flatImage(W, H, 65535, 0, 0);
+    for (const Case& cs : cases)
+        for (Path path : {Path::Fast, Path::Full}) {
+            MP_Params p;
+            const Image out = runPath("MP_calcPixelAdjustHSL", path, src, 5, adjust(cs.hue, cs.sat, cs.val, 0.5f), &p);
+            forOwnPixels(path, p, 5, [&](std::size_t i) {
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_NEAR(out[i + c], cs.out[c], 1) << pathName(path) << " case " << cs.hue << cs.sat << cs.val;
+            });
+        }
 }
 
 // "Toleranz" 0.5 (t about 0.923) reaches about 27.6 degrees around the chosen hue, either side.
