@@ -45,6 +45,13 @@ void hslPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     float c[3];
     unitColour(s, c);
     const float m = MP_SharedCurveTable[index16((c[0] * j.k[3] + c[1] * j.k[4] + c[2] * j.k[5]) * 65535.0f)];
+    // Unmasked pixels keep their colour exactly; no need to convert them.
+    if (m == 0.0f) {
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[2];
+        return;
+    }
     float H, S, V;
     hsvOf(c[0], c[1], c[2], H, S, V);
     V = MP_clamp(V + j.k[2], 0.0f, 1.0f);
