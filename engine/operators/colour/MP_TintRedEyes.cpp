@@ -124,6 +124,7 @@ void MP_CalcLuminanceBandTable(float centre, float strength, float width)
         const float delta = MP_fmin(MP_fabs(centre - x), d);
         // A non-positive width from a damaged record gives NaN here, which the clamp turns to 0.
         const float w = MP_clamp01(MP_sqrt(1.0f - delta / d));
-        table[i] = MP_TruncToInt(w * top, -(1 << 30), 1 << 30);
+        const float v = w * top;
+        table[i] = v == v ? MP_TruncToInt(v, -(1 << 30), 1 << 30) : 0;
     }
 }

@@ -126,10 +126,14 @@ TEST_F(TintRedEyesTest, LuminanceBandTable)
     EXPECT_EQ(t[0], static_cast<int>(std::sqrt(1.0f - 0.2f / 0.25f) * 16383.0f * 0.5f));
     EXPECT_NEAR(t[static_cast<int>(0.2 * 65535)], 8191, 2);
     EXPECT_EQ(t[static_cast<int>(0.46 * 65535)], 0);
-    // A width that makes the distance 0 or negative yields a table of zeros, not garbage.
-    MP_CalcLuminanceBandTable(0.5f, 1.0f, -1.0f / 1.5f);
-    for (int i = 0; i < 65536; i += 97)
-        ASSERT_EQ(t[i], 0) << i;
+    // A width that makes the distance 0 or negative, or a NaN strength, yields zeros, not garbage.
+    for (float strength : {1.0f, std::nanf("")}) {
+        MP_CalcLuminanceBandTable(0.5f, strength, -1.0f / 1.5f);
+        for (int i = 0; i < 65536; i += 97)
+            ASSERT_EQ(t[i], 0) << i;
+    }
+    MP_CalcLuminanceBandTable(0.5f, std::nanf(""), 0.0f);
+    EXPECT_EQ(t[32768], 0) << "a NaN strength weighs nothing";
 }
 
 } // namespace
