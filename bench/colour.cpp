@@ -84,6 +84,27 @@ const std::vector<Operator>& operators()
          {{0, {0.1f}}, {1, {0.4f}}, {2, {0.9f}}, {3, {0.0f}}, {4, {0.5f}}, {5, {1.0f}}, {6, {0.05f}}, {7, {0.6f}}, {8, {0.95f}}},
          9},
         {"MP_calcPixelWeighedRGB", {{0, {0.2f}}, {1, {0.2f}}, {2, {0.2f}}}, 3},
+        // HSL, channel operators, palette and balance, white balance and film looks, tint and red eyes.
+        {"MP_calcPixelHSL", {{0, {0.6f}}, {1, {0.7f}}, {2, {0.45f}}, {3, kCurve}}, 4},
+        {"MP_calcPixelAdjustHSL", {{0, {0.7f}}, {1, {0.6f}}, {2, {0.4f}}, {3, {0.3f}}, {4, {0.0f, 0.0f, 0.8f, 0.5f, 0.2f}}}, 5},
+        {"MP_calcPixelNegative", {}, 0},
+        {"MP_calcPixelSepia", {{0, kCurve}, {1, {0.0f, 0.0f, 0.9f, 0.8f, 0.6f}}}, 2},
+        {"MP_calcPixelGammaColor", {{0, {0.3f}}, {1, {0.6f}}, {2, {0.8f}}}, 3},
+        {"MP_calcPixelSigmoidColor", {{0, {0.4f}}, {1, {0.3f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.6f}}, {5, {0.2f}}}, 6},
+        {"MP_calcPixelColorPalette",
+         {{0, {0.7f}}, {1, {0.4f}}, {2, {0.6f}}, {3, {0.3f}}, {4, {0.8f}}, {5, {0.5f}}, {6, {0.2f}}, {7, {0.6f}}},
+         8},
+        {"MP_calcPixelColorSpectrum",
+         {{0, {0.7f}}, {1, {0.4f}}, {2, {0.6f}}, {3, {0.3f}}, {4, {0.8f}}, {5, {0.5f}}, {6, {0.2f}}, {7, {0.6f}}},
+         8},
+        {"MP_calcPixelColorBalance", {{0, {0.7f}}, {1, {0.4f}}, {2, {0.55f}}}, 3},
+        {"MP_calcPixelColorExchange", {{0, {0.3f}}, {1, {0.2f}}, {2, {0.6f}}}, 3},
+        {"MP_calcPixelWhitebalance", {{0, {0.0f, 0.0f, 0.9f, 0.7f, 0.6f}}}, 1},
+        {"MP_calcPixelBleachBypass", {{0, {0.4f}}, {1, {0.5f}}, {2, kCurve}}, 3},
+        {"MP_calcPixelSinCity", {{0, kCurve}, {1, {0.0f, 0.0f, 0.43f, 0.2f, 0.2f}}}, 2},
+        {"MP_calcPixelInvSinCity", {{0, kCurve}, {1, {0.0f, 0.0f, 0.43f, 0.2f, 0.2f}}}, 2},
+        {"MP_calcPixelColorTint", {{0, {0.4f}}, {1, kCurve}}, 2},
+        {"MP_calcPixelRedEyes", {{0, {0.7f}}}, 1},
     };
     return ops;
 }

@@ -1,11 +1,13 @@
 // Our box blur, bilinear downscale, area average, colour space conversion and quarter turn of an
-// exposure beside OpenCV's on the same 24-megapixel 16-bit RGB image, in one run; and our local
-// tone mapping beside OpenCV's bilateral filter and Reinhard tone mapping, reported as time
-// ratios. Built only when OpenCV is installed (scripts/install-bench-deps.sh).
+// exposure beside OpenCV's on the same 24-megapixel 16-bit RGB image, in one run; our HSL and
+// palette operators beside OpenCV's HSV round trip; and our local tone mapping beside OpenCV's
+// bilateral filter and Reinhard tone mapping, reported as time ratios. Built only when OpenCV is
+// installed (scripts/install-bench-deps.sh).
 
 #include "bench/BenchNoise.h"
 #include "bench/BenchToneMap.h"
 #include "document/Exposure.h"
+#include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
@@ -311,6 +313,66 @@ void BM_Bilateral51Lum_OpenCV(benchmark::State& state)
     setBytes(state);
 }
 BENCHMARK(BM_Bilateral51Lum_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// HSV round trips: our two HSV operators (16-bit in and out, one pass each) beside OpenCV's
+// cvtColor to HSV and back on CV_32FC3, with and without the conversions from and to 16 bits.
+
+void runColourOperator(benchmark::State& state, const char* key, int sliders, int layerRow)
+{
+    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
+    auto& src = image();
+    std::vector<std::uint16_t> dst(src.size());
+    for (auto _ : state) {
+        MP_Params p;
+        MP_InitParamsFromSettings(&p, 1.0f);
+        p.width = kWidth;
+        p.height = kHeight;
+        for (int r = 0; r < sliders; ++r)
+            p.p[r][0] = 0.3f + 0.05f * static_cast<float>(r);
+        p.p[layerRow][1] = 100.0f;
+        MP_ExecuteKernelOnCPU(key, kWidth, kHeight, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    setBytes(state);
+}
+
+void BM_HSL_Ours(benchmark::State& state) { runColourOperator(state, "MP_calcPixelHSL", 3, 4); }
+BENCHMARK(BM_HSL_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Palette_Ours(benchmark::State& state) { runColourOperator(state, "MP_calcPixelColorPalette", 8, 8); }
+BENCHMARK(BM_Palette_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HsvRoundTrip32F_OpenCV(benchmark::State& state)
+{
+    cv::setNumThreads(QThread::idealThreadCount());
+    cv::Mat src16(kHeight, kWidth, CV_16UC3, image().data());
+    cv::Mat rgb, hsv;
+    src16.convertTo(rgb, CV_32FC3, 1.0 / 65535.0);
+    for (auto _ : state) {
+        cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
+        cv::cvtColor(hsv, rgb, cv::COLOR_HSV2RGB);
+        benchmark::DoNotOptimize(rgb.data);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_HsvRoundTrip32F_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HsvRoundTrip16U_OpenCV(benchmark::State& state)
+{
+    cv::setNumThreads(QThread::idealThreadCount());
+    cv::Mat src16(kHeight, kWidth, CV_16UC3, image().data());
+    cv::Mat dst16(kHeight, kWidth, CV_16UC3);
+    cv::Mat rgb, hsv;
+    for (auto _ : state) {
+        src16.convertTo(rgb, CV_32FC3, 1.0 / 65535.0);
+        cv::cvtColor(rgb, hsv, cv::COLOR_RGB2HSV);
+        cv::cvtColor(hsv, rgb, cv::COLOR_HSV2RGB);
+        rgb.convertTo(dst16, CV_16UC3, 65535.0);
+        benchmark::DoNotOptimize(dst16.data);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_HsvRoundTrip16U_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

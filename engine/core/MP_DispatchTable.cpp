@@ -97,7 +97,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelReduceFog", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelFlattenLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
-    {"MP_calcPixelColorTint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorTint", MP_calcPixelColorTint, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint, nullptr, MP_FAMILY_COLOUR},
@@ -159,8 +159,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelAnalogHSVGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelAnalogHSLGrain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
-    {"MP_calcPixelHSL", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelAdjustHSL", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHSL", MP_calcPixelHSL, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelHueShift", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelHueExpose", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
@@ -192,7 +192,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // texture, style, grain and lens
     {"MP_calcPixelHistogramEqualize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
-    {"MP_calcPixelWhitebalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance, nullptr, MP_FAMILY_COLOUR},
@@ -202,7 +202,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDynamicLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelDoubleDynamicLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
-    {"MP_calcPixelBleachBypass", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
     {"MP_calcPixelPosterize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
@@ -234,14 +234,14 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // tonal and colour
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelNegative", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelGammaColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelSigmoidColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelSepia", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorBalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorExchange", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorPalette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorSpectrum", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelNegative", MP_calcPixelNegative, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSepia", MP_calcPixelSepia, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
     {"MP_calcPixelMandelbrot", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelC64", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
@@ -291,8 +291,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelSinCity", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelInvSinCity", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
     {"MP_calcPixelStars", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelOrnament", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
@@ -363,7 +363,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDilate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelDoppler", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     // tonal and colour
-    {"MP_calcPixelRedEyes", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
     {"MP_calcPixelStyleIndianSummer", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStyleButtercream", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},

@@ -70,3 +70,9 @@ int MP_CalcLightShadowWithBuffers(int width, int height, unsigned short* src, un
 // Exponent of the re-exposure curve from exposure value currentValue to newValue (0..1, 0.5 as
 // taken): ((1.5 - new)^1.3) x (1 / (1.5 - current)^1.3) in single floats.
 float MP_ReExposeExponent(float currentValue, float newValue);
+
+// Luminance band weights (no kernel key; the luminance-flattening operator calls it): fills the
+// red table of MP_SharedChannelTables with 14-bit weights, 16383 x strength at the luminance
+// centre (0..1), falling with a square root to 0 at distance width x 0.15 + 0.1. Runs on the
+// caller's thread.
+void MP_CalcLuminanceBandTable(float centre, float strength, float width);

@@ -114,3 +114,30 @@ TEST_F(MpopColourTest, HighlightRecoveryReadsTheStartUpTables)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MpopColourTest, NegativeTwiceAndChannelSwapsByKey)
+{
+    mpop({"gen", "noise", "64", "48", "9", "@noise.ppm"});
+    mpop({"run", "MP_calcPixelNegative", "--layer", "0,100", "@noise.ppm", "@neg.ppm"});
+    mpop({"run", "MP_calcPixelNegative", "--layer", "0,100", "@neg.ppm", "@back.ppm"});
+    EXPECT_TRUE(contains(mpop({"diff", "@noise.ppm", "@back.ppm"}), "differing 0"));
+
+    // Blue falls to the right in the ramp; after the three swaps red does.
+    mpop({"gen", "ramp", "64", "48", "@ramp.ppm"});
+    mpop({"run", "MP_calcPixelColorExchange", "--row", "0=1", "--row", "1=1", "--row", "2=1", "--layer", "0,100",
+          "@ramp.ppm", "@swapped.ppm"});
+    const std::string in = mpop({"stat", "@ramp.ppm"});
+    const std::string out = mpop({"stat", "@swapped.ppm"});
+    EXPECT_EQ(channel(out, 'R').mean, channel(in, 'B').mean) << out;
+    EXPECT_EQ(channel(out, 'B').mean, channel(in, 'R').mean) << out;
+    EXPECT_EQ(channel(out, 'G').mean, channel(in, 'G').mean) << out;
+
+    // Full bleaching under a mask of 1 everywhere: white.
+    mpop({"run", "MP_calcPixelColorTint", "--row", "0=1", "--row", "1=0,1,0.2,1,0.4,1,0.6,1,0.8,1,1,1", "--layer",
+          "0,100", "@noise.ppm", "@white.ppm"});
+    EXPECT_TRUE(contains(mpop({"stat", "@white.ppm"}), "R min 65535 max 65535")) << "tint";
+}
+
+} // namespace

@@ -140,8 +140,14 @@ TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
                             "MP_calcPixelColorVibrance", "MP_calcPixelSmartColorVibrance", "MP_calcPixelLightShadow",
                             "MP_calcPixelColorLightShadow", "MP_calcPixelBasicTools", "MP_calcPixelHighlightRecover",
                             "MP_calcPixelHighlightProtect", "MP_calcPixelOriginalBlend", "MP_calcPixelColorMix",
-                            "MP_calcPixelColorTemperature", "MP_calcPixelRGBTransform", "MP_calcPixelWeighedRGB"})
+                            "MP_calcPixelColorTemperature", "MP_calcPixelRGBTransform", "MP_calcPixelWeighedRGB",
+                            "MP_calcPixelHSL", "MP_calcPixelAdjustHSL", "MP_calcPixelNegative", "MP_calcPixelSepia",
+                            "MP_calcPixelGammaColor", "MP_calcPixelSigmoidColor", "MP_calcPixelColorPalette",
+                            "MP_calcPixelColorBalance", "MP_calcPixelColorExchange", "MP_calcPixelWhitebalance",
+                            "MP_calcPixelBleachBypass", "MP_calcPixelSinCity", "MP_calcPixelInvSinCity",
+                            "MP_calcPixelColorTint", "MP_calcPixelRedEyes"})
         EXPECT_TRUE(kernels.contains(QLatin1String(key))) << key;
+    EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelColorSpectrum"))) << "reachable by key only";
     EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelbwpoint"))) << "no catalogue entry of its own";
 }
 
@@ -166,7 +172,15 @@ TEST_F(ColourFrameTest, ParametersFarOutsideTheirRangeAreSafe)
                           "MP_calcPixelBasicTools",        "MP_calcPixelHighlightRecover",
                           "MP_calcPixelHighlightProtect",  "MP_calcPixelOriginalBlend",
                           "MP_calcPixelColorMix",          "MP_calcPixelColorTemperature",
-                          "MP_calcPixelRGBTransform",      "MP_calcPixelWeighedRGB"};
+                          "MP_calcPixelRGBTransform",      "MP_calcPixelWeighedRGB",
+                          "MP_calcPixelHSL",               "MP_calcPixelAdjustHSL",
+                          "MP_calcPixelNegative",          "MP_calcPixelSepia",
+                          "MP_calcPixelGammaColor",        "MP_calcPixelSigmoidColor",
+                          "MP_calcPixelColorPalette",      "MP_calcPixelColorSpectrum",
+                          "MP_calcPixelColorBalance",      "MP_calcPixelColorExchange",
+                          "MP_calcPixelWhitebalance",      "MP_calcPixelBleachBypass",
+                          "MP_calcPixelSinCity",           "MP_calcPixelInvSinCity",
+                          "MP_calcPixelColorTint",         "MP_calcPixelRedEyes"};
     const float values[] = {1e30f, -1e30f, std::nanf(""), 7.0f, -3.0f};
     for (const char* key : keys)
         for (float v : values) {
@@ -189,7 +203,8 @@ namespace {
 
 // Each operator's blended run is its plain result laid over the source by the epilogue, with the
 // layer and area rows the operator names (the plain result is truncated, hence the tolerance).
-// Operators whose blended result is not clamped before the epilogue have exact tests of their own.
+// Operators whose blended result is not clamped before the epilogue, or whose fast path is
+// quantised differently (sepia, tint), have exact tests of their own.
 TEST_F(ColourFrameTest, BlendedRunsAreThePlainResultLaidOverTheSource)
 {
     struct Op {
@@ -215,6 +230,18 @@ TEST_F(ColourFrameTest, BlendedRunsAreThePlainResultLaidOverTheSource)
         {"MP_calcPixelRGBTransform", 9,
          {{0, {0.1f}}, {1, {0.3f}}, {2, {0.9f}}, {3, {0.0f}}, {4, {0.6f}}, {5, {0.8f}}, {6, {0.2f}}, {7, {0.5f}}, {8, {1.0f}}}},
         {"MP_calcPixelWeighedRGB", 3, {{0, {0.3f}}, {1, {0.1f}}, {2, {0.6f}}}},
+        {"MP_calcPixelHSL", 4, {{0, {0.7f}}, {1, {0.8f}}, {2, {0.4f}}, {3, curve}}},
+        {"MP_calcPixelAdjustHSL", 5, {{0, {0.8f}}, {1, {0.9f}}, {2, {0.3f}}, {3, {0.1f}}, {4, {0, 0, 0.2f, 0.9f, 0.4f}}}},
+        {"MP_calcPixelNegative", 0, {}},
+        {"MP_calcPixelGammaColor", 3, {{0, {0.2f}}, {1, {0.7f}}, {2, {0.9f}}}},
+        {"MP_calcPixelSigmoidColor", 6, {{0, {0.3f}}, {1, {0.5f}}, {2, {0.6f}}, {3, {1.0f}}, {4, {0.5f}}, {5, {0.2f}}}},
+        {"MP_calcPixelColorPalette", 8,
+         {{0, {0.9f}}, {1, {0.2f}}, {2, {0.7f}}, {3, {0.0f}}, {4, {1.0f}}, {5, {0.4f}}, {6, {0.6f}}, {7, {0.1f}}}},
+        {"MP_calcPixelColorBalance", 3, {{0, {0.8f}}, {1, {0.3f}}, {2, {0.6f}}}},
+        {"MP_calcPixelColorExchange", 3, {{0, {0.3f}}, {1, {0.7f}}, {2, {0.5f}}}},
+        {"MP_calcPixelBleachBypass", 3, {{0, {0.6f}}, {1, {0.4f}}, {2, curve}}},
+        {"MP_calcPixelSinCity", 2, {{0, curve}, {1, {0, 0, 0.43f, 0.2f, 0.2f}}}},
+        {"MP_calcPixelInvSinCity", 2, {{0, curve}, {1, {0, 0, 0.2f, 0.5f, 0.7f}}}},
     };
     const Image src = noiseImage(W, H, 44);
     auto recordFor = [](const Op& op) {

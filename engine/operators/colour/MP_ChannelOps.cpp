@@ -1,0 +1,194 @@
+// Fixed per-channel maps: the negative, a sepia toning under a luminance mask, a gamma per
+// channel and a logistic curve per channel.
+
+#include "engine/core/MP_DriversColour.h"
+#include "engine/core/MP_Math.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_BandUnitTasks.h"
+#include "engine/operators/colour/MP_ChannelTables.h"
+#include "engine/operators/colour/MP_ColourDriverSupport.h"
+#include "engine/operators/colour/MP_ColourFrame.h"
+
+#include <cmath>
+#include <cstdint>
+
+using namespace colourdrv;
+
+// Negative --------------------------------------------------------------------------------------
+
+namespace {
+
+void taskNegativeFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fastRows(tp, j, [](const std::uint16_t* s, std::uint16_t* d) {
+        d[0] = static_cast<std::uint16_t>(65535 - s[0]);
+        d[1] = static_cast<std::uint16_t>(65535 - s[1]);
+        d[2] = static_cast<std::uint16_t>(65535 - s[2]);
+    });
+}
+
+void negativePixel(const MP_ColourJob&, const std::uint16_t* s, float* out)
+{
+    unitColour(s, out);
+    out[0] = 1.0f - out[0];
+    out[1] = 1.0f - out[1];
+    out[2] = 1.0f - out[2];
+}
+
+} // namespace
+
+int MP_calcPixelNegative(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                         MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const bool full = beginColourJob(width, height, src, dst, params, 0, 1);
+    MP_ColourRunPasses(full ? taskUnitFull<negativePixel> : taskNegativeFast, 8);
+    return MP_SUCCESS;
+}
+
+// Sepia -------------------------------------------------------------------------------------------
+
+namespace {
+
+// Job constants: k[0..2] tint factors, k[3..5] luminance weights.
+
+void taskSepiaMask(TaskFuncParams tp) { splineRowToTable(tp.params, 0, MP_SharedFloatTable, tp.y0, tp.y1); }
+
+void sepiaPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
+{
+    float c[3];
+    unitColour(s, c);
+    const float L = c[0] * j.k[3] + c[1] * j.k[4] + c[2] * j.k[5];
+    const float w = MP_SharedFloatTable[index16(L * 65535.0f)];
+    for (int i = 0; i < 3; ++i)
+        out[i] = (1.0f - w) * c[i] + w * L * j.k[i];
+}
+
+// 14 fractional bits; factors kept to 0..2 (what colours 0..1 give, at most 5/3), so no
+// intermediate leaves 32 bits.
+inline std::int64_t tint14(float k) { return MP_TruncToInt(k * 16383.0f, 0, 2 * 16383); }
+
+void taskSepiaFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::int64_t wR = weight14(j.k[3]), wG = weight14(j.k[4]), wB = weight14(j.k[5]);
+    const std::int64_t t[3] = {tint14(j.k[0]), tint14(j.k[1]), tint14(j.k[2])};
+    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+        std::int64_t Y = (s[0] * wR + s[1] * wG + s[2] * wB) >> 14;
+        if (Y > 65535)
+            Y = 65535;
+        const std::int64_t q = MP_TruncToInt(MP_SharedFloatTable[Y] * 16384.0f, 0, 16384);
+        for (int c = 0; c < 3; ++c) {
+            const std::int64_t v = ((16384 - q) * s[c] + q * ((t[c] * Y) >> 14)) >> 14;
+            d[c] = static_cast<std::uint16_t>(v > 65535 ? 65535 : v);
+        }
+    });
+}
+
+} // namespace
+
+int MP_calcPixelSepia(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const bool full = beginColourJob(width, height, src, dst, params, 2, 3);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    const float* col = params->p[1];
+    const float m = (col[2] + col[3] + col[4]) / 3.0f;
+    for (int c = 0; c < 3; ++c)
+        j.k[c] = col[2 + c] - m + 1.0f;
+    j.k[3] = params->lumr;
+    j.k[4] = params->lumg;
+    j.k[5] = params->lumb;
+    MP_ColourRunTableStage(taskSepiaMask, MP_UI_GetThreadCount());
+    MP_ColourRunPasses(full ? taskUnitFull<sepiaPixel> : taskSepiaFast, 8);
+    return MP_SUCCESS;
+}
+
+// Gamma per channel -------------------------------------------------------------------------------
+
+void MP_TaskChannelPowTables(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    float* tables[3] = {MP_SharedFloatTable, MP_SharedCurveTable, MP_SharedFloatTable2};
+    for (int c = 0; c < 3; ++c) {
+        const float e = j.k[c];
+        float* T = tables[c];
+        for (int i = tp.y0; i < tp.y1; ++i)
+            T[i] = powf(static_cast<float>(i) * MP_COLOUR_SCALE, e);
+    }
+}
+
+void MP_ChannelTablePixel(const MP_ColourJob&, const std::uint16_t* s, float* out)
+{
+    out[0] = MP_SharedFloatTable[s[0]];
+    out[1] = MP_SharedCurveTable[s[1]];
+    out[2] = MP_SharedFloatTable2[s[2]];
+}
+
+float MP_ChannelGammaExponent(float slider) { return (1.0f - slider) * 1.99f + 0.005f; }
+
+int MP_calcPixelGammaColor(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                           MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    for (int c = 0; c < 3; ++c)
+        j.k[c] = MP_ChannelGammaExponent(params->p[c][0]);
+    MP_ColourRunTableStage(MP_TaskChannelPowTables, MP_UI_GetThreadCount());
+    MP_ColourRunPasses(full ? taskUnitFull<MP_ChannelTablePixel> : taskUnitFast<MP_ChannelTablePixel>, 8);
+    return MP_SUCCESS;
+}
+
+// Logistic curve per channel ----------------------------------------------------------------------
+
+namespace {
+
+// Job constants: k[0..2] exponents, k[3..5] steepnesses. Per band: y0 and 1 / (y1 - y0).
+struct SigmoidBand {
+    float y0[3];
+    float inv[3];
+};
+
+SigmoidBand sigmoidBand(const MP_ColourJob& j)
+{
+    SigmoidBand b;
+    for (int c = 0; c < 3; ++c) {
+        const float s = j.k[3 + c];
+        b.y0[c] = 1.0f / (1.0f + expf(s));
+        const float y1 = 1.0f / (1.0f + expf(-s));
+        b.inv[c] = 1.0f / (y1 - b.y0[c]);
+    }
+    return b;
+}
+
+void sigmoidPixel(const MP_ColourJob& j, const SigmoidBand& b, const std::uint16_t* s, float* out)
+{
+    for (int c = 0; c < 3; ++c) {
+        const float x = static_cast<float>(s[c]) * MP_COLOUR_SCALE;
+        const float y = 1.0f / (1.0f + expf(-(2.0f * powf(x, j.k[c]) - 1.0f) * j.k[3 + c]));
+        out[c] = (y - b.y0[c]) * b.inv[c];
+    }
+}
+
+} // namespace
+
+int MP_calcPixelSigmoidColor(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                             MP_Params* params)
+{
+    if (badArguments(width, height, src, dst, params))
+        return badResult(src, dst, params);
+    const bool full = beginColourJob(width, height, src, dst, params, 6, 7);
+    MP_ColourJob& j = MP_ColourJobBlock;
+    for (int c = 0; c < 3; ++c) {
+        j.k[c] = 1.0f - params->p[2 * c][0] + 0.5f;
+        j.k[3 + c] = params->p[2 * c + 1][0] * 3.0f + 1.0f;
+    }
+    MP_ColourRunPasses(bandTask<SigmoidBand, sigmoidBand, sigmoidPixel>(full), 8);
+    return MP_SUCCESS;
+}
