@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 unsigned char* g_scratch = nullptr;
@@ -44,14 +48,49 @@ bool byteCount(int a, int b, int c, std::size_t& bytes)
            && !__builtin_mul_overflow(ab, static_cast<std::size_t>(c), &bytes);
 }
 
+constexpr std::size_t kHugePage = 2u << 20;
+
 } // namespace
+
+void* MP_AllocImageMemory(std::size_t bytes)
+{
+    if (bytes == 0)
+        return nullptr;
+    if (bytes < kHugePage)
+        return std::malloc(bytes);
+    if (bytes > SIZE_MAX - kHugePage)
+        return nullptr;
+    const std::size_t rounded = (bytes + kHugePage - 1) & ~(kHugePage - 1);
+    void* p = std::aligned_alloc(kHugePage, rounded);
+#if defined(MADV_HUGEPAGE)
+    // Before the first touch, so that the faults already bring huge pages.
+    if (p)
+        madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+void MP_ConfigureAllocator()
+{
+    // glibc serves blocks above its mmap threshold (at most 32 MiB) with a mapping of their own
+    // and unmaps it at free: a 144 MB plane would be faulted in again by every operator.
+    mallopt(M_MMAP_MAX, 0);
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    double quarter = pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize) / 4.0 : 0.0;
+    if (quarter < 256.0 * 1048576.0)
+        quarter = 256.0 * 1048576.0;
+    if (quarter > 2147483647.0)
+        quarter = 2147483647.0;
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(quarter));
+}
 
 unsigned char* MP_GetBuffer(std::size_t bytes)
 {
     if (bytes <= g_scratchCapacity)
         return g_scratch;
     std::free(g_scratch);
-    g_scratch = static_cast<unsigned char*>(std::malloc(bytes));
+    g_scratch = static_cast<unsigned char*>(MP_AllocImageMemory(bytes));
     g_scratchCapacity = g_scratch ? bytes : 0;
     return g_scratch;
 }
@@ -79,9 +118,9 @@ void MP_AllocMaskBuffers(int width, int height)
     std::size_t imageBytes = 0, planeBytes = 0;
     if (!byteCount(width, height, 6, imageBytes) || !byteCount(width, height, 2, planeBytes))
         return;
-    g_maskImage = static_cast<unsigned short*>(std::malloc(imageBytes));
-    g_mask = static_cast<unsigned short*>(std::malloc(planeBytes));
-    g_maskWork = static_cast<unsigned short*>(std::malloc(planeBytes));
+    g_maskImage = static_cast<unsigned short*>(MP_AllocImageMemory(imageBytes));
+    g_mask = static_cast<unsigned short*>(MP_AllocImageMemory(planeBytes));
+    g_maskWork = static_cast<unsigned short*>(MP_AllocImageMemory(planeBytes));
     if (!g_maskImage || !g_mask || !g_maskWork) {
         freeMaskPointers();
         return;
