@@ -77,6 +77,16 @@ TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
         {"MP_calcPixelAdjustLuminance",
          {{0, {0.15f}}, {1, {0.25f}}, {2, {0.35f}}, {3, {0.45f}}, {4, {0.55f}}, {5, {0.65f}}, {6, {0.75f}}, {7, {0.9f}}},
          8, plain, 0x73a84b4179118aa0ull},
+        {"MP_calcPixelAdjustLuminance",
+         {{0, {0.15f}}, {1, {0.25f}}, {2, {0.35f}}, {3, {0.45f}}, {4, {0.55f}}, {5, {0.65f}}, {6, {0.75f}}, {7, {0.9f}}},
+         8, blended, 0x81f2aae2e511dbe6ull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.2f}}, {1, {0.5f}}, {2, {0.9f}}}, 3, plain, 0xf6c03b69468dcfcbull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.6f}}, {1, {0.1f}}, {2, {0.3f}}}, 3, opacityOnly, 0x4f42d158836430f2ull},
+        {"MP_calcPixelBalanceRGBShadowLight", {{0, {0.5f}}, {1, {0.4f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.5f}}, {5, {0.5f}}},
+         6, plain, 0xbd45453fb8a00de8ull},
+        {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, plain, 0x6aca14d1612a7325ull},
+        {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, {60.0f, 70.0f, true}, 0xaa94167970a480fcull},
+        {"MP_calcPixelbwpoint", {}, -1, plain, 0x033993dea38fdb5bull},
     };
     const Image src = picture();
     for (const HashCase& c : cases) {
