@@ -10,6 +10,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
+
+#include <emmintrin.h>
 
 namespace {
 
@@ -197,7 +200,20 @@ struct AreaJob {
     const std::uint16_t* src;
     std::uint16_t* dst;
     const AreaSpan* columns;
+    const float* columnWeights;       // spanWeight(columns[i], c) for c of the span, span after span
+    const std::size_t* weightOffsets;  // where the weights of column span i start
 };
+
+// One source pixel as (r, g, b, 1) in floats: the fourth lane adds the weight itself to the sum.
+inline __m128 pixelAndOne(const std::uint16_t* p)
+{
+    std::uint32_t rg;
+    std::memcpy(&rg, p, sizeof rg);
+    __m128i v = _mm_cvtsi32_si128(static_cast<int>(rg));
+    v = _mm_insert_epi16(v, p[2], 2);
+    v = _mm_insert_epi16(v, 1, 3);
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, _mm_setzero_si128()));
+}
 
 void areaRows(const AreaJob& job, int j0, int j1)
 {
@@ -212,22 +228,22 @@ void areaRows(const AreaJob& job, int j0, int j1)
                 out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = 0;
                 continue;
             }
-            float r = 0.0f, gr = 0.0f, b = 0.0f, sum = 0.0f;
+            // The four sums of one target pixel in the lanes of one vector: every lane adds the
+            // same products in the same order as four separate sums would.
+            const float* cw = job.columnWeights + job.weightOffsets[i];
+            __m128 acc = _mm_setzero_ps();
             for (int k = rows.first; k <= rows.last; ++k) {
                 const float wy = spanWeight(rows, k);
                 const std::uint16_t* s = job.src + static_cast<std::size_t>(k) * srcRow;
-                for (int c = cols.first; c <= cols.last; ++c) {
-                    const float w = wy * spanWeight(cols, c);
-                    r += w * static_cast<float>(s[3 * c]);
-                    gr += w * static_cast<float>(s[3 * c + 1]);
-                    b += w * static_cast<float>(s[3 * c + 2]);
-                    sum += w;
-                }
+                for (int c = cols.first; c <= cols.last; ++c)
+                    acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(wy * cw[c - cols.first]), pixelAndOne(s + 3 * c)));
             }
-            const float inv = 1.0f / sum;
-            out[3 * i] = MP_ClampU16(inv * r);
-            out[3 * i + 1] = MP_ClampU16(inv * gr);
-            out[3 * i + 2] = MP_ClampU16(inv * b);
+            alignas(16) float v[4];
+            _mm_store_ps(v, acc);
+            const float inv = 1.0f / v[3];
+            out[3 * i] = MP_ClampU16(inv * v[0]);
+            out[3 * i + 1] = MP_ClampU16(inv * v[1]);
+            out[3 * i + 2] = MP_ClampU16(inv * v[2]);
         }
     }
 }
@@ -247,11 +263,24 @@ int runArea(float dstW, float dstH, float dstStride, float srcW, float srcH, flo
     std::unique_ptr<AreaSpan[]> columns(new (std::nothrow) AreaSpan[static_cast<std::size_t>(job.g.dw)]);
     if (!columns)
         return MP_OUTOFMEMORY;
-    for (int i = 0; i < job.g.dw; ++i)
-        columns[i] = areaSpan(i, job.g.sx, job.g.x0, job.g.sw);
+    std::vector<std::size_t> offsets;
+    std::vector<float> weights;
+    try {
+        offsets.resize(static_cast<std::size_t>(job.g.dw));
+        for (int i = 0; i < job.g.dw; ++i) {
+            columns[i] = areaSpan(i, job.g.sx, job.g.x0, job.g.sw);
+            offsets[static_cast<std::size_t>(i)] = weights.size();
+            for (int c = columns[i].first; c <= columns[i].last; ++c)
+                weights.push_back(spanWeight(columns[i], c));
+        }
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
     job.src = source;
     job.dst = target;
     job.columns = columns.get();
+    job.columnWeights = weights.data();
+    job.weightOffsets = offsets.data();
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;
