@@ -6,6 +6,7 @@
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Startup.h"
 #include "engine/operators/colour/MP_LUT3D.h"
 #include "engine/core/MP_Buffers.h"
 #include "bench/BenchReference.h"
@@ -25,6 +26,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -183,6 +187,16 @@ int freshChild(int index, bool full)
 {
     const Operator& op = operators()[static_cast<std::size_t>(index)];
     images();
+    // The engine start-up as the program runs it before any operator (its lines go nowhere).
+    std::fflush(stdout);
+    const int saved = dup(1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    MP_UI_Init("/textures/", allCores(), 1920, 1080);
+    std::fflush(stdout);
+    dup2(saved, 1);
+    close(null);
+    close(saved);
     const double first = benchref::timed([&] { runOperator(op, full); });
     std::vector<double> warm;
     for (int i = 0; i < 5; ++i)
@@ -191,8 +205,9 @@ int freshChild(int index, bool full)
     return 0;
 }
 
-// The first run of an operator in a fresh process (engine buffers and tables not yet touched;
-// the picture itself is made before) beside warm runs of the same process. Counter
+// The first run of an operator in a fresh process (after the engine start-up, before any other
+// operator: its buffers and tables not yet touched; the picture itself is made before) beside
+// warm runs of the same process. Counter
 // fresh_per_warm: median over the processes.
 void BM_FirstRunInFreshProcess(benchmark::State& state)
 {
@@ -206,7 +221,9 @@ void BM_FirstRunInFreshProcess(benchmark::State& state)
             return;
         }
         double f = 0.0, w = 0.0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "fresh %lf warm %lf", &f, &w) != 2 || w <= 0.0) {
+        const QByteArray out = child.readAllStandardOutput();
+        const int at = out.indexOf("fresh ");
+        if (at < 0 || std::sscanf(out.constData() + at, "fresh %lf warm %lf", &f, &w) != 2 || w <= 0.0) {
             state.SkipWithError("no timing from the child process");
             return;
         }
