@@ -554,11 +554,12 @@ void runRows(const PassFns& fns, const PassJob& job, bool pooled)
     MP_MT_RunImageBands(fns.rowTask, &tp, job.height, MP_WorkerBands(), false);
 }
 
-// One column pass; pooled tasks own disjoint column ranges and their slices of the sums.
-void runColumns(const PassFns& fns, const PassJob& job, bool pooled)
+// A pass over column ranges: on this thread, or pooled tasks that own disjoint column ranges
+// and their slices of the sums (and of the ring).
+void runColumnRanges(void (*direct)(const PassJob&, int, int), MP_TaskFunc task, const PassJob& job, bool pooled)
 {
     if (!pooled) {
-        fns.column(job, 0, job.width);
+        direct(job, 0, job.width);
         return;
     }
     const int bands = MP_WorkerBands();
@@ -572,32 +573,19 @@ void runColumns(const PassFns& fns, const PassJob& job, bool pooled)
         tp.x0 = static_cast<int>(k * w / bands);
         tp.x1 = static_cast<int>(MP_min(job.width, static_cast<int>((k + 1) * w / bands)));
         tp.band = k;
-        MP_MT_StartTask(fns.columnTask, &tp);
+        MP_MT_StartTask(task, &tp);
     }
     MP_MT_WaitForTasks();
 }
 
-// The fused pass; pooled tasks own disjoint column ranges and their slices of ring and sums.
+void runColumns(const PassFns& fns, const PassJob& job, bool pooled)
+{
+    runColumnRanges(fns.column, fns.columnTask, job, pooled);
+}
+
 void runFused(const PassJob& job, bool pooled)
 {
-    if (!pooled) {
-        fusedColumns(job, 0, job.width);
-        return;
-    }
-    const int bands = MP_WorkerBands();
-    TaskFuncParams tp{};
-    tp.job = const_cast<PassJob*>(&job);
-    tp.bands = bands;
-    tp.y0 = 0;
-    tp.y1 = job.height;
-    for (int k = 0; k < bands; ++k) {
-        const std::int64_t w = job.width;
-        tp.x0 = static_cast<int>(k * w / bands);
-        tp.x1 = static_cast<int>(MP_min(job.width, static_cast<int>((k + 1) * w / bands)));
-        tp.band = k;
-        MP_MT_StartTask(fusedTask, &tp);
-    }
-    MP_MT_WaitForTasks();
+    runColumnRanges(fusedColumns, fusedTask, job, pooled);
 }
 
 PassJob makeJob(int width, int height, int radius, const void* in, void* out, void* sums)

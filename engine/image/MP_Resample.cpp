@@ -215,6 +215,24 @@ inline __m128 pixelAndOne(const std::uint16_t* p)
     return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, _mm_setzero_si128()));
 }
 
+// The sums of one target pixel over one source row, added to acc.
+inline __m128 addAreaRow(__m128 acc, const std::uint16_t* s, const AreaSpan& cols, const float* cw, float wy)
+{
+    for (int c = cols.first; c <= cols.last; ++c)
+        acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(wy * cw[c - cols.first]), pixelAndOne(s + 3 * c)));
+    return acc;
+}
+
+inline void storeArea(__m128 acc, std::uint16_t* out)
+{
+    alignas(16) float v[4];
+    _mm_store_ps(v, acc);
+    const float inv = 1.0f / v[3];
+    out[0] = MP_ClampU16(inv * v[0]);
+    out[1] = MP_ClampU16(inv * v[1]);
+    out[2] = MP_ClampU16(inv * v[2]);
+}
+
 void areaRows(const AreaJob& job, int j0, int j1)
 {
     const Geometry& g = job.g;
@@ -222,28 +240,43 @@ void areaRows(const AreaJob& job, int j0, int j1)
     for (int j = j0; j < j1; ++j) {
         const AreaSpan rows = areaSpan(j, g.sy, g.y0, g.sh);
         std::uint16_t* out = job.dst + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.stride) * 3;
-        for (int i = 0; i < g.dw; ++i) {
-            const AreaSpan& cols = job.columns[i];
-            if (rows.first > rows.last || cols.first > cols.last) {
-                out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = 0;
-                continue;
-            }
-            // The four sums of one target pixel in the lanes of one vector: every lane adds the
-            // same products in the same order as four separate sums would.
-            const float* cw = job.columnWeights + job.weightOffsets[i];
-            __m128 acc = _mm_setzero_ps();
+        if (rows.first > rows.last) {
+            for (int i = 0; i < 3 * g.dw; ++i)
+                out[i] = 0;
+            continue;
+        }
+        // The four sums of one target pixel in the lanes of one vector: every lane adds the same
+        // products in the same order as four separate sums would. Two target pixels at a time,
+        // so that their two chains of additions overlap.
+        int i = 0;
+        for (; i + 1 < g.dw; i += 2) {
+            const AreaSpan& ca = job.columns[i];
+            const AreaSpan& cb = job.columns[i + 1];
+            if (ca.first > ca.last || cb.first > cb.last)
+                break;
+            const float* wa = job.columnWeights + job.weightOffsets[i];
+            const float* wb = job.columnWeights + job.weightOffsets[i + 1];
+            __m128 a = _mm_setzero_ps(), b = _mm_setzero_ps();
             for (int k = rows.first; k <= rows.last; ++k) {
                 const float wy = spanWeight(rows, k);
                 const std::uint16_t* s = job.src + static_cast<std::size_t>(k) * srcRow;
-                for (int c = cols.first; c <= cols.last; ++c)
-                    acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(wy * cw[c - cols.first]), pixelAndOne(s + 3 * c)));
+                a = addAreaRow(a, s, ca, wa, wy);
+                b = addAreaRow(b, s, cb, wb, wy);
             }
-            alignas(16) float v[4];
-            _mm_store_ps(v, acc);
-            const float inv = 1.0f / v[3];
-            out[3 * i] = MP_ClampU16(inv * v[0]);
-            out[3 * i + 1] = MP_ClampU16(inv * v[1]);
-            out[3 * i + 2] = MP_ClampU16(inv * v[2]);
+            storeArea(a, out + 3 * i);
+            storeArea(b, out + 3 * i + 3);
+        }
+        for (; i < g.dw; ++i) {
+            const AreaSpan& cols = job.columns[i];
+            if (cols.first > cols.last) {
+                out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = 0;
+                continue;
+            }
+            const float* cw = job.columnWeights + job.weightOffsets[i];
+            __m128 acc = _mm_setzero_ps();
+            for (int k = rows.first; k <= rows.last; ++k)
+                acc = addAreaRow(acc, job.src + static_cast<std::size_t>(k) * srcRow, cols, cw, spanWeight(rows, k));
+            storeArea(acc, out + 3 * i);
         }
     }
 }
