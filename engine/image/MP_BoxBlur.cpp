@@ -51,7 +51,7 @@ struct PassJob {
     std::int32_t d;    // floor(65536 / (2r + 1))
     float f;           // 1 / (2r + 1)
     float g;           // (1 / (2r + 1)) / (2r + 1)
-    void* ring;        // fused pass: the last 2r + 2 row results, ringStride samples apart
+    void* ring;        // fused pass: the last 2r + 3 row results, ringStride samples apart
     std::size_t ringStride;
 };
 
@@ -332,22 +332,27 @@ void columnPass(const PassJob& j, int x0, int x1)
 }
 
 // RGB16 with the fixed normalisation, first pass out of a separate source: the row pass of a
-// source row goes into a ring of the last 2r + 2 row results of the task's columns, and the
+// source row goes into a ring of the last 2r + 3 row results of the task's columns, and the
 // column sums take it from there, so the row results never travel through memory. Every sum
 // is the integer sum of the same window as in the two separate passes, so every value is too.
 using FusedCfg = Cfg<std::uint16_t, std::int32_t, 3, 3, 1, false, Norm::Fixed>;
 
-// Row results of source row y for pixels x0 .. x1-1 into `o` (o[0] is pixel x0).
-void rowSpan(const PassJob& j, int y, int x0, int x1, std::uint16_t* o)
+// Row results of source rows ys[0..N-1] for pixels x0 .. x1-1 into outs[] (pixel x0 first).
+// N rows at a time: their chains of sums are independent and overlap.
+template <int N>
+void rowSpans(const PassJob& j, const int* ys, int x0, int x1, std::uint16_t* const* outs)
 {
     const int w = j.width;
     const int r = j.radius;
-    const std::uint16_t* in = static_cast<const std::uint16_t*>(j.in) + static_cast<std::size_t>(y) * w * 3;
-    auto at = [&](int k) { return in + 3 * static_cast<std::size_t>(k < 0 ? 0 : (k >= w ? w - 1 : k)); };
-    std::int32_t sum[3] = {0, 0, 0};
+    const std::uint16_t* in[N];
+    for (int n = 0; n < N; ++n)
+        in[n] = static_cast<const std::uint16_t*>(j.in) + static_cast<std::size_t>(ys[n]) * w * 3;
+    auto clampX = [&](int k) { return 3 * static_cast<std::size_t>(k < 0 ? 0 : (k >= w ? w - 1 : k)); };
+    std::int32_t sum[N][3] = {};
     for (int k = x0 - r; k < x0 + r; ++k)
-        for (int c = 0; c < 3; ++c)
-            sum[c] += at(k)[c];
+        for (int n = 0; n < N; ++n)
+            for (int c = 0; c < 3; ++c)
+                sum[n][c] += in[n][clampX(k) + c];
     int x = x0;
     // Vector steps while the four-sample load of pixel x + r stays inside the row and the
     // four-sample store stays inside the span.
@@ -355,28 +360,38 @@ void rowSpan(const PassJob& j, int y, int x0, int x1, std::uint16_t* o)
     if (x < vectorEnd) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i d = _mm_set1_epi32(j.d);
-        __m128i v = _mm_setr_epi32(sum[0], sum[1], sum[2], 0);
+        __m128i v[N];
+        for (int n = 0; n < N; ++n)
+            v[n] = _mm_setr_epi32(sum[n][0], sum[n][1], sum[n][2], 0);
         for (; x < vectorEnd; ++x) {
-            v = _mm_add_epi32(v, _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 3 * static_cast<std::size_t>(x + r))), zero));
-            const __m128i q = fixedValue4(v, d);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 3 * static_cast<std::size_t>(x - x0)), packU16(q, q));
-            v = _mm_sub_epi32(v, _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at(x - r))), zero));
+            const std::size_t a = 3 * static_cast<std::size_t>(x + r);
+            const std::size_t b = clampX(x - r);
+            const std::size_t o = 3 * static_cast<std::size_t>(x - x0);
+            for (int n = 0; n < N; ++n) {
+                v[n] = _mm_add_epi32(v[n], _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in[n] + a)), zero));
+                const __m128i q = fixedValue4(v[n], d);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(outs[n] + o), packU16(q, q));
+                v[n] = _mm_sub_epi32(v[n], _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in[n] + b)), zero));
+            }
         }
-        alignas(16) std::int32_t back[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(back), v);
-        sum[0] = back[0];
-        sum[1] = back[1];
-        sum[2] = back[2];
+        for (int n = 0; n < N; ++n) {
+            alignas(16) std::int32_t back[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(back), v[n]);
+            sum[n][0] = back[0];
+            sum[n][1] = back[1];
+            sum[n][2] = back[2];
+        }
     }
     for (; x < x1; ++x) {
-        const std::uint16_t* pa = at(x + r);
-        const std::uint16_t* pb = at(x - r);
-        std::uint16_t* po = o + 3 * static_cast<std::size_t>(x - x0);
-        for (int c = 0; c < 3; ++c) {
-            sum[c] += pa[c];
-            po[c] = rowValue<FusedCfg>(sum[c], j);
-            sum[c] -= pb[c];
-        }
+        const std::size_t a = clampX(x + r);
+        const std::size_t b = clampX(x - r);
+        const std::size_t o = 3 * static_cast<std::size_t>(x - x0);
+        for (int n = 0; n < N; ++n)
+            for (int c = 0; c < 3; ++c) {
+                sum[n][c] += in[n][a + c];
+                outs[n][o + c] = rowValue<FusedCfg>(sum[n][c], j);
+                sum[n][c] -= in[n][b + c];
+            }
     }
 }
 
@@ -387,7 +402,7 @@ void fusedBlock(const PassJob& j, int x0, int x1)
         return;
     const int h = j.height;
     const int r = j.radius;
-    const int slots = 2 * r + 2;
+    const int slots = 2 * r + 3;  // one more than the window: a row computed ahead clobbers none in use
     const std::size_t rowSamples = static_cast<std::size_t>(j.width) * 3;
     std::uint16_t* ring = static_cast<std::uint16_t*>(j.ring) + static_cast<std::size_t>(x0) * 3;
     std::int32_t* sum = static_cast<std::int32_t*>(j.sums) + static_cast<std::size_t>(x0) * 3;
@@ -397,8 +412,17 @@ void fusedBlock(const PassJob& j, int x0, int x1)
     int ready = -1;  // source rows 0 .. ready are in the ring
     auto need = [&](int y) {
         while (ready < y) {
-            ++ready;
-            rowSpan(j, ready, x0, x1, slot(ready));
+            if (ready + 2 < h) {
+                const int ys[2] = {ready + 1, ready + 2};
+                std::uint16_t* const outs[2] = {slot(ready + 1), slot(ready + 2)};
+                rowSpans<2>(j, ys, x0, x1, outs);
+                ready += 2;
+            } else {
+                const int ys[1] = {ready + 1};
+                std::uint16_t* const outs[1] = {slot(ready + 1)};
+                rowSpans<1>(j, ys, x0, x1, outs);
+                ready += 1;
+            }
         }
         return slot(y);
     };
@@ -666,7 +690,7 @@ int runBlur(const BlurRequest& rq, const Split& split)
             std::memmove(rq.destination, rq.source, pixels * bytes);
         return MP_SUCCESS;
     }
-    // The fused first pass keeps 2r + 2 row results per column; its radius is at most 63.
+    // The fused first pass keeps 2r + 3 row results per column; its radius is at most 63.
     Memory ring;
     const std::size_t ringStride = static_cast<std::size_t>(rq.width) * 3;
     const std::int64_t step = split.ceiling ? (static_cast<std::int64_t>(split.size) + split.passes - 1) / split.passes : 0;
@@ -683,7 +707,7 @@ int runBlur(const BlurRequest& rq, const Split& split)
         r = MP_min(r, rq.width - 1);
         if (first && rq.layout == Layout::RGB && rq.source != rq.destination && vectorWindow(r)) {
             if (!ring) {
-                ring = allocate((2 * static_cast<std::size_t>(r) + 2) * ringStride, sizeof(std::uint16_t));
+                ring = allocate((2 * static_cast<std::size_t>(r) + 3) * ringStride, sizeof(std::uint16_t));
                 if (!ring)
                     return MP_OUTOFMEMORY;
             }
