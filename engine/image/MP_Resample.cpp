@@ -195,12 +195,17 @@ inline float spanWeight(const AreaSpan& s, int k)
     return 1.0f;
 }
 
+// One weight in four lanes.
+struct alignas(16) Weight4 {
+    float v[4];
+};
+
 struct AreaJob {
     Geometry g;
     const std::uint16_t* src;
     std::uint16_t* dst;
     const AreaSpan* columns;
-    const float* columnWeights;       // spanWeight(columns[i], c) for c of the span, span after span
+    const Weight4* columnWeights;     // spanWeight(columns[i], c) in four lanes, span after span
     const std::size_t* weightOffsets;  // where the weights of column span i start
 };
 
@@ -216,10 +221,14 @@ inline __m128 pixelAndOne(const std::uint16_t* p)
 }
 
 // The sums of one target pixel over one source row, added to acc.
-inline __m128 addAreaRow(__m128 acc, const std::uint16_t* s, const AreaSpan& cols, const float* cw, float wy)
+// cw holds each column weight in all four lanes: wy x cw is the same product in every lane.
+inline __m128 addAreaRow(__m128 acc, const std::uint16_t* s, const AreaSpan& cols, const Weight4* cw, float wy)
 {
-    for (int c = cols.first; c <= cols.last; ++c)
-        acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(wy * cw[c - cols.first]), pixelAndOne(s + 3 * c)));
+    const __m128 y = _mm_set1_ps(wy);
+    const std::uint16_t* p = s + 3 * static_cast<std::size_t>(cols.first);
+    const int n = cols.last - cols.first + 1;
+    for (int c = 0; c < n; ++c, p += 3)
+        acc = _mm_add_ps(acc, _mm_mul_ps(_mm_mul_ps(y, _mm_load_ps(cw[c].v)), pixelAndOne(p)));
     return acc;
 }
 
@@ -254,8 +263,8 @@ void areaRows(const AreaJob& job, int j0, int j1)
             const AreaSpan& cb = job.columns[i + 1];
             if (ca.first > ca.last || cb.first > cb.last)
                 break;
-            const float* wa = job.columnWeights + job.weightOffsets[i];
-            const float* wb = job.columnWeights + job.weightOffsets[i + 1];
+            const Weight4* wa = job.columnWeights + job.weightOffsets[i];
+            const Weight4* wb = job.columnWeights + job.weightOffsets[i + 1];
             __m128 a = _mm_setzero_ps(), b = _mm_setzero_ps();
             for (int k = rows.first; k <= rows.last; ++k) {
                 const float wy = spanWeight(rows, k);
@@ -272,7 +281,7 @@ void areaRows(const AreaJob& job, int j0, int j1)
                 out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = 0;
                 continue;
             }
-            const float* cw = job.columnWeights + job.weightOffsets[i];
+            const Weight4* cw = job.columnWeights + job.weightOffsets[i];
             __m128 acc = _mm_setzero_ps();
             for (int k = rows.first; k <= rows.last; ++k)
                 acc = addAreaRow(acc, job.src + static_cast<std::size_t>(k) * srcRow, cols, cw, spanWeight(rows, k));
@@ -297,14 +306,16 @@ int runArea(float dstW, float dstH, float dstStride, float srcW, float srcH, flo
     if (!columns)
         return MP_OUTOFMEMORY;
     std::vector<std::size_t> offsets;
-    std::vector<float> weights;
+    std::vector<Weight4> weights;
     try {
         offsets.resize(static_cast<std::size_t>(job.g.dw));
         for (int i = 0; i < job.g.dw; ++i) {
             columns[i] = areaSpan(i, job.g.sx, job.g.x0, job.g.sw);
             offsets[static_cast<std::size_t>(i)] = weights.size();
-            for (int c = columns[i].first; c <= columns[i].last; ++c)
-                weights.push_back(spanWeight(columns[i], c));
+            for (int c = columns[i].first; c <= columns[i].last; ++c) {
+                const float w = spanWeight(columns[i], c);
+                weights.push_back(Weight4{{w, w, w, w}});
+            }
         }
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
