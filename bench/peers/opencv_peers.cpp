@@ -36,11 +36,14 @@ void setBytes(benchmark::State& state, std::size_t bytesPerRun)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytesPerRun));
 }
 
-int workersOf(const benchmark::State& state)
+// The thread count of the benchmark for our side, or with opencv set for OpenCV's.
+int workersOf(const benchmark::State& state, bool opencv = false)
 {
     const int n = benchref::workersOf(state.range(0), QThread::idealThreadCount());
-    MP_SettingsSetWorkersAndScreen(n, 0, 0);
-    cv::setNumThreads(n);
+    if (opencv)
+        cv::setNumThreads(n);
+    else
+        MP_SettingsSetWorkersAndScreen(n, 0, 0);
     return n;
 }
 
@@ -79,7 +82,7 @@ BENCHMARK(BM_BoxBlur50_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Use
 
 void BM_BoxBlur50_OpenCV(benchmark::State& state)
 {
-    workersOf(state);
+    workersOf(state, true);
     cv::Mat src(kHeight, kWidth, CV_16UC3, image().data());
     cv::Mat dst(kHeight, kWidth, CV_16UC3);
     cv::blur(src, dst, cv::Size(101, 101), cv::Point(-1, -1), cv::BORDER_REFLECT);
@@ -107,7 +110,7 @@ void ours(benchmark::State& state, ResampleFn fn, int factor)
 
 void theirs(benchmark::State& state, int interpolation, int factor)
 {
-    workersOf(state);
+    workersOf(state, true);
     cv::Mat src(kHeight, kWidth, CV_16UC3, image().data());
     cv::Mat dst(kHeight / factor, kWidth / factor, CV_16UC3);
     auto run = [&] { cv::resize(src, dst, dst.size(), 0, 0, interpolation); };

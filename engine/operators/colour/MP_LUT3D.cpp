@@ -113,8 +113,18 @@ void lutRows(const LUTJob& j, int y0, int y1)
                 const __m128 c10 = lerp4(at(g1b0 + ar.i0), at(g1b0 + ar.i1), tr, ur);
                 const __m128 c01 = lerp4(at(g0b1 + ar.i0), at(g0b1 + ar.i1), tr, ur);
                 const __m128 c11 = lerp4(at(g1b1 + ar.i0), at(g1b1 + ar.i1), tr, ur);
+                const __m128 res = lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub);
+                if constexpr (T == 0) {
+                    // MP_StoreU16 in the lanes: max takes 0 for NaN, min keeps what is below 1.
+                    const __m128 c = _mm_min_ps(_mm_max_ps(res, _mm_setzero_ps()), one);
+                    const __m128i q = _mm_cvttps_epi32(_mm_mul_ps(c, _mm_set1_ps(65535.0f)));
+                    px[0] = static_cast<std::uint16_t>(_mm_cvtsi128_si32(q));
+                    px[1] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
+                    px[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 4));
+                    continue;
+                }
                 alignas(16) float out[4];
-                _mm_store_ps(out, lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub));
+                _mm_store_ps(out, res);
                 storeResult<T>(px, out[0], out[1], out[2]);
                 continue;
             }
