@@ -1,13 +1,20 @@
-// Tonal and colour operators on a 24-megapixel 16-bit picture beside a plain copy of it, and the 3D LUT application
-// side by side with ffmpeg's lut3d filter (trilinear) on the same picture and table.
+// Tonal and colour operators on a 24-megapixel 16-bit picture, each beside a memcpy of the same
+// picture (counter per_memcpy: median of paired runs) and a banded copy on the same workers,
+// on one core and on all;
+// the first run in a fresh process beside warm runs; and the 3D LUT application beside ffmpeg's
+// lut3d filter (trilinear, filter time only) on the same picture, table and thread count.
 #include "bench/BenchOperatorPicture.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Startup.h"
 #include "engine/operators/colour/MP_LUT3D.h"
+#include "engine/core/MP_Buffers.h"
+#include "bench/BenchReference.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -23,6 +30,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int W = MP_BENCH_WIDTH;
@@ -31,15 +41,28 @@ constexpr int H = MP_BENCH_HEIGHT;
 using Images = MP_BenchImages;
 Images& images() { return MP_BenchOperatorImages(); }
 
-void setBytes(benchmark::State& state)
+int allCores() { return QThread::idealThreadCount(); }
+
+void useWorkers(int n) { MP_SettingsSetWorkersAndScreen(n, 1920, 1080); }
+
+// The reference: one memcpy of the picture on this thread, as a program copies an image.
+double timedMemcpy()
 {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 6 * static_cast<int64_t>(W) * H);
+    Images& im = images();
+    return benchref::timed([&] { std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t)); });
+}
+
+// Bytes read and written per pixel: samplesMoved / 3 image passes of 6 bytes each.
+void setBytes(benchmark::State& state, int imagePasses)
+{
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * imagePasses * 6 * static_cast<int64_t>(W) * H);
 }
 
 struct Operator {
     const char* key;
     std::vector<std::pair<int, std::vector<float>>> rows;
     int layerRow;
+    int imagePasses;  // whole-picture reads and writes of 6 bytes per pixel
 };
 
 const std::vector<float> kCurve = {0.0f, 0.05f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 0.97f};
@@ -47,161 +70,212 @@ const std::vector<float> kCurve = {0.0f, 0.05f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.
 const std::vector<Operator>& operators()
 {
     static const std::vector<Operator> ops = {
-        {"MP_calcPixelExposureValue", {{0, {0.6f}}, {1, {0.5f}}}, 2},
-        {"MP_calcPixelExposureValue", {{0, {0.3f}}, {1, {0.5f}}}, 2},  // darkening: restretch
-        {"MP_calcPixelBalanceShadowLight", {{0, {0.5f}}, {1, {0.5f}}}, 2},
-        {"MP_calcPixelBalanceRGBShadowLight", {{0, {0.5f}}, {1, {0.4f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.5f}}, {5, {0.5f}}}, 6},
-        {"MP_calcPixelmanualbwpoint", {{0, {0.1f}}, {1, {0.8f}}}, 2},
-        {"MP_calcPixelautomaticbwpoint", {}, 0},
-        {"MP_calcPixelManualRGBpoint", {{0, {0.1f}}, {1, {0.8f}}, {2, {0.0f}}, {3, {0.9f}}, {4, {0.2f}}, {5, {1.0f}}}, 6},
-        {"MP_calcPixelpercentbwpoint", {{0, {0.2f}}, {1, {0.5f}}, {2, {0.9f}}}, 3},
-        {"MP_calcPixelbwpoint", {}, -1},
-        {"MP_calcPixelGradationLagrange", {{0, kCurve}}, 1},
-        {"MP_calcPixelLogGradationLagrange", {{0, kCurve}}, 1},
+        {"MP_calcPixelExposureValue", {{0, {0.6f}}, {1, {0.5f}}}, 2, 2},
+        {"MP_calcPixelExposureValue", {{0, {0.3f}}, {1, {0.5f}}}, 2, 3},  // darkening: restretch
+        {"MP_calcPixelBalanceShadowLight", {{0, {0.5f}}, {1, {0.5f}}}, 2, 2},
+        {"MP_calcPixelBalanceRGBShadowLight", {{0, {0.5f}}, {1, {0.4f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.5f}}, {5, {0.5f}}}, 6, 2},
+        {"MP_calcPixelmanualbwpoint", {{0, {0.1f}}, {1, {0.8f}}}, 2, 2},
+        {"MP_calcPixelautomaticbwpoint", {}, 0, 2},
+        {"MP_calcPixelManualRGBpoint", {{0, {0.1f}}, {1, {0.8f}}, {2, {0.0f}}, {3, {0.9f}}, {4, {0.2f}}, {5, {1.0f}}}, 6, 2},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.2f}}, {1, {0.5f}}, {2, {0.9f}}}, 3, 3},
+        {"MP_calcPixelbwpoint", {}, -1, 2},
+        {"MP_calcPixelGradationLagrange", {{0, kCurve}}, 1, 2},
+        {"MP_calcPixelLogGradationLagrange", {{0, kCurve}}, 1, 2},
         {"MP_calcPixelAdjustLuminance",
          {{0, {0.15f}}, {1, {0.25f}}, {2, {0.35f}}, {3, {0.45f}}, {4, {0.55f}}, {5, {0.65f}}, {6, {0.75f}}, {7, {0.9f}}},
-         8},
-        {"MP_calcPixelColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3},
-        {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3},
+         8, 2},
+        {"MP_calcPixelColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, 2},
+        {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, 2},
         // Saturation, grey and colour filter (index 14 on).
-        {"MP_calcPixelGreyscale", {{0, {0.7f}}, {1, {0.4f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.3f}}, {5, {0.5f}}}, 6},
-        {"MP_calcPixelColorFilter", {{0, {0.2f}}, {1, {0.3f}}, {2, {0.4f}}}, 3},
-        {"MP_calcPixelColorIntensity", {{0, {0.7f}}, {1, kCurve}}, 2},
-        {"MP_calcPixelColorVibrance", {{0, {0.7f}}, {1, kCurve}}, 2},
-        {"MP_calcPixelSmartColorVibrance", {{0, {0.3f}}, {1, kCurve}}, 2},
+        {"MP_calcPixelGreyscale", {{0, {0.7f}}, {1, {0.4f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.3f}}, {5, {0.5f}}}, 6, 2},
+        {"MP_calcPixelColorFilter", {{0, {0.2f}}, {1, {0.3f}}, {2, {0.4f}}}, 3, 2},
+        {"MP_calcPixelColorIntensity", {{0, {0.7f}}, {1, kCurve}}, 2, 2},
+        {"MP_calcPixelColorVibrance", {{0, {0.7f}}, {1, kCurve}}, 2, 2},
+        {"MP_calcPixelSmartColorVibrance", {{0, {0.3f}}, {1, kCurve}}, 2, 2},
         // Light and shadow.
-        {"MP_calcPixelLightShadow", {{0, {0.8f}}, {1, {0.1f}}, {2, {0.3f}}, {3, {0.7f}}}, 4},
-        {"MP_calcPixelColorLightShadow", {{0, {0.7f}}, {1, {0.3f}}}, 2},
+        {"MP_calcPixelLightShadow", {{0, {0.8f}}, {1, {0.1f}}, {2, {0.3f}}, {3, {0.7f}}}, 4, 2},
+        {"MP_calcPixelColorLightShadow", {{0, {0.7f}}, {1, {0.3f}}}, 2, 2},
         // Brightness, contrast, gamma and highlights.
-        {"MP_calcPixelBasicTools", {{0, {0.6f}}, {1, {0.6f}}, {2, {0.4f}}, {3, kCurve}}, 4},
-        {"MP_calcPixelHighlightRecover", {{0, {0.7f}}, {1, {0.5f}}, {2, {1.0f}}}, 3},
-        {"MP_calcPixelHighlightProtect", {{0, {0.495f}}, {1, {0.5f}}, {2, {0.5f}}}, 3},
+        {"MP_calcPixelBasicTools", {{0, {0.6f}}, {1, {0.6f}}, {2, {0.4f}}, {3, kCurve}}, 4, 2},
+        {"MP_calcPixelHighlightRecover", {{0, {0.7f}}, {1, {0.5f}}, {2, {1.0f}}}, 3, 2},
+        {"MP_calcPixelHighlightProtect", {{0, {0.495f}}, {1, {0.5f}}, {2, {0.5f}}}, 3, 2},
         // Blend-in, mixing and RGB transforms.
-        {"MP_calcPixelOriginalBlend", {{0, {0.7f}}, {1, kCurve}}, 2},
-        {"MP_calcPixelColorMix", {{0, {0.4f}}, {1, {0.0f, 0.0f, 0.9f, 0.7f, 0.3f}}}, 2},
-        {"MP_calcPixelColorTemperature", {{0, {0.6f}}, {1, kCurve}}, 2},
+        {"MP_calcPixelOriginalBlend", {{0, {0.7f}}, {1, kCurve}}, 2, 2},
+        {"MP_calcPixelColorMix", {{0, {0.4f}}, {1, {0.0f, 0.0f, 0.9f, 0.7f, 0.3f}}}, 2, 2},
+        {"MP_calcPixelColorTemperature", {{0, {0.6f}}, {1, kCurve}}, 2, 2},
         {"MP_calcPixelRGBTransform",
          {{0, {0.1f}}, {1, {0.4f}}, {2, {0.9f}}, {3, {0.0f}}, {4, {0.5f}}, {5, {1.0f}}, {6, {0.05f}}, {7, {0.6f}}, {8, {0.95f}}},
-         9},
-        {"MP_calcPixelWeighedRGB", {{0, {0.2f}}, {1, {0.2f}}, {2, {0.2f}}}, 3},
+         9, 2},
+        {"MP_calcPixelWeighedRGB", {{0, {0.2f}}, {1, {0.2f}}, {2, {0.2f}}}, 3, 2},
         // HSL, channel operators, palette and balance, white balance and film looks, tint and red eyes.
-        {"MP_calcPixelHSL", {{0, {0.6f}}, {1, {0.7f}}, {2, {0.45f}}, {3, kCurve}}, 4},
-        {"MP_calcPixelAdjustHSL", {{0, {0.7f}}, {1, {0.6f}}, {2, {0.4f}}, {3, {0.3f}}, {4, {0.0f, 0.0f, 0.8f, 0.5f, 0.2f}}}, 5},
-        {"MP_calcPixelNegative", {}, 0},
-        {"MP_calcPixelSepia", {{0, kCurve}, {1, {0.0f, 0.0f, 0.9f, 0.8f, 0.6f}}}, 2},
-        {"MP_calcPixelGammaColor", {{0, {0.3f}}, {1, {0.6f}}, {2, {0.8f}}}, 3},
-        {"MP_calcPixelSigmoidColor", {{0, {0.4f}}, {1, {0.3f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.6f}}, {5, {0.2f}}}, 6},
+        {"MP_calcPixelHSL", {{0, {0.6f}}, {1, {0.7f}}, {2, {0.45f}}, {3, kCurve}}, 4, 2},
+        {"MP_calcPixelAdjustHSL", {{0, {0.7f}}, {1, {0.6f}}, {2, {0.4f}}, {3, {0.3f}}, {4, {0.0f, 0.0f, 0.8f, 0.5f, 0.2f}}}, 5, 2},
+        {"MP_calcPixelNegative", {}, 0, 2},
+        {"MP_calcPixelSepia", {{0, kCurve}, {1, {0.0f, 0.0f, 0.9f, 0.8f, 0.6f}}}, 2, 2},
+        {"MP_calcPixelGammaColor", {{0, {0.3f}}, {1, {0.6f}}, {2, {0.8f}}}, 3, 2},
+        {"MP_calcPixelSigmoidColor", {{0, {0.4f}}, {1, {0.3f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.6f}}, {5, {0.2f}}}, 6, 2},
         {"MP_calcPixelColorPalette",
          {{0, {0.7f}}, {1, {0.4f}}, {2, {0.6f}}, {3, {0.3f}}, {4, {0.8f}}, {5, {0.5f}}, {6, {0.2f}}, {7, {0.6f}}},
-         8},
+         8, 2},
         {"MP_calcPixelColorSpectrum",
          {{0, {0.7f}}, {1, {0.4f}}, {2, {0.6f}}, {3, {0.3f}}, {4, {0.8f}}, {5, {0.5f}}, {6, {0.2f}}, {7, {0.6f}}},
-         8},
-        {"MP_calcPixelColorBalance", {{0, {0.7f}}, {1, {0.4f}}, {2, {0.55f}}}, 3},
-        {"MP_calcPixelColorExchange", {{0, {0.3f}}, {1, {0.2f}}, {2, {0.6f}}}, 3},
-        {"MP_calcPixelWhitebalance", {{0, {0.0f, 0.0f, 0.9f, 0.7f, 0.6f}}}, 1},
-        {"MP_calcPixelBleachBypass", {{0, {0.4f}}, {1, {0.5f}}, {2, kCurve}}, 3},
-        {"MP_calcPixelSinCity", {{0, kCurve}, {1, {0.0f, 0.0f, 0.43f, 0.2f, 0.2f}}}, 2},
-        {"MP_calcPixelInvSinCity", {{0, kCurve}, {1, {0.0f, 0.0f, 0.43f, 0.2f, 0.2f}}}, 2},
-        {"MP_calcPixelColorTint", {{0, {0.4f}}, {1, kCurve}}, 2},
-        {"MP_calcPixelRedEyes", {{0, {0.7f}}}, 1},
+         8, 2},
+        {"MP_calcPixelColorBalance", {{0, {0.7f}}, {1, {0.4f}}, {2, {0.55f}}}, 3, 2},
+        {"MP_calcPixelColorExchange", {{0, {0.3f}}, {1, {0.2f}}, {2, {0.6f}}}, 3, 2},
+        {"MP_calcPixelWhitebalance", {{0, {0.0f, 0.0f, 0.9f, 0.7f, 0.6f}}}, 1, 2},
+        {"MP_calcPixelBleachBypass", {{0, {0.4f}}, {1, {0.5f}}, {2, kCurve}}, 3, 2},
+        {"MP_calcPixelSinCity", {{0, kCurve}, {1, {0.0f, 0.0f, 0.43f, 0.2f, 0.2f}}}, 2, 2},
+        {"MP_calcPixelInvSinCity", {{0, kCurve}, {1, {0.0f, 0.0f, 0.43f, 0.2f, 0.2f}}}, 2, 2},
+        {"MP_calcPixelColorTint", {{0, {0.4f}}, {1, kCurve}}, 2, 2},
+        {"MP_calcPixelRedEyes", {{0, {0.7f}}}, 1, 2},
+        // Re-exposure and synthetic exposure of the series (no layer row).
+        {"MP_calcPixelReExposePicture", {{0, {0.5f}}, {1, {0.8f}}}, -1, 2},
+        {"MP_calcPixelSyntheticExposePicture", {{0, {0.8f}}}, -1, 2},
     };
     return ops;
 }
 
 constexpr int kFirstTonalOperator = 14;
 
-// The memory floor: one plain copy of the picture, best of five, in seconds.
-double copySeconds()
+MP_Params recordOf(const Operator& op, bool full)
 {
-    static const double seconds = [] {
-        Images& im = images();
-        double best = 1e9;
-        for (int i = 0; i < 5; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
-            std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t));
-            benchmark::ClobberMemory();
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.width = W;
+    p.height = H;
+    p.lummin = 0.05f;
+    p.lummax = 0.9f;
+    for (const auto& [row, values] : op.rows)
+        for (std::size_t i = 0; i < values.size(); ++i)
+            p.p[row][i] = values[i];
+    if (op.layerRow >= 0) {
+        p.p[op.layerRow][0] = full ? 3.0f : 0.0f;
+        p.p[op.layerRow][1] = full ? 80.0f : 100.0f;
+        if (full) {
+            const float set[8] = {1.0f, 0.3f, 0.3f, 0.5f, 1.0f, 1.0f, 0.5f, 0.5f};
+            for (int i = 0; i < 8; ++i)
+                p.p[op.layerRow + 1][i] = set[i];
         }
-        return best;
-    }();
-    return seconds;
+    }
+    return p;
 }
 
-void BM_ImageCopy(benchmark::State& state)
+void runOperator(const Operator& op, bool full)
 {
     Images& im = images();
-    for (auto _ : state) {
-        std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t));
-        benchmark::ClobberMemory();
-    }
-    setBytes(state);
+    MP_Params p = recordOf(op, full);
+    MP_ExecuteKernelOnCPU(op.key, W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
 }
-BENCHMARK(BM_ImageCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Argument 0: operator index; argument 1: 0 plain, 1 full epilogue (multiply at 80 % in an area);
-// argument 2: workers (0: all). Counter x_copy: time per run over the time of a plain copy.
+// Argument 0: operator index; 1: 0 plain, 1 full epilogue (multiply at 80 % in an area);
+// 2: workers (0 = every core). Each iteration copies the picture with one memcpy and in bands on
+// the same workers, then runs the operator; the time is the operator's, per_memcpy and
+// per_banded_copy the medians of the paired ratios.
 void BM_ColourOperator(benchmark::State& state)
 {
     Images& im = images();
     const Operator& op = operators()[static_cast<std::size_t>(state.range(0))];
     const bool full = state.range(1) != 0;
-    const int workers = state.range(2) > 0 ? static_cast<int>(state.range(2)) : QThread::idealThreadCount();
-    MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+    const int workers = benchref::workersOf(state.range(2), allCores());
+    useWorkers(workers);
     state.SetLabel(std::string(op.key + 12) + (full ? " blended" : "") + " workers " + std::to_string(workers));
-    auto runOnce = [&] {
-        MP_Params p;
-        MP_InitParamsFromSettings(&p, 1.0f);
-        p.width = W;
-        p.height = H;
-        p.lummin = 0.05f;
-        p.lummax = 0.9f;
-        for (const auto& [row, values] : op.rows)
-            for (std::size_t i = 0; i < values.size(); ++i)
-                p.p[row][i] = values[i];
-        if (op.layerRow >= 0) {
-            p.p[op.layerRow][0] = full ? 3.0f : 0.0f;
-            p.p[op.layerRow][1] = full ? 80.0f : 100.0f;
-            if (full) {
-                const float set[8] = {1.0f, 0.3f, 0.3f, 0.5f, 1.0f, 1.0f, 0.5f, 0.5f};
-                for (int i = 0; i < 8; ++i)
-                    p.p[op.layerRow + 1][i] = set[i];
-            }
-        }
-        MP_ExecuteKernelOnCPU(op.key, W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
-    };
-    runOnce();  // the first run allocates the scratch buffer; that is not what is measured
-    double seconds = 0.0;
+    runOperator(op, full);  // warm: the process's first run is measured by BM_FirstRunInFreshProcess
+    std::vector<double> ratios, banded;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        runOnce();
+        const double copy = timedMemcpy();
+        const double bands = benchref::timedCopy(im.src.data(), im.dst.data(), 6 * static_cast<std::size_t>(W), H);
+        const double t = benchref::timed([&] { runOperator(op, full); });
         benchmark::ClobberMemory();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(t);
+        ratios.push_back(t / copy);
+        banded.push_back(t / bands);
     }
-    setBytes(state);
-    state.counters["x_copy"] = seconds / static_cast<double>(state.iterations()) / copySeconds();
-    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
+    state.counters["per_memcpy"] = benchref::median(ratios);
+    state.counters["per_banded_copy"] = benchref::median(banded);
+    setBytes(state, op.imagePasses);
+    useWorkers(allCores());
 }
 
 void operatorArgs(benchmark::internal::Benchmark* b)
 {
-    for (int i = 0; i < static_cast<int>(operators().size()); ++i)
-        b->Args({i, 0, 0});
-    b->Args({0, 1, 0});
-    b->Args({4, 1, 0});
-    b->Args({9, 1, 0});
-    for (int i = kFirstTonalOperator; i < static_cast<int>(operators().size()); ++i)
-        b->Args({i, 1, 0});
-    // Highlight recovery and the weighed channels (serial histograms) on one worker as well.
-    for (int i = kFirstTonalOperator; i < static_cast<int>(operators().size()); ++i) {
-        const std::string key = operators()[static_cast<std::size_t>(i)].key;
-        if (key == "MP_calcPixelHighlightRecover" || key == "MP_calcPixelWeighedRGB") {
-            b->Args({i, 0, 1});
-            b->Args({i, 1, 1});
-        }
+    for (int workers : {0, 1}) {
+        for (int i = 0; i < static_cast<int>(operators().size()); ++i)
+            b->Args({i, 0, workers});
+        for (int i : {0, 1, 4, 9, 12})
+            b->Args({i, 1, workers});
     }
+    // The tonal and colour operators of the later families on the full path, on every core.
+    for (int i = kFirstTonalOperator; i < static_cast<int>(operators().size()); ++i)
+        if (operators()[static_cast<std::size_t>(i)].layerRow >= 0)
+            b->Args({i, 1, 0});
 }
-BENCHMARK(BM_ColourOperator)->Apply(operatorArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColourOperator)->Apply(operatorArgs)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Child side of BM_FirstRunInFreshProcess: the first run of an operator in this process, then the
+// median of five warm runs, printed as "fresh <s> warm <s>".
+int freshChild(int index, bool full)
+{
+    const Operator& op = operators()[static_cast<std::size_t>(index)];
+    images();
+    // The engine start-up as the program runs it before any operator (its lines go nowhere).
+    std::fflush(stdout);
+    const int saved = dup(1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    MP_UI_Init("/textures/", allCores(), 1920, 1080);
+    std::fflush(stdout);
+    dup2(saved, 1);
+    close(null);
+    close(saved);
+    const double first = benchref::timed([&] { runOperator(op, full); });
+    std::vector<double> warm;
+    for (int i = 0; i < 5; ++i)
+        warm.push_back(benchref::timed([&] { runOperator(op, full); }));
+    std::printf("fresh %.9f warm %.9f\n", first, benchref::median(warm));
+    return 0;
+}
+
+// The first run of an operator in a fresh process (after the engine start-up, before any other
+// operator: its buffers and tables not yet touched; the picture itself is made before) beside
+// warm runs of the same process. Counter
+// fresh_per_warm: median over the processes.
+void BM_FirstRunInFreshProcess(benchmark::State& state)
+{
+    const QString self = QStringLiteral("/proc/self/exe");
+    std::vector<double> ratios, fresh, warm;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(self, {QStringLiteral("--fresh-child=%1,%2").arg(state.range(0)).arg(state.range(1))});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+        double f = 0.0, w = 0.0;
+        const QByteArray out = child.readAllStandardOutput();
+        const int at = out.indexOf("fresh ");
+        if (at < 0 || std::sscanf(out.constData() + at, "fresh %lf warm %lf", &f, &w) != 2 || w <= 0.0) {
+            state.SkipWithError("no timing from the child process");
+            return;
+        }
+        fresh.push_back(f);
+        warm.push_back(w);
+        ratios.push_back(f / w);
+        state.SetIterationTime(f);
+    }
+    state.SetLabel(std::string(operators()[static_cast<std::size_t>(state.range(0))].key + 12)
+                   + (state.range(1) ? " blended" : ""));
+    state.counters["fresh_ms"] = benchref::median(fresh) * 1000.0;
+    state.counters["warm_ms"] = benchref::median(warm) * 1000.0;
+    state.counters["fresh_per_warm"] = benchref::median(ratios);
+}
+BENCHMARK(BM_FirstRunInFreshProcess)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({9, 0})
+    ->Args({0, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // A 33-point cube that is far from the identity, so that every cell is interpolated.
 std::vector<float> makeCube(int N)
@@ -225,29 +299,46 @@ std::vector<float> makeCube(int N)
 void BM_LUT3DApply(benchmark::State& state)
 {
     Images& im = images();
+    const int workers = benchref::workersOf(state.range(0), allCores());
+    useWorkers(workers);
     const std::vector<float> lut = makeCube(33);
+    std::vector<double> ratios;
     for (auto _ : state) {
-        state.PauseTiming();
-        im.dst = im.src;
-        state.ResumeTiming();
-        MP_calcLUTtoImage(W, H, 33, lut.data(), 0, im.dst.data());
+        const double copy = timedMemcpy();
+        const double t = benchref::timed([&] { MP_calcLUTtoImage(W, H, 33, lut.data(), 0, im.dst.data()); });
         benchmark::ClobberMemory();
+        state.SetIterationTime(t);
+        ratios.push_back(t / copy);
     }
-    setBytes(state);
+    state.SetLabel("workers " + std::to_string(workers));
+    state.counters["per_memcpy"] = benchref::median(ratios);
+    setBytes(state, 2);
+    useWorkers(allCores());
 }
-BENCHMARK(BM_LUT3DApply)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LUT3DApply)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-double secondsOf(const std::string& command)
+// Seconds of every frame after the first of ffmpeg's bench filter around lut3d, from its log
+// ("[bench @ ...] t:0.123456 avg:..."); empty when ffmpeg fails.
+std::vector<double> ffmpegFilterSeconds(const QStringList& args)
 {
-    const auto t0 = std::chrono::steady_clock::now();
-    if (std::system(command.c_str()) != 0)
-        return -1.0;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    QProcess ff;
+    ff.start(QStringLiteral("ffmpeg"), args);
+    if (!ff.waitForFinished(600000) || ff.exitCode() != 0)
+        return {};
+    const QString log = QString::fromLocal8Bit(ff.readAllStandardError());
+    static const QRegularExpression re(QStringLiteral("\\[bench @ [^\\]]*\\] t:([0-9.]+)"));
+    std::vector<double> t;
+    auto it = re.globalMatch(log);
+    while (it.hasNext())
+        t.push_back(it.next().captured(1).toDouble());
+    if (!t.empty())
+        t.erase(t.begin());
+    return t;
 }
 
-// ffmpeg reads the raw picture and runs lut3d (trilinear) with the same table; its time without
-// the filter (decoding the raw file, process start) is measured once and taken off. Counters:
-// engine and ffmpeg milliseconds and ffmpeg / engine.
+// ffmpeg's lut3d filter alone (bench=start,lut3d,bench=stop) over five frames of the same raw
+// picture, the first frame left out, beside our application of the same table on the same
+// thread count. Counters: medians of both, and ffmpeg / engine.
 void BM_LUT3DVersusFFmpeg(benchmark::State& state)
 {
     if (std::system("ffmpeg -hide_banner -version > /dev/null 2>&1") != 0) {
@@ -255,6 +346,8 @@ void BM_LUT3DVersusFFmpeg(benchmark::State& state)
         return;
     }
     Images& im = images();
+    const int workers = benchref::workersOf(state.range(0), allCores());
+    useWorkers(workers);
     const std::vector<float> lut = makeCube(33);
     QTemporaryDir dir;
     const std::string raw = QDir(dir.path()).filePath(QStringLiteral("picture.raw")).toStdString();
@@ -269,77 +362,56 @@ void BM_LUT3DVersusFFmpeg(benchmark::State& state)
             std::fprintf(c, "%.6f %.6f %.6f\n", lut[i], lut[i + 1], lut[i + 2]);
         std::fclose(c);
     }
-    const std::string input = "ffmpeg -v error -nostdin -f rawvideo -pix_fmt rgb48le -s " + std::to_string(W) + "x"
-                              + std::to_string(H) + " -i '" + raw + "' ";
-    const std::string withLut = input + "-vf \"lut3d=file='" + cube + "':interp=trilinear\" -f null -";
-    const std::string without = input + "-vf null -f null -";
-    const double base = secondsOf(without);
-    double engineSum = 0.0, ffmpegSum = 0.0;
+    const QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
+                              QStringLiteral("-v"), QStringLiteral("info"),
+                              QStringLiteral("-stream_loop"), QStringLiteral("4"),
+                              QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                              QStringLiteral("-pix_fmt"), QStringLiteral("rgb48le"),
+                              QStringLiteral("-s"), QStringLiteral("%1x%2").arg(W).arg(H),
+                              QStringLiteral("-i"), QString::fromStdString(raw),
+                              QStringLiteral("-filter_threads"), QString::number(workers),
+                              QStringLiteral("-vf"),
+                              QStringLiteral("bench=start,lut3d=file='%1':interp=trilinear,bench=stop")
+                                  .arg(QString::fromStdString(cube)),
+                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
+    std::vector<double> engine, ffmpeg;
     for (auto _ : state) {
-        im.dst = im.src;
-        const auto t0 = std::chrono::steady_clock::now();
-        MP_calcLUTtoImage(W, H, 33, lut.data(), 0, im.dst.data());
-        const double engine = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const double ff = secondsOf(withLut) - base;
-        if (ff < -base) {
-            state.SkipWithError("ffmpeg failed");
+        const std::vector<double> ff = ffmpegFilterSeconds(args);
+        if (ff.empty()) {
+            state.SkipWithError("ffmpeg failed or printed no bench times");
             return;
         }
-        engineSum += engine;
-        ffmpegSum += ff;
-        state.SetIterationTime(engine);
+        ffmpeg.insert(ffmpeg.end(), ff.begin(), ff.end());
+        // As many warm runs of ours.
+        for (std::size_t i = 0; i < ff.size(); ++i) {
+            im.dst = im.src;
+            engine.push_back(benchref::timed([&] { MP_calcLUTtoImage(W, H, 33, lut.data(), 0, im.dst.data()); }));
+        }
+        state.SetIterationTime(benchref::median(engine));
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineSum / n * 1000.0;
-    state.counters["ffmpeg_ms"] = ffmpegSum / n * 1000.0;
-    state.counters["ffmpeg_per_engine"] = engineSum > 0.0 ? ffmpegSum / engineSum : 0.0;
+    const double e = benchref::median(engine), f = benchref::median(ffmpeg);
+    state.SetLabel("workers " + std::to_string(workers));
+    state.counters["engine_ms"] = e * 1000.0;
+    state.counters["ffmpeg_ms"] = f * 1000.0;
+    state.counters["ffmpeg_per_engine"] = e > 0.0 ? f / e : 0.0;
+    useWorkers(allCores());
 }
-BENCHMARK(BM_LUT3DVersusFFmpeg)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_LUT3DVersusFFmpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 } // namespace
 
-// The re-exposure (one table lookup per channel) beside a plain copy of the same picture: the
-// ratio shows what the table costs above moving the memory.
-void BM_ReExposePicture(benchmark::State& state)
+int main(int argc, char** argv)
 {
-    Images& im = images();
-    MP_Params p;
-    MP_InitParamsFromSettings(&p, 1.0f);
-    p.p[0][0] = 0.5f;
-    p.p[1][0] = 0.8f;
-    for (auto _ : state) {
-        MP_ExecuteKernelOnCPU("MP_calcPixelReExposePicture", W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f,
-                              1.0f);
-        benchmark::ClobberMemory();
+    for (int i = 1; i < argc; ++i) {
+        int index = 0, full = 0;
+        if (std::sscanf(argv[i], "--fresh-child=%d,%d", &index, &full) == 2 && index >= 0
+            && index < static_cast<int>(operators().size()))
+            return freshChild(index, full != 0);
     }
-    setBytes(state);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
-BENCHMARK(BM_ReExposePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_SyntheticExposePicture(benchmark::State& state)
-{
-    Images& im = images();
-    MP_Params p;
-    MP_InitParamsFromSettings(&p, 1.0f);
-    p.p[0][0] = 0.8f;
-    for (auto _ : state) {
-        MP_ExecuteKernelOnCPU("MP_calcPixelSyntheticExposePicture", W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1,
-                              0.0f, 1.0f);
-        benchmark::ClobberMemory();
-    }
-    setBytes(state);
-}
-BENCHMARK(BM_SyntheticExposePicture)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_PlainCopy(benchmark::State& state)
-{
-    Images& im = images();
-    for (auto _ : state) {
-        std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t));
-        benchmark::ClobberMemory();
-    }
-    setBytes(state);
-}
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();

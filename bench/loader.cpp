@@ -74,9 +74,18 @@ void runBareDecode(benchmark::State &state, const QString &path, FREE_IMAGE_FORM
     const QByteArray name = QFile::encodeName(path);
     for (auto _ : state) {
         FIBITMAP *b = FreeImage_Load(fif, name.constData(), flags);
+        // A decode that fails is fast and measures nothing.
+        if (!b || FreeImage_GetWidth(b) != unsigned(kWidth) || FreeImage_GetHeight(b) != unsigned(kHeight)) {
+            FreeImage_Unload(b);
+            state.SkipWithError("FreeImage_Load did not decode the picture");
+            return;
+        }
         benchmark::DoNotOptimize(b);
         FreeImage_Unload(b);
     }
+    // The file read and the decoded picture written.
+    const std::int64_t decoded = std::int64_t(kWidth) * kHeight * (FreeImage_GetFIFFromFilename(name.constData()) == FIF_JPEG ? 3 : 6);
+    state.SetBytesProcessed(state.iterations() * (QFile(path).size() + decoded));
 }
 
 // The loader's decode, then the conversion into the full-size buffer and the resampled preview.
@@ -95,6 +104,10 @@ void runLoad(benchmark::State &state, const QString &path)
         loader.Run();
         FIBITMAP *b = loader.m_Results.value(0);
         decode += secondsSince(t0);
+        if (!b) {
+            state.SkipWithError("the loader did not decode the picture");
+            return;
+        }
         auto t1 = std::chrono::steady_clock::now();
         ConvertFiBitmapToRGB48(b, full.data(), true);
         FreeImage_Unload(b);

@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 unsigned char* g_scratch = nullptr;
@@ -48,18 +52,25 @@ bool byteCount(int a, int b, int c, std::size_t& bytes)
 // Allocations left before the injected failure; 0 when none is armed.
 std::atomic<int> g_allocationsToFailure{0};
 
+constexpr std::size_t kHugePage = 2u << 20;
+
+// True when this allocation is the one a test asked to fail.
+bool injectedFailure()
+{
+    int left = g_allocationsToFailure.load(std::memory_order_relaxed);
+    while (left > 0) {
+        if (g_allocationsToFailure.compare_exchange_weak(left, left - 1, std::memory_order_relaxed))
+            return left == 1;
+    }
+    return false;
+}
+
 } // namespace
 
 void* MP_Alloc(std::size_t bytes)
 {
-    int left = g_allocationsToFailure.load(std::memory_order_relaxed);
-    while (left > 0) {
-        if (g_allocationsToFailure.compare_exchange_weak(left, left - 1, std::memory_order_relaxed)) {
-            if (left == 1)
-                return nullptr;
-            break;
-        }
-    }
+    if (injectedFailure())
+        return nullptr;
     return std::malloc(bytes);
 }
 
@@ -67,12 +78,45 @@ void MP_Free(void* block) { std::free(block); }
 
 void MP_FailAllocationAt(int n) { g_allocationsToFailure.store(n > 0 ? n : 0, std::memory_order_relaxed); }
 
+void* MP_AllocImageMemory(std::size_t bytes)
+{
+    if (bytes == 0 || injectedFailure())
+        return nullptr;
+    if (bytes < kHugePage)
+        return std::malloc(bytes);
+    if (bytes > SIZE_MAX - kHugePage)
+        return nullptr;
+    const std::size_t rounded = (bytes + kHugePage - 1) & ~(kHugePage - 1);
+    void* p = std::aligned_alloc(kHugePage, rounded);
+#if defined(MADV_HUGEPAGE)
+    // Before the first touch, so that the faults already bring huge pages.
+    if (p)
+        madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+void MP_ConfigureAllocator()
+{
+    // glibc serves blocks above its mmap threshold (at most 32 MiB) with a mapping of their own
+    // and unmaps it at free: a 144 MB plane would be faulted in again by every operator.
+    mallopt(M_MMAP_MAX, 0);
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    double quarter = pages > 0 && pageSize > 0 ? static_cast<double>(pages) * static_cast<double>(pageSize) / 4.0 : 0.0;
+    if (quarter < 256.0 * 1048576.0)
+        quarter = 256.0 * 1048576.0;
+    if (quarter > 2147483647.0)
+        quarter = 2147483647.0;
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(quarter));
+}
+
 unsigned char* MP_GetBuffer(std::size_t bytes)
 {
     if (bytes <= g_scratchCapacity)
         return g_scratch;
     std::free(g_scratch);
-    g_scratch = static_cast<unsigned char*>(MP_Alloc(bytes));
+    g_scratch = static_cast<unsigned char*>(MP_AllocImageMemory(bytes));
     g_scratchCapacity = g_scratch ? bytes : 0;
     return g_scratch;
 }
@@ -100,9 +144,9 @@ void MP_AllocMaskBuffers(int width, int height)
     std::size_t imageBytes = 0, planeBytes = 0;
     if (!byteCount(width, height, 6, imageBytes) || !byteCount(width, height, 2, planeBytes))
         return;
-    g_maskImage = static_cast<unsigned short*>(MP_Alloc(imageBytes));
-    g_mask = static_cast<unsigned short*>(MP_Alloc(planeBytes));
-    g_maskWork = static_cast<unsigned short*>(MP_Alloc(planeBytes));
+    g_maskImage = static_cast<unsigned short*>(MP_AllocImageMemory(imageBytes));
+    g_mask = static_cast<unsigned short*>(MP_AllocImageMemory(planeBytes));
+    g_maskWork = static_cast<unsigned short*>(MP_AllocImageMemory(planeBytes));
     if (!g_maskImage || !g_mask || !g_maskWork) {
         freeMaskPointers();
         return;

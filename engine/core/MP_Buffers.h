@@ -2,8 +2,9 @@
 // Memory the engine owns and shares: the grow-only scratch buffer, the three mask buffers of
 // the post-processing chain, the 1,280 texture slots, and the memory and disk queries.
 //
-// Every block here is allocated with std::malloc and released with std::free. Pixels handed
-// to MP_UI_SetTexture must come from std::malloc too, since the slot frees them later.
+// Every block here is allocated with std::malloc (or MP_AllocImageMemory) and released with
+// std::free. Pixels handed to MP_UI_SetTexture must come from std::malloc too, since the slot
+// frees them later.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,15 @@
 void* MP_Alloc(std::size_t bytes);
 void MP_Free(void* block);
 void MP_FailAllocationAt(int n);
+// Large blocks: first touching a fresh 4 KiB page costs tens of microseconds here, so a fresh
+// 24-megapixel float image costs a second before any work. Image-sized blocks are therefore
+// aligned to 2 MiB and asked for transparent huge pages; the block is released with std::free.
+// Null when the allocation fails or `bytes` is 0; the failure hook above counts it too.
+void* MP_AllocImageMemory(std::size_t bytes);
+// Once at start-up: keeps freed image-sized blocks inside the process (no mmap per block, no
+// trimming below a quarter of physical memory), so that an operator that frees and allocates its
+// planes again reuses pages already faulted in.
+void MP_ConfigureAllocator();
 
 // Scratch buffer
 // Returns the current buffer when it holds at least `bytes`, contents kept; otherwise frees it

@@ -48,6 +48,7 @@ int MP_UI_Init(const char* texturePath, int threadCount, int screenWidth, int sc
     if (MP_IsEngineBusy())
         return MP_ENGINEBUSY;
     MP_TexturePath = texturePath ? texturePath : "";
+    MP_ConfigureAllocator();
     // Worker count, timer start, screen size.
     MP_SettingsSetWorkersAndScreen(threadCount, screenWidth, screenHeight);
     // The start values, the video modulo and the progress delay lines.

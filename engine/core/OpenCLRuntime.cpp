@@ -24,15 +24,15 @@ bool OpenCL_LoadRuntime(QLibrary& lib, OpenCLApi* api)
     *api = OpenCLApi{};
     if (g_override) {
         *api = *g_override;
-        printf("OpenCL.dll loaded\r\n");
+        printf("libOpenCL.so.1 loaded\r\n");
         return true;
     }
     lib.setFileNameAndVersion(QStringLiteral("OpenCL"), 1);
     if (!lib.load()) {
-        printf("OpenCL.dll could not be loaded\r\n");
+        printf("libOpenCL.so.1 could not be loaded\r\n");
         return false;
     }
-    printf("OpenCL.dll loaded\r\n");
+    printf("libOpenCL.so.1 loaded\r\n");
 #define MP_OPENCL_RESOLVE(name)                                                                              \
     api->name = reinterpret_cast<decltype(api->name)>(lib.resolve(#name));                                   \
     if (!OpenCL_CheckFuncPtr(reinterpret_cast<const void*>(api->name), #name))                               \

@@ -12,6 +12,9 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
+
+#include <emmintrin.h>
 
 // One core serves every member: a row pass and a column pass over running sums, instantiated
 // per sample layout, edge rule and normalisation. Sums are 32-bit for 16-bit data unless the
@@ -49,7 +52,31 @@ struct PassJob {
     std::int32_t d;    // floor(65536 / (2r + 1))
     float f;           // 1 / (2r + 1)
     float g;           // (1 / (2r + 1)) / (2r + 1)
+    void* ring;        // fused pass: the last 2r + 3 row results, ringStride samples apart
+    std::size_t ringStride;
 };
+
+// 16-bit samples with 32-bit sums and the fixed normalisation: ((S >> 8) x D) >> 8 in vectors.
+// While the window holds at most 127 samples, S >> 8 and D both fit 15 bits and one
+// multiply-add of 16-bit halves (the upper halves zero) gives the exact 32-bit product.
+template <class C>
+constexpr bool kFixed16 = std::is_same_v<typename C::Sample, std::uint16_t> && std::is_same_v<typename C::Sum, std::int32_t>
+                          && C::norm == Norm::Fixed;
+
+inline bool vectorWindow(int radius) { return radius >= 1 && 2 * radius + 1 <= 127; }
+
+inline __m128i fixedValue4(__m128i sums, __m128i d)
+{
+    return _mm_srli_epi32(_mm_madd_epi16(_mm_srli_epi32(sums, 8), d), 8);
+}
+
+// Two vectors of 0..65535 in 32-bit lanes to eight 16-bit samples.
+inline __m128i packU16(__m128i lo, __m128i hi)
+{
+    const __m128i bias = _mm_set1_epi32(32768);
+    return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(lo, bias), _mm_sub_epi32(hi, bias)),
+                         _mm_set1_epi16(static_cast<short>(0x8000)));
+}
 
 template <class C>
 inline typename C::Sample rowValue(typename C::Sum s, const PassJob& j)
@@ -130,6 +157,29 @@ void rowPass(const PassJob& j, int y0, int y1)
         int x = 0;
         for (; x < innerFirst && x < w; ++x)
             folded(x);
+        if constexpr (kFixed16<C> && S == 3 && C::channels == 3 && C::channelStep == 1) {
+            // The three sums of a pixel in one vector. A load takes four samples and a store
+            // writes four: the fourth belongs to the next pixel, read harmlessly and written
+            // again there. The last inner pixel stays scalar, so no load leaves the row.
+            if (vectorWindow(r) && x < innerEnd - 1) {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i d = _mm_set1_epi32(j.d);
+                __m128i v = _mm_setr_epi32(sum[0], sum[1], sum[2], 0);
+                for (; x < innerEnd - 1; ++x) {
+                    const T* pa = in + static_cast<std::size_t>(x + r) * S;
+                    const T* pb = in + static_cast<std::size_t>(x - r) * S;
+                    v = _mm_add_epi32(v, _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pa)), zero));
+                    const __m128i o = fixedValue4(v, d);
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + static_cast<std::size_t>(x) * S), packU16(o, o));
+                    v = _mm_sub_epi32(v, _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pb)), zero));
+                }
+                alignas(16) std::int32_t back[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(back), v);
+                sum[0] = back[0];
+                sum[1] = back[1];
+                sum[2] = back[2];
+            }
+        }
         for (; x < innerEnd; ++x)
             step(x, x + r, x - r);
         for (; x < w; ++x)
@@ -186,9 +236,45 @@ inline int wrapIndex(std::int64_t k, int size)
     return static_cast<int>(m < 0 ? m + size : m);
 }
 
+// Stores row values from the sums and moves the window on by one row in the same sweep, so
+// the sums are read once per row.
+template <class C>
+inline void storeAndSlide(typename C::Sum* sum, const typename C::Sample* pa, const typename C::Sample* pb,
+                          typename C::Sample* o, int n, const PassJob& j)
+{
+    using A = typename C::Sum;
+    int i = 0;
+    if constexpr (kFixed16<C> && C::flat) {
+        if (vectorWindow(j.radius)) {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i d = _mm_set1_epi32(j.d);
+            for (; i + 8 <= n * C::stride; i += 8) {
+                __m128i* sp = reinterpret_cast<__m128i*>(sum + i);
+                const __m128i s0 = _mm_loadu_si128(sp);
+                const __m128i s1 = _mm_loadu_si128(sp + 1);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), packU16(fixedValue4(s0, d), fixedValue4(s1, d)));
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + i));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + i));
+                _mm_storeu_si128(sp, _mm_sub_epi32(_mm_add_epi32(s0, _mm_unpacklo_epi16(a, zero)), _mm_unpacklo_epi16(b, zero)));
+                _mm_storeu_si128(sp + 1,
+                                 _mm_sub_epi32(_mm_add_epi32(s1, _mm_unpackhi_epi16(a, zero)), _mm_unpackhi_epi16(b, zero)));
+            }
+        }
+    }
+    if constexpr (C::flat) {
+        for (; i < n * C::stride; ++i) {
+            o[i] = columnValue<C>(sum[i], j);
+            sum[i] += static_cast<A>(pa[i]) - static_cast<A>(pb[i]);
+        }
+    } else {
+        storeRow<C>(sum, o, n, j);
+        slideRow<C>(sum, pa, pb, n);
+    }
+}
+
 // Columns x0..x1-1, walking the rows in order with one running sum per column and channel.
 template <class C>
-void columnPass(const PassJob& j, int x0, int x1)
+void columnBlock(const PassJob& j, int x0, int x1)
 {
     using T = typename C::Sample;
     using A = typename C::Sum;
@@ -220,10 +306,12 @@ void columnPass(const PassJob& j, int x0, int x1)
         ib = 0;
     }
     for (int y = 0; y < h; ++y) {
-        storeRow<C>(sum, out + static_cast<std::size_t>(y) * rowSamples, n, j);
-        if (y == h - 1)
+        T* o = out + static_cast<std::size_t>(y) * rowSamples;
+        if (y == h - 1) {
+            storeRow<C>(sum, o, n, j);
             break;
-        slideRow<C>(sum, row(ia), row(ib), n);
+        }
+        storeAndSlide<C>(sum, row(ia), row(ib), o, n, j);
         if constexpr (C::wrap) {
             ia = ia + 1 == h ? 0 : ia + 1;
             ib = ib + 1 == h ? 0 : ib + 1;
@@ -233,6 +321,140 @@ void columnPass(const PassJob& j, int x0, int x1)
             ib = leaving > 0 ? static_cast<int>(leaving) : 0;
         }
     }
+}
+
+// Column blocks narrow enough for their sums to stay in the first-level cache.
+template <class C>
+void columnPass(const PassJob& j, int x0, int x1)
+{
+    constexpr int kBlockPixels = 1024;
+    for (int b = x0; b < x1; b += kBlockPixels)
+        columnBlock<C>(j, b, x1 - b > kBlockPixels ? b + kBlockPixels : x1);
+}
+
+// RGB16 with the fixed normalisation, first pass out of a separate source: the row pass of a
+// source row goes into a ring of the last 2r + 3 row results of the task's columns, and the
+// column sums take it from there, so the row results never travel through memory. Every sum
+// is the integer sum of the same window as in the two separate passes, so every value is too.
+using FusedCfg = Cfg<std::uint16_t, std::int32_t, 3, 3, 1, false, Norm::Fixed>;
+
+// Row results of source rows ys[0..N-1] for pixels x0 .. x1-1 into outs[] (pixel x0 first).
+// N rows at a time: their chains of sums are independent and overlap.
+template <int N>
+void rowSpans(const PassJob& j, const int* ys, int x0, int x1, std::uint16_t* const* outs)
+{
+    const int w = j.width;
+    const int r = j.radius;
+    const std::uint16_t* in[N];
+    for (int n = 0; n < N; ++n)
+        in[n] = static_cast<const std::uint16_t*>(j.in) + static_cast<std::size_t>(ys[n]) * w * 3;
+    auto clampX = [&](int k) { return 3 * static_cast<std::size_t>(k < 0 ? 0 : (k >= w ? w - 1 : k)); };
+    std::int32_t sum[N][3] = {};
+    for (int k = x0 - r; k < x0 + r; ++k)
+        for (int n = 0; n < N; ++n)
+            for (int c = 0; c < 3; ++c)
+                sum[n][c] += in[n][clampX(k) + c];
+    int x = x0;
+    // Vector steps while the four-sample load of pixel x + r stays inside the row and the
+    // four-sample store stays inside the span.
+    const int vectorEnd = MP_min(x1 - 1, w - 1 - r);
+    if (x < vectorEnd) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i d = _mm_set1_epi32(j.d);
+        __m128i v[N];
+        for (int n = 0; n < N; ++n)
+            v[n] = _mm_setr_epi32(sum[n][0], sum[n][1], sum[n][2], 0);
+        for (; x < vectorEnd; ++x) {
+            const std::size_t a = 3 * static_cast<std::size_t>(x + r);
+            const std::size_t b = clampX(x - r);
+            const std::size_t o = 3 * static_cast<std::size_t>(x - x0);
+            for (int n = 0; n < N; ++n) {
+                v[n] = _mm_add_epi32(v[n], _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in[n] + a)), zero));
+                const __m128i q = fixedValue4(v[n], d);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(outs[n] + o), packU16(q, q));
+                v[n] = _mm_sub_epi32(v[n], _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in[n] + b)), zero));
+            }
+        }
+        for (int n = 0; n < N; ++n) {
+            alignas(16) std::int32_t back[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(back), v[n]);
+            sum[n][0] = back[0];
+            sum[n][1] = back[1];
+            sum[n][2] = back[2];
+        }
+    }
+    for (; x < x1; ++x) {
+        const std::size_t a = clampX(x + r);
+        const std::size_t b = clampX(x - r);
+        const std::size_t o = 3 * static_cast<std::size_t>(x - x0);
+        for (int n = 0; n < N; ++n)
+            for (int c = 0; c < 3; ++c) {
+                sum[n][c] += in[n][a + c];
+                outs[n][o + c] = rowValue<FusedCfg>(sum[n][c], j);
+                sum[n][c] -= in[n][b + c];
+            }
+    }
+}
+
+void fusedBlock(const PassJob& j, int x0, int x1)
+{
+    const int n = x1 - x0;
+    if (n <= 0)
+        return;
+    const int h = j.height;
+    const int r = j.radius;
+    const int slots = 2 * r + 3;  // one more than the window: a row computed ahead clobbers none in use
+    const std::size_t rowSamples = static_cast<std::size_t>(j.width) * 3;
+    std::uint16_t* ring = static_cast<std::uint16_t*>(j.ring) + static_cast<std::size_t>(x0) * 3;
+    std::int32_t* sum = static_cast<std::int32_t*>(j.sums) + static_cast<std::size_t>(x0) * 3;
+    std::uint16_t* out = static_cast<std::uint16_t*>(j.out) + static_cast<std::size_t>(x0) * 3;
+    auto slot = [&](int y) { return ring + static_cast<std::size_t>(y % slots) * j.ringStride; };
+
+    int ready = -1;  // source rows 0 .. ready are in the ring
+    auto need = [&](int y) {
+        while (ready < y) {
+            if (ready + 2 < h) {
+                const int ys[2] = {ready + 1, ready + 2};
+                std::uint16_t* const outs[2] = {slot(ready + 1), slot(ready + 2)};
+                rowSpans<2>(j, ys, x0, x1, outs);
+                ready += 2;
+            } else {
+                const int ys[1] = {ready + 1};
+                std::uint16_t* const outs[1] = {slot(ready + 1)};
+                rowSpans<1>(j, ys, x0, x1, outs);
+                ready += 1;
+            }
+        }
+        return slot(y);
+    };
+    for (int i = 0; i < 3 * n; ++i)
+        sum[i] = 0;
+    for (int k = -r; k <= r; ++k)
+        addRow<FusedCfg>(sum, need(k < 0 ? 0 : (k >= h ? h - 1 : k)), n);
+    for (int y = 0; y < h; ++y) {
+        std::uint16_t* o = out + static_cast<std::size_t>(y) * rowSamples;
+        if (y == h - 1) {
+            storeRow<FusedCfg>(sum, o, n, j);
+            break;
+        }
+        const int entering = y + r + 1 < h ? y + r + 1 : h - 1;
+        const int leaving = y - r > 0 ? y - r : 0;
+        const std::uint16_t* pa = need(entering);
+        storeAndSlide<FusedCfg>(sum, pa, slot(leaving), o, n, j);
+    }
+}
+
+// Column blocks, so that a very wide picture keeps its ring in the last-level cache.
+void fusedColumns(const PassJob& j, int x0, int x1)
+{
+    constexpr int kBlockPixels = 4096;
+    for (int b = x0; b < x1; b += kBlockPixels)
+        fusedBlock(j, b, x1 - b > kBlockPixels ? b + kBlockPixels : x1);
+}
+
+void fusedTask(TaskFuncParams tp)
+{
+    fusedColumns(*static_cast<const PassJob*>(tp.job), tp.x0, tp.x1);
 }
 
 template <class C>
@@ -357,11 +579,12 @@ void runRows(const PassFns& fns, const PassJob& job, bool pooled)
     MP_MT_RunImageBands(fns.rowTask, &tp, job.height, MP_WorkerBands(), false);
 }
 
-// One column pass; pooled tasks own disjoint column ranges and their slices of the sums.
-void runColumns(const PassFns& fns, const PassJob& job, bool pooled)
+// A pass over column ranges: on this thread, or pooled tasks that own disjoint column ranges
+// and their slices of the sums (and of the ring).
+void runColumnRanges(void (*direct)(const PassJob&, int, int), MP_TaskFunc task, const PassJob& job, bool pooled)
 {
     if (!pooled) {
-        fns.column(job, 0, job.width);
+        direct(job, 0, job.width);
         return;
     }
     const int bands = MP_WorkerBands();
@@ -375,9 +598,19 @@ void runColumns(const PassFns& fns, const PassJob& job, bool pooled)
         tp.x0 = static_cast<int>(k * w / bands);
         tp.x1 = static_cast<int>(MP_min(job.width, static_cast<int>((k + 1) * w / bands)));
         tp.band = k;
-        MP_MT_StartTask(fns.columnTask, &tp);
+        MP_MT_StartTask(task, &tp);
     }
     MP_MT_WaitForTasks();
+}
+
+void runColumns(const PassFns& fns, const PassJob& job, bool pooled)
+{
+    runColumnRanges(fns.column, fns.columnTask, job, pooled);
+}
+
+void runFused(const PassJob& job, bool pooled)
+{
+    runColumnRanges(fusedColumns, fusedTask, job, pooled);
 }
 
 PassJob makeJob(int width, int height, int radius, const void* in, void* out, void* sums)
@@ -458,6 +691,9 @@ int runBlur(const BlurRequest& rq, const Split& split)
             std::memmove(rq.destination, rq.source, pixels * bytes);
         return MP_SUCCESS;
     }
+    // The fused first pass keeps 2r + 3 row results per column; its radius is at most 63.
+    Memory ring;
+    const std::size_t ringStride = static_cast<std::size_t>(rq.width) * 3;
     const std::int64_t step = split.ceiling ? (static_cast<std::int64_t>(split.size) + split.passes - 1) / split.passes : 0;
     std::int64_t rest = split.size;
     bool first = true;
@@ -470,6 +706,19 @@ int runBlur(const BlurRequest& rq, const Split& split)
                 continue;
         }
         r = MP_min(r, rq.width - 1);
+        if (first && rq.layout == Layout::RGB && rq.source != rq.destination && vectorWindow(r)) {
+            if (!ring) {
+                ring = allocate((2 * static_cast<std::size_t>(r) + 3) * ringStride, sizeof(std::uint16_t));
+                if (!ring)
+                    return MP_OUTOFMEMORY;
+            }
+            PassJob fused = makeJob(rq.width, rq.height, r, rq.source, rq.destination, sums.get());
+            fused.ring = ring.get();
+            fused.ringStride = ringStride;
+            runFused(fused, rq.pooled);
+            first = false;
+            continue;
+        }
         const PassFns fns = passFns(rq.layout, rq.wrap, r);
         const PassJob rows = makeJob(rq.width, rq.height, r, first ? rq.source : rq.destination, scratch, nullptr);
         runRows(fns, rows, rq.pooled);

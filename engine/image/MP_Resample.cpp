@@ -10,6 +10,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
+
+#include <emmintrin.h>
 
 namespace {
 
@@ -192,12 +195,52 @@ inline float spanWeight(const AreaSpan& s, int k)
     return 1.0f;
 }
 
+// One weight in four lanes.
+struct alignas(16) Weight4 {
+    float v[4];
+};
+
 struct AreaJob {
     Geometry g;
     const std::uint16_t* src;
     std::uint16_t* dst;
     const AreaSpan* columns;
+    const Weight4* columnWeights;     // spanWeight(columns[i], c) in four lanes, span after span
+    const std::size_t* weightOffsets;  // where the weights of column span i start
 };
+
+// One source pixel as (r, g, b, 1) in floats: the fourth lane adds the weight itself to the sum.
+inline __m128 pixelAndOne(const std::uint16_t* p)
+{
+    std::uint32_t rg;
+    std::memcpy(&rg, p, sizeof rg);
+    __m128i v = _mm_cvtsi32_si128(static_cast<int>(rg));
+    v = _mm_insert_epi16(v, p[2], 2);
+    v = _mm_insert_epi16(v, 1, 3);
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, _mm_setzero_si128()));
+}
+
+// The sums of one target pixel over one source row, added to acc.
+// cw holds each column weight in all four lanes: wy x cw is the same product in every lane.
+inline __m128 addAreaRow(__m128 acc, const std::uint16_t* s, const AreaSpan& cols, const Weight4* cw, float wy)
+{
+    const __m128 y = _mm_set1_ps(wy);
+    const std::uint16_t* p = s + 3 * static_cast<std::size_t>(cols.first);
+    const int n = cols.last - cols.first + 1;
+    for (int c = 0; c < n; ++c, p += 3)
+        acc = _mm_add_ps(acc, _mm_mul_ps(_mm_mul_ps(y, _mm_load_ps(cw[c].v)), pixelAndOne(p)));
+    return acc;
+}
+
+inline void storeArea(__m128 acc, std::uint16_t* out)
+{
+    alignas(16) float v[4];
+    _mm_store_ps(v, acc);
+    const float inv = 1.0f / v[3];
+    out[0] = MP_ClampU16(inv * v[0]);
+    out[1] = MP_ClampU16(inv * v[1]);
+    out[2] = MP_ClampU16(inv * v[2]);
+}
 
 void areaRows(const AreaJob& job, int j0, int j1)
 {
@@ -206,28 +249,43 @@ void areaRows(const AreaJob& job, int j0, int j1)
     for (int j = j0; j < j1; ++j) {
         const AreaSpan rows = areaSpan(j, g.sy, g.y0, g.sh);
         std::uint16_t* out = job.dst + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.stride) * 3;
-        for (int i = 0; i < g.dw; ++i) {
-            const AreaSpan& cols = job.columns[i];
-            if (rows.first > rows.last || cols.first > cols.last) {
-                out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = 0;
-                continue;
-            }
-            float r = 0.0f, gr = 0.0f, b = 0.0f, sum = 0.0f;
+        if (rows.first > rows.last) {
+            for (int i = 0; i < 3 * g.dw; ++i)
+                out[i] = 0;
+            continue;
+        }
+        // The four sums of one target pixel in the lanes of one vector: every lane adds the same
+        // products in the same order as four separate sums would. Two target pixels at a time,
+        // so that their two chains of additions overlap.
+        int i = 0;
+        for (; i + 1 < g.dw; i += 2) {
+            const AreaSpan& ca = job.columns[i];
+            const AreaSpan& cb = job.columns[i + 1];
+            if (ca.first > ca.last || cb.first > cb.last)
+                break;
+            const Weight4* wa = job.columnWeights + job.weightOffsets[i];
+            const Weight4* wb = job.columnWeights + job.weightOffsets[i + 1];
+            __m128 a = _mm_setzero_ps(), b = _mm_setzero_ps();
             for (int k = rows.first; k <= rows.last; ++k) {
                 const float wy = spanWeight(rows, k);
                 const std::uint16_t* s = job.src + static_cast<std::size_t>(k) * srcRow;
-                for (int c = cols.first; c <= cols.last; ++c) {
-                    const float w = wy * spanWeight(cols, c);
-                    r += w * static_cast<float>(s[3 * c]);
-                    gr += w * static_cast<float>(s[3 * c + 1]);
-                    b += w * static_cast<float>(s[3 * c + 2]);
-                    sum += w;
-                }
+                a = addAreaRow(a, s, ca, wa, wy);
+                b = addAreaRow(b, s, cb, wb, wy);
             }
-            const float inv = 1.0f / sum;
-            out[3 * i] = MP_ClampU16(inv * r);
-            out[3 * i + 1] = MP_ClampU16(inv * gr);
-            out[3 * i + 2] = MP_ClampU16(inv * b);
+            storeArea(a, out + 3 * i);
+            storeArea(b, out + 3 * i + 3);
+        }
+        for (; i < g.dw; ++i) {
+            const AreaSpan& cols = job.columns[i];
+            if (cols.first > cols.last) {
+                out[3 * i] = out[3 * i + 1] = out[3 * i + 2] = 0;
+                continue;
+            }
+            const Weight4* cw = job.columnWeights + job.weightOffsets[i];
+            __m128 acc = _mm_setzero_ps();
+            for (int k = rows.first; k <= rows.last; ++k)
+                acc = addAreaRow(acc, job.src + static_cast<std::size_t>(k) * srcRow, cols, cw, spanWeight(rows, k));
+            storeArea(acc, out + 3 * i);
         }
     }
 }
@@ -247,11 +305,26 @@ int runArea(float dstW, float dstH, float dstStride, float srcW, float srcH, flo
     std::unique_ptr<AreaSpan[]> columns(new (std::nothrow) AreaSpan[static_cast<std::size_t>(job.g.dw)]);
     if (!columns)
         return MP_OUTOFMEMORY;
-    for (int i = 0; i < job.g.dw; ++i)
-        columns[i] = areaSpan(i, job.g.sx, job.g.x0, job.g.sw);
+    std::vector<std::size_t> offsets;
+    std::vector<Weight4> weights;
+    try {
+        offsets.resize(static_cast<std::size_t>(job.g.dw));
+        for (int i = 0; i < job.g.dw; ++i) {
+            columns[i] = areaSpan(i, job.g.sx, job.g.x0, job.g.sw);
+            offsets[static_cast<std::size_t>(i)] = weights.size();
+            for (int c = columns[i].first; c <= columns[i].last; ++c) {
+                const float w = spanWeight(columns[i], c);
+                weights.push_back(Weight4{{w, w, w, w}});
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
     job.src = source;
     job.dst = target;
     job.columns = columns.get();
+    job.columnWeights = weights.data();
+    job.weightOffsets = offsets.data();
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;

@@ -140,4 +140,20 @@ TEST_F(MpopColourTest, NegativeTwiceAndChannelSwapsByKey)
     EXPECT_TRUE(contains(mpop({"stat", "@white.ppm"}), "R min 65535 max 65535")) << "tint";
 }
 
+TEST_F(MpopColourTest, WithoutLayerTheOperatorRunsAtFullOpacity)
+{
+    // The same result as "--layer 0,100"; an empty layer row would give back the input.
+    mpop({"gen", "noise", "64", "48", "9", "@noise.ppm"});
+    const std::vector<std::string> op = {"run", "MP_calcPixelExposureValue", "--row", "0=0.8", "--row", "1=0.5"};
+    std::vector<std::string> bare = op, layered = op;
+    bare.insert(bare.end(), {"@noise.ppm", "@bare.ppm"});
+    layered.insert(layered.end(), {"--layer", "0,100", "@noise.ppm", "@layered.ppm"});
+    EXPECT_TRUE(contains(mpop(bare), "result 0"));
+    EXPECT_TRUE(contains(mpop(layered), "result 0"));
+    EXPECT_TRUE(contains(mpop({"diff", "@bare.ppm", "@layered.ppm"}), "differing 0"));
+    EXPECT_FALSE(contains(mpop({"diff", "@noise.ppm", "@bare.ppm"}, 1), "differing 0"));
+    const std::string usage = mpop({"help"});
+    EXPECT_TRUE(contains(usage, "defaults to 0,100")) << usage;
+}
+
 } // namespace

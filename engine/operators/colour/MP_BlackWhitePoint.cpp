@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include <emmintrin.h>
 
 namespace {
 
@@ -225,18 +228,45 @@ inline void percentPixel(const float* k, float r, float g, float b, float* out)
     out[2] = b * Y / q;
 }
 
+// percentPixel for the fast path with both fractions in one vector division and the three
+// channel quotients in another, the curve piece chosen by selects: the same operations on
+// the same values, without a data-dependent jump.
+inline __m128 percentPixelX4(const float* k, __m128 rgb, float r, float g, float b)
+{
+    const float S = k[0], M = k[1], H = k[2];
+    const float L = r * k[3] + g * k[4] + b * k[5];
+    alignas(16) float q2[4];
+    _mm_store_ps(q2, _mm_div_ps(_mm_setr_ps(L - M, L - S, 0.0f, 0.0f),
+                                _mm_setr_ps(H - M + 0.001f, M - S + 0.001f, 1.0f, 1.0f)));
+    const float d = L - H;
+    const float yHigh = 0.5f + 0.5f * (1.0f - d * d);
+    const float t2 = 1.0f - q2[0];
+    const float yMid = 0.5f + 0.5f * (1.0f - t2 * t2);
+    const float t3 = q2[1];
+    const float yLow = 0.5f * (t3 * t3);
+    const float Y = L >= H ? yHigh : (L >= M ? yMid : yLow);
+    const float q = L + 0.001f;
+    const __m128 out = _mm_div_ps(_mm_mul_ps(rgb, _mm_set1_ps(Y)), _mm_set1_ps(q));
+    // Below the shadow point (and for NaN) the result is black.
+    return L >= S ? out : _mm_setzero_ps();
+}
+
 void taskPercentFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
-    float out[3];
+    const std::uint16_t* s = j.src;
+    std::uint16_t* d = j.dst;
+    alignas(16) float out[4];
     for (std::size_t i = first; i < end; i += 3) {
-        percentPixel(j.k, static_cast<float>(j.src[i]) * MP_COLOUR_SCALE, static_cast<float>(j.src[i + 1]) * MP_COLOUR_SCALE,
-                     static_cast<float>(j.src[i + 2]) * MP_COLOUR_SCALE, out);
-        j.dst[i] = MP_StoreU16(out[0]);
-        j.dst[i + 1] = MP_StoreU16(out[1]);
-        j.dst[i + 2] = MP_StoreU16(out[2]);
+        const float r = static_cast<float>(s[i]) * MP_COLOUR_SCALE;
+        const float g = static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE;
+        const float b = static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE;
+        _mm_store_ps(out, percentPixelX4(j.k, _mm_setr_ps(r, g, b, 0.0f), r, g, b));
+        d[i] = MP_StoreU16(out[0]);
+        d[i + 1] = MP_StoreU16(out[1]);
+        d[i + 2] = MP_StoreU16(out[2]);
     }
 }
 
@@ -258,6 +288,25 @@ void taskPercentFull(TaskFuncParams tp)
 }
 
 std::uint32_t g_percentHistogram[65536];
+
+std::vector<std::uint32_t> g_bandHistograms;
+
+// job.ik[0..2]: the integer luminance weights (0..16383).
+void taskPercentHistogram(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    std::uint32_t* h = g_bandHistograms.data() + static_cast<std::size_t>(tp.band) * 65536;
+    const std::uint16_t* s = j.src;
+    const std::int64_t wr = j.ik[0], wg = j.ik[1], wb = j.ik[2];
+    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    for (std::size_t i = first; i < end; i += 3) {
+        std::int64_t bin = (s[i] * wr + s[i + 1] * wg + s[i + 2] * wb) >> 14;
+        if (bin > 65535)
+            bin = 65535;
+        ++h[bin];
+    }
+}
 
 // Integer luminance weight; out-of-range engine weights are kept to what the bins can hold.
 std::int64_t histogramWeight(float w)
@@ -299,16 +348,20 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsig
 
     MP_MT_PrepareGeometrySets(width, height, 4, params);
 
+    // The histogram in bands, one per worker, then added up (counts modulo 2^32 either way).
+    MP_ColourFillJob(width, height, src, dst, params, 3, 4);
+    MP_ColourJob& hj = MP_ColourJobBlock;
+    hj.ik[0] = static_cast<int>(histogramWeight(params->lumr));
+    hj.ik[1] = static_cast<int>(histogramWeight(params->lumg));
+    hj.ik[2] = static_cast<int>(histogramWeight(params->lumb));
+    const int bands = MP_BandsPerThread * MP_UI_GetThreadCount();
+    g_bandHistograms.assign(static_cast<std::size_t>(bands) * 65536, 0u);
+    MP_ColourRunSinglePass(taskPercentHistogram, bands);
     std::memset(g_percentHistogram, 0, sizeof g_percentHistogram);
-    const std::int64_t wr = histogramWeight(params->lumr);
-    const std::int64_t wg = histogramWeight(params->lumg);
-    const std::int64_t wb = histogramWeight(params->lumb);
-    const std::size_t samples = 3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    for (std::size_t i = 0; i < samples; i += 3) {
-        std::int64_t bin = (src[i] * wr + src[i + 1] * wg + src[i + 2] * wb) >> 14;
-        if (bin > 65535)
-            bin = 65535;
-        ++g_percentHistogram[bin];
+    for (int b = 0; b < bands; ++b) {
+        const std::uint32_t* h = g_bandHistograms.data() + static_cast<std::size_t>(b) * 65536;
+        for (int i = 0; i < 65536; ++i)
+            g_percentHistogram[i] += h[i];
     }
     for (int i = 1; i < 65536; ++i)
         g_percentHistogram[i] += g_percentHistogram[i - 1];

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include <emmintrin.h>
+
 float MP_SharedFloatTable[65536];
 float MP_SharedCurveTable[65536];
 float MP_SharedFloatTable2[65536];
@@ -124,31 +126,116 @@ int MP_ColourSmallTableParts()
 
 namespace {
 
+// Eight stores of MP_StoreU16 at once: NaN and values not above 0 give 0, values from 1 up give
+// 65535, the rest truncate(v x 65535).
+inline __m128i storeU16x8(__m128 a, __m128 b)
+{
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 scale = _mm_set1_ps(65535.0f);
+    // max(v, 0) takes 0 for NaN; min(.., 1) keeps what is left below 1.
+    a = _mm_mul_ps(_mm_min_ps(_mm_max_ps(a, zero), one), scale);
+    b = _mm_mul_ps(_mm_min_ps(_mm_max_ps(b, zero), one), scale);
+    const __m128i bias = _mm_set1_epi32(32768);
+    const __m128i ia = _mm_sub_epi32(_mm_cvttps_epi32(a), bias);
+    const __m128i ib = _mm_sub_epi32(_mm_cvttps_epi32(b), bias);
+    return _mm_xor_si128(_mm_packs_epi32(ia, ib), _mm_set1_epi16(static_cast<short>(0x8000)));
+}
+
+// The operator's result clamped as the layer step clamps it: NaN stays NaN.
+inline __m128 clampResult(__m128 r)
+{
+    return _mm_max_ps(_mm_setzero_ps(), _mm_min_ps(_mm_set1_ps(1.0f), r));
+}
+
+inline void sourceX8(const std::uint16_t* s, __m128& lo, __m128& hi)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i z = _mm_setzero_si128();
+    const __m128 q = _mm_set1_ps(MP_COLOUR_SCALE);
+    lo = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(v, z)), q);
+    hi = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(v, z)), q);
+}
+
+// One sample of the epilogue, as the vector loop computes it.
+template <bool Mix, bool Geometry>
+inline std::uint16_t epilogueSample(std::uint16_t s, float r, float w, float opacity)
+{
+    const float o = static_cast<float>(s) * MP_COLOUR_SCALE;
+    if constexpr (Mix)
+        r = (1.0f - opacity) * o + opacity * r;
+    r = r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r);
+    if constexpr (Geometry) {
+        if (!(w > 0.0f))
+            return MP_StoreU16(o);
+        return MP_StoreU16((1.0f - w) * o + w * r);
+    }
+    // 0 x o + 1 x r is r for every clamped r (NaN included).
+    return MP_StoreU16(r);
+}
+
+// Samples 0 .. 3n-1 after the layer rule: opacity, clamp, area weight (one per sample), store.
+// Every operation is the per-pixel one in the same order, eight samples at a time.
+template <bool Mix, bool Geometry>
+void epilogueSamples(const std::uint16_t* src, const float* res, std::uint16_t* dst, int count, float opacity,
+                     const float* weights)
+{
+    const __m128 t = _mm_set1_ps(opacity);
+    const __m128 u = _mm_set1_ps(1.0f - opacity);
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 zero = _mm_setzero_ps();
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m128 o[2];
+        sourceX8(src + i, o[0], o[1]);
+        __m128 v[2];
+        for (int h = 0; h < 2; ++h) {
+            __m128 r = _mm_loadu_ps(res + i + 4 * h);
+            if constexpr (Mix)
+                r = _mm_add_ps(_mm_mul_ps(u, o[h]), _mm_mul_ps(t, r));
+            r = clampResult(r);
+            if constexpr (Geometry) {
+                const __m128 w = _mm_loadu_ps(weights + i + 4 * h);
+                const __m128 mixed = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, w), o[h]), _mm_mul_ps(w, r));
+                const __m128 inside = _mm_cmpgt_ps(w, zero);  // false for NaN too
+                r = _mm_or_ps(_mm_and_ps(inside, mixed), _mm_andnot_ps(inside, o[h]));
+            }
+            v[h] = r;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), storeU16x8(v[0], v[1]));
+    }
+    for (; i < count; ++i)
+        dst[i] = epilogueSample<Mix, Geometry>(src[i], res[i], Geometry ? weights[i] : 1.0f, opacity);
+}
+
 template <int T, bool Geometry>
 void epilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n, float opacity,
                   const float* area)
 {
-    for (int i = 0; i < n; ++i, src += 3, res += 3, dst += 3) {
-        const MP_float3 O{static_cast<float>(src[0]) * MP_COLOUR_SCALE, static_cast<float>(src[1]) * MP_COLOUR_SCALE,
-                          static_cast<float>(src[2]) * MP_COLOUR_SCALE};
-        float w = 1.0f;
-        if constexpr (Geometry) {
-            w = area[i];
-            if (!(w > 0.0f)) {
-                // Written back through the float scale: 512 of the 65,536 values come out one lower.
-                dst[0] = MP_StoreU16(O.r);
-                dst[1] = MP_StoreU16(O.g);
-                dst[2] = MP_StoreU16(O.b);
-                continue;
-            }
+    const float* r = res;
+    float ruled[3 * MP_COLOUR_SPAN];
+    if constexpr (T > 0) {
+        for (int i = 0; i < n; ++i) {
+            const std::uint16_t* s = src + 3 * i;
+            const MP_float3 O{static_cast<float>(s[0]) * MP_COLOUR_SCALE, static_cast<float>(s[1]) * MP_COLOUR_SCALE,
+                              static_cast<float>(s[2]) * MP_COLOUR_SCALE};
+            MP_float3 R{res[3 * i], res[3 * i + 1], res[3 * i + 2]};
+            MP_LayerRule<T>(O, R);
+            ruled[3 * i] = R.r;
+            ruled[3 * i + 1] = R.g;
+            ruled[3 * i + 2] = R.b;
         }
-        MP_float3 R{res[0], res[1], res[2]};
-        MP_LayerStep<T>(O, R, opacity);
-        const float u = 1.0f - w;
-        dst[0] = MP_StoreU16(u * O.r + w * R.r);
-        dst[1] = MP_StoreU16(u * O.g + w * R.g);
-        dst[2] = MP_StoreU16(u * O.b + w * R.b);
+        r = ruled;
     }
+    float weights[3 * MP_COLOUR_SPAN];
+    if constexpr (Geometry)
+        for (int i = 0; i < n; ++i)
+            weights[3 * i] = weights[3 * i + 1] = weights[3 * i + 2] = area[i];
+    // The source is read again per sample: dst may be src.
+    if (opacity < 1.0f)
+        epilogueSamples<true, Geometry>(src, r, dst, 3 * n, opacity, weights);
+    else
+        epilogueSamples<false, Geometry>(src, r, dst, 3 * n, opacity, weights);
 }
 
 } // namespace

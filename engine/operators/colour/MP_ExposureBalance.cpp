@@ -10,9 +10,11 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -51,14 +53,35 @@ void taskExposureTable(TaskFuncParams tp)
         MP_SharedFloatTable[i] = MP_pow(static_cast<float>(i) * MP_COLOUR_SCALE * m, e);
 }
 
-// First pass: the float image (job.intermediate) from the table.
-void taskExposureToFloat(TaskFuncParams tp)
+// The darkening restretch needs the smallest and largest channel sum of the exposed picture;
+// the exposed values come again from the table, so no float picture is stored. One scan from
+// the top keeps the first sum when it is NaN and otherwise the first of the extreme sums (NaNs
+// never compare); each band keeps its first sum and its extremes over the sums that are no NaN
+// (+inf/-inf when there are none), and the bands are merged in row order, giving the same.
+struct SumRange {
+    float first;
+    float smallest;
+    float largest;
+    bool any;
+};
+std::vector<SumRange> g_sumRanges;
+
+void taskExposureRange(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    float* f = static_cast<float*>(j.intermediate);
+    const float* __restrict T = MP_SharedFloatTable;
+    const std::uint16_t* __restrict s = j.src;
+    const std::size_t begin = rowStart(j, tp.y0);
     const std::size_t end = rowStart(j, tp.y1);
-    for (std::size_t i = rowStart(j, tp.y0); i < end; ++i)
-        f[i] = MP_SharedFloatTable[j.src[i]];
+    SumRange r{0.0f, INFINITY, -INFINITY, begin < end};
+    if (r.any)
+        r.first = T[s[begin]] + T[s[begin + 1]] + T[s[begin + 2]];
+    for (std::size_t i = begin; i < end; i += 3) {
+        const float sum = T[s[i]] + T[s[i + 1]] + T[s[i + 2]];
+        r.smallest = sum < r.smallest ? sum : r.smallest;
+        r.largest = sum > r.largest ? sum : r.largest;
+    }
+    g_sumRanges[static_cast<std::size_t>(tp.band)] = r;
 }
 
 // k[2]: lo, k[3]: hi, k[4]: strength s.
@@ -67,26 +90,44 @@ inline float restretch(const float* k, float F)
     return (F - k[2]) * k[4] / (k[3] - k[2]) + F * (1.0f - k[4]);
 }
 
+// The whole operator as a function of the source value: the stored sample for the fast path
+// and the 0..1 result for the epilogue.
+std::uint16_t g_exposureStore[65536];
+float g_exposureResult[65536];
+
+void taskExposureResultTables(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    for (int i = tp.y0; i < tp.y1; ++i) {
+        const float v = restretch(j.k, MP_SharedFloatTable[i]);
+        g_exposureResult[i] = v;
+        g_exposureStore[i] = MP_StoreU16(v);
+    }
+}
+
 void taskExposureFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const float* f = static_cast<const float*>(j.intermediate);
+    const std::uint16_t* __restrict T = g_exposureStore;
+    const std::uint16_t* __restrict s = j.src;
+    std::uint16_t* __restrict d = j.dst;
     const std::size_t end = rowStart(j, tp.y1);
     for (std::size_t i = rowStart(j, tp.y0); i < end; ++i)
-        j.dst[i] = MP_StoreU16(restretch(j.k, f[i]));
+        d[i] = T[s[i]];
 }
 
 void taskExposureFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const float* f = static_cast<const float*>(j.intermediate);
+    const float* __restrict T = g_exposureResult;
     float res[3 * MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
             const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
             const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            const std::uint16_t* __restrict s = j.src + at;
             for (int i = 0; i < 3 * n; ++i)
-                res[i] = restretch(j.k, f[at + i]);
+                res[i] = T[s[i]];
             MP_ColourEpilogueSpan(j.src + at, res, j.dst + at, x0, n, y, j);
         }
 }
@@ -98,10 +139,6 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* src, unsign
 {
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
-    const std::uint64_t floats = 3ull * static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    float* image = reinterpret_cast<float*>(MP_GetBuffer(static_cast<std::size_t>(floats * sizeof(float))));
-    if (!image)
-        return MP_OUTOFMEMORY;
 
     float b = exposureValue(params);
     const float m = b >= 0.0f ? 1.0f + 5.5f * b : 1.0f / (1.0f + 3.75f * MP_fabs(b));
@@ -112,19 +149,32 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* src, unsign
     j.k[0] = m;
     j.k[1] = gamma;
     MP_ColourRunTableStage(taskExposureTable, MP_UI_GetThreadCount());
-    j.intermediate = image;
-    MP_ColourRunPasses(taskExposureToFloat, 8);
 
     b = exposureValue(params);
     float lo = 0.0f, hi = 1.0f, s = 0.0f;
     if (b < 0.0f) {
+        const int bands = MP_BandsPerThread * MP_UI_GetThreadCount();
+        g_sumRanges.assign(static_cast<std::size_t>(bands), SumRange{0.0f, 0.0f, 0.0f, false});
+        MP_ColourRunSinglePass(taskExposureRange, bands);
         float smallest = 0.0f, largest = 0.0f;
-        for (std::uint64_t i = 0; i < floats; i += 3) {
-            const float sum = image[i] + image[i + 1] + image[i + 2];
-            if (i == 0 || sum < smallest)
-                smallest = sum;
-            if (i == 0 || sum > largest)
-                largest = sum;
+        bool seen = false;
+        for (const SumRange& r : g_sumRanges) {
+            if (!r.any)
+                continue;
+            if (!seen) {
+                seen = true;
+                if (r.first != r.first) {
+                    smallest = largest = r.first;
+                    break;
+                }
+                smallest = r.smallest;
+                largest = r.largest;
+                continue;
+            }
+            if (r.smallest < smallest)
+                smallest = r.smallest;
+            if (r.largest > largest)
+                largest = r.largest;
         }
         lo = smallest / 3.0f;
         if (lo < 0.0f)
@@ -139,10 +189,10 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* src, unsign
 
     MP_MT_PrepareGeometrySets(width, height, 3, params);
     const bool full = MP_ColourFillJob(width, height, src, dst, params, 2, 3);
-    j.intermediate = image;
     j.k[2] = lo;
     j.k[3] = hi;
     j.k[4] = s;
+    MP_ColourRunTableStage(taskExposureResultTables, MP_UI_GetThreadCount());
     MP_ColourRunPasses(full ? taskExposureFull : taskExposureFast, 0);
     return MP_SUCCESS;
 }

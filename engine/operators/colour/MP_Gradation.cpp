@@ -50,35 +50,59 @@ void taskSplineGains(TaskFuncParams tp)
     }
 }
 
+// MP_ColourLowIndex, MP_ClampU16 and MP_StoreU16 as selects instead of branches, so that the
+// loops below run without a jump per sample; the results are the same for every input.
+inline int lowIndex(float v)
+{
+    const bool inRange = v > -2147483648.0f && v < 2147483648.0f;
+    return static_cast<int>(inRange ? v : 0.0f) & 0xFFFF;
+}
+
+inline std::uint16_t clampU16(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    v = v >= 65535.0f ? 65535.0f : v;
+    return static_cast<std::uint16_t>(static_cast<int>(v));
+}
+
+inline std::uint16_t storeU16(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    v = v >= 1.0f ? 1.0f : v;
+    return static_cast<std::uint16_t>(static_cast<int>(v * 65535.0f));
+}
+
 void taskGainFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const float* tr = j.table;
-    const float* tg = tr + j.ik[1];
-    const float* tb = tg + j.ik[1];
+    const float* __restrict tr = j.table;
+    const float* __restrict tg = tr + j.ik[1];
+    const float* __restrict tb = tg + j.ik[1];
     const float lr = j.k[0], lg = j.k[1], lb = j.k[2];
+    const std::uint16_t* s = j.src;
+    std::uint16_t* d = j.dst;
     const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
     if (j.ik[2]) {
         for (std::size_t i = first; i < end; i += 3) {
-            const float r = static_cast<float>(j.src[i]) * MP_COLOUR_SCALE;
-            const float g = static_cast<float>(j.src[i + 1]) * MP_COLOUR_SCALE;
-            const float b = static_cast<float>(j.src[i + 2]) * MP_COLOUR_SCALE;
-            const int k = MP_ColourLowIndex((lr * r + lg * g + lb * b) * MP_COLOUR_BACKSCALE);
-            j.dst[i] = MP_StoreU16(MP_fmin(tr[k] * r, 1.0f));
-            j.dst[i + 1] = MP_StoreU16(MP_fmin(tg[k] * g, 1.0f));
-            j.dst[i + 2] = MP_StoreU16(MP_fmin(tb[k] * b, 1.0f));
+            const float r = static_cast<float>(s[i]) * MP_COLOUR_SCALE;
+            const float g = static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE;
+            const float b = static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE;
+            const int k = lowIndex((lr * r + lg * g + lb * b) * MP_COLOUR_BACKSCALE);
+            d[i] = storeU16(MP_fmin(tr[k] * r, 1.0f));
+            d[i + 1] = storeU16(MP_fmin(tg[k] * g, 1.0f));
+            d[i + 2] = storeU16(MP_fmin(tb[k] * b, 1.0f));
         }
         return;
     }
     for (std::size_t i = first; i < end; i += 3) {
-        const float r = static_cast<float>(j.src[i]);
-        const float g = static_cast<float>(j.src[i + 1]);
-        const float b = static_cast<float>(j.src[i + 2]);
-        const int k = MP_ColourLowIndex(lr * r + lg * g + lb * b);
-        j.dst[i] = MP_ClampU16(tr[k] * r);
-        j.dst[i + 1] = MP_ClampU16(tg[k] * g);
-        j.dst[i + 2] = MP_ClampU16(tb[k] * b);
+        const float r = static_cast<float>(s[i]);
+        const float g = static_cast<float>(s[i + 1]);
+        const float b = static_cast<float>(s[i + 2]);
+        const int k = lowIndex(lr * r + lg * g + lb * b);
+        d[i] = clampU16(tr[k] * r);
+        d[i + 1] = clampU16(tg[k] * g);
+        d[i + 2] = clampU16(tb[k] * b);
     }
 }
 
@@ -100,7 +124,7 @@ void taskGainFull(TaskFuncParams tp)
                 const float r = static_cast<float>(s[i]) * MP_COLOUR_SCALE;
                 const float g = static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE;
                 const float b = static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE;
-                const int k = MP_ColourLowIndex((lr * r + lg * g + lb * b) * MP_COLOUR_BACKSCALE);
+                const int k = lowIndex((lr * r + lg * g + lb * b) * MP_COLOUR_BACKSCALE);
                 res[i] = MP_fmin(tr[k] * r, 1.0f);
                 res[i + 1] = MP_fmin(tg[k] * g, 1.0f);
                 res[i + 2] = MP_fmin(tb[k] * b, 1.0f);

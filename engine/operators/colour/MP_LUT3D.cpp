@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
+
+#include <emmintrin.h>
 
 namespace {
 
@@ -34,8 +37,11 @@ struct Axis {
 
 inline Axis axisOf(std::uint16_t v, float f, int last)
 {
+    // x lies in 0..last for every 16-bit value: truncation and the upper clamp are all that
+    // remains of the clamp to the table.
     const float x = f * (static_cast<float>(v) * MP_COLOUR_SCALE);
-    const int t0 = MP_TruncToInt(x, 0, last);
+    int t0 = static_cast<int>(x);
+    t0 = t0 > last ? last : t0;
     Axis a;
     a.i0 = t0;
     a.i1 = t0 + 1 > last ? last : t0 + 1;
@@ -43,7 +49,38 @@ inline Axis axisOf(std::uint16_t v, float f, int last)
     return a;
 }
 
+// The table with every entry padded to four floats, so that the three channels of a corner
+// are one vector load and interpolate together, with the same products and sums per channel
+// as one at a time. Kept between calls; rebuilt from the caller's table on every call.
+std::vector<float> g_paddedLUT;
+
+// Cubes above this size are interpolated from the caller's table directly.
+constexpr int kPaddedMaxN = 129;
+
+inline __m128 lerp4(__m128 a, __m128 b, __m128 t, __m128 u)
+{
+    return _mm_add_ps(_mm_mul_ps(a, u), _mm_mul_ps(b, t));
+}
+
 inline float lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
+
+template <int T>
+inline void storeResult(std::uint16_t* px, float r, float g, float b)
+{
+    if constexpr (T > 0) {
+        const MP_float3 O{static_cast<float>(px[0]) * MP_COLOUR_SCALE, static_cast<float>(px[1]) * MP_COLOUR_SCALE,
+                          static_cast<float>(px[2]) * MP_COLOUR_SCALE};
+        MP_float3 R{r, g, b};
+        MP_LayerRule<T>(O, R);
+        r = R.r;
+        g = R.g;
+        b = R.b;
+    }
+    // MP_StoreU16 clamps to 0..1 and stores NaN (from a damaged table) as 0.
+    px[0] = MP_StoreU16(r);
+    px[1] = MP_StoreU16(g);
+    px[2] = MP_StoreU16(b);
+}
 
 template <int T>
 void lutRows(const LUTJob& j, int y0, int y1)
@@ -52,6 +89,10 @@ void lutRows(const LUTJob& j, int y0, int y1)
     const int last = N - 1;
     const float f = static_cast<float>(last);
     const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
+    const std::size_t N2 = static_cast<std::size_t>(N) * N;
+    const __m128 one = _mm_set1_ps(1.0f);
+    const bool padded = N <= kPaddedMaxN;
+    const float* P = g_paddedLUT.data();
     const float* L = j.lut;
     for (int y = y0; y < y1; ++y) {
         std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
@@ -59,10 +100,34 @@ void lutRows(const LUTJob& j, int y0, int y1)
             const Axis ar = axisOf(px[0], f, last);
             const Axis ag = axisOf(px[1], f, last);
             const Axis ab = axisOf(px[2], f, last);
-            const std::size_t g0b0 = (static_cast<std::size_t>(ab.i0) * N + ag.i0) * N;
-            const std::size_t g1b0 = (static_cast<std::size_t>(ab.i0) * N + ag.i1) * N;
-            const std::size_t g0b1 = (static_cast<std::size_t>(ab.i1) * N + ag.i0) * N;
-            const std::size_t g1b1 = (static_cast<std::size_t>(ab.i1) * N + ag.i1) * N;
+            const std::size_t g0b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i0) * N;
+            const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i1) * N;
+            const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i0) * N;
+            const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i1) * N;
+            if (padded) {
+                const __m128 tr = _mm_set1_ps(ar.t), ur = _mm_sub_ps(one, tr);
+                const __m128 tg = _mm_set1_ps(ag.t), ug = _mm_sub_ps(one, tg);
+                const __m128 tb = _mm_set1_ps(ab.t), ub = _mm_sub_ps(one, tb);
+                auto at = [&](std::size_t i) { return _mm_load_ps(P + 4 * i); };
+                const __m128 c00 = lerp4(at(g0b0 + ar.i0), at(g0b0 + ar.i1), tr, ur);
+                const __m128 c10 = lerp4(at(g1b0 + ar.i0), at(g1b0 + ar.i1), tr, ur);
+                const __m128 c01 = lerp4(at(g0b1 + ar.i0), at(g0b1 + ar.i1), tr, ur);
+                const __m128 c11 = lerp4(at(g1b1 + ar.i0), at(g1b1 + ar.i1), tr, ur);
+                const __m128 res = lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub);
+                if constexpr (T == 0) {
+                    // MP_StoreU16 in the lanes: max takes 0 for NaN, min keeps what is below 1.
+                    const __m128 c = _mm_min_ps(_mm_max_ps(res, _mm_setzero_ps()), one);
+                    const __m128i q = _mm_cvttps_epi32(_mm_mul_ps(c, _mm_set1_ps(65535.0f)));
+                    px[0] = static_cast<std::uint16_t>(_mm_cvtsi128_si32(q));
+                    px[1] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
+                    px[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 4));
+                    continue;
+                }
+                alignas(16) float out[4];
+                _mm_store_ps(out, res);
+                storeResult<T>(px, out[0], out[1], out[2]);
+                continue;
+            }
             float out[3];
             for (int c = 0; c < 3; ++c) {
                 const float c00 = lerp(L[(g0b0 + ar.i0) * 3 + c], L[(g0b0 + ar.i1) * 3 + c], ar.t);
@@ -71,19 +136,7 @@ void lutRows(const LUTJob& j, int y0, int y1)
                 const float c11 = lerp(L[(g1b1 + ar.i0) * 3 + c], L[(g1b1 + ar.i1) * 3 + c], ar.t);
                 out[c] = lerp(lerp(c00, c10, ag.t), lerp(c01, c11, ag.t), ab.t);
             }
-            if constexpr (T > 0) {
-                const MP_float3 O{static_cast<float>(px[0]) * MP_COLOUR_SCALE, static_cast<float>(px[1]) * MP_COLOUR_SCALE,
-                                  static_cast<float>(px[2]) * MP_COLOUR_SCALE};
-                MP_float3 R{out[0], out[1], out[2]};
-                MP_LayerRule<T>(O, R);
-                out[0] = R.r;
-                out[1] = R.g;
-                out[2] = R.b;
-            }
-            // MP_StoreU16 clamps to 0..1 and stores NaN (from a damaged table) as 0.
-            px[0] = MP_StoreU16(out[0]);
-            px[1] = MP_StoreU16(out[1]);
-            px[2] = MP_StoreU16(out[2]);
+            storeResult<T>(px, out[0], out[1], out[2]);
         }
     }
 }
@@ -240,6 +293,18 @@ void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int blend
     g_lutJob.lut = lut;
     g_lutJob.blendMode = blendMode;
     g_lutJob.image = image;
+    if (N <= kPaddedMaxN) {
+        const std::size_t entries = static_cast<std::size_t>(N) * N * N;
+        // Four floats per entry, 16-byte aligned: vector's allocator gives at least that.
+        g_paddedLUT.resize(4 * entries);
+        float* P = g_paddedLUT.data();
+        for (std::size_t i = 0; i < entries; ++i) {
+            P[4 * i] = lut[3 * i];
+            P[4 * i + 1] = lut[3 * i + 1];
+            P[4 * i + 2] = lut[3 * i + 2];
+            P[4 * i + 3] = 0.0f;
+        }
+    }
     runBands(taskLUTToImage, height);
     if (MP_UI_GetVerbose())
         printf("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetTimeSince(t0));

@@ -350,3 +350,30 @@ TEST_F(BuffersTest, DiskSpaceInGiB)
 }
 
 } // namespace
+
+// Image-sized blocks start on a 2 MiB boundary (huge pages); small ones are plain blocks; all are
+// released with std::free, and impossible sizes give null.
+TEST_F(BuffersTest, ImageMemoryIsAlignedForHugePages)
+{
+    struct Case {
+        std::size_t bytes;
+        bool aligned;
+    };
+    const Case cases[] = {{1, false}, {4096, false}, {(2u << 20) - 1, false}, {2u << 20, true}, {(6u << 20) + 5, true}};
+    for (const Case& c : cases) {
+        auto* p = static_cast<unsigned char*>(MP_AllocImageMemory(c.bytes));
+        ASSERT_NE(p, nullptr) << c.bytes;
+        if (c.aligned) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (2u << 20), 0u) << c.bytes;
+        }
+        p[0] = 1;
+        p[c.bytes - 1] = 2;  // the whole size is usable
+        std::free(p);
+    }
+    EXPECT_EQ(MP_AllocImageMemory(0), nullptr);
+    EXPECT_EQ(MP_AllocImageMemory(std::numeric_limits<std::size_t>::max() - 100), nullptr);
+    // The scratch buffer of an image size comes from here too.
+    unsigned char* s = MP_GetBuffer(3u << 20);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(s) % (2u << 20), 0u);
+}

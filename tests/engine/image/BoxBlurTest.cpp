@@ -206,6 +206,31 @@ TEST_F(BoxBlurTest, RGB16MembersMatchTheStraightforwardBlur)
     }
 }
 
+// Wide windows on pictures wider than a worker's columns: the row results are handed from row
+// to column pass per column range, with vectors inside the rows and scalar steps at the edges.
+TEST_F(BoxBlurTest, WideRGB16WindowsMatchTheStraightforwardBlur)
+{
+    const Size sizes[] = {{300, 20}, {130, 131}, {9000, 3}};
+    const SplitCase splits[] = {{50, 1}, {63, 1}, {64, 1}, {120, 2}, {126, 2}};
+    for (int workers : {1, 3}) {
+        setWorkers(workers);
+        for (Size s : sizes) {
+            const std::size_t n = static_cast<std::size_t>(s.w) * s.h * 3;
+            const auto src = randomSamples<std::uint16_t>(n, 11u * s.w + s.h);
+            for (SplitCase c : splits) {
+                const auto expected = naiveBlur(src, s.w, s.h, 3, {0, 1, 2}, radii(c.k, c.p, false), false);
+                std::vector<std::uint16_t> dst(n, 1), inPlace = src;
+                ASSERT_EQ(MP_MT_BlurRGB16KernelSize(c.k, c.p, s.w, s.h, src.data(), dst.data(), 6, 6), MP_SUCCESS);
+                ASSERT_EQ(MP_MT_BlurRGB16KernelSize(c.k, c.p, s.w, s.h, inPlace.data(), inPlace.data(), 6, 6),
+                          MP_SUCCESS);
+                const std::string what = label("RGB16", s, c, workers);
+                ASSERT_EQ(dst, expected) << what;
+                ASSERT_EQ(inPlace, expected) << what;
+            }
+        }
+    }
+}
+
 TEST_F(BoxBlurTest, PlaneMembersMatchTheStraightforwardBlur)
 {
     for (int workers : kWorkerCounts) {

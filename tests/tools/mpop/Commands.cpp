@@ -273,7 +273,13 @@ int commandRun(const std::vector<std::string>& args)
     for (std::size_t k = 0; k < rows.size(); ++k)
         for (std::size_t j = 0; j < rows[k].size(); ++j)
             params.p[k][j] = rows[k][j];
-    if (haveLayer) {
+    // Without --layer the operator runs at full opacity in the normal mode; an empty layer row
+    // (opacity 0) would give back the input.
+    if (!haveLayer) {
+        layerMode = 0.0f;
+        layerOpacity = 100.0f;
+    }
+    if (layerRow < MP_MAX_PARAMETER) {
         params.p[layerRow][0] = layerMode;
         params.p[layerRow][1] = layerOpacity;
     }

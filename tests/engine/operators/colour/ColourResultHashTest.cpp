@@ -1,0 +1,144 @@
+// Results of the per-pixel colour operators pinned by a hash on a picture tall enough for
+// several passes of bands, fast path and full epilogue: faster inner loops must keep every
+// sample.
+
+#include "engine/operators/colour/MP_LUT3D.h"
+#include "tests/engine/operators/colour/ColourTestSupport.h"
+
+#include <cmath>
+
+#include <string>
+
+using namespace colourtest;
+
+namespace {
+
+constexpr int kW = 320;
+constexpr int kH = 600;  // two passes of four bands
+
+std::uint64_t fnv1a(const Image& img)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint16_t v : img) {
+        h = (h ^ (v & 0xFF)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+
+// A ramp with noise, as photographs are: every channel level is met in many pixels.
+Image picture()
+{
+    Image img = rampImage(kW, kH);
+    const Image noise = noiseImage(kW, kH, 77);
+    for (std::size_t i = 0; i < img.size(); ++i) {
+        const int v = static_cast<int>(img[i]) + (static_cast<int>(noise[i]) >> 6) - 512;
+        img[i] = static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+    }
+    return img;
+}
+
+struct HashCase {
+    const char* key;
+    std::vector<std::pair<int, std::vector<float>>> rows;
+    int layerRow;  // -1: none
+    LayerCase layer;
+    std::uint64_t hash;
+};
+
+const std::vector<float> kCurve = {0.0f, 0.05f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 0.97f};
+
+class ColourResultHashTest : public ColourTest {};
+
+TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
+{
+    const LayerCase plain{0.0f, 100.0f, false};
+    const LayerCase blended{3.0f, 80.0f, true};
+    const LayerCase opacityOnly{0.0f, 55.0f, false};
+    const std::vector<HashCase> cases = {
+        {"MP_calcPixelExposureValue", {{0, {0.6f}}, {1, {0.5f}}}, 2, plain, 0x70f0da4c16a49be8ull},
+        {"MP_calcPixelExposureValue", {{0, {0.3f}}, {1, {0.4f}}}, 2, plain, 0xc5470a8a14050707ull},
+        {"MP_calcPixelExposureValue", {{0, {0.3f}}, {1, {0.4f}}}, 2, blended, 0x5562ca77bedf790eull},
+        {"MP_calcPixelExposureValue", {{0, {0.8f}}, {1, {0.5f}}}, 2, opacityOnly, 0xeea006c56038bf75ull},
+        {"MP_calcPixelBalanceShadowLight", {{0, {0.5f}}, {1, {0.5f}}}, 2, plain, 0x050d4c62655eab31ull},
+        {"MP_calcPixelBalanceShadowLight", {{0, {0.5f}}, {1, {0.5f}}}, 2, blended, 0x0e16b6f66e06bffbull},
+        {"MP_calcPixelmanualbwpoint", {{0, {0.1f}}, {1, {0.8f}}}, 2, plain, 0xa35c6d829a8f86bbull},
+        {"MP_calcPixelmanualbwpoint", {{0, {0.1f}}, {1, {0.8f}}}, 2, blended, 0xf34ed5ae4673de4aull},
+        {"MP_calcPixelautomaticbwpoint", {}, 0, plain, 0x033993dea38fdb5bull},
+        {"MP_calcPixelManualRGBpoint", {{0, {0.1f}}, {1, {0.8f}}, {2, {0.0f}}, {3, {0.9f}}, {4, {0.2f}}, {5, {1.0f}}}, 6,
+         plain, 0x71d47a4f94cf0ad1ull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.2f}}, {1, {0.5f}}, {2, {0.9f}}}, 3, blended, 0x626c23d3490925f5ull},
+        {"MP_calcPixelGradationLagrange", {{0, kCurve}}, 1, plain, 0x32deefb5c7ffd223ull},
+        {"MP_calcPixelGradationLagrange", {{0, kCurve}}, 1, blended, 0xc5d438ce59c726a0ull},
+        {"MP_calcPixelGradationLagrange", {{0, kCurve}}, 1, opacityOnly, 0xc3ca5a9097ab7764ull},
+        {"MP_calcPixelLogGradationLagrange", {{0, kCurve}}, 1, plain, 0x61b28bdc77f808c1ull},
+        {"MP_calcPixelColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, plain, 0x2cf8a77fa01f31d2ull},
+        {"MP_calcPixelColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, blended, 0x077164d4561c172aull},
+        {"MP_calcPixelAdjustLuminance",
+         {{0, {0.15f}}, {1, {0.25f}}, {2, {0.35f}}, {3, {0.45f}}, {4, {0.55f}}, {5, {0.65f}}, {6, {0.75f}}, {7, {0.9f}}},
+         8, plain, 0x73a84b4179118aa0ull},
+        {"MP_calcPixelAdjustLuminance",
+         {{0, {0.15f}}, {1, {0.25f}}, {2, {0.35f}}, {3, {0.45f}}, {4, {0.55f}}, {5, {0.65f}}, {6, {0.75f}}, {7, {0.9f}}},
+         8, blended, 0x81f2aae2e511dbe6ull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.2f}}, {1, {0.5f}}, {2, {0.9f}}}, 3, plain, 0xf6c03b69468dcfcbull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.6f}}, {1, {0.1f}}, {2, {0.3f}}}, 3, opacityOnly, 0x4f42d158836430f2ull},
+        {"MP_calcPixelBalanceRGBShadowLight", {{0, {0.5f}}, {1, {0.4f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.5f}}, {5, {0.5f}}},
+         6, plain, 0xbd45453fb8a00de8ull},
+        {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, plain, 0x6aca14d1612a7325ull},
+        {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, {60.0f, 70.0f, true}, 0xaa94167970a480fcull},
+        {"MP_calcPixelbwpoint", {}, -1, plain, 0x033993dea38fdb5bull},
+    };
+    const Image src = picture();
+    for (const HashCase& c : cases) {
+        MP_Params p = record();
+        p.width = kW;
+        p.height = kH;
+        for (const auto& [row, values] : c.rows)
+            for (std::size_t i = 0; i < values.size(); ++i)
+                p.p[row][i] = values[i];
+        if (c.layerRow >= 0)
+            setLayer(p, c.layerRow, c.layerRow + 1, c.layer);
+        const Image out = run(c.key, src, p, kW, kH);
+        const std::uint64_t h = fnv1a(out);
+        EXPECT_EQ(h, c.hash) << c.key << " layer " << c.layer.mode << "/" << c.layer.opacity;
+    }
+}
+
+// A cube far from the identity, with values beyond 0..1 that the store clamps.
+std::vector<float> cube(int N)
+{
+    std::vector<float> lut(3 * static_cast<std::size_t>(N) * N * N);
+    for (int b = 0; b < N; ++b)
+        for (int g = 0; g < N; ++g)
+            for (int r = 0; r < N; ++r) {
+                const float x = static_cast<float>(r) / (N - 1), y = static_cast<float>(g) / (N - 1),
+                            z = static_cast<float>(b) / (N - 1);
+                float* o = &lut[3 * ((static_cast<std::size_t>(b) * N + g) * N + r)];
+                o[0] = std::sqrt(x) * 0.9f + 0.15f * z;
+                o[1] = y * y * 0.8f + 0.3f * x - 0.05f;
+                o[2] = 0.5f + 0.6f * std::sin(3.0f * z) * (1.0f - 0.5f * y);
+            }
+    return lut;
+}
+
+TEST_F(ColourResultHashTest, LutResultsKeepTheirHashes)
+{
+    struct LutCase {
+        int N;
+        int blendMode;
+        std::uint64_t hash;
+    };
+    const LutCase cases[] = {{33, 0, 0x0437f0a2e8bcc1beull},
+                              {17, 3, 0x4aba5a5087b53db6ull},
+                              {2, 12, 0x2093debfb5c2dca1ull},
+                              {1, 0, 0x5897133d67da4f83ull}};
+    for (const LutCase& c : cases) {
+        const std::vector<float> lut = cube(c.N == 1 ? 2 : c.N);
+        Image img = picture();
+        MP_calcLUTtoImage(kW, kH, c.N, lut.data(), c.blendMode, img.data());
+        const std::uint64_t h = fnv1a(img);
+        EXPECT_EQ(h, c.hash) << "N " << c.N << " mode " << c.blendMode;
+    }
+}
+
+} // namespace
