@@ -81,6 +81,9 @@ bool OpenCLManager::loadKernelSettings()
     for (int k = 0; k < kFlagsReadAtStart; ++k)
         MP_SetForceCPUFlag(k, ini.value(flagKey(k), 0).toULongLong() != 0 ? 1 : 0);
     ini.sync();
+    // The flags were read; only the start count was not kept, which the next start will notice.
+    if (ini.status() != QSettings::NoError)
+        printf("ERROR loadKernelSettings: %s could not be written\r\n", qPrintable(path));
     return true;
 }
 
