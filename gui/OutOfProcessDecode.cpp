@@ -82,6 +82,37 @@ bool readAllAt(int fd, uint8_t *p, uint64_t n)
     return true;
 }
 
+// The decoder's environment: ours, with glibc's malloc told to back big blocks by huge pages. A
+// decoded picture is one block of tens of megabytes, and faulting it in 4 KB pages costs more than
+// the decode itself on a busy machine.
+std::vector<char *> decoderEnvironment(QByteArray *storage)
+{
+    std::vector<char *> env;
+    bool tunables = false;
+    for (char **e = environ; e && *e; ++e) {
+        tunables = tunables || std::strncmp(*e, "GLIBC_TUNABLES=", 15) == 0;
+        env.push_back(*e);
+    }
+    if (!tunables) {
+        *storage = QByteArrayLiteral("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
+        env.push_back(storage->data());
+    }
+    env.push_back(nullptr);
+    return env;
+}
+
+// Asks for huge pages under the pixels about to be copied in (whole pages inside the block only).
+void adviseHugePages(void *bits, uint64_t bytes)
+{
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    if (bytes < 2 * kHuge)
+        return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(bits) + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(bits) + uintptr_t(bytes)) & ~(kHuge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 int64_t nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -185,8 +216,10 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    QByteArray tunables;
+    std::vector<char *> env = decoderEnvironment(&tunables);
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, environ);
+    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     replyWrite.reset();
@@ -260,6 +293,7 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     FIBITMAP *bitmap = RebuildDecodedBitmap(header);
     if (!bitmap)
         return nullptr;
+    adviseHugePages(FreeImage_GetBits(bitmap), header.PixelBytes());
     if (header.PixelBytes() && !readAllAt(pixels.get(), FreeImage_GetBits(bitmap), header.PixelBytes())) {
         FreeImage_Unload(bitmap);
         return nullptr;

@@ -71,6 +71,9 @@ bool OpenCLManager::loadKernelSettings()
     if (ini.status() != QSettings::NoError)
         return false;
     const qulonglong starts = ini.value(QString::fromLatin1(kStartsKey), 0).toULongLong() + 1;
+    // The file is parsed on the first read: a damaged one is not current, and is measured again.
+    if (ini.status() != QSettings::NoError)
+        return false;
     if (starts >= 20) {
         m_kernelStarts = 0;
         return false;

@@ -91,6 +91,17 @@ TEST_F(KernelSettings, FlagsReadAsSetOrNotAndOnlyTheMeasuredOnes)
     EXPECT_EQ(stored("forceCPU_MP_calcPixelHDRsatlig"), 0);
 }
 
+// A damaged file is not current: it is measured again, not half read and written back.
+TEST_F(KernelSettings, DamagedFileIsMeasuredAgain)
+{
+    QFile f(MP_KernelSettingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General\nforceCPU_MP_loaded=3\nforceCPU_MP_calcPixelSharpen=1\n");
+    f.close();
+    EXPECT_FALSE(manager->loadKernelSettings());
+    EXPECT_EQ(MP_GetForceCPUFlag(MP_FORCECPU_SHARPEN), 0);
+}
+
 TEST_F(KernelSettings, ComparisonWithoutDeviceKeepsEveryKernelUsableAndReleasesChains)
 {
     TestDrivers drivers;
