@@ -82,25 +82,6 @@ bool readAllAt(int fd, uint8_t *p, uint64_t n)
     return true;
 }
 
-// The decoder's environment: ours, with glibc's malloc told to back big blocks by huge pages. A
-// decoded picture is one block of tens of megabytes, and faulting it in 4 KB pages costs more than
-// the decode itself on a busy machine.
-std::vector<char *> decoderEnvironment(QByteArray *storage)
-{
-    std::vector<char *> env;
-    bool tunables = false;
-    for (char **e = environ; e && *e; ++e) {
-        tunables = tunables || std::strncmp(*e, "GLIBC_TUNABLES=", 15) == 0;
-        env.push_back(*e);
-    }
-    if (!tunables) {
-        *storage = QByteArrayLiteral("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-        env.push_back(storage->data());
-    }
-    env.push_back(nullptr);
-    return env;
-}
-
 // Asks for huge pages under the pixels about to be copied in (whole pages inside the block only).
 void adviseHugePages(void *bits, uint64_t bytes)
 {
@@ -216,10 +197,8 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    QByteArray tunables;
-    std::vector<char *> env = decoderEnvironment(&tunables);
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, env.data());
+    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     replyWrite.reset();
