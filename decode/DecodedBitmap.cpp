@@ -179,6 +179,11 @@ bool ParseDecodedHeader(const uint8_t *data, size_t size, SDecodedHeader *h)
         return false;
     if (h->palette.size() % sizeof(RGBQUAD) != 0 || h->transparency.size() > 256)
         return false;
+    // FreeImage's row layout (whole bytes, rounded up to 4): checked before anything is allocated,
+    // so a damaged reply cannot make the caller allocate more than the decoder's pixels hold.
+    const uint64_t line = (uint64_t(h->width) * uint64_t(h->bpp) + 7) / 8;
+    if (h->pitch != ((line + 3) & ~uint64_t(3)))
+        return false;
     for (;;) {
         uint8_t more = 0;
         if (!r.u8(&more) || more > 1)
