@@ -1,3 +1,4 @@
+#include "decode/DecodedBitmap.h"
 #include "document/Exposure.h"
 #include "document/ImageLoader.h"
 #include "document/SeriesUtils.h"
@@ -355,4 +356,32 @@ TEST(ChunkFilesHostile, InterruptedWriteKeepsThePreviousFile)
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == eCHUNK_WRITE_FAILED) << status;
         EXPECT_EQ(Fixture::ReadFile(path), QByteArray(reinterpret_cast<const char *>(old.data()), qsizetype(old.size())));
     }
+}
+
+// The reply is parsed as untrusted bytes: a reply whose sizes do not fit FreeImage's layout or
+// whose fields run past its end is refused before anything is allocated.
+TEST(OutOfProcessDecode, DamagedRepliesAreRefused)
+{
+    SBitmap b(FreeImage_AllocateT(FIT_RGB16, 64, 48));
+    const std::vector<uint8_t> good = EncodeDecodedHeader(b.p);
+    SDecodedHeader h;
+    ASSERT_TRUE(ParseDecodedHeader(good.data(), good.size(), &h));
+    EXPECT_EQ(h.PixelBytes(), uint64_t(FreeImage_GetPitch(b.p)) * 48);
+    const struct {
+        size_t at;
+        uint32_t value;
+    } patches[] = {
+        {12, 1u << 20},  // width far beyond what the pitch holds
+        {16, 0},         // no rows
+        {20, 129},       // bits per pixel
+        {36, 4},         // pitch
+        {0, 0x12345678}, // magic
+    };
+    for (const auto &p : patches) {
+        std::vector<uint8_t> bad = good;
+        std::memcpy(bad.data() + p.at, &p.value, sizeof p.value);
+        EXPECT_FALSE(ParseDecodedHeader(bad.data(), bad.size(), &h)) << p.at;
+    }
+    for (size_t cut = 0; cut < good.size(); cut += 7)
+        EXPECT_FALSE(ParseDecodedHeader(good.data(), cut, &h)) << cut;
 }
