@@ -332,6 +332,7 @@ TEST(ChunkFilesHostile, InflationBombIsRefusedEarly)
 TEST(ChunkFilesHostile, InterruptedWriteKeepsThePreviousFile)
 {
     CTestFolder dir;
+    MP_UI_SetCompressData(0);
     const QString path = dir.Path(QStringLiteral("CMap0000.dat"));
     std::vector<uint8_t> old(4096, 0x11), fresh(256 * 1024, 0x22);
     for (bool killed : {true, false}) {
