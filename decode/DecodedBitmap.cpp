@@ -16,6 +16,8 @@ constexpr uint32_t kVersion = 1;
 constexpr int kLastModel = FIMD_EXIF_RAW;
 // Sides and depths FreeImage itself can allocate; anything else is a damaged reply.
 constexpr int kMaxSide = 1 << 20;
+// Bytes per value of each FREE_IMAGE_MDTYPE, as FreeImage counts them.
+constexpr uint8_t kTagTypeWidth[FIDT_IFD8 + 1] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4, 4, 0, 8, 8, 8};
 
 class CWriter {
 public:
@@ -197,7 +199,13 @@ bool ParseDecodedHeader(const uint8_t *data, size_t size, SDecodedHeader *h)
             return false;
         if ((!t.hasDescription && !t.description.empty()) || (t.hasValue ? t.value.size() != t.length : !t.value.empty()))
             return false;
-        h->tags.push_back(std::move(t));
+        // FreeImage checks count x width against the length in 32 bits, and its tag texts read
+        // count values: a tag whose sizes disagree in full width is dropped, not handed on.
+        const uint64_t width = t.type <= FIDT_IFD8 ? kTagTypeWidth[t.type] : 0;
+        const bool consistent = t.hasValue ? t.type <= FIDT_IFD8 && uint64_t(t.count) * width == t.length
+                                           : t.count == 0 && t.length == 0;
+        if (consistent)
+            h->tags.push_back(std::move(t));
     }
     return r.atEnd();
 }
