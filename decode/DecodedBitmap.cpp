@@ -90,6 +90,24 @@ private:
     size_t m_at = 0;
 };
 
+// FreeImage's tag texts reduce fractions in signed 32-bit arithmetic: a zero denominator or a
+// part that does not fit (or is INT_MIN) stops the program with a division fault.
+bool rationalsAreSafe(const SDecodedTag &t)
+{
+    if ((t.type != FIDT_RATIONAL && t.type != FIDT_SRATIONAL) || !t.hasValue)
+        return true;
+    for (size_t i = 0; i + 8 <= t.value.size(); i += 8) {
+        uint32_t part[2];
+        std::memcpy(part, t.value.data() + i, sizeof part);
+        if (part[1] == 0)
+            return false;
+        for (uint32_t p : part)
+            if (t.type == FIDT_RATIONAL ? p > 0x7fffffffu : p == 0x80000000u)
+                return false;
+    }
+    return true;
+}
+
 void encodeTags(CWriter &w, FIBITMAP *bitmap)
 {
     for (int model = FIMD_COMMENTS; model <= kLastModel; ++model) {
@@ -204,7 +222,7 @@ bool ParseDecodedHeader(const uint8_t *data, size_t size, SDecodedHeader *h)
         const uint64_t width = t.type <= FIDT_IFD8 ? kTagTypeWidth[t.type] : 0;
         const bool consistent = t.hasValue ? t.type <= FIDT_IFD8 && uint64_t(t.count) * width == t.length
                                            : t.count == 0 && t.length == 0;
-        if (consistent)
+        if (consistent && rationalsAreSafe(t))
             h->tags.push_back(std::move(t));
     }
     return r.atEnd();

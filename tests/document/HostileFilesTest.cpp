@@ -386,3 +386,38 @@ TEST(OutOfProcessDecode, DamagedRepliesAreRefused)
     for (size_t cut = 0; cut < good.size(); cut += 7)
         EXPECT_FALSE(ParseDecodedHeader(good.data(), cut, &h)) << cut;
 }
+
+// Tags FreeImage's own tag texts would fault on are dropped from a reply; the rest stay.
+TEST(OutOfProcessDecode, TagsThatWouldFaultAreDropped)
+{
+    SBitmap b(FreeImage_AllocateT(FIT_BITMAP, 8, 8, 24));
+    auto addRational = [&](const char *key, WORD id, uint32_t num, uint32_t den, FREE_IMAGE_MDTYPE type) {
+        FITAG *tag = FreeImage_CreateTag();
+        const uint32_t v[2] = {num, den};
+        FreeImage_SetTagKey(tag, key);
+        FreeImage_SetTagID(tag, id);
+        FreeImage_SetTagType(tag, type);
+        FreeImage_SetTagCount(tag, 1);
+        FreeImage_SetTagLength(tag, 8);
+        FreeImage_SetTagValue(tag, v);
+        FreeImage_SetMetadata(FIMD_EXIF_EXIF, b.p, key, tag);
+        FreeImage_DeleteTag(tag);
+    };
+    addRational("ExposureTime", 0x829a, 1, 0x80000028u, FIDT_RATIONAL);
+    addRational("FNumber", 0x829d, 28, 0, FIDT_RATIONAL);
+    addRational("ExposureBiasValue", 0x9204, 0x80000000u, 1, FIDT_SRATIONAL);
+    addRational("FocalLength", 0x920a, 50, 1, FIDT_RATIONAL);
+    addRational("BrightnessValue", 0x9203, uint32_t(-3), 2, FIDT_SRATIONAL);
+    const std::vector<uint8_t> reply = EncodeDecodedHeader(b.p);
+    SDecodedHeader h;
+    ASSERT_TRUE(ParseDecodedHeader(reply.data(), reply.size(), &h));
+    std::vector<std::string> kept;
+    for (const SDecodedTag &t : h.tags)
+        kept.push_back(t.key);
+    EXPECT_EQ(kept, (std::vector<std::string>{"BrightnessValue", "FocalLength"}));
+    SBitmap rebuilt(RebuildDecodedBitmap(h));
+    ASSERT_TRUE(rebuilt.p);
+    FITAG *tag = nullptr;
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, rebuilt.p, "FocalLength", &tag));
+    EXPECT_STREQ(FreeImage_TagToString(FIMD_EXIF_EXIF, tag), "50.0 mm");
+}
