@@ -1,12 +1,14 @@
 // Loading a 24-megapixel 16-bit TIFF and a JPEG into 16-bit full-size and preview buffers, against
 // FreeImage's bare decode of the same files. The counter "convert/decode" is the time spent after
-// decoding (conversion and preview) over the decode time.
+// decoding (conversion and preview) over the decode time; "out/in" the decoder program's read over
+// the in-process one.
 
 #include "document/ConvertFiBitmap.h"
 #include "document/ImageLoader.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_ImageStatistics.h"
 #include "engine/image/MP_Resample.h"
+#include "gui/OutOfProcessDecode.h"
 
 #include <FreeImage.h>
 #include <QtCore/QCoreApplication>
@@ -117,6 +119,42 @@ void runLoad(benchmark::State &state, const QString &path)
     }
     state.counters["convert/decode"] = decode > 0 ? convert / decode : 0;
 }
+
+// The decoder program's read of a file against FreeImage_Load of it in this process, alternating
+// run by run; "out/in" is the ratio of the two times.
+void runOutOfProcessVsInProcess(benchmark::State &state, const QString &path, FREE_IMAGE_FORMAT fif, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    double in = 0, out = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        FIBITMAP *a = FreeImage_Load(fif, name.constData(), flags);
+        in += secondsSince(t0);
+        FreeImage_Unload(a);
+        auto t1 = std::chrono::steady_clock::now();
+        FIBITMAP *b = DecodeOutOfProcess(path, fif, flags);
+        out += secondsSince(t1);
+        if (!b)
+            state.SkipWithError("the decoder program read nothing");
+        FreeImage_Unload(b);
+    }
+    const double n = double(state.iterations());
+    state.counters["in_ms"] = n > 0 ? in * 1000.0 / n : 0;
+    state.counters["out_ms"] = n > 0 ? out * 1000.0 / n : 0;
+    state.counters["out/in"] = in > 0 ? out / in : 0;
+}
+
+void BM_TiffOutOfProcessVsInProcess(benchmark::State &state)
+{
+    runOutOfProcessVsInProcess(state, files().tiff, FIF_TIFF, 0);
+}
+BENCHMARK(BM_TiffOutOfProcessVsInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_JpegOutOfProcessVsInProcess(benchmark::State &state)
+{
+    runOutOfProcessVsInProcess(state, files().jpeg, FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE);
+}
+BENCHMARK(BM_JpegOutOfProcessVsInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TiffBareDecode(benchmark::State &state) { runBareDecode(state, files().tiff, FIF_TIFF, 0); }
 BENCHMARK(BM_TiffBareDecode)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,7 @@
 #include "document/ExifText.h"
 
 #include <QtCore/QStringList>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,19 @@ int toIntOrZero(const QString &s)
     bool ok = false;
     const int v = s.trimmed().toInt(&ok);
     return ok ? v : 0;
+}
+
+// A file's fraction can be anything up to 2^31 - 1 over 1 (or its inverse): computed in double and
+// clamped, so no value overflows the int it is shown as. NaN gives -1: no snapped value.
+int clampedInt(double v)
+{
+    if (std::isnan(v))
+        return -1;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return int(v);
 }
 
 } // namespace
@@ -49,11 +63,14 @@ QString ExposureTimeTableText(const QString &text, float *seconds)
             *seconds = float(N) / float(D);
     }
     if (N > 0 && D > 0) {
+        const double ratio = double(N) / double(D);
         if (N < D) {
-            const int n = SnapShutterValue(int(1.0f / (float(N) / float(D))));
-            return QStringLiteral("1/%1 ").arg(n) + unit;
+            const int inverse = clampedInt(1.0 / ratio);
+            if (inverse <= 0)
+                return text;
+            return QStringLiteral("1/%1 ").arg(SnapShutterValue(inverse)) + unit;
         }
-        return QStringLiteral("%1 ").arg(int(float(N) / float(D))) + unit;
+        return QStringLiteral("%1 ").arg(clampedInt(ratio)) + unit;
     }
     return text;
 }

@@ -7,11 +7,14 @@
 #include <FreeImage.h>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <zlib.h>
 
 namespace {
 
@@ -115,27 +118,110 @@ int WriteBufferChunk(const uint8_t *buffer, int64_t offset, int64_t length, cons
 {
     if (!buffer || offset < 0 || length < 0)
         return eCHUNK_WRITE_FAILED;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return eCHUNK_CANNOT_OPEN;
     const char *data = reinterpret_cast<const char *>(buffer + offset);
-    bool ok;
+    QByteArray packed;
     if (MP_UI_GetCompressData()) {
         // qCompress takes at most 2^31 - 1 bytes at once; the writer's chunks are below that.
         if (length > int64_t(0x7fffffff))
             return eCHUNK_WRITE_FAILED;
-        const QByteArray packed =
-            CompressByteArray(QByteArray::fromRawData(data, qsizetype(length)), MP_UI_GetCompressionLevel());
-        ok = !packed.isEmpty() && file.write(packed) == packed.size();
-    } else {
-        ok = file.write(data, qint64(length)) == qint64(length);
+        packed = CompressByteArray(QByteArray::fromRawData(data, qsizetype(length)), MP_UI_GetCompressionLevel());
+        if (packed.isEmpty())
+            return eCHUNK_WRITE_FAILED;
+        data = packed.constData();
+        length = packed.size();
     }
-    ok = file.flush() && ok;
-    file.close();
-    if (!ok || file.error() != QFileDevice::NoError)
+    // The chunk is written beside its target and renamed over it only when whole: a crash or a
+    // full disk mid-write leaves the last good side file as it was. A target that exists but is
+    // not a plain file (a device) cannot be renamed over and is written in place.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return eCHUNK_CANNOT_OPEN;
+        bool ok = file.write(data, qint64(length)) == qint64(length);
+        ok = file.flush() && ok;
+        file.close();
+        return ok && file.error() == QFileDevice::NoError ? eCHUNK_WRITTEN : eCHUNK_WRITE_FAILED;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return eCHUNK_CANNOT_OPEN;
+    if (file.write(data, qint64(length)) != qint64(length)) {
+        file.cancelWriting();
         return eCHUNK_WRITE_FAILED;
-    return eCHUNK_WRITTEN;
+    }
+    return file.commit() ? eCHUNK_WRITTEN : eCHUNK_WRITE_FAILED;
 }
+
+namespace {
+
+// Inflates the zlib stream that follows a chunk's length header straight into out, reading the
+// file a piece at a time: false as soon as the stream would give more than expected bytes, or
+// when it ends short or is damaged. Memory stays small whatever the stream claims or holds.
+bool inflateChunk(QFile &file, uint8_t *out, uint32_t expected)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_out = out;
+    zs.avail_out = expected;
+    uint8_t in[65536];
+    uint8_t spare = 0;
+    bool ok = false;
+    for (;;) {
+        if (zs.avail_in == 0) {
+            const qint64 n = file.read(reinterpret_cast<char *>(in), qint64(sizeof in));
+            if (n <= 0)
+                break; // the stream ends short
+            zs.next_in = in;
+            zs.avail_in = uInt(n);
+        }
+        const int r = inflate(&zs, Z_NO_FLUSH);
+        if (r == Z_STREAM_END) {
+            ok = zs.total_out == expected;
+            break;
+        }
+        if (r != Z_OK && r != Z_BUF_ERROR)
+            break;
+        if (zs.avail_out == 0) {
+            if (zs.next_out == &spare + 1)
+                break; // more than the header claims
+            // The buffer is full: the stream may still end, but may not give one byte more.
+            zs.next_out = &spare;
+            zs.avail_out = 1;
+        } else if (r == Z_BUF_ERROR && zs.avail_in > 0) {
+            break;
+        }
+    }
+    inflateEnd(&zs);
+    return ok;
+}
+
+// One chunk into out, at most room bytes; the number of bytes read, or -1 when the chunk is
+// missing, empty, damaged or larger than room.
+int64_t readChunk(const QString &name, uint8_t *out, int64_t room)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    if (MP_UI_GetCompressData()) {
+        // Qt's header holds the unpacked length; a chunk claiming more than the buffer has room
+        // for is damaged and is not unpacked at all.
+        uint8_t h[4];
+        if (file.read(reinterpret_cast<char *>(h), 4) != 4)
+            return -1;
+        const uint32_t expected = (uint32_t(h[0]) << 24) | (uint32_t(h[1]) << 16) | (uint32_t(h[2]) << 8) | h[3];
+        if (expected == 0 || int64_t(expected) > room)
+            return -1;
+        return inflateChunk(file, out, expected) ? int64_t(expected) : -1;
+    }
+    const int64_t size = file.size();
+    if (size <= 0 || size > room)
+        return -1;
+    return file.read(reinterpret_cast<char *>(out), size) == size ? size : -1;
+}
+
+} // namespace
 
 bool ReadBufferChunks(uint8_t *buffer, int64_t length, const QString &path)
 {
@@ -144,40 +230,12 @@ bool ReadBufferChunks(uint8_t *buffer, int64_t length, const QString &path)
     int64_t position = 0;
     bool ok = true;
     for (int i = 0; position < length; ++i) {
-        const QString name = BufferChunkPath(path, i);
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) {
+        const int64_t read = readChunk(BufferChunkPath(path, i), buffer + position, length - position);
+        if (read <= 0) {
             ok = false;
             break;
         }
-        QByteArray bytes = file.readAll();
-        file.close();
-        const int64_t remaining = length - position;
-        if (MP_UI_GetCompressData() && !bytes.isEmpty()) {
-            // Qt's header holds the unpacked length; a chunk claiming more than the buffer has
-            // room for is damaged and is not unpacked at all.
-            if (bytes.size() < 4) {
-                ok = false;
-                break;
-            }
-            const uint8_t *h = reinterpret_cast<const uint8_t *>(bytes.constData());
-            const uint32_t expected = (uint32_t(h[0]) << 24) | (uint32_t(h[1]) << 16) | (uint32_t(h[2]) << 8) | h[3];
-            if (int64_t(expected) > remaining) {
-                ok = false;
-                break;
-            }
-            bytes = UncompressByteArray(bytes);
-            if (bytes.size() != qsizetype(expected)) {
-                ok = false;
-                break;
-            }
-        }
-        if (bytes.isEmpty() || int64_t(bytes.size()) > remaining) {
-            ok = false;
-            break;
-        }
-        std::memcpy(buffer + position, bytes.constData(), size_t(bytes.size()));
-        position += bytes.size();
+        position += read;
     }
     if (!ok) {
         std::memset(buffer + position, 0, size_t(length - position));

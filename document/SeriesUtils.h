@@ -34,13 +34,15 @@ FIBITMAP *ReScaleImage(CExposureSeries *series, FIBITMAP *bitmap, float factor, 
 enum EChunkWriteResult : int { eCHUNK_WRITTEN = 0, eCHUNK_CANNOT_OPEN = 1, eCHUNK_WRITE_FAILED = 2 };
 
 // Writes length bytes of buffer + offset into the file at path, qCompress'ed when the engine's
-// compress switch is on. A short write or a failed flush is eCHUNK_WRITE_FAILED.
+// compress switch is on, whole or not at all: the data goes beside the target and replaces it only
+// once complete. A short write or a failed commit is eCHUNK_WRITE_FAILED; the old file then stays.
 int WriteBufferChunk(const uint8_t *buffer, int64_t offset, int64_t length, const QString &path);
 // Name of chunk i: the path for i = 0, else the path followed by i.
 QString BufferChunkPath(const QString &path, int index);
 // Reads the chunk files of a buffer of length bytes, one after another, into buffer. False when a
-// chunk is missing, empty, damaged or holds more than the buffer has room for; the bytes not read
-// are then zeroed and nothing is written past the buffer.
+// chunk is missing, empty, damaged or holds more than the buffer has room for (a compressed one is
+// refused as soon as it inflates past its claimed length); the bytes not read are then zeroed and
+// nothing is written past the buffer.
 bool ReadBufferChunks(uint8_t *buffer, int64_t length, const QString &path);
 
 // The file name of a path written with "/" or with backslashes.

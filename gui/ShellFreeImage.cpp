@@ -2,6 +2,7 @@
 
 #include "engine/image/MP_ImageStatistics.h"
 #include "gui/ConvertFiBitmap.h"
+#include "gui/OutOfProcessDecode.h"
 
 #include <FreeImage.h>
 #include <QtCore/QFile>
@@ -11,14 +12,16 @@
 #include <cstdlib>
 #include <mutex>
 
-// The wide-character FreeImage calls do nothing on this platform; file names go in as UTF-8 bytes.
+// Files come from outside and FreeImage cannot be trusted with them: the decoder program reads
+// them, and a crash or hang there makes the file unreadable, nothing more.
 FIBITMAP *HDRMainWindow::fiLoad(int format, const QString &path, int flags)
 {
     if (format < 0 || path.isEmpty())
         return nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    return FreeImage_Load(FREE_IMAGE_FORMAT(format), name.constData(), flags);
+    return DecodeOutOfProcess(path, format, flags);
 }
+
+// The wide-character FreeImage calls do nothing on this platform; file names go in as UTF-8 bytes.
 
 int HDRMainWindow::fiGetFileType(const QString &path, int size)
 {

@@ -6,6 +6,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
+#include <cstdio>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtWidgets/QButtonGroup>
@@ -199,12 +200,18 @@ void HDRMainWindow::checkableButtonStyleSheet(QWidget *button) const
     colorButtonStyleSheet(button, 111, 143, 111, hr, hg, hb, 122, 157, 122, nr, ng, nb);
 }
 
-void HDRMainWindow::setCollapsibleState(const QString &key, bool expanded)
+bool HDRMainWindow::setCollapsibleState(const QString &key, bool expanded)
 {
     if (key.isEmpty())
-        return;
+        return false;
     QSettings settings(collapsiblesFile(), QSettings::IniFormat);
     settings.setValue(key, expanded);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        std::fprintf(stderr, "collapsibles.ini: %s could not be written\n", qPrintable(collapsiblesFile()));
+        return false;
+    }
+    return true;
 }
 
 bool HDRMainWindow::getCollapsibleState(const QString &key) const

@@ -60,7 +60,8 @@ public:
     void checkableButtonStyleSheet(QWidget *button) const;
 
     // Folded state of collapsible sections, kept in "collapsibles.ini" of the per-user folder.
-    void setCollapsibleState(const QString &key, bool expanded);
+    // False (and a message) when the state could not be written.
+    bool setCollapsibleState(const QString &key, bool expanded);
     bool getCollapsibleState(const QString &key) const;
     bool hasCollapsibleState(const QString &key) const;
 

@@ -71,6 +71,9 @@ bool OpenCLManager::loadKernelSettings()
     if (ini.status() != QSettings::NoError)
         return false;
     const qulonglong starts = ini.value(QString::fromLatin1(kStartsKey), 0).toULongLong() + 1;
+    // The file is parsed on the first read: a damaged one is not current, and is measured again.
+    if (ini.status() != QSettings::NoError)
+        return false;
     if (starts >= 20) {
         m_kernelStarts = 0;
         return false;
@@ -81,6 +84,9 @@ bool OpenCLManager::loadKernelSettings()
     for (int k = 0; k < kFlagsReadAtStart; ++k)
         MP_SetForceCPUFlag(k, ini.value(flagKey(k), 0).toULongLong() != 0 ? 1 : 0);
     ini.sync();
+    // The flags were read; only the start count was not kept, which the next start will notice.
+    if (ini.status() != QSettings::NoError)
+        printf("ERROR loadKernelSettings: %s could not be written\r\n", qPrintable(path));
     return true;
 }
 

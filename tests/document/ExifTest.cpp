@@ -22,6 +22,12 @@ TEST(ExifText, ExposureTimes)
         {"30 sec", "30 sec", 30.0f},
         {"1/0 sec", "1/0 sec", 0.0f},
         {"abc", "abc", 0.0f},
+        // Extreme fractions a file can hold: clamped, never an overflowed int.
+        {"1/2147483647 sec", "1/2147483647 sec", 1.0f / 2147483647.0f},
+        {"2147483647/1 sec", "2147483647 sec", 2147483647.0f},
+        {"2147483647/2147483646 sec", "1 sec", 1.0f},
+        {"1/3 sec", "1/3 sec", 1.0f / 3.0f},
+        {"-1/5 sec", "-1/5 sec", -0.2f},
     };
     for (const Case &c : cases) {
         float s = -1.0f;

@@ -1,11 +1,14 @@
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRCollapsible.h"
 #include "gui/HDRDockWidget.h"
+#include "gui/HelperServices.h"
 #include "gui/ShellServices.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -305,4 +308,15 @@ TEST_F(CollapsibleTest, SectionStatesInTheMainWindow)
     EXPECT_TRUE(m_pMain->getCollapsibleState(QString()));
     m_pMain->setCollapsibleState(QStringLiteral("PostProcessingDock/Radar"), true);
     EXPECT_TRUE(m_pMain->getCollapsibleState(QStringLiteral("PostProcessingDock/Radar")));
+}
+
+// A state that cannot be written is reported, not passed off as kept.
+TEST_F(CollapsibleTest, UnwritableStateIsReported)
+{
+    const QString file = Helper::PerUserFolder() + QStringLiteral("collapsibles.ini");
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file)); // a folder where the file should be
+    EXPECT_FALSE(m_pMain->setCollapsibleState(QStringLiteral("PostProcessingDock/Radar"), false));
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    EXPECT_TRUE(m_pMain->setCollapsibleState(QStringLiteral("PostProcessingDock/Radar"), false));
 }

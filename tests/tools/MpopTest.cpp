@@ -1,5 +1,6 @@
 // Runs the mpop binary as a user would and checks its output and exit status.
 
+#include "engine/core/MP_Dispatcher.h"
 #include "tests/tools/MpopRun.h"
 
 #include <QByteArray>
@@ -103,22 +104,30 @@ TEST_F(MpopTest, DiffCountsDifferencesAndNoiseFollowsItsSeed)
     EXPECT_FALSE(contains(s.out, "min 0 max 0")) << s.out;
 }
 
-TEST_F(MpopTest, RunOfUnknownKeyLeavesImageUnchanged)
+// A key the dispatcher does not know, or one whose operator is not built yet, is an error: the
+// input is not passed off as a result.
+TEST_F(MpopTest, RunOfUnknownOrUnbuiltKeyFails)
 {
     ASSERT_EQ(mpop({"gen", "ramp", "64", "48", "@in.ppm"}).exitCode, 0);
-    const std::vector<std::vector<std::string>> runs = {
-        {"run", "MP_calcPixelNoSuchOperator", "@in.ppm", "@out.ppm"},
-        {"run", "MP_calcPixelNoSuchOperator", "--threads", "3", "--row", "0=0.5,-1,2e-3", "--row", "2=1",
-         "--layer", "5,50", "@in.ppm", "@out.ppm"},
+    std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
+        {{"run", "MP_calcPixelNoSuchOperator", "@in.ppm", "@out.ppm"}, "unknown kernel key"},
+        {{"run", "MP_calcPixelNoSuchOperator", "--threads", "3", "--row", "0=0.5,-1,2e-3", "--row", "2=1", "--layer",
+          "5,50", "@in.ppm", "@out.ppm"},
+         "unknown kernel key"},
+        // A prefix of real keys names none of them.
+        {{"run", "MP_calcPixelTM", "@in.ppm", "@out.ppm"}, "unknown kernel key"},
     };
-    for (const auto& args : runs) {
+    for (int i = 0; i < MP_KernelDispatchTableSize; ++i)
+        if (MP_KernelDispatchTable[i].driver == MP_KernelNotBuiltYet) {
+            runs.push_back({{"run", MP_KernelDispatchTable[i].key, "@in.ppm", "@out.ppm"}, "no driver built yet"});
+            break;
+        }
+    for (const auto& [args, message] : runs) {
         QFile::remove(QString::fromStdString(path("out.ppm")));
         const Result r = mpop(args);
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_TRUE(contains(r.out, "result 0\n")) << r.out;
-        const Result d = mpop({"diff", "@in.ppm", "@out.ppm"});
-        EXPECT_EQ(d.exitCode, 0) << d.err;
-        EXPECT_TRUE(contains(d.out, "samples 9216 differing 0 largest 0")) << d.out;
+        EXPECT_EQ(r.exitCode, 2) << args[1];
+        EXPECT_TRUE(contains(r.err, message)) << r.err;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(path("out.ppm")))) << args[1];
     }
 }
 
@@ -126,11 +135,11 @@ TEST_F(MpopTest, RunGoesThroughTheExecutor)
 {
     ASSERT_EQ(mpop({"gen", "ramp", "64", "48", "@in.ppm"}).exitCode, 0);
     // The executor logs every run it computes, with the device and the run kind.
-    Result r = mpop({"run", "MP_calcPixelNoSuchOperator", "@in.ppm", "@out.ppm"});
+    Result r = mpop({"run", "MP_calcPixelExposureValue", "--row", "0=0.5", "--row", "1=0.5", "@in.ppm", "@out.ppm"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(contains(r.out, " ms MP_calcPixelNoSuchOperator/CPU/komplett(")) << r.out;
-    // Sharpening of strength 0 changes nothing: the executor skips it without a log line.
-    r = mpop({"run", "MP_calcPixelSharpen", "--row", "0=0", "@in.ppm", "@out.ppm"});
+    EXPECT_TRUE(contains(r.out, " ms MP_calcPixelExposureValue/CPU/komplett(")) << r.out;
+    // Black and white points at 0 and 1 change nothing: the executor skips them without a log line.
+    r = mpop({"run", "MP_calcPixelmanualbwpoint", "--row", "0=0", "--row", "1=1", "@in.ppm", "@out.ppm"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(contains(r.out, "result 0\n")) << r.out;
     EXPECT_FALSE(contains(r.out, "komplett")) << r.out;

@@ -6,7 +6,9 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/OpenCLKernelSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 using namespace ocltest;
@@ -89,6 +91,18 @@ TEST_F(KernelSettings, FlagsReadAsSetOrNotAndOnlyTheMeasuredOnes)
     manager->saveKernelSettings();
     EXPECT_EQ(stored("forceCPU_MP_calcPixelSharpen"), 1);
     EXPECT_EQ(stored("forceCPU_MP_calcPixelHDRsatlig"), 0);
+}
+
+// A damaged file is not current: it is measured again, not half read and written back.
+TEST_F(KernelSettings, DamagedFileIsMeasuredAgain)
+{
+    QDir().mkpath(QFileInfo(MP_KernelSettingsPath()).absolutePath());
+    QFile f(MP_KernelSettingsPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General\nforceCPU_MP_loaded=3\nforceCPU_MP_calcPixelSharpen=1\n");
+    f.close();
+    EXPECT_FALSE(manager->loadKernelSettings());
+    EXPECT_EQ(MP_GetForceCPUFlag(MP_FORCECPU_SHARPEN), 0);
 }
 
 TEST_F(KernelSettings, ComparisonWithoutDeviceKeepsEveryKernelUsableAndReleasesChains)

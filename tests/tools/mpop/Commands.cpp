@@ -1,5 +1,6 @@
 #include "tests/tools/mpop/Commands.h"
 
+#include "engine/core/MP_Dispatcher.h"
 #include "engine/core/OpenCLManager.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
@@ -246,6 +247,13 @@ int commandRun(const std::vector<std::string>& args)
     std::string error;
     if (!readPpm16(files[0], src, error))
         return fail("run: " + error);
+    // The dispatcher runs nothing for a key it does not know and a stand-in for an operator not
+    // built yet; both would pass the input through as a result, and a typo in a test with it.
+    const MP_KernelDispatchEntry* entry = MP_FindKernelDispatchEntry(key.c_str());
+    if (!entry)
+        return fail("run: unknown kernel key '" + key + "'");
+    if (entry->driver == MP_KernelNotBuiltYet)
+        return fail("run: no driver built yet for '" + key + "'");
     Image16 dst;
     if (greyOut && inPlace)
         return fail("run: --grey-out and --in-place exclude each other");

@@ -1,0 +1,62 @@
+// tavrel-decode <format> <flags> <path>: reads one image file out of the program's process.
+// The reply (header, palette, profile, tags) goes to fd 3, the pixels to the shared memory at fd 4.
+// Exit code 0 with a reply: read; anything else (including a crash or a kill): unreadable.
+
+#include "decode/DecodeImage.h"
+#include "decode/DecodedBitmap.h"
+
+#include <FreeImage.h>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kReplyFd = 3;
+constexpr int kPixelFd = 4;
+
+bool writeAll(int fd, const uint8_t *p, uint64_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n > (uint64_t(1) << 30) ? (size_t(1) << 30) : size_t(n));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= uint64_t(w);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4)
+        return 2;
+    char *end = nullptr;
+    const long format = std::strtol(argv[1], &end, 10);
+    if (*end)
+        return 2;
+    const long flags = std::strtol(argv[2], &end, 10);
+    if (*end)
+        return 2;
+    FIBITMAP *bitmap = DecodeImageFile(argv[3], int(format), int(flags));
+    if (!bitmap)
+        return 1;
+    const std::vector<uint8_t> header = EncodeDecodedHeader(bitmap);
+    if (header.size() > kMaxDecodedHeaderBytes)
+        return 1;
+    // FreeImage keeps the rows in one block, bottom row first, pitch bytes apart.
+    const uint64_t pixelBytes = FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
+    if (pixelBytes && !writeAll(kPixelFd, FreeImage_GetBits(bitmap), pixelBytes))
+        return 1;
+    const uint64_t headerBytes = header.size();
+    if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
+        !writeAll(kReplyFd, header.data(), header.size()))
+        return 1;
+    // Nothing left to do: skip FreeImage's and the C++ runtime's clean-up.
+    _exit(0);
+}

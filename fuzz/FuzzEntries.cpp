@@ -1,0 +1,198 @@
+#include "fuzz/FuzzEntries.h"
+
+#include "decode/DecodeImage.h"
+#include "decode/DecodedBitmap.h"
+#include "document/ExifText.h"
+#include "document/Exposure.h"
+#include "document/SeriesUtils.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/OpenCLKernelSettings.h"
+#include "engine/core/OpenCLManager.h"
+#include "gui/OutOfProcessDecode.h"
+#include "gui/ShortcutManager.h"
+#include "tests/tools/mpop/Ppm.h"
+
+#include <FreeImage.h>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Parsers that take a path get the input as a file in a folder of their own.
+const QString &scratchFolder()
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.path() + QLatin1Char('/');
+    return path;
+}
+
+bool writeInput(const QString &path, const uint8_t *data, size_t size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool ok = f.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size);
+    f.close();
+    return ok;
+}
+
+// Every bitmap that comes out is read the way the program reads it: pixels touched, EXIF shown.
+void useBitmap(FIBITMAP *bitmap)
+{
+    if (!bitmap)
+        return;
+    if (FreeImage_HasPixels(bitmap)) {
+        const unsigned pitch = FreeImage_GetPitch(bitmap);
+        const unsigned height = FreeImage_GetHeight(bitmap);
+        const BYTE *bits = FreeImage_GetBits(bitmap);
+        volatile unsigned sum = 0;
+        for (unsigned y = 0; y < height; y += 1 + height / 8)
+            sum = sum + bits[size_t(y) * pitch] + bits[size_t(y) * pitch + pitch - 1];
+    }
+    CExposure exposure;
+    exposure.ReadExifModels(bitmap);
+    exposure.ReadExifDateTime(bitmap);
+    (void)exposure.GetGPSLatitudeDecimal();
+    FreeImage_Unload(bitmap);
+}
+
+QString text(const uint8_t *data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(std::min<size_t>(size, 4096)));
+}
+
+} // namespace
+
+int FuzzImageFront(const uint8_t *data, size_t size)
+{
+#ifdef MP_FUZZ_IN_PROCESS
+    FIBITMAP *decoded = DecodeImageMemory(data, size, 0);
+    if (!decoded)
+        return 0;
+    // Through the reply, as the program gets it.
+    const std::vector<uint8_t> reply = EncodeDecodedHeader(decoded);
+    SDecodedHeader header;
+    FIBITMAP *rebuilt = nullptr;
+    if (ParseDecodedHeader(reply.data(), reply.size(), &header) && (rebuilt = RebuildDecodedBitmap(header)) &&
+        header.PixelBytes())
+        std::memcpy(FreeImage_GetBits(rebuilt), FreeImage_GetBits(decoded), size_t(header.PixelBytes()));
+    FreeImage_Unload(decoded);
+    useBitmap(rebuilt);
+#else
+    const QString path = scratchFolder() + QStringLiteral("image");
+    if (writeInput(path, data, size))
+        useBitmap(DecodeOutOfProcess(path, -1, 0));
+#endif
+    return 0;
+}
+
+int FuzzDecodeReply(const uint8_t *data, size_t size)
+{
+    SDecodedHeader header;
+    if (!ParseDecodedHeader(data, size, &header))
+        return 0;
+    // The pixels the reply announces are not in the input: a bitmap of modest size gets zeros.
+    if (header.PixelBytes() > (uint64_t(64) << 20))
+        return 0;
+    FIBITMAP *bitmap = RebuildDecodedBitmap(header);
+    if (bitmap && header.PixelBytes())
+        std::memset(FreeImage_GetBits(bitmap), 0, size_t(header.PixelBytes()));
+    useBitmap(bitmap);
+    return 0;
+}
+
+int FuzzExifText(const uint8_t *data, size_t size)
+{
+    const QString t = text(data, size);
+    float seconds = 0.0f;
+    (void)ExposureTimeTableText(t, &seconds);
+    (void)ExifDateTimeToCaptureTime(t);
+    (void)GPSTextToDecimal(t);
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (ok)
+        (void)SnapShutterValue(n);
+    return 0;
+}
+
+int FuzzChunkFile(const uint8_t *data, size_t size)
+{
+    const QString path = scratchFolder() + QStringLiteral("CMap0000.dat");
+    if (!writeInput(path, data, size))
+        return 0;
+    QFile::remove(path + QStringLiteral("1"));
+    std::vector<uint8_t> buffer(4096 + 16);
+    for (int compressed : {1, 0}) {
+        MP_UI_SetCompressData(compressed);
+        for (int64_t length : {int64_t(16), int64_t(4096)})
+            (void)ReadBufferChunks(buffer.data(), length, path);
+    }
+    MP_UI_SetCompressData(0);
+    return 0;
+}
+
+int FuzzKernelIni(const uint8_t *data, size_t size)
+{
+    const QString path = MP_KernelSettingsPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (writeInput(path, data, size))
+        (void)OpenCLManager::getInstance()->loadKernelSettings();
+    return 0;
+}
+
+int FuzzShortcutsIni(const uint8_t *data, size_t size)
+{
+    const QString path = scratchFolder() + QStringLiteral("shortcuts.ini");
+    if (!writeInput(path, data, size))
+        return 0;
+    CShortcutManager shortcuts(path);
+    for (const char *group : {"Menu", "Other"}) {
+        shortcuts.SetGroup(QLatin1String(group));
+        for (const char *action : {"newProjectAct", "openProjectAct", "saveProjectAsAct", "saveResultImageAct"}) {
+            (void)shortcuts.GetKeySequence(QLatin1String(action));
+            (void)shortcuts.GetKeySequence(QLatin1String(action), 1);
+            const int keys = shortcuts.CountKeys(QLatin1String(group), QLatin1String(action));
+            for (int i = 0; i < keys && i < 8; ++i)
+                (void)shortcuts.GetKey(QLatin1String(group), QLatin1String(action), i);
+        }
+    }
+    return 0;
+}
+
+int FuzzCollapsiblesIni(const uint8_t *data, size_t size)
+{
+    // Read as the main window reads its "collapsibles.ini".
+    const QString path = scratchFolder() + QStringLiteral("collapsibles.ini");
+    if (!writeInput(path, data, size))
+        return 0;
+    QSettings settings(path, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys().mid(0, 64)) {
+        (void)settings.contains(key);
+        (void)settings.value(key, true).toBool();
+    }
+    (void)settings.value(QStringLiteral("PostProcessingDock/Radar"), true).toBool();
+    return 0;
+}
+
+int FuzzMpopPpm(const uint8_t *data, size_t size)
+{
+    const QString path = scratchFolder() + QStringLiteral("in.ppm");
+    if (!writeInput(path, data, size))
+        return 0;
+    mpop::Image16 image;
+    std::string error;
+    (void)mpop::readPpm16(QFile::encodeName(path).toStdString(), image, error);
+    return 0;
+}
+
+const SFuzzEntry kFuzzEntries[] = {
+    {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
+    {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
+    {"collapsibles_ini", FuzzCollapsiblesIni}, {"mpop_ppm", FuzzMpopPpm},
+};
+const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -1,0 +1,34 @@
+#pragma once
+// One entry per parser of outside input. The fuzz targets call them with libFuzzer's inputs; the
+// corpus replay test calls them with every file kept in tests/fuzz-corpus/<target>/. Each returns
+// 0 and must neither crash, hang nor leak on any input.
+
+#include <cstddef>
+#include <cstdint>
+
+// Image files: the decoder's reading function and the rebuilt bitmap with its EXIF read. In the
+// fuzz build the reading runs in this process; everywhere else through the decoder program, as
+// the application reads.
+int FuzzImageFront(const uint8_t *data, size_t size);
+// The decoder's reply as the application parses it and rebuilds a bitmap from it.
+int FuzzDecodeReply(const uint8_t *data, size_t size);
+// EXIF texts: shutter times, capture dates and GPS positions.
+int FuzzExifText(const uint8_t *data, size_t size);
+// A chunk file of a side file, with and without compression.
+int FuzzChunkFile(const uint8_t *data, size_t size);
+// "kernel.ini" of the per-user folder, read at start-up.
+int FuzzKernelIni(const uint8_t *data, size_t size);
+// The keyboard shortcut table "shortcuts.ini".
+int FuzzShortcutsIni(const uint8_t *data, size_t size);
+// The folded states of collapsible sections, "collapsibles.ini".
+int FuzzCollapsiblesIni(const uint8_t *data, size_t size);
+// mpop's 16-bit PPM reader.
+int FuzzMpopPpm(const uint8_t *data, size_t size);
+
+// The entries by corpus folder name, for the replay and the targets.
+struct SFuzzEntry {
+    const char *name;
+    int (*entry)(const uint8_t *, size_t);
+};
+extern const SFuzzEntry kFuzzEntries[];
+extern const int kFuzzEntryCount;

@@ -1,0 +1,25 @@
+// One libFuzzer target; MP_FUZZ_ENTRY names its entry function.
+#include "fuzz/FuzzEntries.h"
+
+#include <QtGui/QGuiApplication>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The per-user folder of a fuzz run is a temporary one, never the user's.
+    static char home[] = "/tmp/tavrel-fuzz-home-XXXXXX";
+    if (mkdtemp(home))
+        setenv("HOME", home, 1);
+    // Standard keys of the shortcut table come from the platform: the program has an application.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return MP_FUZZ_ENTRY(data, size);
+}

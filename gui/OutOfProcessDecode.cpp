@@ -1,0 +1,282 @@
+#include "gui/OutOfProcessDecode.h"
+
+#include "decode/DecodedBitmap.h"
+
+#include <FreeImage.h>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutex>
+#include <QtCore/QStandardPaths>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+// 15 s, plus 1 s for every 10 MB of file: big TIFFs and RAWs take long to read, a hang does not end.
+constexpr int64_t kBaseLimitMs = 15000;
+constexpr int64_t kBytesPerExtraSecond = int64_t(10) * 1000 * 1000;
+
+// The fds the decoder expects its reply pipe and its pixel memory at.
+constexpr int kReplyFd = 3;
+constexpr int kPixelFd = 4;
+
+QMutex g_TestingMutex;
+QString g_TestingProgram;
+int64_t g_TestingBaseLimitMs = 0;
+
+class CFd {
+public:
+    explicit CFd(int fd = -1) : m_fd(fd) {}
+    CFd(const CFd &) = delete;
+    CFd &operator=(const CFd &) = delete;
+    ~CFd() { reset(); }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// The fds handed to the decoder are first moved above the ones it gets them at, so no dup2 of the
+// child overwrites another of them, and every one is close-on-exec for other children.
+int highFd(int fd)
+{
+    if (fd < 0)
+        return fd;
+    const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    ::close(fd);
+    return high;
+}
+
+bool readAllAt(int fd, uint8_t *p, uint64_t n)
+{
+    uint64_t at = 0;
+    while (at < n) {
+        const size_t chunk = size_t(std::min<uint64_t>(n - at, uint64_t(1) << 30));
+        const ssize_t r = ::pread(fd, p + at, chunk, off_t(at));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        at += uint64_t(r);
+    }
+    return true;
+}
+
+// Asks for huge pages under the pixels about to be copied in (whole pages inside the block only).
+void adviseHugePages(void *bits, uint64_t bytes)
+{
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    if (bytes < 2 * kHuge)
+        return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(bits) + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(bits) + uintptr_t(bytes)) & ~(kHuge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void setOutcome(EDecodeOutcome *out, EDecodeOutcome v)
+{
+    if (out)
+        *out = v;
+}
+
+} // namespace
+
+int64_t DecodeTimeLimitMs(int64_t fileBytes)
+{
+    int64_t base = kBaseLimitMs;
+    {
+        const QMutexLocker lock(&g_TestingMutex);
+        if (g_TestingBaseLimitMs > 0)
+            base = g_TestingBaseLimitMs;
+    }
+    return base + std::max<int64_t>(0, fileBytes) / kBytesPerExtraSecond * 1000;
+}
+
+void SetDecoderForTesting(const QString &program, int baseLimitMs)
+{
+    const QMutexLocker lock(&g_TestingMutex);
+    g_TestingProgram = program;
+    g_TestingBaseLimitMs = baseLimitMs;
+}
+
+QString DecoderProgramPath()
+{
+    {
+        const QMutexLocker lock(&g_TestingMutex);
+        if (!g_TestingProgram.isEmpty())
+            return g_TestingProgram;
+    }
+    static const QString found = [] {
+        if (QCoreApplication::instance()) {
+            const QString local = QCoreApplication::applicationDirPath() + QStringLiteral("/tavrel-decode");
+            if (QFileInfo(local).isExecutable())
+                return local;
+        }
+#ifdef MP_DECODER_BUILD_PATH
+        const QString built = QStringLiteral(MP_DECODER_BUILD_PATH);
+        if (QFileInfo(built).isExecutable())
+            return built;
+#endif
+        return QStandardPaths::findExecutable(QStringLiteral("tavrel-decode"));
+    }();
+    return found;
+}
+
+FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecodeOutcome *outcome)
+{
+    setOutcome(outcome, EDecodeOutcome::Unreadable);
+    if (path.isEmpty())
+        return nullptr;
+    const QString program = DecoderProgramPath();
+    if (program.isEmpty()) {
+        static bool warned = false;
+        if (!warned)
+            std::fprintf(stderr, "tavrel-decode not found: no image file can be read\n");
+        warned = true;
+        setOutcome(outcome, EDecodeOutcome::NoDecoder);
+        return nullptr;
+    }
+    const QFileInfo info(path);
+    const int64_t limitMs = DecodeTimeLimitMs(info.exists() ? info.size() : 0);
+
+    CFd pixels(highFd(::memfd_create("tavrel-decode-pixels", MFD_CLOEXEC)));
+    int pipeFds[2] = {-1, -1};
+    if (pixels.get() < 0 || ::pipe2(pipeFds, O_CLOEXEC) != 0)
+        return nullptr;
+    CFd replyRead(highFd(pipeFds[0]));
+    CFd replyWrite(highFd(pipeFds[1]));
+    if (replyRead.get() < 0 || replyWrite.get() < 0)
+        return nullptr;
+
+    const QByteArray program8 = QFile::encodeName(program);
+    const QByteArray format8 = QByteArray::number(format);
+    const QByteArray flags8 = QByteArray::number(flags);
+    const QByteArray path8 = QFile::encodeName(path);
+    char *argv[] = {const_cast<char *>(program8.constData()), const_cast<char *>(format8.constData()),
+                    const_cast<char *>(flags8.constData()), const_cast<char *>(path8.constData()), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, replyWrite.get(), kReplyFd);
+    posix_spawn_file_actions_adddup2(&actions, pixels.get(), kPixelFd);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    replyWrite.reset();
+    if (spawned != 0) {
+        setOutcome(outcome, EDecodeOutcome::NoDecoder);
+        return nullptr;
+    }
+
+    // Read the reply until the decoder closes the pipe (it exits right after writing), or until
+    // its time is up.
+    std::vector<uint8_t> reply;
+    const int64_t deadline = nowMs() + limitMs;
+    bool timedOut = false, overlong = false;
+    for (;;) {
+        const int64_t left = deadline - nowMs();
+        if (left <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd p{replyRead.get(), POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(std::min<int64_t>(left, 1000000)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue;
+        uint8_t buffer[65536];
+        const ssize_t r = ::read(replyRead.get(), buffer, sizeof buffer);
+        if (r < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (r <= 0)
+            break;
+        if (reply.size() + size_t(r) > kMaxDecodedHeaderBytes + sizeof(uint64_t)) {
+            overlong = true;
+            break;
+        }
+        reply.insert(reply.end(), buffer, buffer + r);
+    }
+    if (timedOut || overlong)
+        ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (timedOut) {
+        std::fprintf(stderr, "tavrel-decode: %s took longer than %lld ms and was stopped\n", path8.constData(),
+                     static_cast<long long>(limitMs));
+        setOutcome(outcome, EDecodeOutcome::TimedOut);
+        return nullptr;
+    }
+    if (WIFSIGNALED(status)) {
+        std::fprintf(stderr, "tavrel-decode: %s crashed the decoder (signal %d)\n", path8.constData(),
+                     WTERMSIG(status));
+        setOutcome(outcome, EDecodeOutcome::Crashed);
+        return nullptr;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return nullptr;
+
+    setOutcome(outcome, EDecodeOutcome::BadReply);
+    uint64_t declared = 0;
+    if (overlong || reply.size() < sizeof declared)
+        return nullptr;
+    std::memcpy(&declared, reply.data(), sizeof declared);
+    if (declared != reply.size() - sizeof declared)
+        return nullptr;
+    SDecodedHeader header;
+    if (!ParseDecodedHeader(reply.data() + sizeof declared, reply.size() - sizeof declared, &header))
+        return nullptr;
+    struct stat st {};
+    if (::fstat(pixels.get(), &st) != 0 || uint64_t(st.st_size) != header.PixelBytes())
+        return nullptr;
+    FIBITMAP *bitmap = RebuildDecodedBitmap(header);
+    if (!bitmap)
+        return nullptr;
+    adviseHugePages(FreeImage_GetBits(bitmap), header.PixelBytes());
+    if (header.PixelBytes() && !readAllAt(pixels.get(), FreeImage_GetBits(bitmap), header.PixelBytes())) {
+        FreeImage_Unload(bitmap);
+        return nullptr;
+    }
+    setOutcome(outcome, EDecodeOutcome::Read);
+    return bitmap;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Reads image files in the decoder program "tavrel-decode" instead of in this process: a file
+// that crashes or hangs FreeImage then costs only the decoder, which is killed, and the file counts
+// as unreadable. Every read of a user's image goes through here (HDRMainWindow::fiLoad).
+
+#include <QtCore/QString>
+#include <cstdint>
+
+struct FIBITMAP;
+
+// How one decode ended.
+enum class EDecodeOutcome { Read, Unreadable, Crashed, TimedOut, NoDecoder, BadReply };
+
+// FreeImage_Load(format, path, flags), out of process; the bitmap is the caller's. A format
+// below zero is found by the decoder from the signature, then from the name. Null when the file
+// is unreadable, the decoder crashed, hung past its time limit or gave a damaged reply. Safe on
+// any thread; several decodes may run at once.
+FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecodeOutcome *outcome = nullptr);
+
+// The decoder's time limit for a file of the given size.
+int64_t DecodeTimeLimitMs(int64_t fileBytes);
+
+// The decoder program: beside the application, else the one of the build tree, else on PATH.
+QString DecoderProgramPath();
+
+// Tests only: another decoder program (empty: the usual one) and base time limit (0: the usual).
+void SetDecoderForTesting(const QString &program, int baseLimitMs);
