@@ -123,39 +123,52 @@ int ScrollPass(SPass& p, std::uint8_t* scratch, float radiusFactor, int* left, i
     return result;
 }
 
-// Starting share of rotation and zoom: the full bitmaps, or the pass's own measure at rest.
-float StartShare(const SPass& p, float (*measure)(const SBitmapPair&, float, float, float, float), float rest)
-{
-    if (MP_align_use_self_congruence == 1)
-        return measure(Pair(p), rest, float(p.width) / 2.0f, float(p.height) / 2.0f, 0.0f);
-    return MP_CalcMTBEquality(p.reference, p.buffers.bitmap, p.width, p.height);
-}
+using Measure = float (*)(const SBitmapPair&, float, float, float, float);
 
-int RotatePass(SPass& p, std::uint8_t* scratch, int pass, int interpolation, int* left, int* top, int* right,
-               int* bottom)
+// Bitmap, starting share and search baseline of rotation and zoom (rest: angle 0 or zoom 1):
+// 0 to go on, else the result. The starting share is that of the full bitmaps, or with self
+// congruence the pass's own measure at rest, which then is the baseline too.
+int PrepareSearch(SPass& p, std::uint8_t* scratch, Measure measure, float rest, float* b0)
 {
     if (const int r = PrepareBitmap(p, scratch, false))
         return r;
-    p.eq0 = StartShare(p, MP_CalcRotateEquality, 0.0f);
+    const float mx = float(p.width) / 2.0f, my = float(p.height) / 2.0f;
+    const bool self = MP_align_use_self_congruence == 1;
+    p.eq0 = self ? measure(Pair(p), rest, mx, my, 0.0f)
+                 : MP_CalcMTBEquality(p.reference, p.buffers.bitmap, p.width, p.height);
     if (p.eq0 >= MP_def_pic_percentil_for_equal)
         return eALIGN_NOT_NEEDED;
-    const bool self = MP_align_use_self_congruence == 1;
-    const float b0 = self ? p.eq0
-                          : MP_CalcRotateEquality(Pair(p), 0.0f, float(p.width) / 2.0f, float(p.height) / 2.0f, 0.0f);
-    const SMove m = SearchRotation(Pair(p), pass, b0);
-    if (std::fabs(m.value) * 180.0f / 3.14159265358979f <= 0.0001f)
-        return eALIGN_NO_IMPROVEMENT;
-    const int bands = MP_UI_GetThreadCount();
-    MP_MT_CopyRGB16InGroup(bands, p.g, p.width, p.height, p.image, p.buffers.moved);
+    *b0 = self ? p.eq0 : measure(Pair(p), rest, mx, my, 0.0f);
+    return 0;
+}
+
+// The moved image starts as the exposure's own, so whatever has no source keeps it; the job
+// then resamples the exposure into it.
+MP_JobBlock MoveJob(SPass& p, int interpolation)
+{
+    MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), p.g, p.width, p.height, p.image, p.buffers.moved);
     MP_JobBlock job;
     job.width = p.width;
     job.height = p.height;
     job.src = p.image;
     job.dst = p.buffers.moved;
     job.interpolation = interpolation;
+    return job;
+}
+
+int RotatePass(SPass& p, std::uint8_t* scratch, int pass, int interpolation, int* left, int* top, int* right,
+               int* bottom)
+{
+    float b0 = 0.0f;
+    if (const int r = PrepareSearch(p, scratch, MP_CalcRotateEquality, 0.0f, &b0))
+        return r;
+    const SMove m = SearchRotation(Pair(p), pass, b0);
+    if (std::fabs(m.value) * 180.0f / 3.14159265358979f <= 0.0001f)
+        return eALIGN_NO_IMPROVEMENT;
+    MP_JobBlock job = MoveJob(p, interpolation);
     RotationCorners(m.value, m.cx, m.cy, p.width, p.height, job.corners);
-    RunBands(p.g, bands, p.height, MP_TaskRotateImageRows, job);
-    const int result = Conclude(p, self, m.best);
+    RunBands(p.g, MP_UI_GetThreadCount(), p.height, MP_TaskRotateImageRows, job);
+    const int result = Conclude(p, MP_align_use_self_congruence == 1, m.best);
     if (result == eALIGN_IMPROVED) {
         const float* c = job.corners;
         if (left)
@@ -173,26 +186,13 @@ int RotatePass(SPass& p, std::uint8_t* scratch, int pass, int interpolation, int
 int ZoomPass(SPass& p, std::uint8_t* scratch, int pass, int interpolation, int* left, int* top, int* right,
              int* bottom)
 {
-    if (const int r = PrepareBitmap(p, scratch, false))
+    float b0 = 0.0f;
+    if (const int r = PrepareSearch(p, scratch, MP_CalcZoomEquality, 1.0f, &b0))
         return r;
-    p.eq0 = StartShare(p, MP_CalcZoomEquality, 1.0f);
-    if (p.eq0 >= MP_def_pic_percentil_for_equal)
-        return eALIGN_NOT_NEEDED;
-    const bool self = MP_align_use_self_congruence == 1;
-    const float b0 = self ? p.eq0
-                          : MP_CalcZoomEquality(Pair(p), 1.0f, float(p.width) / 2.0f, float(p.height) / 2.0f, 0.0f);
     const SMove m = SearchZoom(Pair(p), pass, b0);
     if (std::fabs(m.value - 1.0f) <= 0.0001f)
         return eALIGN_NO_IMPROVEMENT;
-    const int bands = MP_UI_GetThreadCount();
-    // Every pixel starts as the exposure's own, so whatever has no source keeps it.
-    MP_MT_CopyRGB16InGroup(bands, p.g, p.width, p.height, p.image, p.buffers.moved);
-    MP_JobBlock job;
-    job.width = p.width;
-    job.height = p.height;
-    job.src = p.image;
-    job.dst = p.buffers.moved;
-    job.interpolation = interpolation;
+    MP_JobBlock job = MoveJob(p, interpolation);
     ZoomCorners(m.value, m.cx, m.cy, p.width, p.height, job.corners);
     SColumn* columns = nullptr;
     if (interpolation >= 1) {
@@ -203,9 +203,9 @@ int ZoomPass(SPass& p, std::uint8_t* scratch, int pass, int interpolation, int* 
                                        columns);
     }
     job.columns = columns;
-    RunBands(p.g, bands, p.height, MP_TaskZoomImageRows, job);
+    RunBands(p.g, MP_UI_GetThreadCount(), p.height, MP_TaskZoomImageRows, job);
     MP_Free(columns);
-    const int result = Conclude(p, self, m.best);
+    const int result = Conclude(p, MP_align_use_self_congruence == 1, m.best);
     if (result == eALIGN_IMPROVED && m.value > 1.0f) {
         const float* c = job.corners;
         if (left)

@@ -39,9 +39,9 @@ bool ScrollCandidate(const SBitmapPair& p, int sx, int sy, int dx, int dy, float
     std::int64_t matches = 0, rowsLeft = rows;
     for (int y = y0; y < y1; y += sy) {
         const std::uint8_t* r = p.reference + std::size_t(y) * std::size_t(w);
-        const std::uint8_t* b = p.bitmap + std::size_t(y + dy) * std::size_t(w) + dx;
+        const std::uint8_t* b = p.bitmap + std::size_t(y + dy) * std::size_t(w);
         for (int x = x0; x < x1; x += sx)
-            matches += r[x] == b[x];
+            matches += r[x] == b[x + dx];
         --rowsLeft;
         // Even all remaining samples could not reach the best: give up.
         if (matches + rowsLeft * cols < floor)
