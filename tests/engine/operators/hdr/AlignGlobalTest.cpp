@@ -247,6 +247,26 @@ TEST_F(GlobalAlignment, TooSmallAnImprovementIsRefused)
     EXPECT_TRUE(r.image == Scenes().rotated);
 }
 
+// With self congruence the starting share is the pass's own measure at rest and the final one
+// the best share of the search.
+TEST_F(GlobalAlignment, SelfCongruenceReportsTheSearchShares)
+{
+    MP_UI_SetAlignQuality(2);
+    MP_align_use_self_congruence = 1;
+    const Image &img = Scenes().rotated;
+    std::vector<std::uint8_t> bmp(std::size_t(W) * H), scratch(bmp.size());
+    MP_CalcMTB(-1, img.data(), bmp.data(), W, H, nullptr, nullptr, nullptr);
+    MP_ReduceMTB(-1, 2, W, H, bmp.data(), scratch.data());
+    const MP_Align::SBitmapPair pair{bmp.data(), Scenes().reference.data(), W, H};
+    const float b0 = MP_Align::MP_CalcRotateEquality(pair, 0.0f, W / 2.0f, H / 2.0f, 0.0f);
+    const MP_Align::SMove m = MP_Align::SearchRotation(pair, 1, b0);
+    const SResult r = RunPass(eROTATE, img);
+    EXPECT_EQ(r.code, eALIGN_IMPROVED);
+    EXPECT_EQ(r.eq0, b0);
+    EXPECT_EQ(r.eq1, m.best);
+    EXPECT_FALSE(r.image == img);
+}
+
 TEST_F(GlobalAlignment, GroupsAndThreadsGiveTheSameResult)
 {
     const EPass passes[] = {eSCROLL, eROTATE, eZOOM};

@@ -1,4 +1,5 @@
 // The zoom table shapes and the pixel movers of the alignment.
+#include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StartupTables.h"
 #include "engine/operators/hdr/MP_AlignResample.h"
 #include "engine/operators/hdr/MP_Alignment.h"
@@ -57,6 +58,14 @@ TEST_F(ZoomTableTest, ShapesEndsAndSteepness)
         MP_UI_CalcZoomTable(shape);
         EXPECT_EQ(std::count(ZoomTable, ZoomTable + 256, 0), 256) << shape;
     }
+    // The print names the shape as passed, also one that gives zeros.
+    const int verbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(1);
+    testing::internal::CaptureStdout();
+    MP_UI_CalcZoomTable(7);
+    fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MP_UI_CalcZoomTable: 7\r\n");
+    MP_UI_SetVerbose(verbose);
 }
 
 TEST_F(ZoomTableTest, BilinearSampler)
