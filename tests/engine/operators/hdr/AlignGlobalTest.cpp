@@ -58,6 +58,15 @@ const SScenes &Scenes()
     return *s;
 }
 
+// The exposure's bitmap as the passes see it.
+std::vector<std::uint8_t> SmoothedBitmap(const Image &img)
+{
+    std::vector<std::uint8_t> bmp(std::size_t(W) * H), scratch(bmp.size());
+    MP_CalcMTB(-1, img.data(), bmp.data(), W, H, nullptr, nullptr, nullptr);
+    MP_ReduceMTB(-1, 2, W, H, bmp.data(), scratch.data());
+    return bmp;
+}
+
 struct SResult {
     int code;
     float eq0 = -1, eq1 = -1;
@@ -145,9 +154,7 @@ TEST_F(GlobalAlignment, RotationIsFoundWithinATenthOfADegree)
     // Quality 2 steps through 1.5 degrees exactly; its neighbours lie a third of a degree away.
     MP_UI_SetAlignQuality(2);
     const Image &img = Scenes().rotated;
-    std::vector<std::uint8_t> bmp(std::size_t(W) * H), scratch(bmp.size());
-    MP_CalcMTB(-1, img.data(), bmp.data(), W, H, nullptr, nullptr, nullptr);
-    MP_ReduceMTB(-1, 2, W, H, bmp.data(), scratch.data());
+    const std::vector<std::uint8_t> bmp = SmoothedBitmap(img);
     const MP_Align::SBitmapPair pair{bmp.data(), Scenes().reference.data(), W, H};
     const float b0 = MP_Align::MP_CalcRotateEquality(pair, 0.0f, W / 2.0f, H / 2.0f, 0.0f);
     const MP_Align::SMove m = MP_Align::SearchRotation(pair, 1, b0);
@@ -165,9 +172,7 @@ TEST_F(GlobalAlignment, RotationIsFoundWithinATenthOfADegree)
 TEST_F(GlobalAlignment, ZoomIsFoundWithinThreeThousandths)
 {
     const Image &img = Scenes().zoomed;
-    std::vector<std::uint8_t> bmp(std::size_t(W) * H), scratch(bmp.size());
-    MP_CalcMTB(-1, img.data(), bmp.data(), W, H, nullptr, nullptr, nullptr);
-    MP_ReduceMTB(-1, 2, W, H, bmp.data(), scratch.data());
+    const std::vector<std::uint8_t> bmp = SmoothedBitmap(img);
     const MP_Align::SBitmapPair pair{bmp.data(), Scenes().reference.data(), W, H};
     const float b0 = MP_Align::MP_CalcZoomEquality(pair, 1.0f, W / 2.0f, H / 2.0f, 0.0f);
     EXPECT_NEAR(MP_Align::SearchZoom(pair, 1, b0).value, 1.03f, 0.003f);
@@ -254,9 +259,7 @@ TEST_F(GlobalAlignment, SelfCongruenceReportsTheSearchShares)
     MP_UI_SetAlignQuality(2);
     MP_align_use_self_congruence = 1;
     const Image &img = Scenes().rotated;
-    std::vector<std::uint8_t> bmp(std::size_t(W) * H), scratch(bmp.size());
-    MP_CalcMTB(-1, img.data(), bmp.data(), W, H, nullptr, nullptr, nullptr);
-    MP_ReduceMTB(-1, 2, W, H, bmp.data(), scratch.data());
+    const std::vector<std::uint8_t> bmp = SmoothedBitmap(img);
     const MP_Align::SBitmapPair pair{bmp.data(), Scenes().reference.data(), W, H};
     const float b0 = MP_Align::MP_CalcRotateEquality(pair, 0.0f, W / 2.0f, H / 2.0f, 0.0f);
     const MP_Align::SMove m = MP_Align::SearchRotation(pair, 1, b0);
