@@ -4,14 +4,38 @@
 
 #include <cstdint>
 
-// Alignment preset 0..4; any other value selects 1.
+// Alignment preset 0..4; any other value selects 1. Prints the settings block when verbose.
 void MP_UI_SetAlignQuality(int quality);
 int MP_UI_GetAlignQuality();
-// What the series alignment reads of the preset: most passes (4, 5, 6, 7, 7), the least summed
-// gain for another pass, and whether exposures that gained nothing sit out later passes.
+// Alignment settings the preset sets; the passes and the series alignment read them without
+// locks, so they are set only while no alignment runs.
 extern int MP_align_max_passes;
 extern float MP_align_pass_min_improvement;
 extern int MP_align_skip_on_no_change;
+extern int MP_align_use_self_congruence;
+extern int MP_align_pass_reduce;
+extern float MP_def_pic_min_equality;
+extern float MP_align_minimum_improvement;
+extern float MP_def_pic_percentil_for_equal;
+extern int MP_align_zoom_predict_direction;
+extern float MP_align_scroll_radius;
+extern int MP_align_scroll_abtastrate;
+extern int MP_align_scroll_skiplimit_y;
+extern int MP_align_scroll_skiplimit_x;
+extern int MP_align_detail_skiplimit;
+extern float MP_align_zoom_percent;
+extern int MP_align_zoom_steps;
+extern int MP_align_zoom_centersteps;
+extern int MP_align_zoom_abtastrate;
+extern int MP_align_zoom_centre_abtastrate;
+extern float MP_align_zoom_centerspan;
+extern float MP_align_rotate_maxangle;
+extern int MP_align_rotate_anglesteps;
+extern int MP_align_rotate_centersteps;
+extern int MP_align_rotate_abtastrate;
+extern int MP_align_rotate_centre_abtastrate;
+extern float MP_align_rotate_centerspan;
+extern int MP_align_rotate_singleskip;
 
 // Stencil match search: points per ray, outer and inner ring factors, ray density.
 struct MP_StencilSearchSettings {

@@ -195,7 +195,12 @@ void MP_UI_SetGamma(float x)
 float MP_UI_GetGamma() { return g.gamma; }
 void MP_UI_SetCompressionLevel(int n) { g.compressionLevel = clampInt(n, 0, 5); }
 int MP_UI_GetCompressionLevel() { return g.compressionLevel; }
-void MP_UI_SetAlignMTBSize(int n) { g.alignMTBSize = (n == 2 || n == 6) ? n : 4; }
+void MP_UI_SetAlignMTBSize(int n)
+{
+    g.alignMTBSize = (n == 2 || n == 6) ? n : 4;
+    if (g.verbose)
+        printf("MP_UI_SetAlignMTBSize: %d\r\n", g.alignMTBSize);
+}
 int MP_UI_GetAlignMTBSize() { return g.alignMTBSize; }
 void MP_UI_SetDeGhostMTBVariant(int n) { g.deGhostMTBVariant = n; }
 int MP_UI_GetDeGhostMTBVariant() { return g.deGhostMTBVariant; }

@@ -149,8 +149,11 @@ TEST_F(AlignmentThreadTest, AlignmentJobsReportTheirPassResult)
         pool.AddThread(job);
     pool.RunAll();
     EXPECT_EQ(pool.m_Threads[0]->m_iResult, -5);
-    for (int i = 1; i < 5; ++i)
+    // The detail passes answer "not needed"; rotation and zoom have no images to work on.
+    for (int i = 1; i < 3; ++i)
         EXPECT_EQ(pool.m_Threads[i]->m_iResult, eALIGN_NOT_NEEDED) << jobs[i];
+    for (int i = 3; i < 5; ++i)
+        EXPECT_EQ(pool.m_Threads[i]->m_iResult, eALIGN_MISSING_BUFFER) << jobs[i];
 }
 
 // Geometry jobs change their own exposure only.

@@ -57,14 +57,19 @@ TEST_F(StartupTest, LinesAppearInStartUpOrder)
     MP_UI_SetVerbose(0);
     std::string out = initCapturingOutput(4);
     EXPECT_EQ(out.find("MP_UI_SetAlignMTBSize"), std::string::npos);
+    // The alignment preset's settings block stands between the progress line and the table line.
+    const std::string dashes = "----------------------------------------- \r\n";
     const std::string expected = "MP_UI_SetVideoResolutionModulo(2) \r\n"
-                                 "MP_UI_SetProgressBarUpdateDelayTime(250) \r\n"
-                                 "MP_UI_CalcZoomTable: 1\r\n";
+                                 "MP_UI_SetProgressBarUpdateDelayTime(250) \r\n" +
+                                 dashes + "Align Quality: 1\r\n" + dashes + "MP_align_mtb_size              : 4\r\n";
+    const std::string tableLine = "MP_align_rotate_singleskip     : 1\r\n" + dashes + "MP_UI_CalcZoomTable: 1\r\n";
     EXPECT_EQ(out.substr(0, expected.size()), expected);
+    EXPECT_NE(out.find(tableLine), std::string::npos);
 
     MP_UI_SetVerbose(1);
     out = initCapturingOutput(4);
     EXPECT_EQ(out.substr(0, 26 + expected.size()), "MP_UI_SetAlignMTBSize: 4\r\n" + expected);
+    EXPECT_NE(out.find(tableLine), std::string::npos);
 }
 
 TEST_F(StartupTest, StartValuesReplaceWhatWasSetBefore)

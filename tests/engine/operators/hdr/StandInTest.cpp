@@ -1,5 +1,5 @@
-// What the series relies on of the alignment and deghosting functions while they are stand-ins:
-// the memory probe, images left as they are, and a call record tests can script.
+// What the series relies on of the alignment and deghosting functions: the memory probe, images
+// left as they are when nothing is done, and a call record tests can script.
 #include "engine/operators/hdr/MP_Alignment.h"
 #include "engine/operators/hdr/MP_DeGhost.h"
 #include "engine/operators/hdr/MP_StandInCalls.h"
@@ -18,16 +18,17 @@ TEST(AlignmentStandIns, MemoryProbeAnswersOneToSixtyFour)
     EXPECT_EQ(MP_GetMaxImageBufferCount(1 << 30, 1 << 30, 8), 1);
 }
 
-TEST(AlignmentStandIns, PassesLeaveTheImageAndAnswerNoAlignmentNeeded)
+TEST(AlignmentStandIns, PassesLeaveTheImageWhenTheyCannotWork)
 {
     MP_StandInReset();
     std::vector<uint16_t> master(64 * 48 * 3, 100), image(64 * 48 * 3, 7);
     const std::vector<uint16_t> before = image;
     float eq0 = -1, eq1 = -1;
     int l = -1, t = -1, r = -1, b = -1;
+    // No reference bitmap: the pass cannot measure anything.
     EXPECT_EQ(AlignScroll(-1, nullptr, master.data(), image.data(), 64, 48, 0.5f, 0.5f, &eq0, &eq1, &l, &t, &r, &b,
                           nullptr),
-              eALIGN_NOT_NEEDED);
+              eALIGN_OUT_OF_MEMORY);
     EXPECT_EQ(r, 64);
     EXPECT_EQ(b, 48);
     EXPECT_EQ(AlignMikro(-1, nullptr, master.data(), image.data(), 64, 48, 0, &eq0, &eq1, nullptr), eALIGN_NOT_NEEDED);
@@ -53,7 +54,7 @@ TEST(AlignmentStandIns, ScriptedResultsCountCallsPerName)
                   -10 - i);
     EXPECT_EQ(AlignRotate(1, -1, nullptr, nullptr, nullptr, 8, 8, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr,
                           nullptr, nullptr, nullptr),
-              eALIGN_NOT_NEEDED);
+              eALIGN_MISSING_BUFFER);
     EXPECT_EQ(MP_StandInCallCount("AlignZoom"), 3);
     MP_StandInReset();
     EXPECT_TRUE(MP_StandInCalls().empty());
@@ -62,6 +63,8 @@ TEST(AlignmentStandIns, ScriptedResultsCountCallsPerName)
 TEST(AlignmentStandIns, BitmapEqualityShare)
 {
     const std::vector<uint8_t> a = {0, 1, 2, 3, 0, 1, 2, 3}, b = {0, 1, 2, 0, 0, 1, 2, 0};
-    EXPECT_FLOAT_EQ(MP_CalcMTBEquality(a.data(), b.data(), 4, 2), 0.75f);
+    EXPECT_FLOAT_EQ(MP_CalcMTBEqualityFull(a.data(), b.data(), 4, 2), 0.75f);
+    // The sampled share sees column 0 of row 0 only.
+    EXPECT_FLOAT_EQ(MP_CalcMTBEquality(a.data(), b.data(), 4, 2), 1.0f);
     EXPECT_EQ(MP_CalcMTBEquality(a.data(), nullptr, 4, 2), 0.0f);
 }
