@@ -98,8 +98,8 @@ void MP_TaskDeNoiseMedian(TaskFuncParams tp);
 void MP_TaskDeNoiseMedianBlend(TaskFuncParams tp);
 void MP_TaskDeNoiseMedianPanorama(TaskFuncParams tp);
 void MP_TaskDeNoiseMedianBlendPanorama(TaskFuncParams tp);
-// The fifth smallest of nine values.
-std::uint16_t MP_Median9(std::uint16_t* v);
+// The fifth smallest of nine values given row by row (three rows of three).
+std::uint16_t MP_Median9(const std::uint16_t* v);
 
 // Min-max: table worker (reciprocals into MP_WorkTable, curve of row 1) and row workers.
 void MP_TaskDeNoiseMinMaxLUT(TaskFuncParams tp);

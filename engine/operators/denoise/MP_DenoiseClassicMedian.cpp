@@ -15,11 +15,30 @@ namespace MP_DenoiseClassic {
 
 namespace {
 
-inline void sort2(std::uint16_t& a, std::uint16_t& b)
+// One column of a window, sorted. The median of nine is the median of the largest low, the
+// middle middle and the smallest high of its three sorted columns, so a row walk sorts each
+// column once and reuses it for three pixels.
+struct Sorted3 {
+    std::uint16_t lo, mid, hi;
+};
+
+inline std::uint16_t min2(std::uint16_t a, std::uint16_t b) { return b < a ? b : a; }
+inline std::uint16_t max2(std::uint16_t a, std::uint16_t b) { return a < b ? b : a; }
+inline std::uint16_t med3(std::uint16_t a, std::uint16_t b, std::uint16_t c)
 {
-    const std::uint16_t lo = a < b ? a : b;
-    b = a < b ? b : a;
-    a = lo;
+    return max2(min2(a, b), min2(max2(a, b), c));
+}
+
+inline Sorted3 sort3(std::uint16_t a, std::uint16_t b, std::uint16_t c)
+{
+    const std::uint16_t s1 = min2(a, b), s2 = max2(a, b);
+    const std::uint16_t t = max2(s1, c);
+    return Sorted3{min2(s1, c), min2(s2, t), max2(s2, t)};
+}
+
+inline std::uint16_t median9(const Sorted3& l, const Sorted3& c, const Sorted3& r)
+{
+    return med3(max2(max2(l.lo, c.lo), r.lo), med3(l.mid, c.mid, r.mid), min2(min2(l.hi, c.hi), r.hi));
 }
 
 template <bool Blended, bool Panorama>
@@ -37,10 +56,27 @@ void medianRows(const TaskFuncParams& tp)
         const std::uint16_t* r1 = j.source + stride * static_cast<std::size_t>(y);
         const std::uint16_t* r2 = j.source + stride * static_cast<std::size_t>(y < H - 1 ? y + 1 : H - 1);
         std::uint16_t* row = j.dest + stride * static_cast<std::size_t>(y);
+        auto column = [&](int col, int c) {
+            const int i = 3 * col + c;
+            return sort3(r0[i], r1[i], r2[i]);
+        };
+        // Sorted columns left, centre and right of the current pixel, per channel.
+        Sorted3 cols[3][3] = {};
+        for (int c = 0; c < 3; ++c) {
+            cols[c][0] = column(MP_LeftColumn(tp.x0, W, Panorama), c);
+            cols[c][1] = column(tp.x0, c);
+        }
         for (int x = tp.x0; x < tp.x1; ++x) {
-            const int xl = 3 * MP_LeftColumn(x, W, Panorama), xc = 3 * x, xr = 3 * MP_RightColumn(x, W, Panorama);
-            const std::uint16_t* v = r1 + xc;
-            std::uint16_t* o = row + xc;
+            const int xr = MP_RightColumn(x, W, Panorama);
+            if (x > tp.x0)
+                for (int c = 0; c < 3; ++c) {
+                    cols[c][0] = cols[c][1];
+                    cols[c][1] = cols[c][2];
+                }
+            for (int c = 0; c < 3; ++c)
+                cols[c][2] = column(xr, c);
+            const std::uint16_t* v = r1 + 3 * x;
+            std::uint16_t* o = row + 3 * x;
             float w = 1.0f;
             if (geometry) {
                 w = MP_calcGeometryMethodOpacity(x, y, W, H, 3, p);
@@ -49,12 +85,9 @@ void medianRows(const TaskFuncParams& tp)
                     continue;
                 }
             }
-            float med[3];
-            for (int c = 0; c < 3; ++c) {
-                std::uint16_t win[9] = {r0[xl + c], r0[xc + c], r0[xr + c], r1[xl + c], r1[xc + c],
-                                        r1[xr + c], r2[xl + c], r2[xc + c], r2[xr + c]};
-                med[c] = static_cast<float>(MP_Median9(win));
-            }
+            const float med[3] = {static_cast<float>(median9(cols[0][0], cols[0][1], cols[0][2])),
+                                  static_cast<float>(median9(cols[1][0], cols[1][1], cols[1][2])),
+                                  static_cast<float>(median9(cols[2][0], cols[2][1], cols[2][2]))};
             if constexpr (Blended) {
                 const MP_float3 src = MP_Converted(v);
                 MP_float3 t{med[0] * s * kToFloat + (1.0f - s) * src.r, med[1] * s * kToFloat + (1.0f - s) * src.g,
@@ -80,16 +113,9 @@ void medianRows(const TaskFuncParams& tp)
 
 } // namespace
 
-std::uint16_t MP_Median9(std::uint16_t* p)
+std::uint16_t MP_Median9(const std::uint16_t* v)
 {
-    sort2(p[1], p[2]); sort2(p[4], p[5]); sort2(p[7], p[8]);
-    sort2(p[0], p[1]); sort2(p[3], p[4]); sort2(p[6], p[7]);
-    sort2(p[1], p[2]); sort2(p[4], p[5]); sort2(p[7], p[8]);
-    sort2(p[0], p[3]); sort2(p[5], p[8]); sort2(p[4], p[7]);
-    sort2(p[3], p[6]); sort2(p[1], p[4]); sort2(p[2], p[5]);
-    sort2(p[4], p[7]); sort2(p[4], p[2]); sort2(p[6], p[4]);
-    sort2(p[4], p[2]);
-    return p[4];
+    return median9(sort3(v[0], v[3], v[6]), sort3(v[1], v[4], v[7]), sort3(v[2], v[5], v[8]));
 }
 
 void MP_TaskDeNoiseMedian(TaskFuncParams tp) { medianRows<false, false>(tp); }
