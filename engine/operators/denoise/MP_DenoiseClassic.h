@@ -52,6 +52,15 @@ void MP_RunFilterGroups(MP_TaskFunc worker, MP_Params* params, int every);
 // Table fill: the 65,536 entries in `parts` bands, every band submitted, then a wait.
 void MP_RunTableFill(MP_TaskFunc worker, MP_Params* params, int parts);
 
+// The drivers that filter into the engine scratch block: no record or an empty picture is
+// success without work, a missing image MP_ZEROPOINTER. The selection sets of `geometryRow` are
+// prepared before the scratch block is taken (`geometryFirst`) or after it; a missing scratch
+// block gives MP_OUTOFMEMORY with the destination untouched. Otherwise the job block is cleared
+// and given the size, `source` and `dest` = scratch, `passes` runs the operator's table and
+// filter passes, and the scratch image is copied into the destination.
+int MP_RunScratchDriver(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
+                        int geometryRow, bool geometryFirst, void (*passes)(MP_Params* params));
+
 // Masking-curve index of a luminance on the 0..1 scale: trunc(lum x 65535), kept in the table
 // (NaN as 0) so that records whose weights sum above 1 cannot read outside it.
 inline int MP_CurveIndex(float lum) { return MP_TruncToInt(lum * 65535.0f, 0, 65535); }

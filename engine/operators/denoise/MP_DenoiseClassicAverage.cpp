@@ -2,17 +2,14 @@
 // mean by a share that falls with the neighbourhood's luminance difference. Both write the
 // scratch image and copy it at the end, so in-place calls are safe.
 
-#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_DriversDenoise.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Tables.h"
-#include "engine/core/MP_Types.h"
 #include "engine/operators/denoise/MP_DenoiseClassic.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 
 namespace MP_DenoiseClassic {
 
@@ -196,56 +193,38 @@ void MP_TaskSubDeNoiseAverageGeometry(TaskFuncParams tp) { subAverageTask<true>(
 
 using namespace MP_DenoiseClassic;
 
+namespace {
+
+void averagePasses(MP_Params* params)
+{
+    MP_JobBlock& j = g_ClassicJob;
+    j.strength = params->p[0][0];
+    MP_RunTableFill(MP_TaskDeNoiseAverageLUT, params, MP_ClassicWorkers());
+    j.layertype = MP_GetLayerType(params->p[2][0]);
+    j.layeropa = MP_GetLayerOpacity(params->p[2][1]);
+    MP_RunFilterGroups(MP_ClassicBlended(params, 2) ? MP_TaskDeNoiseAverageBlend : MP_TaskDeNoiseAverage, params, 4);
+}
+
+void subAveragePasses(MP_Params* params)
+{
+    MP_JobBlock& j = g_ClassicJob;
+    j.share = params->p[1][0];
+    j.strength = params->p[0][0];
+    MP_RunFilterGroups(params->geometry_needed != 0 ? MP_TaskSubDeNoiseAverageGeometry : MP_TaskSubDeNoiseAverage,
+                       params, 8);
+}
+
+} // namespace
+
 int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                MP_Params* params)
 {
-    if (!params || width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u;
-    auto* scratch = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(bytes));
-    if (!scratch)
-        return MP_OUTOFMEMORY;
-    MP_MT_PrepareGeometrySets(width, height, 3, params);
-    MP_JobBlock& j = g_ClassicJob;
-    j = MP_JobBlock{};
-    j.width = width;
-    j.height = height;
-    j.strength = params->p[0][0];
-    MP_RunTableFill(MP_TaskDeNoiseAverageLUT, params, MP_ClassicWorkers());
-
-    j.layertype = MP_GetLayerType(params->p[2][0]);
-    j.layeropa = MP_GetLayerOpacity(params->p[2][1]);
-    j.source = src;
-    j.dest = scratch;
-    MP_RunFilterGroups(MP_ClassicBlended(params, 2) ? MP_TaskDeNoiseAverageBlend : MP_TaskDeNoiseAverage, params, 4);
-    std::memcpy(dst, scratch, bytes);
-    return MP_SUCCESS;
+    return MP_RunScratchDriver(width, height, src, dst, params, 3, false, averagePasses);
 }
 
+// The selection sets come first here: a missing scratch block leaves them prepared.
 int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                   MP_Params* params)
 {
-    if (!params || width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
-    MP_MT_PrepareGeometrySets(width, height, 2, params);
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u;
-    auto* scratch = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(bytes));
-    if (!scratch)
-        return MP_OUTOFMEMORY;
-    MP_JobBlock& j = g_ClassicJob;
-    j = MP_JobBlock{};
-    j.width = width;
-    j.height = height;
-    j.share = params->p[1][0];
-    j.strength = params->p[0][0];
-    j.source = src;
-    j.dest = scratch;
-    MP_RunFilterGroups(params->geometry_needed != 0 ? MP_TaskSubDeNoiseAverageGeometry : MP_TaskSubDeNoiseAverage,
-                       params, 8);
-    std::memcpy(dst, scratch, bytes);
-    return MP_SUCCESS;
+    return MP_RunScratchDriver(width, height, src, dst, params, 2, true, subAveragePasses);
 }

@@ -1,9 +1,14 @@
 // Row groups, table fill and worker choice of the classic 3 x 3 denoise drivers.
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Types.h"
 #include "engine/operators/denoise/MP_DenoiseClassic.h"
 #include "engine/operators/denoise/MP_DenoiseHD.h"
+
+#include <cstddef>
+#include <cstring>
 
 namespace MP_DenoiseClassic {
 
@@ -51,6 +56,32 @@ void MP_RunTableFill(MP_TaskFunc worker, MP_Params* params, int parts)
 {
     const TaskFuncParams tp = taskRecord(params);
     MP_MT_RunTableParts(worker, &tp, parts);
+}
+
+int MP_RunScratchDriver(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
+                        int geometryRow, bool geometryFirst, void (*passes)(MP_Params* params))
+{
+    if (!params || width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!src || !dst)
+        return MP_ZEROPOINTER;
+    if (geometryFirst)
+        MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u;
+    auto* scratch = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(bytes));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    if (!geometryFirst)
+        MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    MP_JobBlock& j = g_ClassicJob;
+    j = MP_JobBlock{};
+    j.width = width;
+    j.height = height;
+    j.source = src;
+    j.dest = scratch;
+    passes(params);
+    std::memcpy(dst, scratch, bytes);
+    return MP_SUCCESS;
 }
 
 } // namespace MP_DenoiseClassic

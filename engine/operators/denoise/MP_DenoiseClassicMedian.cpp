@@ -1,15 +1,12 @@
 // Median denoise: each channel replaced by its 3 x 3 median, mixed back by the strength and the
 // masking curve. The workers write the scratch image, so the RAW development may run it in place.
 
-#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_DriversDenoise.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Tables.h"
-#include "engine/core/MP_Types.h"
 #include "engine/operators/denoise/MP_DenoiseClassic.h"
 
 #include <cstddef>
-#include <cstring>
 
 namespace MP_DenoiseClassic {
 
@@ -127,36 +124,27 @@ void MP_TaskDeNoiseMedianBlendPanorama(TaskFuncParams tp) { medianRows<true, tru
 
 using namespace MP_DenoiseClassic;
 
-int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short* src, unsigned short* dst, int, int,
-                              MP_Params* params)
-{
-    if (!params || width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u;
-    auto* scratch = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(bytes));
-    if (!scratch)
-        return MP_OUTOFMEMORY;
-    MP_MT_PrepareGeometrySets(width, height, 3, params);
-    const int workers = MP_ClassicWorkers();
-    MP_RunTableFill(MP_TaskSplineLUTRow1, params, MP_min(16, workers));
+namespace {
 
+void medianPasses(MP_Params* params)
+{
+    MP_RunTableFill(MP_TaskSplineLUTRow1, params, MP_min(16, MP_ClassicWorkers()));
     MP_JobBlock& j = g_ClassicJob;
-    j = MP_JobBlock{};
-    j.width = width;
-    j.height = height;
     j.radius = 1;
     j.strength = params->p[0][0];
     j.layertype = MP_GetLayerType(params->p[2][0]);
     j.layeropa = MP_GetLayerOpacity(params->p[2][1]);
-    j.source = src;
-    j.dest = scratch;
     const bool blended = MP_ClassicBlended(params, 2);
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     MP_TaskFunc worker = blended ? (panorama ? MP_TaskDeNoiseMedianBlendPanorama : MP_TaskDeNoiseMedianBlend)
                                  : (panorama ? MP_TaskDeNoiseMedianPanorama : MP_TaskDeNoiseMedian);
     MP_RunFilterGroups(worker, params, 8);
-    std::memcpy(dst, scratch, bytes);
-    return MP_SUCCESS;
+}
+
+} // namespace
+
+int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short* src, unsigned short* dst, int, int,
+                              MP_Params* params)
+{
+    return MP_RunScratchDriver(width, height, src, dst, params, 3, false, medianPasses);
 }

@@ -294,14 +294,6 @@ Image reference(const std::string& key, const Image& src, int w, int h, bool pan
     return refSub(src, w, h, pano, p);
 }
 
-int largestDifference(const Image& a, const Image& b)
-{
-    int d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d = std::max(d, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
-    return d;
-}
-
 class ClassicTest : public ColourTest {
 protected:
     void TearDown() override
