@@ -197,6 +197,7 @@ void MP_CalcCurveTable(float x)
     runTableParts(MP_TaskCurveTable, MP_WorkerCount());
 }
 
+void MP_TaskSplineLUTRow1(TaskFuncParams tp) { splineRowTask(tp, 1); }
 void MP_TaskSplineLUTRow2(TaskFuncParams tp) { splineRowTask(tp, 2); }
 void MP_TaskSplineLUTRow3(TaskFuncParams tp) { splineRowTask(tp, 3); }
 

@@ -50,14 +50,6 @@ protected:
     }
 };
 
-int largestDifference(const Image& a, const Image& b)
-{
-    int d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d = std::max(d, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
-    return d;
-}
-
 TEST_F(BrightnessContrastTest, BasicToolsNeutralSettingsAndZeroMaskKeepTheImage)
 {
     const Image src = noiseImage(W, H, 20);

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -68,6 +70,15 @@ inline Image allValuesImage()
         img[3 * i + 2] = static_cast<std::uint16_t>(i);
     }
     return img;
+}
+
+// The largest difference of two pictures' samples.
+inline int largestDifference(const Image& a, const Image& b)
+{
+    int d = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        d = std::max(d, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
+    return d;
 }
 
 // The trunc(v x 1.5259022e-05 x 65535) round trip of a pixel written back unchanged.

@@ -162,14 +162,6 @@ Image directFilter(const Image& src, int w, int h, const MP_Params& p, const Key
     return out;
 }
 
-int largestDifference(const Image& a, const Image& b)
-{
-    int d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d = std::max(d, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
-    return d;
-}
-
 class LumHDTest : public ColourTest {
 protected:
     void TearDown() override

@@ -1,0 +1,87 @@
+// Row groups, table fill and worker choice of the classic 3 x 3 denoise drivers.
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_Types.h"
+#include "engine/operators/denoise/MP_DenoiseClassic.h"
+#include "engine/operators/denoise/MP_DenoiseHD.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace MP_DenoiseClassic {
+
+MP_JobBlock g_ClassicJob = {};
+
+namespace {
+
+struct GroupProgress {
+    int every;
+    int group;
+};
+
+void afterGroup(void* ctx, int endRow, int height)
+{
+    auto* g = static_cast<GroupProgress*>(ctx);
+    if (g->group % g->every == 0)
+        MP_ReportRowProgress(endRow, height);
+    ++g->group;
+}
+
+TaskFuncParams taskRecord(MP_Params* params)
+{
+    TaskFuncParams tp{};
+    tp.x0 = 0;
+    tp.x1 = g_ClassicJob.width;
+    tp.params = params;
+    tp.job = &g_ClassicJob;
+    return tp;
+}
+
+} // namespace
+
+int MP_ClassicWorkers() { return MP_clampInt(MP_UI_GetThreadCount(), 1, 64); }
+
+bool MP_ClassicBlended(const MP_Params* params, int layerRow) { return MP_DenoiseHD::MP_UseBlendedWorker(params, layerRow); }
+
+void MP_RunFilterGroups(MP_TaskFunc worker, MP_Params* params, int every)
+{
+    const TaskFuncParams tp = taskRecord(params);
+    GroupProgress g{every < 1 ? 1 : every, 0};
+    MP_MT_RunRowPasses(worker, &tp, g_ClassicJob.height, MP_ClassicWorkers(), afterGroup, &g);
+}
+
+void MP_RunTableFill(MP_TaskFunc worker, MP_Params* params, int parts)
+{
+    const TaskFuncParams tp = taskRecord(params);
+    MP_MT_RunTableParts(worker, &tp, parts);
+}
+
+int MP_RunScratchDriver(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
+                        int geometryRow, bool geometryFirst, void (*passes)(MP_Params* params))
+{
+    if (!params || width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    if (!src || !dst)
+        return MP_ZEROPOINTER;
+    if (geometryFirst)
+        MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u;
+    auto* scratch = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(bytes));
+    if (!scratch)
+        return MP_OUTOFMEMORY;
+    if (!geometryFirst)
+        MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    MP_JobBlock& j = g_ClassicJob;
+    j = MP_JobBlock{};
+    j.width = width;
+    j.height = height;
+    j.source = src;
+    j.dest = scratch;
+    passes(params);
+    std::memcpy(dst, scratch, bytes);
+    return MP_SUCCESS;
+}
+
+} // namespace MP_DenoiseClassic
