@@ -155,6 +155,45 @@ inline void walk(const MP_JobBlock& j, const MP_Params* p, int x, int y, Add&& a
         add(weightRow(0)[0], static_cast<std::size_t>(y) * sw + static_cast<std::size_t>(x));
 }
 
+inline float lumOf(const MP_Params* p, float r, float g, float b) { return r * p->lumr + g * p->lumg + b * p->lumb; }
+
+// Weighted sums of a walk: weights, colours, plane luminances, luminance deviations.
+struct MP_WalkSums {
+    float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f, n = 0.0f, dev = 0.0f;
+};
+
+// Colour sums with the range weight range[N] of each sample's plane luminance N; the caller
+// points `range` at entry 65536 - Lc of a 131,072-entry table.
+inline MP_WalkSums rangeColourSums(const MP_JobBlock& j, const MP_Params* p, int x, int y, const float* range)
+{
+    MP_WalkSums a;
+    const std::uint16_t* plane = j.plane;
+    const std::uint16_t* src = j.source;
+    walk(j, p, x, y, [&](float ws, std::size_t at) {
+        const float w = ws * range[plane[at]];
+        const std::uint16_t* c = src + 3 * at;
+        a.w += w;
+        a.r += w * c[0];
+        a.g += w * c[1];
+        a.b += w * c[2];
+    });
+    return a;
+}
+
+// Runs pixel(job, params, x, y, index, source pixel, output pixel) over the task's rows and
+// columns (all columns when the task gives none).
+template <class Pixel>
+void rowsOf(TaskFuncParams tp, Pixel&& pixel)
+{
+    const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
+    const int x0 = MP_max(0, tp.x0), x1 = MP_min(j.width, tp.x1 > 0 ? tp.x1 : j.width);
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
+            pixel(j, tp.params, x, y, at, j.source + 3 * at, j.out + 3 * at);
+        }
+}
+
 // The masking curve at a 16-bit luminance.
 float curveAt(int lum);
 

@@ -13,28 +13,14 @@ using namespace MP_DenoiseCircular;
 
 namespace {
 
-struct ColourSums {
-    float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f, dev = 0.0f;
-};
+using ColourSums = MP_WalkSums;
 
-inline float lum(const MP_Params* p, float r, float g, float b) { return r * p->lumr + g * p->lumg + b * p->lumb; }
+inline float lum(const MP_Params* p, float r, float g, float b) { return lumOf(p, r, g, b); }
 
 // DeNoiseColor: range weight from the table at 65536 + N - Lc.
 inline ColourSums colourSums(const MP_JobBlock& j, const MP_Params* p, int x, int y, int lc)
 {
-    ColourSums a;
-    const std::uint16_t* plane = j.plane;
-    const std::uint16_t* src = j.source;
-    const float* range = g_colorRange + 65536 - lc;
-    walk(j, p, x, y, [&](float ws, std::size_t at) {
-        const float w = ws * range[plane[at]];
-        const std::uint16_t* c = src + 3 * at;
-        a.w += w;
-        a.r += w * c[0];
-        a.g += w * c[1];
-        a.b += w * c[2];
-    });
-    return a;
+    return rangeColourSums(j, p, x, y, g_colorRange + 65536 - lc);
 }
 
 // ColorClouds and DeNoiseBanding: range weight A[|N - Lc|], with the weighted deviation.
@@ -58,18 +44,6 @@ inline ColourSums flatSums(const MP_JobBlock& j, const MP_Params* p, int x, int 
 
 // e = D[trunc(min(65535, 32 x mean deviation))].
 inline float detailOf(const ColourSums& a) { return g_detail[MP_TruncToInt(32.0f * a.dev / a.w, 0, 65535)]; }
-
-template <class Pixel>
-void rowsOf(TaskFuncParams tp, Pixel&& pixel)
-{
-    const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
-    const int x0 = MP_max(0, tp.x0), x1 = MP_min(j.width, tp.x1 > 0 ? tp.x1 : j.width);
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
-            pixel(j, tp.params, x, y, at, j.source + 3 * at, j.out + 3 * at);
-        }
-}
 
 } // namespace
 

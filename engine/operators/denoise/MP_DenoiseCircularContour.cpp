@@ -10,11 +10,9 @@ using namespace MP_DenoiseCircular;
 
 namespace {
 
-inline float lum(const MP_Params* p, float r, float g, float b) { return r * p->lumr + g * p->lumg + b * p->lumb; }
+inline float lum(const MP_Params* p, float r, float g, float b) { return lumOf(p, r, g, b); }
 
-struct Sums {
-    float w = 0.0f, n = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
-};
+using Sums = MP_WalkSums;
 
 inline Sums luminanceSums(const MP_JobBlock& j, const MP_Params* p, int x, int y, int lc)
 {
@@ -32,19 +30,7 @@ inline Sums luminanceSums(const MP_JobBlock& j, const MP_Params* p, int x, int y
 
 inline Sums colourSums(const MP_JobBlock& j, const MP_Params* p, int x, int y, int lc)
 {
-    Sums a;
-    const std::uint16_t* plane = j.plane;
-    const std::uint16_t* src = j.source;
-    const float* range = g_contourRange + 65536 - lc;
-    walk(j, p, x, y, [&](float ws, std::size_t at) {
-        const float w = ws * range[plane[at]];
-        const std::uint16_t* c = src + 3 * at;
-        a.w += w;
-        a.r += w * c[0];
-        a.g += w * c[1];
-        a.b += w * c[2];
-    });
-    return a;
+    return rangeColourSums(j, p, x, y, g_contourRange + 65536 - lc);
 }
 
 // k of local contour: 1 - v with v = 1 - |d| x s x 20.
@@ -69,17 +55,6 @@ inline float contrastChannel(float c, float m, float t, float L)
 {
     const float a = m * t + (1.0f - t) * L + powerOf(c - m);
     return MP_clamp(a * c / (L + 0.001f), 0.0f, 1.0f);
-}
-
-template <class Pixel>
-void rowsOf(TaskFuncParams tp, Pixel&& pixel)
-{
-    const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x = 0; x < j.width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
-            pixel(j, tp.params, x, y, at, j.source + 3 * at, j.out + 3 * at);
-        }
 }
 
 } // namespace
