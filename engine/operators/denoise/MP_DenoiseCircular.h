@@ -219,4 +219,19 @@ inline void storeSource(const std::uint16_t* s, std::uint16_t* d)
     d[2] = MP_StoreU16(s[2] * kQ);
 }
 
+// A blended worker's pixel: the selection opacity first (outside the selection the source is
+// stored through the conversion), then result(c) on the source colour c in 0..1 and the tail.
+template <class Result>
+inline void blendedPixel(const MP_JobBlock& j, const MP_Params* p, int x, int y, const std::uint16_t* s,
+                         std::uint16_t* d, Result&& result)
+{
+    const float g = selectionAt(p, x, y, j.width, j.height);
+    if (!(g > 0.0f)) {
+        storeSource(s, d);
+        return;
+    }
+    const MP_float3 c{s[0] * kQ, s[1] * kQ, s[2] * kQ};
+    blendedTail(c, result(c), g, j.blend, j.opacity, d);
+}
+
 } // namespace MP_DenoiseCircular

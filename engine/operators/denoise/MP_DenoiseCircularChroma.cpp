@@ -70,24 +70,20 @@ void MP_TaskDeNoiseColorBlend(TaskFuncParams tp)
 {
     rowsOf(tp, [](const MP_JobBlock& j, const MP_Params* p, int x, int y, std::size_t at, const std::uint16_t* s,
                   std::uint16_t* d) {
-        const float g = selectionAt(p, x, y, j.width, j.height);
-        if (!(g > 0.0f)) {
-            storeSource(s, d);
-            return;
-        }
-        const MP_float3 c{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-        const int lc = j.plane[at];
-        const ColourSums a = colourSums(j, p, x, y, lc);
-        const float q = kQ / a.w;
-        const float mr = a.r * q, mg = a.g * q, mb = a.b * q;
-        const float st = j.strength;
-        const float k = (static_cast<float>(lc) * kQ) / (lum(p, mr, mg, mb) + 0.001f) * st;
-        MP_float3 res{MP_fmin(1.0f, mr * k + (1.0f - st) * c.r), MP_fmin(1.0f, mg * k + (1.0f - st) * c.g),
-                      MP_fmin(1.0f, mb * k + (1.0f - st) * c.b)};
-        const float M = curveAt(lc);
-        if (M < 1.0f)
-            res = {M * res.r + (1.0f - M) * c.r, M * res.g + (1.0f - M) * c.g, M * res.b + (1.0f - M) * c.b};
-        blendedTail(c, res, g, j.blend, j.opacity, d);
+        blendedPixel(j, p, x, y, s, d, [&](const MP_float3& c) {
+            const int lc = j.plane[at];
+            const ColourSums a = colourSums(j, p, x, y, lc);
+            const float q = kQ / a.w;
+            const float mr = a.r * q, mg = a.g * q, mb = a.b * q;
+            const float st = j.strength;
+            const float k = (static_cast<float>(lc) * kQ) / (lum(p, mr, mg, mb) + 0.001f) * st;
+            MP_float3 res{MP_fmin(1.0f, mr * k + (1.0f - st) * c.r), MP_fmin(1.0f, mg * k + (1.0f - st) * c.g),
+                          MP_fmin(1.0f, mb * k + (1.0f - st) * c.b)};
+            const float M = curveAt(lc);
+            if (M < 1.0f)
+                res = {M * res.r + (1.0f - M) * c.r, M * res.g + (1.0f - M) * c.g, M * res.b + (1.0f - M) * c.b};
+            return res;
+        });
     });
 }
 
@@ -112,23 +108,19 @@ void MP_TaskColorCloudsBlend(TaskFuncParams tp)
 {
     rowsOf(tp, [](const MP_JobBlock& j, const MP_Params* p, int x, int y, std::size_t, const std::uint16_t* s,
                   std::uint16_t* d) {
-        const float g = selectionAt(p, x, y, j.width, j.height);
-        if (!(g > 0.0f)) {
-            storeSource(s, d);
-            return;
-        }
-        const MP_float3 c{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-        const float E = lum(p, c.r, c.g, c.b);
-        const int lc = MP_TruncToInt(E * 65535.0f, 0, 65535);
-        const ColourSums a = flatSums(j, p, x, y, lc);
-        const float e = detailOf(a);
-        const float q = kQ / a.w * (1.0f - e);
-        const float qr = e * c.r + a.r * q, qg = e * c.g + a.g * q, qb = e * c.b + a.b * q;
-        const float k = E / (lum(p, qr, qg, qb) + 0.001f);
-        const float M = curveAt(lc);
-        MP_float3 res{M * MP_fmin(1.0f, qr * k) + (1.0f - M) * c.r, M * MP_fmin(1.0f, qg * k) + (1.0f - M) * c.g,
-                      M * MP_fmin(1.0f, qb * k) + (1.0f - M) * c.b};
-        blendedTail(c, res, g, j.blend, j.opacity, d);
+        blendedPixel(j, p, x, y, s, d, [&](const MP_float3& c) {
+            const float E = lum(p, c.r, c.g, c.b);
+            const int lc = MP_TruncToInt(E * 65535.0f, 0, 65535);
+            const ColourSums a = flatSums(j, p, x, y, lc);
+            const float e = detailOf(a);
+            const float q = kQ / a.w * (1.0f - e);
+            const float qr = e * c.r + a.r * q, qg = e * c.g + a.g * q, qb = e * c.b + a.b * q;
+            const float k = E / (lum(p, qr, qg, qb) + 0.001f);
+            const float M = curveAt(lc);
+            MP_float3 res{M * MP_fmin(1.0f, qr * k) + (1.0f - M) * c.r, M * MP_fmin(1.0f, qg * k) + (1.0f - M) * c.g,
+                          M * MP_fmin(1.0f, qb * k) + (1.0f - M) * c.b};
+            return res;
+        });
     });
 }
 
@@ -152,20 +144,16 @@ void MP_TaskDeNoiseBandingBlend(TaskFuncParams tp)
 {
     rowsOf(tp, [](const MP_JobBlock& j, const MP_Params* p, int x, int y, std::size_t, const std::uint16_t* s,
                   std::uint16_t* d) {
-        const float g = selectionAt(p, x, y, j.width, j.height);
-        if (!(g > 0.0f)) {
-            storeSource(s, d);
-            return;
-        }
-        const MP_float3 c{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-        const int lc = MP_TruncToInt(lum(p, c.r, c.g, c.b) * 65535.0f, 0, 65535);
-        const ColourSums a = flatSums(j, p, x, y, lc);
-        const float e = detailOf(a);
-        const float q = kQ / a.w * (1.0f - e);
-        const float M = curveAt(lc);
-        MP_float3 res{(e * c.r + a.r * q) * M + (1.0f - M) * c.r, (e * c.g + a.g * q) * M + (1.0f - M) * c.g,
-                      (e * c.b + a.b * q) * M + (1.0f - M) * c.b};
-        blendedTail(c, res, g, j.blend, j.opacity, d);
+        blendedPixel(j, p, x, y, s, d, [&](const MP_float3& c) {
+            const int lc = MP_TruncToInt(lum(p, c.r, c.g, c.b) * 65535.0f, 0, 65535);
+            const ColourSums a = flatSums(j, p, x, y, lc);
+            const float e = detailOf(a);
+            const float q = kQ / a.w * (1.0f - e);
+            const float M = curveAt(lc);
+            MP_float3 res{(e * c.r + a.r * q) * M + (1.0f - M) * c.r, (e * c.g + a.g * q) * M + (1.0f - M) * c.g,
+                          (e * c.b + a.b * q) * M + (1.0f - M) * c.b};
+            return res;
+        });
     });
 }
 

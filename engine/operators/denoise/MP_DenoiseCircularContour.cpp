@@ -79,18 +79,14 @@ void MP_TaskLocalContourBlend(TaskFuncParams tp)
 {
     rowsOf(tp, [](const MP_JobBlock& j, const MP_Params* p, int x, int y, std::size_t at, const std::uint16_t* s,
                   std::uint16_t* d) {
-        const float g = selectionAt(p, x, y, j.width, j.height);
-        if (!(g > 0.0f)) {
-            storeSource(s, d);
-            return;
-        }
-        const MP_float3 c{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-        const int lc = j.plane[at];
-        const float k = contourGain(luminanceSums(j, p, x, y, lc), lc, j.strength);
-        const float M = curveAt(lc);
-        MP_float3 res{(1.0f - M) * c.r + M * contourChannel(k, c.r), (1.0f - M) * c.g + M * contourChannel(k, c.g),
-                      (1.0f - M) * c.b + M * contourChannel(k, c.b)};
-        blendedTail(c, res, g, j.blend, j.opacity, d);
+        blendedPixel(j, p, x, y, s, d, [&](const MP_float3& c) {
+            const int lc = j.plane[at];
+            const float k = contourGain(luminanceSums(j, p, x, y, lc), lc, j.strength);
+            const float M = curveAt(lc);
+            MP_float3 res{(1.0f - M) * c.r + M * contourChannel(k, c.r), (1.0f - M) * c.g + M * contourChannel(k, c.g),
+                          (1.0f - M) * c.b + M * contourChannel(k, c.b)};
+            return res;
+        });
     });
 }
 
@@ -117,22 +113,18 @@ void MP_TaskColorContrastBlend(TaskFuncParams tp)
 {
     rowsOf(tp, [](const MP_JobBlock& j, const MP_Params* p, int x, int y, std::size_t, const std::uint16_t* s,
                   std::uint16_t* d) {
-        const float g = selectionAt(p, x, y, j.width, j.height);
-        if (!(g > 0.0f)) {
-            storeSource(s, d);
-            return;
-        }
-        const MP_float3 c{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-        const float E = lum(p, c.r, c.g, c.b);
-        const int lc = MP_TruncToInt(E * 65535.0f, 0, 65535);
-        const float t = j.strength / 7.0f;
-        const Sums a = colourSums(j, p, x, y, lc);
-        const float q = kQ / a.w;
-        const float M = curveAt(lc);
-        MP_float3 res{M * contrastChannel(c.r, a.r * q, t, E) + (1.0f - M) * c.r,
-                      M * contrastChannel(c.g, a.g * q, t, E) + (1.0f - M) * c.g,
-                      M * contrastChannel(c.b, a.b * q, t, E) + (1.0f - M) * c.b};
-        blendedTail(c, res, g, j.blend, j.opacity, d);
+        blendedPixel(j, p, x, y, s, d, [&](const MP_float3& c) {
+            const float E = lum(p, c.r, c.g, c.b);
+            const int lc = MP_TruncToInt(E * 65535.0f, 0, 65535);
+            const float t = j.strength / 7.0f;
+            const Sums a = colourSums(j, p, x, y, lc);
+            const float q = kQ / a.w;
+            const float M = curveAt(lc);
+            MP_float3 res{M * contrastChannel(c.r, a.r * q, t, E) + (1.0f - M) * c.r,
+                          M * contrastChannel(c.g, a.g * q, t, E) + (1.0f - M) * c.g,
+                          M * contrastChannel(c.b, a.b * q, t, E) + (1.0f - M) * c.b};
+            return res;
+        });
     });
 }
 

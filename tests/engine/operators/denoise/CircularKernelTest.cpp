@@ -150,7 +150,7 @@ Image reference(const Key& k, const Image& src, int w, int h, const MP_Params& p
             const float mean[3] = {sr / sw, sg / sw, sb / sw};
             const float m01[3] = {sr * (Q / sw), sg * (Q / sw), sb * (Q / sw)};
             const float Mc = M[lc];
-            float res[3];
+            float res[3] = {0.0f, 0.0f, 0.0f};
             std::uint16_t* d = &out[3 * at];
             switch (k.op) {
             case Op::DeNoiseColor:
@@ -358,18 +358,11 @@ TEST_F(CircularKernelTest, DeNoiseColorRadiusFollowsStepsOfFour)
         EXPECT_EQ(k.r, c.r) << "r0 " << c.r0;
         EXPECT_EQ(k.step, c.step) << "r0 " << c.r0;
     }
-    // r0 = 5: rows -4, 0 and 4 only. A picture whose rows 1-3 below and above every row of
-    // interest are wildly coloured but of equal luminance would otherwise leak their colour.
+    // r0 = 5 through the executor: the walk of radius 4 and step 4 (rows -4, 0 and 4 only).
     const Key& k = kKeys[0];
     const Image src = colourNoise(W, H, 4000.0f, 3);
     MP_Params p = keyRecord(k, 5.5f * 3.0f / 50.0f / 0.5f, 0.9f);
-    const Image o = run(k.key, src, p), rf = reference(k, src, W, H, p, false);
-    for (std::size_t i = 0; i < o.size(); ++i)
-        if (std::abs(o[i] - rf[i]) > 1) {
-            ADD_FAILURE() << i << " " << o[i] << " " << rf[i] << " src " << src[i];
-            break;
-        }
-    EXPECT_LE(maxDiff(o, rf), 1);
+    EXPECT_LE(maxDiff(run(k.key, src, p), reference(k, src, W, H, p, false)), 1);
 }
 
 TEST_F(CircularKernelTest, CommonKernelRule)
