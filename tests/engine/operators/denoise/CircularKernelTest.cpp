@@ -362,7 +362,8 @@ TEST_F(CircularKernelTest, DeNoiseColorRadiusFollowsStepsOfFour)
     const Key& k = kKeys[0];
     const Image src = colourNoise(W, H, 4000.0f, 3);
     MP_Params p = keyRecord(k, 5.5f * 3.0f / 50.0f / 0.5f, 0.9f);
-    EXPECT_LE(maxDiff(run(k.key, src, p), reference(k, src, W, H, p, false)), 1);
+    const Image out = run(k.key, src, p);  // completes the record's kernel shape first
+    EXPECT_LE(maxDiff(out, reference(k, src, W, H, p, false)), 1);
 }
 
 TEST_F(CircularKernelTest, CommonKernelRule)
