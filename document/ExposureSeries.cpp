@@ -331,6 +331,8 @@ float CExposureSeries::CalcMatchScore(IExposure *candidate)
     auto *work = allocPlane<uint8_t>(n);
     float score = 0.0f;
     if (bitmap && reduced && work) {
+        std::memset(reduced, 0, size_t(n));
+        std::memset(work, 0, size_t(n));
         const SMTBSize4 size4;
         MP_CalcMTB(-1, candidate->m_pPreviewImage, bitmap, m_iPreviewWidth, m_iPreviewHeight, nullptr, nullptr,
                    nullptr);

@@ -282,6 +282,7 @@ void CExposureSeries::CalcGlobalHDRWeights(int method)
         if (reference && bitmap && scratch) {
             // The master's bitmap is the reference; without a master it stays empty.
             std::memset(reference, 0, size_t(n));
+            std::memset(bitmap, 0, size_t(n));
             for (const CExposure *x : m_Exposures)
                 if (x->m_bMaster) {
                     MP_CalcMTB(-1, x->m_pPreviewImage, scratch, pw, ph, nullptr, nullptr, nullptr);
