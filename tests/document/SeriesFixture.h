@@ -2,6 +2,7 @@
 // Small series for the series tests: exposures made straight from pixel planes (no files), a
 // recorder of the progress channel's texts, and the engine settings every case starts from.
 
+#include "document/AlignmentThread.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
@@ -9,6 +10,7 @@
 #include "gui/ShellServices.h"
 #include "tests/document/TestSupport.h"
 
+#include <QtCore/QMutex>
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>
 
@@ -92,6 +94,45 @@ public:
 
 private:
     HDRProgressThread m_Thread;
+};
+
+struct SJob {
+    int job;
+    const IExposure *exposure;
+    float luminance, target;
+    int width, height;
+    const int16_t *map;
+    float p0, p1;
+};
+
+// Every job the series starts, in start order (the pool runs one at a time in these tests).
+class CJobLog {
+public:
+    CJobLog()
+    {
+        MP_UI_SetMultithreading(0);
+        CAlignmentThread::s_JobObserver = [this](CAlignmentThread *t, bool started) {
+            if (!started)
+                return;
+            QMutexLocker lock(&m_Mutex);
+            jobs.push_back({t->m_iJob, t->m_pExposure, t->m_fLuminance, t->m_fTarget, t->m_iWidth, t->m_iHeight,
+                            t->m_pMap, t->m_pParams ? t->m_pParams->p[0][0] : -1.0f,
+                            t->m_pParams ? t->m_pParams->p[1][0] : -1.0f});
+        };
+    }
+    ~CJobLog() { CAlignmentThread::s_JobObserver = nullptr; }
+    std::vector<SJob> Of(int job) const
+    {
+        std::vector<SJob> r;
+        for (const SJob &j : jobs)
+            if (j.job == job)
+                r.push_back(j);
+        return r;
+    }
+    std::vector<SJob> jobs;
+
+private:
+    QMutex m_Mutex;
 };
 
 class SeriesTest : public ::testing::Test {

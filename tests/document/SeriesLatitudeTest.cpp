@@ -2,10 +2,8 @@
 // arguments, seen through the job observer and the stand-in record.
 #include "tests/document/SeriesFixture.h"
 
-#include "document/AlignmentThread.h"
 #include "engine/image/MP_ImageStatistics.h"
 
-#include <QtCore/QMutex>
 #include <QtWidgets/QCheckBox>
 #include <cmath>
 #include <functional>
@@ -14,45 +12,6 @@
 using namespace seriestest;
 
 namespace {
-
-struct SJob {
-    int job;
-    const IExposure *exposure;
-    float luminance, target;
-    int width, height;
-    const int16_t *map;
-    float p0, p1;
-};
-
-// Every job the series starts, in start order (the pool runs one at a time in these tests).
-class CJobLog {
-public:
-    CJobLog()
-    {
-        MP_UI_SetMultithreading(0);
-        CAlignmentThread::s_JobObserver = [this](CAlignmentThread *t, bool started) {
-            if (!started)
-                return;
-            QMutexLocker lock(&m_Mutex);
-            jobs.push_back({t->m_iJob, t->m_pExposure, t->m_fLuminance, t->m_fTarget, t->m_iWidth, t->m_iHeight,
-                            t->m_pMap, t->m_pParams ? t->m_pParams->p[0][0] : -1.0f,
-                            t->m_pParams ? t->m_pParams->p[1][0] : -1.0f});
-        };
-    }
-    ~CJobLog() { CAlignmentThread::s_JobObserver = nullptr; }
-    std::vector<SJob> Of(int job) const
-    {
-        std::vector<SJob> r;
-        for (const SJob &j : jobs)
-            if (j.job == job)
-                r.push_back(j);
-        return r;
-    }
-    std::vector<SJob> jobs;
-
-private:
-    QMutex m_Mutex;
-};
 
 // Both images of an exposure one flat grey.
 void setFlat(CExposure *e, uint16_t v)
