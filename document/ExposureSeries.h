@@ -124,6 +124,8 @@ public:
 private:
     // Frame of the per-exposure geometry operations: one job per exposure, waited for.
     void RunExposureJobs(int job, int budgetWidth, int budgetHeight, int x0, int y0, int x1, int y1);
+    // Both quarter turns: the jobs, then width and height exchanged at both sizes.
+    int QuarterTurn(int job, const char *name);
 };
 
 // The most recently constructed series; none after any series is destroyed.

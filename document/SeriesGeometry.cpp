@@ -84,20 +84,20 @@ int CExposureSeries::Flip()
 
 int CExposureSeries::RotateLeft()
 {
-    const double start = MP_GetTime();
-    RunExposureJobs(CAlignmentThread::eJOB_ROTATE_LEFT, m_iWidth + 20, m_iHeight + 20, 0, 0, 0, 0);
-    std::swap(m_iWidth, m_iHeight);
-    std::swap(m_iPreviewWidth, m_iPreviewHeight);
-    logTime(start, "RotateLeft");
-    return 0;
+    return QuarterTurn(CAlignmentThread::eJOB_ROTATE_LEFT, "RotateLeft");
 }
 
 int CExposureSeries::RotateRight()
 {
+    return QuarterTurn(CAlignmentThread::eJOB_ROTATE_RIGHT, "RotateRight");
+}
+
+int CExposureSeries::QuarterTurn(int job, const char *name)
+{
     const double start = MP_GetTime();
-    RunExposureJobs(CAlignmentThread::eJOB_ROTATE_RIGHT, m_iWidth + 20, m_iHeight + 20, 0, 0, 0, 0);
+    RunExposureJobs(job, m_iWidth + 20, m_iHeight + 20, 0, 0, 0, 0);
     std::swap(m_iWidth, m_iHeight);
     std::swap(m_iPreviewWidth, m_iPreviewHeight);
-    logTime(start, "RotateRight");
+    logTime(start, name);
     return 0;
 }

@@ -43,6 +43,18 @@ float deGhostBlurRadius(int w, int h, float s)
     return float(std::max(w, h)) * (0.5f - 0.48f * s) * 0.48f - 1.0f;
 }
 
+// A job for one exposure that knows both sizes of the series.
+CAlignmentThread *addSizedJob(CAlignmentThreadPool &pool, int kind, CExposure *exposure, const IExposure &series)
+{
+    CAlignmentThread *job = pool.AddThread(kind);
+    job->m_pExposure = exposure;
+    job->m_iWidth = series.m_iWidth;
+    job->m_iHeight = series.m_iHeight;
+    job->m_iPreviewWidth = series.m_iPreviewWidth;
+    job->m_iPreviewHeight = series.m_iPreviewHeight;
+    return job;
+}
+
 } // namespace
 
 void CExposureSeries::OptimizeLatitude()
@@ -96,12 +108,7 @@ void CExposureSeries::OptimizeLatitude()
                 char text[64];
                 std::snprintf(text, sizeof(text), ": %6.4f dlum: %6.4f", double(g), double(t));
                 logLine(7, x->GetFileName() + QString::fromLatin1(text));
-                CAlignmentThread *job = pool.AddThread(CAlignmentThread::eJOB_MATCH_EXPOSURE);
-                job->m_pExposure = x;
-                job->m_iWidth = m_iWidth;
-                job->m_iHeight = m_iHeight;
-                job->m_iPreviewWidth = m_iPreviewWidth;
-                job->m_iPreviewHeight = m_iPreviewHeight;
+                CAlignmentThread *job = addSizedJob(pool, CAlignmentThread::eJOB_MATCH_EXPOSURE, x, *this);
                 job->m_pImage = x->m_pImage;
                 job->m_pReference = x->m_pImage;
                 job->m_pPreviewImage = x->m_pPreviewImage;
@@ -190,12 +197,7 @@ void CExposureSeries::AutoDeGhost(float strength)
                 CExposure *x = m_Exposures[i];
                 if (x->m_bSynthetic || int(i) == ref)
                     continue;
-                CAlignmentThread *job = pool.AddThread(CAlignmentThread::eJOB_DEGHOST_WEIGHTS);
-                job->m_pExposure = x;
-                job->m_iWidth = m_iWidth;
-                job->m_iHeight = m_iHeight;
-                job->m_iPreviewWidth = m_iPreviewWidth;
-                job->m_iPreviewHeight = m_iPreviewHeight;
+                CAlignmentThread *job = addSizedJob(pool, CAlignmentThread::eJOB_DEGHOST_WEIGHTS, x, *this);
                 job->m_pImage = x->m_pPreviewImage;
                 job->m_pReferenceBitmap = reference;
                 job->m_pPreviewMap = x->m_pPreviewGhostMap;
