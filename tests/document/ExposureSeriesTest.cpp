@@ -3,6 +3,7 @@
 #include "tests/document/SeriesFixture.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/image/MP_Resample.h"
 #include "platform/Platform.h"
 
 #include <FreeImage.h>
@@ -142,6 +143,26 @@ TEST_F(ExposureSeriesTest, AccessorsClampAndFollowThePreviewFlag)
     EXPECT_EQ(s.GetExposureFileName(99), s.m_Exposures[2]->GetFileName());
     s.m_Exposures[1]->m_bActive = false;
     EXPECT_EQ(s.CountActiveExposures(), 2);
+}
+
+TEST_F(ExposureSeriesTest, UpdatePreviewBuffersResamplesEveryFullImage)
+{
+    CExposureSeries s;
+    Fill(s, {0.2f, 0.4f});
+    CExposure *noPreview = MakeExposure(0.6f, 3);
+    std::free(noPreview->m_pPreviewImage);
+    noPreview->m_pPreviewImage = nullptr;
+    s.m_Exposures.push_back(noPreview);
+    s.UpdatePreviewBuffers();
+    std::vector<uint16_t> expected(size_t(s.m_iPreviewWidth) * s.m_iPreviewHeight * 3);
+    for (size_t i = 0; i < 2; ++i) {
+        const CExposure *e = s.m_Exposures[i];
+        MP_ResampleRGB16(float(s.m_iPreviewWidth), float(s.m_iPreviewHeight), float(s.m_iPreviewWidth),
+                         float(s.m_iWidth), float(s.m_iHeight), 0, 0, float(s.m_iWidth), float(s.m_iHeight),
+                         e->m_pImage, expected.data());
+        EXPECT_EQ(std::memcmp(expected.data(), e->m_pPreviewImage, expected.size() * 2), 0) << i;
+    }
+    EXPECT_EQ(noPreview->m_pPreviewImage, nullptr);
 }
 
 TEST_F(ExposureSeriesTest, CalcStateSeesEveryInput)
