@@ -92,12 +92,44 @@ QString collapsiblesFile()
 }
 } // namespace
 
+HDRTimelineDockWidget::HDRTimelineDockWidget(QWidget *parent) : QDockWidget(parent) {}
+
+void HDRTimelineDockWidget::clearHighlights()
+{
+    ++m_iClearHighlightsCalls;
+}
+
+HDRExposureDockWidget::HDRExposureDockWidget(QWidget *parent) : QDockWidget(parent)
+{
+    m_pWeightPresetComboBox = new QComboBox(this);
+    for (int i = 0; i < 5; ++i)
+        m_pWeightPresetComboBox->addItem(QString::number(i));
+    m_pWeightPresetComboBox->setCurrentIndex(1);
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    m_RecordedCalls << QStringLiteral("updateWindowTitle");
+}
+
+void HDRMainWindow::fitPreviewIfPending()
+{
+    m_RecordedCalls << QStringLiteral("fitPreviewIfPending");
+}
+
+void HDRMainWindow::refreshCompareDock()
+{
+    m_RecordedCalls << QStringLiteral("refreshCompareDock");
+}
+
 HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent)
 {
     g_pMainWindow = this;
     MP_SetMainWindowServices(this);
     showInfoAct = new QAction(tr("Informationen"), this);
     showInfoAct->setCheckable(true);
+    saveProjectAct = new QAction(tr("Projekt speichern"), this);
+    saveProjectAct->setEnabled(false);
     connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
 
     // The program's icons are compiled in as the icon theme "silk".

@@ -7,6 +7,7 @@
 #include "gui/HDRDockWidget.h"
 
 #include <QtCore/QMutex>
+#include <QtCore/QStringList>
 #include <QtCore/QWaitCondition>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QDialog>
@@ -35,6 +36,21 @@ public:
 
     bool m_bPreviewMode = true;   // documents work on their preview-size buffers
     bool m_bRealtimeMode = true;
+};
+
+// The undo-history dock as far as the document reaches it; records its calls.
+class HDRTimelineDockWidget : public QDockWidget {
+public:
+    explicit HDRTimelineDockWidget(QWidget *parent = nullptr);
+    void clearHighlights();
+    int m_iClearHighlightsCalls = 0;
+};
+
+// The exposure dock as far as the document reaches it: the weighting box, items 0..4.
+class HDRExposureDockWidget : public QDockWidget {
+public:
+    explicit HDRExposureDockWidget(QWidget *parent = nullptr);
+    QComboBox *m_pWeightPresetComboBox = nullptr;
 };
 
 class HDRMainWindow : public QMainWindow, public IMainWindowServices {
@@ -66,6 +82,18 @@ public:
     bool hasCollapsibleState(const QString &key) const;
 
     QAction *showInfoAct = nullptr;
+
+    // What the document's calculation touches of the window; the calls are recorded by name in
+    // m_RecordedCalls until their bodies exist.
+    QAction *saveProjectAct = nullptr; // enabled: unsaved changes
+    int m_iChangeCounter = 0;
+    void updateWindowTitle();
+    void fitPreviewIfPending();
+    void refreshCompareDock();
+    QDockWidget *m_pPostProcessingDockWidget = nullptr;
+    HDRTimelineDockWidget *m_pTimelineDock = nullptr;
+    HDRExposureDockWidget *m_pExposureSeriesDock = nullptr;
+    QStringList m_RecordedCalls;
 
     // FreeImage entry points with a QString path (UTF-8 on this platform). Safe on any thread;
     // they never show a message. Formats are FREE_IMAGE_FORMAT values, -1 when unknown.

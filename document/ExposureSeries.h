@@ -1,0 +1,132 @@
+#pragma once
+// The open document: the exposures of one series, its result image (the IExposure part), the
+// parameters of the last merge and the record that lets an unchanged series skip a new merge.
+
+#include "document/Exposure.h"
+#include "document/Project.h"
+#include "document/SeriesUtils.h"
+
+#include <QtCore/QString>
+#include <cstdint>
+#include <vector>
+
+class CExposureSeries;
+
+// Rows x values of the merge parameters (the p rows of an MP_Params).
+constexpr int kMergeParamRows = 11;
+constexpr int kMergeParamValues = 256;
+
+// The inputs of the last recorded merge.
+struct SHDRCalcState {
+    struct SEntry {
+        const CExposure *pExposure = nullptr;
+        float fAvgLuminance = 0.0f;
+        float fGlobalWeight = 0.0f;
+        bool bActive = false;
+        bool bMaster = false;
+        bool bSynthetic = false;
+        float fExposureValue = 0.0f;
+    };
+
+    SHDRCalcState() { Reset(); }
+    // Empty: no entries, no text, all parameters 0.
+    void Reset();
+    void Capture(const CExposureSeries &series);
+    // Exact comparison (NaN differs); recorded entries beyond the series' count are not looked at.
+    bool Equals(const CExposureSeries &series) const;
+
+    std::vector<SEntry> m_Entries;
+    QString m_strName;
+    float m_fParams[kMergeParamRows][kMergeParamValues];
+};
+
+class CExposureSeries : public IExposure, public IProject {
+public:
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    // The series' newly allocated result buffers are not cleared.
+    void Clear() override;
+    // Project storage of the series is written elsewhere; these keep the participant callable.
+    void SaveProject(QSettings *settings, const QString &folder) override;
+    void LoadProject(QSettings *settings, const QString &folder) override;
+
+    // Accessors: the index is clamped to the series; the preview or full-size plane by the
+    // preview-mode flag; none (or an empty name) for an empty series.
+    uint16_t *GetExposureImage(int index) const;
+    uint16_t *GetExposureWeightMap(int index) const;
+    int16_t *GetExposureGhostMap(int index) const;
+    QString GetExposureFileName(int index) const;
+    int GetExposureCount() const { return int(m_Exposures.size()); }
+    CExposure *GetExposure(int index) const;
+
+    void SwapExposures(int a, int b);
+    // Stable: equal luminances keep their order.
+    void SortByLuminance();
+    void UpdateSyntheticExposures();
+    void UpdatePreviewBuffers();
+
+    // Adds one loaded image; true when the series holds exactly one exposure afterwards. The
+    // request's bitmap is consumed on every path (its pointer cleared).
+    bool AddExposure(SExp &request);
+    // Keeps at most three exposures, sorted by luminance; the series takes ownership of one it keeps
+    // and the caller keeps one it refuses (false).
+    bool AddBatchExposure(CExposure *exposure);
+    // How well a loaded image fits this series, 0..1.
+    float CalcMatchScore(IExposure *candidate);
+
+    int CountActiveExposures() const;
+    // Takes one hold of the memory reserve; false (with the out-of-memory line, the hold given
+    // back) when the block cannot be had.
+    bool TakeMemoryReserve();
+    // Gives one hold back; frees the block when the count reaches 0. Returns the new count.
+    int ReleaseMemoryReserve();
+    QString GetCalcStateName() const { return m_strCalcStateName; }
+
+    // Master choice and removal.
+    void UpdateMaster();
+    void RemoveExposure(CExposure *exposure, bool deleteIt, bool masterAllowed);
+    void DeleteExposure(CExposure *exposure, bool deleteIt, bool masterAllowed);
+
+    // Preparation of the exposures for the merge.
+    void OptimizeLatitude();
+    void ClearGhostMaps();
+    void AutoDeGhost(float strength);
+    void CalcGlobalHDRWeights(int method);
+
+    // The result image; false when it was skipped because nothing changed.
+    bool CalcHDR(bool force, bool fullSizeOnlyInVideo);
+    void StoreCalcState();
+    bool HasCalcStateChanged(bool reset);
+
+    // Geometry of every exposure at once; each returns 0.
+    int Resize(int x0, int y0, int x1, int y1, bool preview);
+    int Mirror();
+    int Flip();
+    int RotateLeft();
+    int RotateRight();
+
+    static constexpr std::size_t kMemoryReserveBytes = 168000000;
+
+    bool m_bFresh = true;
+    std::vector<CExposure *> m_Exposures;
+    CExposure *m_pSyntheticSource = nullptr;
+    QString m_strCalcStateName;
+    float m_fMergeParams[kMergeParamRows][kMergeParamValues] = {};
+    void *m_pMemoryReserve = nullptr;
+    int m_iMemoryReserveCount = 0;
+    float m_fDynamicRatio = 1.0f;
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
+    uint16_t *m_pDepthMap = nullptr;
+    SHDRCalcState m_CalcState;
+
+private:
+    // Frame of the per-exposure geometry operations: one job per exposure, waited for.
+    void RunExposureJobs(int job, int budgetWidth, int budgetHeight, int x0, int y0, int x1, int y1);
+    // Both quarter turns: the jobs, then width and height exchanged at both sizes.
+    int QuarterTurn(int job, const char *name);
+};
+
+// The most recently constructed series; none after any series is destroyed.
+extern CExposureSeries *g_pCurrentExposureSeries;
