@@ -219,6 +219,9 @@ TEST_F(ExposureSeriesTest, MatchScoreChecksSizeExtensionAndCaptureTime)
     Fill(s, {0.2f, 0.4f, 0.6f});
     for (int i = 0; i < 3; ++i)
         s.m_Exposures[size_t(i)]->m_iCaptureTime = 1000 + 50 * i;
+    // One picture everywhere: the bitmaps agree fully, so the score is the time factor alone.
+    for (int i = 1; i < 3; ++i)
+        CopyPreview(s.m_Exposures[size_t(i)], s.m_Exposures[0]);
     MP_UI_SetAlignMTBSize(6);
 
     struct SCase {
@@ -245,6 +248,8 @@ TEST_F(ExposureSeriesTest, MatchScoreChecksSizeExtensionAndCaptureTime)
         std::unique_ptr<CExposure> candidate(MakeExposure(0.5f, 9, c.w, 48));
         candidate->m_strFileName = c.file;
         candidate->m_iCaptureTime = c.time;
+        if (c.w == 64)
+            CopyPreview(candidate.get(), s.m_Exposures[0]);
         const float score = s.CalcMatchScore(candidate.get());
         EXPECT_NEAR(score * score, c.scoreSquared, 1e-5f);
         EXPECT_EQ(MP_UI_GetAlignMTBSize(), 6);
@@ -255,6 +260,8 @@ TEST_F(ExposureSeriesTest, MatchScoreChecksSizeExtensionAndCaptureTime)
     Fill(two, {0.2f, 0.4f});
     two.m_Exposures[0]->m_iCaptureTime = 1000;
     std::unique_ptr<CExposure> late(MakeExposure(0.5f, 9));
+    CopyPreview(two.m_Exposures[1], two.m_Exposures[0]);
+    CopyPreview(late.get(), two.m_Exposures[0]);
     late->m_strFileName = QStringLiteral("y.tif");
     late->m_iCaptureTime = 5000;
     EXPECT_FLOAT_EQ(two.CalcMatchScore(late.get()), 1.0f);
@@ -265,11 +272,13 @@ TEST_F(ExposureSeriesTest, MatchScoreSamplesAtTheSquareRootStep)
     CExposureSeries s;
     Fill(s, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.95f});
     std::unique_ptr<CExposure> candidate(MakeExposure(0.5f, 20));
-    s.CalcMatchScore(candidate.get());
-    // Ten exposures, step 3: indices 0, 3, 6, 9.
-    EXPECT_EQ(MP_StandInCallCount("MP_CalcMTBDifference"), 4);
-    EXPECT_EQ(MP_StandInCallCount("MP_CalcMTB"), 1);
-    EXPECT_EQ(MP_StandInCallCount("MP_ReduceMTB"), 1);
+    // Ten exposures, step 3: only indices 0, 3, 6 and 9 are compared. They show the candidate's
+    // picture, the others another one, so any other sample would lower the score below 1.
+    for (int i : {0, 3, 6, 9})
+        CopyPreview(s.m_Exposures[size_t(i)], candidate.get());
+    EXPECT_FLOAT_EQ(s.CalcMatchScore(candidate.get()), 1.0f);
+    CopyPreview(s.m_Exposures[3], s.m_Exposures[4]);
+    EXPECT_LT(s.CalcMatchScore(candidate.get()), 1.0f);
 }
 
 Platform::MemoryStatus g_Memory;

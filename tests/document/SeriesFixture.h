@@ -62,6 +62,13 @@ inline void Fill(CExposureSeries &s, std::initializer_list<float> luminances, in
     s.m_iPreviewHeight = h / 2;
 }
 
+// Gives dst the preview picture of src, so that their threshold bitmaps agree everywhere.
+inline void CopyPreview(CExposure *dst, const CExposure *src)
+{
+    std::memcpy(dst->m_pPreviewImage, src->m_pPreviewImage,
+                size_t(src->m_iPreviewWidth) * size_t(src->m_iPreviewHeight) * 6);
+}
+
 inline int IndexOf(const CExposureSeries &s, const CExposure *e)
 {
     for (size_t i = 0; i < s.m_Exposures.size(); ++i)

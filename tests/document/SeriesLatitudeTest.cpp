@@ -209,10 +209,17 @@ TEST_F(SeriesLatitudeTest, WeightEdgeCases)
     Fill(mtb, {0.2f, 0.4f, 0.6f});
     mtb.m_Exposures[1]->m_bMaster = true;
     mtb.m_Exposures[2]->m_bSynthetic = true;
+    CopyPreview(mtb.m_Exposures[0], mtb.m_Exposures[1]);
     mtb.CalcGlobalHDRWeights(3);
-    EXPECT_EQ(MP_StandInCallCount("MP_CalcMTBEquality"), 1);
     for (CExposure *e : mtb.m_Exposures)
         EXPECT_FLOAT_EQ(e->m_fGlobalWeight, 1.0f);
+    // Another picture than the master's scores below 1; the synthetic one stays at 1.
+    CExposure *other = MakeExposure(0.2f, 77);
+    CopyPreview(mtb.m_Exposures[0], other);
+    delete other;
+    mtb.CalcGlobalHDRWeights(3);
+    EXPECT_LT(mtb.m_Exposures[0]->m_fGlobalWeight, 1.0f);
+    EXPECT_FLOAT_EQ(mtb.m_Exposures[2]->m_fGlobalWeight, 1.0f);
 
     // An empty series changes nothing and does not fail.
     CExposureSeries empty;
