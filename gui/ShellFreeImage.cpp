@@ -12,7 +12,7 @@
 #include <mutex>
 
 // The wide-character FreeImage calls do nothing on this platform; file names go in as UTF-8 bytes.
-FIBITMAP *HDRMainWindow::fiLoad(int format, const QString &path, int flags)
+FIBITMAP *IShellServices::fiLoad(int format, const QString &path, int flags)
 {
     if (format < 0 || path.isEmpty())
         return nullptr;
@@ -20,7 +20,7 @@ FIBITMAP *HDRMainWindow::fiLoad(int format, const QString &path, int flags)
     return FreeImage_Load(FREE_IMAGE_FORMAT(format), name.constData(), flags);
 }
 
-int HDRMainWindow::fiGetFileType(const QString &path, int size)
+int IShellServices::fiGetFileType(const QString &path, int size)
 {
     if (path.isEmpty())
         return FIF_UNKNOWN;
@@ -28,7 +28,7 @@ int HDRMainWindow::fiGetFileType(const QString &path, int size)
     return FreeImage_GetFileType(name.constData(), size);
 }
 
-int HDRMainWindow::fiGetFIFFromFilename(const QString &path)
+int IShellServices::fiGetFIFFromFilename(const QString &path)
 {
     if (path.isEmpty())
         return FIF_UNKNOWN;
@@ -36,14 +36,14 @@ int HDRMainWindow::fiGetFIFFromFilename(const QString &path)
     return FreeImage_GetFIFFromFilename(name.constData());
 }
 
-FIBITMAP *HDRMainWindow::autoRotateFromExif(FIBITMAP *bitmap)
+FIBITMAP *IShellServices::autoRotateFromExif(FIBITMAP *bitmap)
 {
     if (!bitmap || !g_pRAWDevelopmentWindow || !g_pRAWDevelopmentWindow->m_pOrientationCheckBox->isChecked())
         return bitmap;
     return rotateByExifOrientation(bitmap);
 }
 
-FIBITMAP *HDRMainWindow::rotateByExifOrientation(FIBITMAP *bitmap)
+FIBITMAP *IShellServices::rotateByExifOrientation(FIBITMAP *bitmap)
 {
     if (!bitmap)
         return bitmap;
@@ -75,7 +75,7 @@ FIBITMAP *HDRMainWindow::rotateByExifOrientation(FIBITMAP *bitmap)
     return rotated;
 }
 
-int HDRMainWindow::fiReadableFormat(const QString &path)
+int IShellServices::fiReadableFormat(const QString &path)
 {
     int format = fiGetFileType(path, 0);
     if (format == FIF_UNKNOWN)
@@ -91,7 +91,7 @@ namespace {
 float rawPreviewLuminance(const QString &path)
 {
     float luminance = -1.0f;
-    FIBITMAP *preview = HDRMainWindow::fiLoad(FIF_RAW, path, RAW_PREVIEW);
+    FIBITMAP *preview = IShellServices::fiLoad(FIF_RAW, path, RAW_PREVIEW);
     if (!preview)
         return luminance;
     const unsigned w = FreeImage_GetWidth(preview);
@@ -108,7 +108,7 @@ float rawPreviewLuminance(const QString &path)
 
 } // namespace
 
-FIBITMAP *HDRMainWindow::fiLoadReadable(int format, const QString &path, float *previewLuminance,
+FIBITMAP *IShellServices::fiLoadReadable(int format, const QString &path, float *previewLuminance,
                                         bool measureRawPreview)
 {
     float luminance = -1.0f;
@@ -127,12 +127,12 @@ FIBITMAP *HDRMainWindow::fiLoadReadable(int format, const QString &path, float *
     return bitmap;
 }
 
-FIBITMAP *HDRMainWindow::LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview)
+FIBITMAP *IShellServices::LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview)
 {
     return fiLoadReadable(fiReadableFormat(path), path, previewLuminance, measureRawPreview);
 }
 
-FIBITMAP *HDRMainWindow::LoadImageToFiBitmap(const QString &path, float *previewLuminance)
+FIBITMAP *IShellServices::LoadImageToFiBitmap(const QString &path, float *previewLuminance)
 {
     const bool measure = g_pRAWDevelopmentWindow && g_pRAWDevelopmentWindow->m_pRAWjpgprvlumCheckBox->isChecked();
     return LoadImageToFiBitmap(path, previewLuminance, measure);
