@@ -131,6 +131,18 @@ TEST_F(Program, FullStartLogsEveryStepAndEndsCleanly)
                   .value(QStringLiteral("locale")).toString(), QStringLiteral("de_DE"));
 }
 
+TEST_F(Program, ScreenSizeReachesTheEngine)
+{
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    for (const char *size : {"1920x1080", "3839x2160", "3840x2160"}) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=%1/screen_%2.json")
+                                                          .arg(QStringLiteral(TAVREL_SCREENS_DIR), QLatin1String(size)));
+        ASSERT_EQ(run({}), 0) << size;
+        const QByteArray expected = "Setting Screen Resolution: " + QByteArray(size).replace('x', " x ") + "\n";
+        EXPECT_TRUE(startupLog().contains(expected)) << size << "\n" << startupLog().toStdString();
+    }
+}
+
 TEST_F(Program, SystemLocaleChoosesTheLanguage)
 {
     env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
