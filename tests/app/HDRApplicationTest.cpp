@@ -5,6 +5,7 @@
 #include "gui/HelperServices.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "platform/SingleInstance.h"
+#include "tests/common/RunBeside.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -88,18 +89,7 @@ bool sendToSelf(const QString &text)
     Platform::SingleInstance secondary(key);
     if (!secondary.isRunning())
         return false;
-    std::atomic<bool> done{false};
-    bool delivered = false;
-    std::thread thread([&] {
-        delivered = secondary.sendMessage(text);
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    thread.join();
-    return delivered;
+    return RunBeside([&] { return secondary.sendMessage(text); });
 }
 
 TEST(MessageDelivery, MessagesWaitWhileAModalWindowIsOpen)

@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "tests/common/RunBeside.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -16,24 +17,6 @@ namespace {
 using Platform::SingleInstance;
 
 const QString kKey = QStringLiteral("TAVREL_TEST_5A5A5A5A");
-
-// Runs work on a thread of its own while this thread keeps the event loop going.
-bool runBeside(const std::function<bool()> &work)
-{
-    std::atomic<bool> done{false};
-    bool result = false;
-    std::thread thread([&] {
-        result = work();
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    thread.join();
-    QCoreApplication::processEvents();
-    return result;
-}
 
 QStringList takeAll(SingleInstance &primary)
 {
@@ -56,7 +39,7 @@ TEST(SingleInstance, SecondInstanceDeliversMessagesUnchangedAndInOrder)
     const QStringList sent = {QString(), QStringLiteral("/home/jö/Bilder/Straße 日本.tif -x"),
                               QStringLiteral("a.tif"), QStringLiteral("b.tif")};
     for (const QString &text : sent)
-        EXPECT_TRUE(runBeside([&] { return secondary.sendMessage(text); })) << text.toStdString();
+        EXPECT_TRUE(RunBeside([&] { return secondary.sendMessage(text); })) << text.toStdString();
     EXPECT_EQ(takeAll(primary), sent);
     EXPECT_FALSE(primary.sendMessage(QStringLiteral("x")));  // the primary sends nowhere
 }
@@ -69,7 +52,7 @@ TEST(SingleInstance, BadlyFramedOrOversizedMessagesAreDropped)
     const QByteArray tooLong = "1" + QByteArray(SingleInstance::kMaxMessageBytes + 10, 'a');
     const QByteArray writes[] = {QByteArrayLiteral("2abc"), QByteArray("x\0", 2), tooLong};
     for (const QByteArray &bytes : writes) {
-        const bool answered = runBeside([&] {
+        const bool answered = RunBeside([&] {
             QLocalSocket socket;
             socket.connectToServer(path);
             if (!socket.waitForConnected(5000))
@@ -84,7 +67,7 @@ TEST(SingleInstance, BadlyFramedOrOversizedMessagesAreDropped)
     EXPECT_EQ(primary.pendingMessages(), 0);
 
     SingleInstance secondary(kKey);
-    EXPECT_TRUE(runBeside([&] { return secondary.sendMessage(QStringLiteral("still open")); }));
+    EXPECT_TRUE(RunBeside([&] { return secondary.sendMessage(QStringLiteral("still open")); }));
     EXPECT_EQ(takeAll(primary), QStringList{QStringLiteral("still open")});
 }
 
@@ -107,7 +90,7 @@ TEST(SingleInstance, EndedPrimaryFreesTheKey)
     EXPECT_FALSE(next.isRunning());
     EXPECT_TRUE(next.isListening());
     SingleInstance secondary(kKey);
-    EXPECT_FALSE(runBeside([&] { return secondary.sendMessage(QString(SingleInstance::kMaxMessageBytes, QChar('a'))); }));
+    EXPECT_FALSE(RunBeside([&] { return secondary.sendMessage(QString(SingleInstance::kMaxMessageBytes, QChar('a'))); }));
 }
 
 TEST(SingleInstance, NamesFollowTheHomeFolderAndFitTheSocketLimit)
