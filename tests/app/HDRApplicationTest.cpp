@@ -177,7 +177,7 @@ TEST_F(CrashHandler, ExceptionWithoutDocumentShowsTheBoxAndEndsTheLoop)
         QCoreApplication::sendEvent(&thrower, &again);
         d.accept();
     });
-    HDRMainWindow window(QString(), QString());
+    HDRMainWindow window{QString(), QString()};
     EXPECT_EQ(runThrowing(thrower), 0);
     ASSERT_EQ(texts.size(), 1);
     const QString &text = texts.first();
