@@ -10,4 +10,4 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 BUILD_DIR="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD_DIR"
-exec "$BUILD_DIR/app/tavrel-selfcheck" "$@"
+exec "$BUILD_DIR/app/tavrel" "$@"

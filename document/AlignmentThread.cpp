@@ -34,7 +34,7 @@ namespace {
 // Side-file flags of the block transform: the project's save mode.
 int saveMode()
 {
-    return g_pMainWindow ? g_pMainWindow->getSaveMode() : 8;
+    return g_pShellServices ? g_pShellServices->getSaveMode() : 8;
 }
 
 int storeMaps(CExposure *e, const QString &imageFile, const QString &mapFile)
@@ -170,7 +170,7 @@ void CAlignmentThread::runJob()
         m_iResult = zoom();
         break;
     case eJOB_LOAD_IMAGE:
-        m_pBitmap = HDRMainWindow::LoadImageToFiBitmap(QString(m_strPath), &m_fPreviewLuminance, m_bMeasureRawPreview);
+        m_pBitmap = IShellServices::LoadImageToFiBitmap(QString(m_strPath), &m_fPreviewLuminance, m_bMeasureRawPreview);
         break;
     case eJOB_ALIGN_SCROLL_ROTATE_ZOOM:
         wholeRect();

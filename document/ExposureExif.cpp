@@ -171,16 +171,16 @@ void LoadExif(CExposure *exposure)
         return;
     const double start = MP_GetTime();
     const QString &path = exposure->m_strFilePath;
-    int format = HDRMainWindow::fiGetFileType(path, 0);
+    int format = IShellServices::fiGetFileType(path, 0);
     if (format == FIF_UNKNOWN)
-        format = HDRMainWindow::fiGetFIFFromFilename(path);
+        format = IShellServices::fiGetFIFFromFilename(path);
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format))) {
         FIBITMAP *bitmap = nullptr;
         if (format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF) {
             const int flags = FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)) ? FIF_LOAD_NOPIXELS : 0;
-            bitmap = HDRMainWindow::fiLoad(format, path, flags);
+            bitmap = IShellServices::fiLoad(format, path, flags);
         } else if (format == FIF_RAW) {
-            bitmap = HDRMainWindow::fiLoad(format, path, RAW_PREVIEW);
+            bitmap = IShellServices::fiLoad(format, path, RAW_PREVIEW);
         }
         if (bitmap) {
             exposure->ReadExifModels(bitmap);

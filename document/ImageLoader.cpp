@@ -33,7 +33,7 @@ CLoadThread::CLoadThread(const QString &path, bool load) : m_strPath(path), m_bL
 void CLoadThread::run()
 {
     const QByteArray path8 = m_strPath.toLocal8Bit();
-    const int format = HDRMainWindow::fiReadableFormat(m_strPath);
+    const int format = IShellServices::fiReadableFormat(m_strPath);
     if (format == FIF_UNKNOWN) {
         HDRProgressThread::logMessage(1,
                                       ExtractFileName(m_strPath) + QStringLiteral(": ") +
@@ -48,7 +48,7 @@ void CLoadThread::run()
 
     const double start = MP_GetTime();
     FIBITMAP *bitmap =
-        HDRMainWindow::fiLoadReadable(format, m_strPath, &m_fPreviewLuminance, m_Options.bMeasureRawPreview);
+        IShellServices::fiLoadReadable(format, m_strPath, &m_fPreviewLuminance, m_Options.bMeasureRawPreview);
     if (m_Options.bVerbose) {
         if (format == FIF_RAW && m_Options.bMeasureRawPreview)
             std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_GetTimeSince(start), path8.constData(),
@@ -59,7 +59,7 @@ void CLoadThread::run()
     // The JPEG decoder has already turned the pixels; its copy of the orientation tag stays, so a
     // second turn would be one too many.
     if (bitmap && m_Options.bAutoRotate && format != FIF_JPEG)
-        bitmap = HDRMainWindow::rotateByExifOrientation(bitmap);
+        bitmap = IShellServices::rotateByExifOrientation(bitmap);
     m_pResult = bitmap;
 }
 

@@ -115,7 +115,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnlyInVideo)
         }
     }
     MP_UI_SetCalculating(1);
-    HDRMainWindow *window = g_pMainWindow;
+    IShellServices *window = g_pShellServices;
     if (MP_UI_GetBatchMode() == 0 && window && window->m_pExposureSeriesDock)
         CalcGlobalHDRWeights(window->m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex());
     MP_UI_SetExposureLabelIndex(0.0f);

@@ -68,7 +68,7 @@ FIBITMAP *ReScaleImage(CExposureSeries *, FIBITMAP *bitmap, float factor, int wi
         percent = float(g_pRAWDevelopmentWindow->m_pScaleSpinBox->value());
         method = g_pRAWDevelopmentWindow->m_pScaleComboBox->currentIndex();
     }
-    if (g_pMainWindow && g_pMainWindow->isFilterPluginMode())
+    if (g_pShellServices && g_pShellServices->isFilterPluginMode())
         percent = 100.0f;
     const FREE_IMAGE_FILTER filter = filterOfMethod(method);
     if (!bitmap)

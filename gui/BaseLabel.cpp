@@ -9,10 +9,10 @@ namespace GUI {
 
 bool ThemeColor(const QString &placeholder, QColor &color)
 {
-    if (!g_pMainWindow)
+    if (!g_pShellServices)
         return false;
     bool ok = false;
-    const uint rgb = g_pMainWindow->expandStyleSheet(placeholder, 2147483647).toUInt(&ok, 16);
+    const uint rgb = g_pShellServices->expandStyleSheet(placeholder, 2147483647).toUInt(&ok, 16);
     if (!ok)
         return false;
     color = QColor::fromRgb(QRgb(0xFF000000u | (rgb & 0xFFFFFFu)));

@@ -37,8 +37,8 @@ const char *const kBoxBaseStyle = "QSpinBox::up-button { width: 0px; height: 0px
 
 void CColorElement::CNestedColorFieldLabel::showEvent(QShowEvent *event)
 {
-    if (g_pMainWindow)
-        setStyleSheet(g_pMainWindow->expandStyleSheet(
+    if (g_pShellServices)
+        setStyleSheet(g_pShellServices->expandStyleSheet(
             QStringLiteral("border: 2px solid; border-color: #STYLE_BACKGROUND+1;"), 2147483647));
     QLabel::showEvent(event);
 }
@@ -83,7 +83,7 @@ void CColorElement::BuildLayout(int mode, const QSize &fieldSize)
     if (mode != eMODE_FIELD)
         layout->addSpacing(5);
     // The swatch's frame needs the main window's style expansion.
-    if (!g_pMainWindow)
+    if (!g_pShellServices)
         return;
     m_pFieldPixmap = new QPixmap(1, 1);
     m_pField = new CNestedColorFieldLabel(this);

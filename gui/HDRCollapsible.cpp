@@ -24,7 +24,7 @@ QString titleStyle(bool collapsible)
 
 QString expanded(const QString &sheet)
 {
-    return g_pMainWindow ? g_pMainWindow->expandStyleSheet(sheet, 2147483647) : sheet;
+    return g_pShellServices ? g_pShellServices->expandStyleSheet(sheet, 2147483647) : sheet;
 }
 
 } // namespace

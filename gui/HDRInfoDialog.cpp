@@ -55,8 +55,8 @@ void HDRInfoDialog::createInfoPanel()
     m_pInfoBrowser->setOpenExternalLinks(true);
     m_pInfoLayout->addWidget(m_pInfoBrowser);
 
-    if (auto *mainWindow = qobject_cast<HDRMainWindow *>(parent()))
-        connect(this, &HDRInfoDialog::showInfo, mainWindow, &HDRMainWindow::showInfoClickedExternal);
+    if (auto *mainWindow = qobject_cast<IShellServices *>(parent()))
+        connect(this, &HDRInfoDialog::showInfo, mainWindow, &IShellServices::showInfoClickedExternal);
 }
 
 void HDRInfoDialog::centreOnMainWindow(QWidget *widget, bool centre)
@@ -67,9 +67,9 @@ void HDRInfoDialog::centreOnMainWindow(QWidget *widget, bool centre)
     if (!centre)
         return;
     widget->adjustSize();
-    if (!g_pMainWindow)
+    if (!g_pShellServices)
         return;
-    const QRect main = g_pMainWindow->geometry();
+    const QRect main = g_pShellServices->geometry();
     const QRect frame = widget->frameGeometry();
     const QPoint mainCentre((main.left() + main.right()) / 2, (main.top() + main.bottom()) / 2);
     const QPoint frameCentre((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2);
@@ -91,7 +91,7 @@ void HDRInfoDialog::showEvent(QShowEvent *event)
         QDialog::showEvent(event);
         return;
     }
-    const bool wanted = g_pMainWindow && g_pMainWindow->showInfoAct->isChecked();
+    const bool wanted = g_pShellServices && g_pShellServices->showInfoAct->isChecked();
     m_pInfoButton->setChecked(wanted);
     if (g_pInfoDockWidget)
         m_pInfoBrowser->setHtml(g_pInfoDockWidget->getHtml());
@@ -105,8 +105,8 @@ void HDRInfoDialog::showEvent(QShowEvent *event)
 
 void HDRInfoDialog::done(int r)
 {
-    if (m_pInfoButton && g_pMainWindow)
-        g_pMainWindow->setInfoState(m_pInfoButton->isChecked());
+    if (m_pInfoButton && g_pShellServices)
+        g_pShellServices->setInfoState(m_pInfoButton->isChecked());
     QDialog::done(r);
 }
 

@@ -64,8 +64,8 @@ CLine::CLine(QWidget *parent) : QFrame(parent)
 void CLine::showEvent(QShowEvent *event)
 {
     // Styled on show, so the line follows a theme change made after it was built.
-    if (g_pMainWindow) {
-        const QString style = g_pMainWindow->expandStyleSheet(
+    if (g_pShellServices) {
+        const QString style = g_pShellServices->expandStyleSheet(
             QStringLiteral("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_BORDERCOLOR; }"));
         if (style != styleSheet())
             setStyleSheet(style);

@@ -1,7 +1,7 @@
 #pragma once
 // Reads image files in the decoder program "tavrel-decode" instead of in this process: a file
 // that crashes or hangs FreeImage then costs only the decoder, which is killed, and the file counts
-// as unreadable. Every read of a user's image goes through here (HDRMainWindow::fiLoad).
+// as unreadable. Every read of a user's image goes through here (IShellServices::fiLoad).
 
 #include <QtCore/QString>
 #include <cstdint>

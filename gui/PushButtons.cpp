@@ -167,8 +167,8 @@ CScrollArea::CScrollArea(QWidget *parent, bool withBorder) : QScrollArea(parent)
 void CScrollArea::showEvent(QShowEvent *event)
 {
     // The theme can change while the area is hidden: the border colour is taken on every show.
-    if (m_bWithBorder && g_pMainWindow)
-        setStyleSheet(g_pMainWindow->expandStyleSheet(
+    if (m_bWithBorder && g_pShellServices)
+        setStyleSheet(g_pShellServices->expandStyleSheet(
             QStringLiteral("QScrollArea { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }"), 2147483647));
     QScrollArea::showEvent(event);
 }
@@ -190,12 +190,12 @@ void SetCheckedSilently(QAbstractButton *button, bool checked, bool blockSignals
 
 void ApplyButtonStyle(QAbstractButton *button)
 {
-    if (!button || !g_pMainWindow)
+    if (!button || !g_pShellServices)
         return;
     if (button->isCheckable())
-        g_pMainWindow->checkableButtonStyleSheet(button);
+        g_pShellServices->checkableButtonStyleSheet(button);
     else
-        g_pMainWindow->greenButtonStyleSheet(button);
+        g_pShellServices->greenButtonStyleSheet(button);
 }
 
 } // namespace GUI

@@ -14,7 +14,7 @@
 
 // Files come from outside and FreeImage cannot be trusted with them: the decoder program reads
 // them, and a crash or hang there makes the file unreadable, nothing more.
-FIBITMAP *HDRMainWindow::fiLoad(int format, const QString &path, int flags)
+FIBITMAP *IShellServices::fiLoad(int format, const QString &path, int flags)
 {
     if (format < 0 || path.isEmpty())
         return nullptr;
@@ -23,7 +23,7 @@ FIBITMAP *HDRMainWindow::fiLoad(int format, const QString &path, int flags)
 
 // The wide-character FreeImage calls do nothing on this platform; file names go in as UTF-8 bytes.
 
-int HDRMainWindow::fiGetFileType(const QString &path, int size)
+int IShellServices::fiGetFileType(const QString &path, int size)
 {
     if (path.isEmpty())
         return FIF_UNKNOWN;
@@ -31,7 +31,7 @@ int HDRMainWindow::fiGetFileType(const QString &path, int size)
     return FreeImage_GetFileType(name.constData(), size);
 }
 
-int HDRMainWindow::fiGetFIFFromFilename(const QString &path)
+int IShellServices::fiGetFIFFromFilename(const QString &path)
 {
     if (path.isEmpty())
         return FIF_UNKNOWN;
@@ -39,14 +39,14 @@ int HDRMainWindow::fiGetFIFFromFilename(const QString &path)
     return FreeImage_GetFIFFromFilename(name.constData());
 }
 
-FIBITMAP *HDRMainWindow::autoRotateFromExif(FIBITMAP *bitmap)
+FIBITMAP *IShellServices::autoRotateFromExif(FIBITMAP *bitmap)
 {
     if (!bitmap || !g_pRAWDevelopmentWindow || !g_pRAWDevelopmentWindow->m_pOrientationCheckBox->isChecked())
         return bitmap;
     return rotateByExifOrientation(bitmap);
 }
 
-FIBITMAP *HDRMainWindow::rotateByExifOrientation(FIBITMAP *bitmap)
+FIBITMAP *IShellServices::rotateByExifOrientation(FIBITMAP *bitmap)
 {
     if (!bitmap)
         return bitmap;
@@ -78,7 +78,7 @@ FIBITMAP *HDRMainWindow::rotateByExifOrientation(FIBITMAP *bitmap)
     return rotated;
 }
 
-int HDRMainWindow::fiReadableFormat(const QString &path)
+int IShellServices::fiReadableFormat(const QString &path)
 {
     int format = fiGetFileType(path, 0);
     if (format == FIF_UNKNOWN)
@@ -94,7 +94,7 @@ namespace {
 float rawPreviewLuminance(const QString &path)
 {
     float luminance = -1.0f;
-    FIBITMAP *preview = HDRMainWindow::fiLoad(FIF_RAW, path, RAW_PREVIEW);
+    FIBITMAP *preview = IShellServices::fiLoad(FIF_RAW, path, RAW_PREVIEW);
     if (!preview)
         return luminance;
     const unsigned w = FreeImage_GetWidth(preview);
@@ -111,7 +111,7 @@ float rawPreviewLuminance(const QString &path)
 
 } // namespace
 
-FIBITMAP *HDRMainWindow::fiLoadReadable(int format, const QString &path, float *previewLuminance,
+FIBITMAP *IShellServices::fiLoadReadable(int format, const QString &path, float *previewLuminance,
                                         bool measureRawPreview)
 {
     float luminance = -1.0f;
@@ -130,12 +130,12 @@ FIBITMAP *HDRMainWindow::fiLoadReadable(int format, const QString &path, float *
     return bitmap;
 }
 
-FIBITMAP *HDRMainWindow::LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview)
+FIBITMAP *IShellServices::LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview)
 {
     return fiLoadReadable(fiReadableFormat(path), path, previewLuminance, measureRawPreview);
 }
 
-FIBITMAP *HDRMainWindow::LoadImageToFiBitmap(const QString &path, float *previewLuminance)
+FIBITMAP *IShellServices::LoadImageToFiBitmap(const QString &path, float *previewLuminance)
 {
     const bool measure = g_pRAWDevelopmentWindow && g_pRAWDevelopmentWindow->m_pRAWjpgprvlumCheckBox->isChecked();
     return LoadImageToFiBitmap(path, previewLuminance, measure);

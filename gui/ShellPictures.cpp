@@ -8,8 +8,8 @@ void SThreadSafePixmap::create(const QImage *image)
     m_pSource = image;
     const bool onGuiThread = QCoreApplication::instance() &&
                              QCoreApplication::instance()->thread() == QThread::currentThread();
-    if (g_pMainWindow) {
-        g_pMainWindow->createPixmapThreadSafe(this);
+    if (g_pShellServices) {
+        g_pShellServices->createPixmapThreadSafe(this);
     } else if (onGuiThread) {
         m_Pixmap = image ? QPixmap::fromImage(*image) : QPixmap();
     } else {
@@ -18,7 +18,7 @@ void SThreadSafePixmap::create(const QImage *image)
     }
 }
 
-void HDRMainWindow::createPixmapThreadSafe(SThreadSafePixmap *request)
+void IShellServices::createPixmapThreadSafe(SThreadSafePixmap *request)
 {
     const bool onGuiThread = QCoreApplication::instance() &&
                              QCoreApplication::instance()->thread() == QThread::currentThread();
@@ -37,7 +37,7 @@ void HDRMainWindow::createPixmapThreadSafe(SThreadSafePixmap *request)
         m_PixmapCondition.wait(&m_PixmapMutex, 5);
 }
 
-void HDRMainWindow::CreatePixmapThreadSafeSlot()
+void IShellServices::CreatePixmapThreadSafeSlot()
 {
     QMutexLocker locker(&m_PixmapMutex);
     SThreadSafePixmap *request = m_pPendingPixmap;

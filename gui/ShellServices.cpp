@@ -20,27 +20,10 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
 
-HDRMainWindow *g_pMainWindow = nullptr;
+IShellServices *g_pShellServices = nullptr;
 HDRInfoDockWidget *g_pInfoDockWidget = nullptr;
 HDROptionsWindow *g_pOptionsWindow = nullptr;
 HDRRAWDevelopmentWindow *g_pRAWDevelopmentWindow = nullptr;
-
-namespace {
-COptions *g_pOptionsInstance = nullptr;
-}
-
-COptions *COptions::instance()
-{
-    if (!g_pOptionsInstance)
-        g_pOptionsInstance = new COptions;
-    return g_pOptionsInstance;
-}
-
-void COptions::release()
-{
-    delete g_pOptionsInstance;
-    g_pOptionsInstance = nullptr;
-}
 
 namespace {
 // One fixed dark theme until the style themes exist.
@@ -107,30 +90,30 @@ HDRExposureDockWidget::HDRExposureDockWidget(QWidget *parent) : QDockWidget(pare
     m_pWeightPresetComboBox->setCurrentIndex(1);
 }
 
-void HDRMainWindow::updateWindowTitle()
+void IShellServices::updateWindowTitle()
 {
     m_RecordedCalls << QStringLiteral("updateWindowTitle");
 }
 
-void HDRMainWindow::fitPreviewIfPending()
+void IShellServices::fitPreviewIfPending()
 {
     m_RecordedCalls << QStringLiteral("fitPreviewIfPending");
 }
 
-void HDRMainWindow::refreshCompareDock()
+void IShellServices::refreshCompareDock()
 {
     m_RecordedCalls << QStringLiteral("refreshCompareDock");
 }
 
-HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent)
+IShellServices::IShellServices(QWidget *parent) : QMainWindow(parent)
 {
-    g_pMainWindow = this;
+    g_pShellServices = this;
     MP_SetMainWindowServices(this);
     showInfoAct = new QAction(tr("Informationen"), this);
     showInfoAct->setCheckable(true);
     saveProjectAct = new QAction(tr("Projekt speichern"), this);
     saveProjectAct->setEnabled(false);
-    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
+    connect(this, &IShellServices::CreatePixmapThreadSafeSignal, this, &IShellServices::CreatePixmapThreadSafeSlot);
 
     // The program's icons are compiled in as the icon theme "silk".
     Q_INIT_RESOURCE(ProgressIcons);
@@ -140,25 +123,25 @@ HDRMainWindow::HDRMainWindow(QWidget *parent) : QMainWindow(parent)
     QIcon::setThemeName(QStringLiteral("silk"));
 }
 
-HDRMainWindow::~HDRMainWindow()
+IShellServices::~IShellServices()
 {
-    if (g_pMainWindow == this) {
-        g_pMainWindow = nullptr;
+    if (g_pShellServices == this) {
+        g_pShellServices = nullptr;
         MP_SetMainWindowServices(nullptr);
     }
 }
 
-QString HDRMainWindow::expandStyleSheet(const QString &styleSheet) const
+QString IShellServices::expandStyleSheet(const QString &styleSheet) const
 {
     return expandStyleSheet(styleSheet, 2147483647);
 }
 
-QRect HDRMainWindow::mainWindowGeometry() const
+QRect IShellServices::mainWindowGeometry() const
 {
     return geometry();
 }
 
-QString HDRMainWindow::expandStyleSheet(const QString &styleSheet, int) const
+QString IShellServices::expandStyleSheet(const QString &styleSheet, int) const
 {
     // A brightness step ("+n"/"-n" after a colour name) has no effect in the single fixed theme.
     static const QRegularExpression placeholder(QStringLiteral("STYLE_[A-Z]+([+-][0-9]+)?"));
@@ -182,7 +165,7 @@ QString HDRMainWindow::expandStyleSheet(const QString &styleSheet, int) const
     return out;
 }
 
-void HDRMainWindow::setInfoState(bool show)
+void IShellServices::setInfoState(bool show)
 {
     const bool blocked = showInfoAct->blockSignals(true);
     showInfoAct->setChecked(show);
@@ -191,7 +174,7 @@ void HDRMainWindow::setInfoState(bool show)
         g_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
 }
 
-void HDRMainWindow::greenButtonStyleSheet(QWidget *button) const
+void IShellServices::greenButtonStyleSheet(QWidget *button) const
 {
     if (!button)
         return;
@@ -206,7 +189,7 @@ void HDRMainWindow::greenButtonStyleSheet(QWidget *button) const
     button->setStyleSheet(expandStyleSheet(sheet, 2147483647));
 }
 
-void HDRMainWindow::colorButtonStyleSheet(QWidget *button, int r1, int g1, int b1, int r2, int g2, int b2, int r3,
+void IShellServices::colorButtonStyleSheet(QWidget *button, int r1, int g1, int b1, int r2, int g2, int b2, int r3,
                                           int g3, int b3, int r4, int g4, int b4) const
 {
     if (!button)
@@ -219,7 +202,7 @@ void HDRMainWindow::colorButtonStyleSheet(QWidget *button, int r1, int g1, int b
     button->setStyleSheet(expandStyleSheet(sheet, 2147483647));
 }
 
-void HDRMainWindow::checkableButtonStyleSheet(QWidget *button) const
+void IShellServices::checkableButtonStyleSheet(QWidget *button) const
 {
     if (!button)
         return;
@@ -232,7 +215,7 @@ void HDRMainWindow::checkableButtonStyleSheet(QWidget *button) const
     colorButtonStyleSheet(button, 111, 143, 111, hr, hg, hb, 122, 157, 122, nr, ng, nb);
 }
 
-bool HDRMainWindow::setCollapsibleState(const QString &key, bool expanded)
+bool IShellServices::setCollapsibleState(const QString &key, bool expanded)
 {
     if (key.isEmpty())
         return false;
@@ -246,7 +229,7 @@ bool HDRMainWindow::setCollapsibleState(const QString &key, bool expanded)
     return true;
 }
 
-bool HDRMainWindow::getCollapsibleState(const QString &key) const
+bool IShellServices::getCollapsibleState(const QString &key) const
 {
     if (key.isEmpty())
         return true;
@@ -254,7 +237,7 @@ bool HDRMainWindow::getCollapsibleState(const QString &key) const
     return settings.value(key, true).toBool();
 }
 
-bool HDRMainWindow::hasCollapsibleState(const QString &key) const
+bool IShellServices::hasCollapsibleState(const QString &key) const
 {
     if (key.isEmpty())
         return false;
@@ -262,7 +245,7 @@ bool HDRMainWindow::hasCollapsibleState(const QString &key) const
     return settings.contains(key);
 }
 
-void HDRMainWindow::showInfoClickedExternal(bool checked)
+void IShellServices::showInfoClickedExternal(bool checked)
 {
     showInfoAct->setChecked(checked);
 }

@@ -1,13 +1,15 @@
 #pragma once
-// What the widget library needs of the main window, the information dock and the options dialog.
-// These classes are the owners' own: the main window, the dock and the options dialog grow from
-// them when the application shell is built. Until then they hold just what the widgets call.
+// What the lower libraries need of the main window, the information dock and the options dialog.
+// IShellServices is the main window as the lower libraries see it: the main window (mainwindow/)
+// derives from it, and g_pShellServices points at the one in use. Its own bodies are the defaults
+// that serve the library tests, where no main window exists.
 
 #include "engine/ui/MainWindowServices.h"
 #include "gui/HDRDockWidget.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QStringList>
+#include <QtCore/QTranslator>
 #include <QtCore/QWaitCondition>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QDialog>
@@ -28,14 +30,29 @@ class QTextBrowser;
 struct FIBITMAP;
 struct SThreadSafePixmap;
 
-// Application state shared by the documents and windows.
+// Application state shared by the documents and windows, and the program's language.
 class COptions {
 public:
     static COptions *instance();
     static void release();
 
+    // Chooses the language from "language.ini" or the system locale, loads its translation into
+    // m_Translator (in place, so an installed translator follows) and writes the choice back.
+    void init();
+    // True when the locale's translation file loads and names the product.
+    static bool isValidTranslation(const QString &locale);
+    // Stores an allowed locale in "language.ini" for the next start; other texts change nothing.
+    void setLanguage(const QString &locale);
+
+    // The locales the program knows, in the order the fallback tries them.
+    static const QStringList &allowedLocales();
+    // A system locale name mapped onto the regional variant the program ships.
+    static QString mapSystemLocale(const QString &name);
+
     bool m_bPreviewMode = true;   // documents work on their preview-size buffers
     bool m_bRealtimeMode = true;
+    QString m_strLocale;
+    QTranslator m_Translator;
 };
 
 // The undo-history dock as far as the document reaches it; records its calls.
@@ -53,11 +70,12 @@ public:
     QComboBox *m_pWeightPresetComboBox = nullptr;
 };
 
-class HDRMainWindow : public QMainWindow, public IMainWindowServices {
+class IShellServices : public QMainWindow, public IMainWindowServices {
     Q_OBJECT
 public:
-    explicit HDRMainWindow(QWidget *parent = nullptr);
-    ~HDRMainWindow() override;
+    // Becomes the program's shell services (g_pShellServices) until it is destroyed.
+    explicit IShellServices(QWidget *parent = nullptr);
+    ~IShellServices() override;
 
     // Replaces the "STYLE_" placeholders for the current theme. The second argument has no effect.
     QString expandStyleSheet(const QString &styleSheet, int unused) const;
@@ -122,14 +140,15 @@ public:
     // The project's block-transform flags for side files.
     int getSaveMode() const { return m_iSaveMode; }
     QString getHostApplication() const { return m_strHostApplication; }
-    bool isFilterPluginMode() const { return m_strMode == QLatin1String("FILTER"); }
+    // True only for the host's exact plug-in type "FILTER".
+    bool isFilterPluginMode() const { return m_strPluginType == QLatin1String("FILTER"); }
 
     // Fills the record's pixmap from its image on the GUI thread; a worker waits until done.
     void createPixmapThreadSafe(SThreadSafePixmap *request);
 
     int m_iSaveMode = 8;
     QString m_strHostApplication;
-    QString m_strMode;
+    QString m_strPluginType;
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -241,7 +260,8 @@ public:
     QCheckBox *m_pDeGhostLocalCheckBox = nullptr;    // "use local MTB"
 };
 
-extern HDRMainWindow *g_pMainWindow;
+// The main window as the lower libraries reach it; null when none exists.
+extern IShellServices *g_pShellServices;
 extern HDRInfoDockWidget *g_pInfoDockWidget;
 extern HDROptionsWindow *g_pOptionsWindow;
 extern HDRRAWDevelopmentWindow *g_pRAWDevelopmentWindow;

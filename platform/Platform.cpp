@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -34,6 +35,22 @@ double ClockFrequency()
 void SetClockOverride(ClockFunction fn)
 {
     g_clockOverride.store(fn, std::memory_order_relaxed);
+}
+
+namespace {
+std::atomic<UtcNowFunction> g_utcNowOverride{nullptr};
+}
+
+QDateTime CurrentDateTimeUtc()
+{
+    if (UtcNowFunction fn = g_utcNowOverride.load(std::memory_order_relaxed))
+        return QDateTime::fromMSecsSinceEpoch(fn(), Qt::UTC);
+    return QDateTime::currentDateTimeUtc();
+}
+
+void SetUtcNowOverride(UtcNowFunction fn)
+{
+    g_utcNowOverride.store(fn, std::memory_order_relaxed);
 }
 
 void SetMemoryOverride(MemoryFunction fn)

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include <QtCore/QtGlobal>
+
+class QDateTime;
 class QString;
 
 namespace Platform {
@@ -32,5 +35,11 @@ void SetMemoryOverride(MemoryFunction fn);
 double DiskFreeBytes(const QString& path);
 // Size in bytes of the file system holding path; -1 when the query fails.
 double DiskTotalBytes(const QString& path);
+
+// The current date and time in UTC (start and close times); tests fix it with the override,
+// given as milliseconds since the epoch. nullptr restores the real one.
+QDateTime CurrentDateTimeUtc();
+using UtcNowFunction = qint64 (*)();
+void SetUtcNowOverride(UtcNowFunction fn);
 
 } // namespace Platform

@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <cstdio>
+#include <iostream>
 
 QString MP_FindOpenCLCheck()
 {
@@ -49,54 +49,77 @@ double megapixels(int mode)
 }
 
 // Sets up the device of mode; true when it is ready for runs.
-bool setUpDevice(OpenCLManager* manager, int mode)
+bool setUpDevice(std::ostream& log, OpenCLManager* manager, int mode)
 {
+    const bool gpu = mode == MP_CALCMODE_OPENCL_GPU;
     const int error = manager->setMaxMemAllocSize(mode);
-    printf("g_OpenCLManager.setMaxMemAllocSize finished, error: %d\r\n", error);
+    log << "g_OpenCLManager.setMaxMemAllocSize finished, error: " << error << std::endl;
     if (error != 0 || !(MP_UI_GetMaxMemAllocSize(mode) > 0.0))
         return false;
+    log << "call MP_UI_SetCalcMode(" << (gpu ? "MP_CALCMODE_OPENCL_GPU" : "MP_CALCMODE_OPENCL_CPU") << ")" << std::endl;
     MP_UI_SetCalcMode(mode);
-    printf("OpenCL %s -> possible maximum picture size: %f Megapixel\r\n",
-           mode == MP_CALCMODE_OPENCL_GPU ? "GPU" : "CPU", megapixels(mode));
-    MP_UI_SetMaxMemAllocSize(mode == MP_CALCMODE_OPENCL_GPU ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_OPENCL_GPU, 0.0);
+    log << "OpenCL " << (gpu ? "GPU" : "CPU") << " -> possible maximum picture size: " << megapixels(mode)
+        << " Megapixel" << std::endl;
+    log << "call MP_UI_SetMaxMemAllocSize(" << (gpu ? "MP_CALCMODE_OPENCL_CPU" : "MP_CALCMODE_OPENCL_GPU") << ",0.0)"
+        << std::endl;
+    MP_UI_SetMaxMemAllocSize(gpu ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_OPENCL_GPU, 0.0);
+    log << "call g_OpenCLManager.init(" << (gpu ? "MP_CALCMODE_OPENCL_GPU" : "MP_CALCMODE_OPENCL_CPU") << ")"
+        << std::endl;
     return manager->init(mode) == 0;
 }
 
+const char* const kSeparator = "_____________________________________________________________";
+
 } // namespace
 
-bool MP_StartOpenCL(const QString& checkProgram, int checkTimeoutMs)
+bool MP_ChooseCalcMethods(std::ostream& log, const QString& checkProgram, int checkTimeoutMs)
 {
-    printf("Checking availability of calculation methods\r\n");
+    log << "Checking availability of calculation methods" << std::endl;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    printf("CPU -> possible maximum picture size: %f Megapixel\r\n", megapixels(MP_CALCMODE_CPU));
+    log << "CPU -> possible maximum picture size: " << megapixels(MP_CALCMODE_CPU) << " Megapixel" << std::endl;
 
     const int check = MP_RunOpenCLCheck(checkProgram, checkTimeoutMs);
-    printf("OpenCLCheck = %d\r\n", check);
+    log << "OpenCLCheck.exe = " << check << std::endl;
     OpenCLManager* manager = OpenCLManager::getInstance();
     bool usable = false;
     if (check == 0 && manager->loadLibrary()) {
-        usable = setUpDevice(manager, MP_CALCMODE_OPENCL_GPU);
+        usable = setUpDevice(log, manager, MP_CALCMODE_OPENCL_GPU);
         if (!usable && qEnvironmentVariableIntValue("TAVREL_OPENCL_CPU") == 1)
-            usable = setUpDevice(manager, MP_CALCMODE_OPENCL_CPU);
+            usable = setUpDevice(log, manager, MP_CALCMODE_OPENCL_CPU);
     }
+    log << "siErrorFlag: " << (usable ? 0 : -1) << std::endl;
     if (!usable) {
-        printf("OpenCL init failed\r\n");
+        log << "OpenCL init failed" << std::endl;
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
         MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+        log << "call MP_UI_SetCalcForceMode(MP_CALCMODE_CPU)" << std::endl;
         MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     } else {
-        printf("OpenCL init successful\r\n");
+        log << "OpenCL init successful" << std::endl;
+        log << "call MP_UI_SetCalcForceMode(MP_CALCMODE_NONE)" << std::endl;
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     }
-    printf("OpenCL initialisation finished\r\n");
-    if (usable) {
-        if (!manager->loadKernelSettings()) {
-            manager->compareKernelSpeeds();
-            manager->saveKernelSettings();
-        }
-        manager->calcPixelPerKernelPack();
+    log << kSeparator << std::endl;
+    log << "OpenCL initialisation finished" << std::endl;
+    return usable;
+}
+
+void MP_PrepareOpenCLKernels()
+{
+    OpenCLManager* manager = OpenCLManager::getInstance();
+    if (!manager->loadKernelSettings()) {
+        manager->compareKernelSpeeds();
+        manager->saveKernelSettings();
     }
+    manager->calcPixelPerKernelPack();
+}
+
+bool MP_StartOpenCL(const QString& checkProgram, int checkTimeoutMs)
+{
+    const bool usable = MP_ChooseCalcMethods(std::cout, checkProgram, checkTimeoutMs);
+    if (usable)
+        MP_PrepareOpenCLKernels();
     return usable;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <iosfwd>
+
 // The probe program "OpenCLCheck": in the application folder, else on PATH; empty when missing.
 QString MP_FindOpenCLCheck();
 
@@ -11,8 +13,13 @@ QString MP_FindOpenCLCheck();
 // within timeoutMs (it is then killed). A hanging or crashing driver never takes the program with it.
 int MP_RunOpenCLCheck(const QString& program, int timeoutMs);
 
-// Start-up steps: CPU mode with its 1 GiB limit, the probe, then the GPU device. With the
-// environment variable TAVREL_OPENCL_CPU set to 1 a CPU device is accepted when no GPU is usable.
-// On success the kernel choice is read from "kernel.ini" or measured, and the pack unit set.
-// Returns whether OpenCL is usable; otherwise the engine is forced onto the CPU.
+// Chooses between CPU and OpenCL: CPU mode with its 1 GiB limit, the probe, then the GPU device
+// (a CPU device too with TAVREL_OPENCL_CPU=1). Logs each step to log. On failure the engine is
+// forced onto the CPU and the OpenCL allocations are 0. Returns whether OpenCL is usable.
+bool MP_ChooseCalcMethods(std::ostream& log, const QString& checkProgram, int checkTimeoutMs = 20000);
+// After a usable OpenCL start: reads the kernel choice from "kernel.ini" or measures and stores
+// it, then sets the pack unit.
+void MP_PrepareOpenCLKernels();
+
+// Both of the above, logging to standard output; returns whether OpenCL is usable.
 bool MP_StartOpenCL(const QString& checkProgram, int checkTimeoutMs = 20000);

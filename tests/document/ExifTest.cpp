@@ -148,7 +148,7 @@ TEST_F(ExifFiles, CaptureTimeFromBitmap)
     const QString jpeg = dir.Path(QStringLiteral("Zeit.jpg"));
     exif.dateTime = "2010:01:01 00:00:00";
     ASSERT_TRUE(Fixture::WriteJpegWithExif(jpeg, 8, 8, Pattern8(8, 8), exif));
-    SBitmap b(HDRMainWindow::fiLoad(FIF_JPEG, jpeg, FIF_LOAD_NOPIXELS));
+    SBitmap b(IShellServices::fiLoad(FIF_JPEG, jpeg, FIF_LOAD_NOPIXELS));
     ASSERT_TRUE(b.p);
     CExposure e;
     e.ReadExifDateTime(b.p);
@@ -156,7 +156,7 @@ TEST_F(ExifFiles, CaptureTimeFromBitmap)
 
     exif.dateTime = "2010:14:01 00:00:00";
     ASSERT_TRUE(Fixture::WriteJpegWithExif(jpeg, 8, 8, Pattern8(8, 8), exif));
-    b.reset(HDRMainWindow::fiLoad(FIF_JPEG, jpeg, FIF_LOAD_NOPIXELS));
+    b.reset(IShellServices::fiLoad(FIF_JPEG, jpeg, FIF_LOAD_NOPIXELS));
     e.ReadExifDateTime(b.p);
     EXPECT_EQ(e.m_iCaptureTime, -1);
     SBitmap plain(FreeImage_Allocate(4, 4, 24));

@@ -359,7 +359,7 @@ TEST_F(ExposureDevelopTest, ReloadKeepsPixelsWhenTheFileChangedSize)
     ASSERT_TRUE(Fixture::WriteTiffRGB(path, W, H, 16, Pattern16(W, H), Fixture::SExifData()));
     CExposure e;
     {
-        FIBITMAP *b = HDRMainWindow::LoadImageToFiBitmap(path, nullptr, false);
+        FIBITMAP *b = IShellServices::LoadImageToFiBitmap(path, nullptr, false);
         ASSERT_TRUE(e.Load(path, b));
         ASSERT_TRUE(e.Prepare(b, -1.0f));
     }

@@ -256,14 +256,14 @@ TEST_F(Loader, AutoRotationByOrientationTag)
         FreeImage_DeleteTag(tag);
 
         windows.raw->m_pOrientationCheckBox->setChecked(false);
-        SBitmap same(HDRMainWindow::autoRotateFromExif(b));
+        SBitmap same(IShellServices::autoRotateFromExif(b));
         EXPECT_EQ(same.p, b);
         windows.raw->m_pOrientationCheckBox->setChecked(true);
-        SBitmap turned(HDRMainWindow::autoRotateFromExif(same.release()));
+        SBitmap turned(IShellServices::autoRotateFromExif(same.release()));
         ASSERT_TRUE(turned.p);
         EXPECT_EQ(FreeImage_GetWidth(turned.p), c.width);
         const BYTE topLeft = FreeImage_GetScanLine(turned.p, int(FreeImage_GetHeight(turned.p)) - 1)[FI_RGBA_RED];
         EXPECT_EQ(topLeft == 255, c.topLeftBright);
     }
-    EXPECT_EQ(HDRMainWindow::autoRotateFromExif(nullptr), nullptr);
+    EXPECT_EQ(IShellServices::autoRotateFromExif(nullptr), nullptr);
 }

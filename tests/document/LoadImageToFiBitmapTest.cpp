@@ -20,17 +20,17 @@ TEST(LoadImageToFiBitmap, FormatComesFromTheSignatureFirst)
     const QString text = folder.Path(QStringLiteral("kein Bild.jpg"));
     ASSERT_TRUE(Fixture::WriteJpegWithExif(jpegAsPng, W, H, Pattern8(W, H), Fixture::SExifData()));
     ASSERT_TRUE(Fixture::WriteFile(text, QByteArray("nur Text, kein Bild")));
-    EXPECT_EQ(HDRMainWindow::fiReadableFormat(jpegAsPng), FIF_JPEG);
+    EXPECT_EQ(IShellServices::fiReadableFormat(jpegAsPng), FIF_JPEG);
     float luminance = 0.5f;
-    SBitmap b(HDRMainWindow::LoadImageToFiBitmap(jpegAsPng, &luminance, true));
+    SBitmap b(IShellServices::LoadImageToFiBitmap(jpegAsPng, &luminance, true));
     ASSERT_NE(b.p, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(b.p), unsigned(W));
     EXPECT_EQ(luminance, -1.0f);
 
     luminance = 0.5f;
-    EXPECT_EQ(HDRMainWindow::LoadImageToFiBitmap(text, &luminance, true), nullptr);
+    EXPECT_EQ(IShellServices::LoadImageToFiBitmap(text, &luminance, true), nullptr);
     EXPECT_EQ(luminance, -1.0f);
-    EXPECT_EQ(HDRMainWindow::LoadImageToFiBitmap(folder.Path(QStringLiteral("fehlt.tif")), nullptr, true), nullptr);
+    EXPECT_EQ(IShellServices::LoadImageToFiBitmap(folder.Path(QStringLiteral("fehlt.tif")), nullptr, true), nullptr);
 }
 
 // A RAW file's embedded preview is measured only when the camera-display box is ticked.
@@ -47,7 +47,7 @@ TEST(LoadImageToFiBitmap, RawPreviewLuminanceFollowsTheSwitch)
     for (const bool on : {false, true}) {
         windows.raw->m_pRAWjpgprvlumCheckBox->setChecked(on);
         float luminance = 0.5f;
-        SBitmap b(HDRMainWindow::LoadImageToFiBitmap(dng, &luminance));
+        SBitmap b(IShellServices::LoadImageToFiBitmap(dng, &luminance));
         ASSERT_NE(b.p, nullptr) << on;
         if (on) {
             EXPECT_GT(luminance, 0.0f);

@@ -237,7 +237,7 @@ TEST_F(SeriesCalcHDRTest, OutOfMemoryShowsTheBoxAndKeepsRunning)
 
 TEST_F(SeriesCalcHDRTest, WindowUpdatesAndWeights)
 {
-    HDRMainWindow &w = *windows.main;
+    IShellServices &w = *windows.main;
     HDRTimelineDockWidget timeline;
     HDRExposureDockWidget exposureDock;
     w.m_pTimelineDock = &timeline;
@@ -280,7 +280,7 @@ TEST_F(SeriesCalcHDRTest, WindowUpdatesAndWeights)
 
 TEST_F(SeriesCalcHDRTest, VideoWithFullSizeOnlyMakesOnlyTheFullSizeAndTouchesNoWindowState)
 {
-    HDRMainWindow &w = *windows.main;
+    IShellServices &w = *windows.main;
     CExposureSeries s;
     Fill(s, {0.3f});
     COptions::instance()->m_bPreviewMode = false;

@@ -61,10 +61,10 @@ TEST(ReScale, BitmapsFromTheRawWindowSettings)
     EXPECT_EQ(FreeImage_GetHeight(small.p), 300u);
 
     // In filter plug-in mode the percentage is ignored.
-    windows.main->m_strMode = QStringLiteral("FILTER");
+    windows.main->m_strPluginType = QStringLiteral("FILTER");
     FIBITMAP *kept = small.p;
     EXPECT_EQ(ReScaleImage(nullptr, small.p, -1.0f, 0, 0), kept);
-    windows.main->m_strMode.clear();
+    windows.main->m_strPluginType.clear();
 
     EXPECT_EQ(ReScaleImage(nullptr, nullptr, -1.0f, 0, 0), nullptr);
 }

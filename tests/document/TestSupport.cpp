@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 STestWindows::STestWindows()
-    : main(std::make_unique<HDRMainWindow>()), options(std::make_unique<HDROptionsWindow>()),
+    : main(std::make_unique<IShellServices>()), options(std::make_unique<HDROptionsWindow>()),
       raw(std::make_unique<HDRRAWDevelopmentWindow>())
 {
 }

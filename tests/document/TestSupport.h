@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-class HDRMainWindow;
+class IShellServices;
 class HDROptionsWindow;
 class HDRRAWDevelopmentWindow;
 
 struct STestWindows {
     STestWindows();
     ~STestWindows();
-    std::unique_ptr<HDRMainWindow> main;
+    std::unique_ptr<IShellServices> main;
     std::unique_ptr<HDROptionsWindow> options;
     std::unique_ptr<HDRRAWDevelopmentWindow> raw;
 };

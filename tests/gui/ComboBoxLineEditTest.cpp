@@ -224,7 +224,7 @@ TEST_F(ComboFixture, UnselectableItemsAreItalic)
 
 TEST_F(ComboFixture, CurrentItemCarriesTheSelectionColour)
 {
-    HDRMainWindow mainWindow;
+    IShellServices mainWindow;
     CComboBox box(nullptr, true);
     fill(box, 3);
     box.setCurrentIndex(2);
@@ -265,7 +265,7 @@ TEST_F(ComboFixture, LineEditPaddingsAndChildren)
 
 TEST_F(ComboFixture, ClearButtonShownExactlyWhileThereIsText)
 {
-    const HDRMainWindow mainWindow;  // selects the compiled-in icon theme
+    const IShellServices mainWindow;  // selects the compiled-in icon theme
     CLineEdit edit(GUI::CLineEdit::eMODE_CLEAR_BUTTON, QStringLiteral("help"));
     edit.show();
     QToolButton *clear = edit.ClearButton();

@@ -182,7 +182,7 @@ TEST(CDialog, ShowReportsHowTheWindowEnded)
 TEST(InfoDialog, PanelFollowsTheShowInformationActionAndTheDock)
 {
     ModalRecorder rec;
-    HDRMainWindow main;
+    IShellServices main;
     HDRInfoDockWidget dock(&main);
     g_pInfoDockWidget = &dock;
     dock.setHtml("<p>Context help</p>");
@@ -230,7 +230,7 @@ TEST(InfoDialog, PanelFollowsTheShowInformationActionAndTheDock)
 
 TEST(ShellServices, ExpandStyleSheetReplacesPlaceholdersWithAndWithoutSteps)
 {
-    HDRMainWindow main;
+    IShellServices main;
     const QString out = main.expandStyleSheet("#CLine { background-color:#STYLE_BOXCOLOR; color:#STYLE_TEXTCOLOR-1; }");
     EXPECT_FALSE(out.contains("STYLE_"));
     EXPECT_FALSE(out.contains("-1"));

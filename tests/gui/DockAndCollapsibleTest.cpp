@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         MP_SettingsSetWorkersAndScreen(1, 1920, 1080);
-        m_pMain = std::make_unique<HDRMainWindow>();
+        m_pMain = std::make_unique<IShellServices>();
         m_pInfo = std::make_unique<HDRInfoDockWidget>();
         g_pInfoDockWidget = m_pInfo.get();
     }
@@ -48,7 +48,7 @@ protected:
         m_pMain.reset();
         MP_SettingsSetWorkersAndScreen(1, 1920, 1080);
     }
-    std::unique_ptr<HDRMainWindow> m_pMain;
+    std::unique_ptr<IShellServices> m_pMain;
     std::unique_ptr<HDRInfoDockWidget> m_pInfo;
 };
 

@@ -97,7 +97,7 @@ TEST_F(LabelFixture, PixmapRectBorderAndBackground)
     }
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
 
-    HDRMainWindow mainWindow;
+    IShellServices mainWindow;
     const QRgb border = 0xFF000000u | mainWindow.expandStyleSheet("STYLE_BORDERCOLOR").toUInt(nullptr, 16);
     const QRgb background = 0xFF000000u | mainWindow.expandStyleSheet("STYLE_BACKGROUND").toUInt(nullptr, 16);
     EXPECT_EQ(label.GetBackgroundColor().rgb(), background);
@@ -221,7 +221,7 @@ TEST_F(LabelFixture, ColourElementSetsSilentlyAndReportsUserChanges)
 
 TEST_F(LabelFixture, ColourElementSwatchIsBlackWhileDisabled)
 {
-    HDRMainWindow mainWindow;
+    IShellServices mainWindow;
     CColorElement e(CColorElement::eMODE_RGB, true);
     auto *field = e.findChild<QLabel *>();
     ASSERT_NE(field, nullptr);

@@ -132,7 +132,7 @@ TEST(OpacityWidgets, LabelPaintsOnlyItsTextAndAppliesTheDeferredStyleOnShow)
 
 TEST(OpacityWidgets, LineIsStyledOnceUnderTheSameTheme)
 {
-    HDRMainWindow main;
+    IShellServices main;
     GUI::CLine line;
     EXPECT_EQ(line.objectName(), "CLine");
     StyleChangeCounter counter;

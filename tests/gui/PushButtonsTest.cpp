@@ -252,7 +252,7 @@ TEST(SetCheckedSilently, AlwaysLeavesSignalsUnblocked)
 
 TEST(ButtonStyles, GreenOrCheckableByTheButton)
 {
-    HDRMainWindow main;
+    IShellServices main;
     const int background = MP_UI_GetBackgroundColor();
     MP_UI_SetBackgroundColor(0x000000);
     QPushButton plain, checkable;
@@ -278,7 +278,7 @@ TEST(ButtonStyles, GreenOrCheckableByTheButton)
 
 TEST(ScrollAreaAndFrame, BorderFromTheThemeOnShow)
 {
-    HDRMainWindow main;
+    IShellServices main;
     GUI::CScrollArea bordered(nullptr, true);
     GUI::CScrollArea plain(nullptr, false);
     bordered.show();

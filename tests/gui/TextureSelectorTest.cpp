@@ -137,7 +137,7 @@ TEST_F(TextureSelectorTest, GridAndThumbnailSizeByScreenAndCount)
 
 TEST_F(TextureSelectorTest, OnlyTheCurrentSlotIsFramed)
 {
-    HDRMainWindow mainWindow;
+    IShellServices mainWindow;
     const QRgb select = 0xFF000000u | mainWindow.expandStyleSheet("STYLE_SELECTCOLOR").toUInt(nullptr, 16);
     run(10, 14, 12, [&](CTextureSelector &s) {
         const int size = s.Layout(s.LayoutIndex()).m_iThumbSize;

@@ -1,7 +1,10 @@
 #include "platform/Platform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 double g_fake = 0.0;
@@ -54,4 +57,15 @@ TEST(PlatformTest, MemoryQueryIsInjectable)
     EXPECT_EQ(Platform::QueryMemory().totalBytes, 3u);
     Platform::SetMemoryOverride(nullptr);
     EXPECT_GT(Platform::QueryMemory().totalBytes, 3u);
+}
+
+TEST(PlatformUtcNow, OverrideFixesTheTimeAndCanBeRemoved)
+{
+    Platform::SetUtcNowOverride([]() -> qint64 { return 1700000000123LL; });
+    const QDateTime fixed = Platform::CurrentDateTimeUtc();
+    EXPECT_EQ(fixed.toMSecsSinceEpoch(), 1700000000123LL);
+    EXPECT_EQ(fixed.timeSpec(), Qt::UTC);
+    Platform::SetUtcNowOverride(nullptr);
+    const qint64 real = Platform::CurrentDateTimeUtc().toMSecsSinceEpoch();
+    EXPECT_LE(std::llabs(real - QDateTime::currentMSecsSinceEpoch()), 60000);
 }

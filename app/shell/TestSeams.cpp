@@ -1,0 +1,67 @@
+#include "app/shell/TestSeams.h"
+
+#include "gui/ModalAnswers.h"
+#include "mainwindow/HDRMainWindow.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+
+#include <cstdio>
+#include <memory>
+
+void MP_InstallTestSeams()
+{
+    if (!qEnvironmentVariableIsSet("TAVREL_TEST_ANSWERS"))
+        return;
+    GUI::SetModalAnswers(GUI::ParseModalAnswers(qEnvironmentVariable("TAVREL_TEST_ANSWERS")),
+                         [](const QString &title, const QString &text) {
+                             fprintf(stderr, "Unanswered dialog: %s: %s\n", title.toUtf8().constData(),
+                                     text.toUtf8().constData());
+                             fflush(stderr);
+                         });
+}
+
+int MP_TestShowDelayMs(int normalMs)
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TAVREL_TEST_SHOW_MS", &ok);
+    return ok && ms >= 0 ? ms : normalMs;
+}
+
+int MP_OpenCLCheckTimeoutMs() { return 20000; }
+
+void MP_ArmTestQuit(HDRMainWindow *window)
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TAVREL_TEST_QUIT_MS", &ok);
+    if (!ok || ms < 0)
+        return;
+    QPointer<HDRMainWindow> target(window);
+    auto *retry = new QTimer(QCoreApplication::instance());
+    auto since = std::make_shared<QElapsedTimer>();
+    QObject::connect(retry, &QTimer::timeout, retry, [target, retry, since] {
+        if (!target) {
+            retry->stop();
+            return;
+        }
+        if (target->isVisible() && target->exitAct)
+            target->exitAct->trigger();
+        if (target->isVisible() || !target->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            // Refused, or not shown yet: try again, but not forever.
+            if (since->elapsed() > 60000) {
+                retry->stop();
+                QCoreApplication::exit(3);
+            }
+            return;
+        }
+        retry->stop();
+        QCoreApplication::quit();
+    });
+    QTimer::singleShot(ms, retry, [retry, since] {
+        since->start();
+        retry->start(100);
+    });
+}

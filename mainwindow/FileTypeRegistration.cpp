@@ -1,0 +1,6 @@
+#include "mainwindow/FileTypeRegistration.h"
+
+void registerProjectFileType()
+{
+    // Nothing is registered with the desktop yet.
+}

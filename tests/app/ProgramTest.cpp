@@ -1,0 +1,238 @@
+// The real program, started as a process under the test seams.
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// A home folder of its own per test, with the runtime folder the single-instance lock lives in.
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        QDir(home.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TAVREL_TEST_SHOW_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("TAVREL_TEST_ANSWERS"), QString());
+        env.remove(QStringLiteral("TAVREL_OPENCL_CPU"));
+    }
+    QString userFile(const QString &name) const { return home.filePath(QStringLiteral("Tavrel/") + name); }
+    QByteArray startupLog() const
+    {
+        QFile f(userFile(QStringLiteral("startup.log")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void start(QProcess &p, const QStringList &args, const QString &program = QStringLiteral(TAVREL_PROGRAM_PATH))
+    {
+        p.setProcessEnvironment(env);
+        p.setProgram(program);
+        p.setArguments(args);
+        p.start();
+        ASSERT_TRUE(p.waitForStarted(10000));
+    }
+    // Runs to the end; returns the exit code (-1 when it crashed or hung).
+    int run(const QStringList &args, QByteArray *out = nullptr, const QString &program = QStringLiteral(TAVREL_PROGRAM_PATH))
+    {
+        QProcess p;
+        start(p, args, program);
+        const bool finished = p.waitForFinished(120000);
+        if (out)
+            *out = p.readAllStandardOutput();
+        if (!finished) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    // Reads the process's output until it holds needle.
+    static bool waitForOutput(QProcess &p, QByteArray &out, const QByteArray &needle)
+    {
+        while (!out.contains(needle)) {
+            if (!p.waitForReadyRead(60000))
+                return false;
+            out += p.readAllStandardOutput();
+        }
+        return true;
+    }
+    QTemporaryDir home;
+    QProcessEnvironment env;
+};
+
+TEST_F(Program, InstallerCallStoresTheLanguageAndTheFamilyFileOnly)
+{
+    const struct {
+        QStringList args;
+        const char *locale;  // null: no language file
+    } cases[] = {
+        {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_FR")}, "fr_FR"},
+        {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_DE")}, "de_DE"},
+        {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_EN")}, "en_GB"},
+        {{QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_IT")}, nullptr},
+        {{QStringLiteral("-InitializeAndExit")}, nullptr},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(userFile(QStringLiteral("language.ini")));
+        QFile::remove(home.filePath(QStringLiteral("KestrovaData/Tavrel.ini")));
+        EXPECT_EQ(run(c.args), 0) << c.args.join(' ').toStdString();
+        const QString language = userFile(QStringLiteral("language.ini"));
+        if (c.locale)
+            EXPECT_EQ(QSettings(language, QSettings::IniFormat).value(QStringLiteral("locale")).toString(),
+                      QString::fromLatin1(c.locale));
+        else
+            EXPECT_FALSE(QFile::exists(language)) << c.args.join(' ').toStdString();
+        QSettings family(home.filePath(QStringLiteral("KestrovaData/Tavrel.ini")), QSettings::IniFormat);
+        EXPECT_EQ(family.value(QStringLiteral("Version_Family")).toInt(), 17);
+        EXPECT_EQ(family.value(QStringLiteral("Version_Build")).toInt(), 3607);
+        EXPECT_EQ(family.value(QStringLiteral("Application")).toString(),
+                  QFileInfo(QStringLiteral(TAVREL_PROGRAM_PATH)).canonicalFilePath());
+        EXPECT_EQ(family.value(QStringLiteral("Display_Name")).toString(), QStringLiteral("tavrel"));
+        EXPECT_FALSE(QFile::exists(userFile(QStringLiteral("startup.log"))));
+    }
+}
+
+TEST_F(Program, FullStartLogsEveryStepAndEndsCleanly)
+{
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    QByteArray out;
+    ASSERT_EQ(run({QStringLiteral("x.tif"), QStringLiteral("-InitializeAndExit")}, &out), 0) << out.toStdString();
+    const QByteArray log = startupLog();
+    const char *lines[] = {"Programm-ID: TAVREL_1_3_", "Programm-Version: 1.14.3607\n", "Selected Locale: de_DE\n",
+                           "Setting IdealThreadCount: ", "Checking availability of calculation methods\n",
+                           "OpenCLCheck.exe = ", "siErrorFlag: ", "OpenCL initialisation finished\n",
+                           "Argc: 3 Argv: x.tif -InitializeAndExit\n", "Starting...\n",
+                           "_____________________________________________________________\n"};
+    for (const char *line : lines)
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains("Startup-Time"));
+    EXPECT_TRUE(out.contains("Startup-Time: ")) << out.toStdString();
+    // German settings must not turn the decimal point of the log into a comma.
+    const qsizetype at = log.indexOf("CPU -> possible maximum picture size: ");
+    ASSERT_GE(at, 0);
+    const QByteArray size = log.mid(at, log.indexOf('\n', at) - at);
+    EXPECT_TRUE(size.contains('.') && !size.contains(',')) << size.toStdString();
+    EXPECT_EQ(QSettings(userFile(QStringLiteral("language.ini")), QSettings::IniFormat)
+                  .value(QStringLiteral("locale")).toString(), QStringLiteral("de_DE"));
+}
+
+TEST_F(Program, ScreenSizeReachesTheEngine)
+{
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    for (const char *size : {"1920x1080", "3839x2160", "3840x2160"}) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=%1/screen_%2.json")
+                                                          .arg(QStringLiteral(TAVREL_SCREENS_DIR), QLatin1String(size)));
+        ASSERT_EQ(run({}), 0) << size;
+        const QByteArray expected = "Setting Screen Resolution: " + QByteArray(size).replace('x', " x ") + "\n";
+        EXPECT_TRUE(startupLog().contains(expected)) << size << "\n" << startupLog().toStdString();
+    }
+}
+
+TEST_F(Program, SystemLocaleChoosesTheLanguage)
+{
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    const struct {
+        const char *lang;
+        const char *expected;
+    } cases[] = {{"de_AT.UTF-8", "de_DE"}, {"nl_NL.UTF-8", "en_GB"}, {"fr_CH.UTF-8", "fr_FR"}};
+    for (const auto &c : cases) {
+        QFile::remove(userFile(QStringLiteral("language.ini")));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lang));
+        ASSERT_EQ(run({}), 0) << c.lang;
+        EXPECT_EQ(QSettings(userFile(QStringLiteral("language.ini")), QSettings::IniFormat)
+                      .value(QStringLiteral("locale")).toString(), QString::fromLatin1(c.expected)) << c.lang;
+    }
+}
+
+TEST_F(Program, SecondStartHandsItsCommandLineOverAndEnds)
+{
+    QProcess first;
+    start(first, {});
+    QByteArray firstOut;
+    ASSERT_TRUE(waitForOutput(first, firstOut, "Startup-Time: ")) << firstOut.toStdString();
+
+    const QStringList messages[] = {{QStringLiteral("/tmp/Straße/bild ä.tif"), QStringLiteral("-x")}, {},
+                                    {QStringLiteral("a.tif")}, {QStringLiteral("b.tif")}};
+    for (const QStringList &args : messages) {
+        QByteArray out;
+        EXPECT_EQ(run(args, &out), 0);
+        const QByteArray log = startupLog();
+        const QByteArray expected = "Programm-ID: " + log.mid(13, 19) + "\nProgramm-Version: 1.14.3607\n"
+                                    "Application already running: terminating\nSendMessage: " +
+                                    args.join(QLatin1Char(' ')).toUtf8() + "\n";
+        EXPECT_EQ(log, expected);
+    }
+    for (const QStringList &args : messages)
+        EXPECT_TRUE(waitForOutput(first, firstOut, "Message received: " + args.join(QLatin1Char(' ')).toUtf8() + "\n"))
+            << firstOut.toStdString();
+    // In the order they were sent.
+    EXPECT_LT(firstOut.indexOf("Message received: a.tif\n"), firstOut.indexOf("Message received: b.tif\n"));
+    first.kill();
+    first.waitForFinished();
+}
+
+TEST_F(Program, StartAfterAKilledInstanceBecomesTheFirst)
+{
+    QProcess first;
+    start(first, {});
+    QByteArray firstOut;
+    ASSERT_TRUE(waitForOutput(first, firstOut, "Startup-Time: "));
+    ::kill(pid_t(first.processId()), SIGKILL);
+    first.waitForFinished();
+
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    QByteArray out;
+    EXPECT_EQ(run({QStringLiteral("c.tif")}, &out), 0);
+    EXPECT_TRUE(startupLog().contains("Starting...")) << startupLog().toStdString();
+    EXPECT_FALSE(startupLog().contains("already running"));
+}
+
+TEST_F(Program, MissingProbeForcesTheCPU)
+{
+    // The program alone in a folder of its own, with no probe on the path either.
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("tavrel"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVREL_PROGRAM_PATH), program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("PATH"), folder.path());
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    ASSERT_EQ(run({}, nullptr, program), 0);
+    const QByteArray log = startupLog();
+    EXPECT_TRUE(log.contains("OpenCLCheck.exe = -")) << log.toStdString();
+    EXPECT_TRUE(log.contains("siErrorFlag: -1\n"));
+    EXPECT_TRUE(log.contains("OpenCL init failed\n"));
+    EXPECT_FALSE(log.contains("OpenCL init successful"));
+    EXPECT_FALSE(QFile::exists(userFile(QStringLiteral("kernel.ini"))));  // no kernel timing
+}
+
+TEST_F(Program, CpuDeviceOnRequestStartsOpenCL)
+{
+    env.insert(QStringLiteral("TAVREL_OPENCL_CPU"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    // Sanitizer builds: what the OpenCL runtime itself keeps at exit is not this program's leak.
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" TAVREL_LSAN_OPENCL));
+    ASSERT_EQ(run({}), 0);
+    const QByteArray log = startupLog();
+    if (log.contains("OpenCLCheck.exe = ") && !log.contains("OpenCLCheck.exe = 0"))
+        GTEST_SKIP() << "no OpenCL runtime here";
+    EXPECT_TRUE(log.contains("siErrorFlag: 0\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("OpenCL init successful\n"));
+}
+
+} // namespace
