@@ -38,6 +38,11 @@ struct MP_JobBlock {
     void* plane0;              // per-call planes and tables
     void* plane1;
     void* plane2;
+    // Focus stacking
+    float threshold;           // t, subtracted after the gain
+    int kind;                  // sharpness measure 0..3
+    std::uint32_t* accumulator;  // pyramid sum of the full-size level maps
+    int levels;                // pyramid level count
 };
 
 // Per-pixel table workers over entries y0..y1-1 of job.table (exposed for tests).
