@@ -68,8 +68,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDeNoiseUHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseU2HD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelMaskDeNoiseLumHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD, nullptr, MP_FAMILY_DENOISE},
@@ -141,7 +141,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // noise-reduction
     {"MP_calcPixelHDSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelMaskHDLumSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     // sharpening, smoothing and contrast
