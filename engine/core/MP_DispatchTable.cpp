@@ -64,9 +64,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDeNoiseVariance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseMinMax", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseIterative", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelDeNoiseHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelDeNoiseUHD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelDeNoiseU2HD", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD, nullptr, MP_FAMILY_DENOISE},
@@ -139,7 +139,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // sharpening, smoothing and contrast
     {"MP_calcPixelSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     // noise-reduction
-    {"MP_calcPixelHDSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen, nullptr, MP_FAMILY_DENOISE},

@@ -115,6 +115,17 @@ void MP_TaskMaskLuminance(TaskFuncParams tp);
 void MP_TaskMaskBlendRGB16(TaskFuncParams tp);
 void MP_TaskMaskShow(TaskFuncParams tp);
 
+// Filter pass of the per-channel family in row stripes: max(1, int(height / (16 x workers)))
+// stripes of MP_BandsPerThread x workers bands, a wait after each stripe and then, when q >= 5
+// or the stripe index is a multiple of 4, progress offset + range x end / height.
+void MP_RunStripePass(MP_TaskFunc worker, MP_Params* params, int workers, int q);
+// Row workers of the per-channel family: weights from each channel's own patch distance.
+// Denoise: v F + (1 - v) c0; sharpen: c0 + v (c0 - F), clamped on the plain path.
+void MP_TaskDeNoiseHD(TaskFuncParams tp);
+void MP_TaskDeNoiseHDBlend(TaskFuncParams tp);
+void MP_TaskHDSharpen(TaskFuncParams tp);
+void MP_TaskHDSharpenBlend(TaskFuncParams tp);
+
 // Row workers of the luminance family; they read K, L and the rest from the job block.
 // Denoise: c = (1 - v) c0 + v N; sharpen: E + 1.2 f (E - N), clamped. The blended workers add
 // the selection test, the layer blend and the selection blend.
