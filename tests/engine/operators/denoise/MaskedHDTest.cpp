@@ -8,7 +8,12 @@
 #include "engine/operators/geometry/MP_MaskPlanes.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include <algorithm>
+#include <map>
+#include <string>
 #include <cmath>
 #include <random>
 
@@ -348,6 +353,73 @@ TEST_F(MaskedHDTest, TinyPictures)
             direct(k.key, src, p, s[0], s[1], nullptr, &r);
             EXPECT_EQ(r, 0) << k.key << " " << s[0] << "x" << s[1];
         }
+}
+
+// The catalogue rows in the order the drivers read them, with the hidden smoothing slider of the
+// artefact entry.
+TEST_F(MaskedHDTest, CatalogueEntriesMatchTheDriverRows)
+{
+    QFile f(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    std::map<std::string, std::vector<std::string>> rows;  // key -> "element name default visible"
+    std::map<std::string, std::string> heads;               // key -> "name version type pano"
+    std::string current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto a = xml.attributes();
+        const std::string element = xml.name().toString().toStdString();
+        auto attr = [&](const char* n) { return a.value(QLatin1String(n)).toString().toStdString(); };
+        if (element == "operator") {
+            current = attr("kernel");
+            heads[current] = attr("name") + " " + attr("version") + " " + attr("type") + " " + attr("pano");
+        } else if (element != "operators") {
+            rows[current].push_back(element + " " + attr("name") + " " + attr("default") + " " + attr("visible"));
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    const std::vector<std::string> tail = {"spline Maskierung 1 1", "combo   1", "geometry   1"};
+    auto masked = [&](const char* s0, const char* q, const char* amount, const char* smooth, const char* inv) {
+        std::vector<std::string> v = {s0, q, amount, smooth, "slider Luminanz addieren 0.50 1", inv,
+                                      "slider Maske anzeigen 0.00 1"};
+        v.insert(v.end(), tail.begin(), tail.end());
+        return v;
+    };
+    auto plain = [&](const char* s0, const char* q) {
+        std::vector<std::string> v = {s0, q};
+        v.insert(v.end(), tail.begin(), tail.end());
+        return v;
+    };
+    struct Entry {
+        const char* key;
+        const char* head;
+        std::vector<std::string> rows;
+    };
+    const Entry entries[] = {
+        {"MP_calcPixelMaskDeNoiseLumHD", "Mask Entrauschen Luminance (HD) 0 enhance 0",
+         masked("slider Schärfe 0.3 1", "slider Qualität 0.223 1", "slider Details 0.50 1", "slider Maske glätten 0.10 1",
+                "slider Maske invertieren 1.00 1")},
+        {"MP_calcPixelMaskDeNoiseArtifactsLumHD", "Mask Entrauschen Artifacts (HD) 14 enhance 0",
+         masked("slider Schärfe 0.3 1", "slider Qualität 0.112 1", "slider Artefakte 0.80 1", "slider Maske glätten 0.0 0",
+                "slider Maske invertieren 0.00 1")},
+        {"MP_calcPixelMaskHDLumSharpen", "Mask Schärfen Luminance (HD) 0 enhance 0",
+         masked("slider Stärke 0.5 1", "slider Qualität 0.223 1", "slider Details 0.50 1", "slider Maske glätten 0.10 1",
+                "slider Maske invertieren 0.00 1")},
+        {"MP_calcPixelDeNoiseHD", "Entrauschen Chrominance (HD) 14 enhance 0",
+         plain("slider Schärfe 0.3 1", "slider Qualität 0.223 1")},
+        {"MP_calcPixelDeNoiseUHD", "Entrauschen Chrominance (UHD) 14 enhance 0",
+         plain("slider Schärfe 0.3 1", "slider Qualität 0.50 1")},
+        {"MP_calcPixelDeNoiseU2HD", "Entrauschen Chrominance (U2HD) 14 enhance 0",
+         plain("slider Schärfe 0.3 1", "slider Qualität 0.195 1")},
+        {"MP_calcPixelHDSharpen", "Schärfen Chrominance (HD) 14 enhance 0",
+         plain("slider Stärke 0.5 1", "slider Qualität 0.223 1")},
+    };
+    for (const Entry& e : entries) {
+        EXPECT_EQ(heads[e.key], e.head) << e.key;
+        EXPECT_EQ(rows[e.key], e.rows) << e.key;
+    }
 }
 
 } // namespace
