@@ -146,7 +146,10 @@ void MP_MT_CalcGrey16Luminance(const std::uint16_t* src, const std::uint16_t* pr
     runFlatBands(MP_TaskGrey16LuminanceRow, jb, height, MP_FourStepBandCount(MP_WorkerCount(), width, height));
 }
 
-void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, float radius, std::uint16_t* scratch)
+namespace {
+
+// The plane blur, with the caller's scratch plane or with work memory of its own.
+void blurGrey16(std::uint16_t* plane, int width, int height, float radius, bool withScratch, std::uint16_t* scratch)
 {
     if (!plane || width <= 0 || height <= 0 || !(radius >= 1.0f))
         return;
@@ -159,23 +162,22 @@ void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, flo
         return;
     }
     const int size = MP_TruncToInt(radius, 0, 1 << 30);
-    MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2, scratch);
+    if (withScratch)
+        MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2, scratch);
+    else
+        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, plane, plane, 2, 2);
+}
+
+} // namespace
+
+void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, float radius, std::uint16_t* scratch)
+{
+    blurGrey16(plane, width, height, radius, true, scratch);
 }
 
 void MP_MT_BlurGrey16(std::uint16_t* plane, int width, int height, float radius)
 {
-    if (!plane || width <= 0 || height <= 0 || !(radius >= 1.0f))
-        return;
-    const int passes = radius > 1.0f ? 2 : 1;
-    if (MP_UI_GetPanoramaMode() != 0) {
-        MP_Params rec{};
-        rec.p[0][0] = radius;
-        rec.p[1][0] = static_cast<float>(passes);
-        MP_BlurUnsignedShortBuffer(width, height, plane, plane, 2, 2, &rec);
-        return;
-    }
-    const int size = MP_TruncToInt(radius, 0, 1 << 30);
-    MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, plane, plane, 2, 2);
+    blurGrey16(plane, width, height, radius, false, nullptr);
 }
 
 void MP_TaskGrey16InvertRow(TaskFuncParams tp)

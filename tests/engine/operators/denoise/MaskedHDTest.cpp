@@ -7,9 +7,7 @@
 #include "engine/operators/denoise/MP_DenoiseHD.h"
 #include "engine/operators/geometry/MP_MaskPlanes.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
-
-#include <QFile>
-#include <QXmlStreamReader>
+#include "tests/engine/operators/denoise/CatalogueRows.h"
 
 #include <algorithm>
 #include <map>
@@ -359,27 +357,10 @@ TEST_F(MaskedHDTest, TinyPictures)
 // artefact entry.
 TEST_F(MaskedHDTest, CatalogueEntriesMatchTheDriverRows)
 {
-    QFile f(QStringLiteral(":/operators/PPOperators.xml"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&f);
-    std::map<std::string, std::vector<std::string>> rows;  // key -> "element name default visible"
-    std::map<std::string, std::string> heads;               // key -> "name version type pano"
-    std::string current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto a = xml.attributes();
-        const std::string element = xml.name().toString().toStdString();
-        auto attr = [&](const char* n) { return a.value(QLatin1String(n)).toString().toStdString(); };
-        if (element == "operator") {
-            current = attr("kernel");
-            heads[current] = attr("name") + " " + attr("version") + " " + attr("type") + " " + attr("pano");
-        } else if (element != "operators") {
-            rows[current].push_back(element + " " + attr("name") + " " + attr("default") + " " + attr("visible"));
-        }
-    }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    CatalogueRows cat = readCatalogueRows({"name", "version", "type", "pano"}, {"name", "default", "visible"});
+    ASSERT_EQ(cat.error, "");
+    auto& heads = cat.heads;
+    auto& rows = cat.rows;
     const std::vector<std::string> tail = {"spline Maskierung 1 1", "combo   1", "geometry   1"};
     auto masked = [&](const char* s0, const char* q, const char* amount, const char* smooth, const char* inv) {
         std::vector<std::string> v = {s0, q, amount, smooth, "slider Luminanz addieren 0.50 1", inv,
