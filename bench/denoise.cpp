@@ -1,4 +1,4 @@
-// HD luminance denoise and sharpen on the 24-megapixel 16-bit picture of the operator
+// HD luminance denoise and sharpen, their masked variants and the per-channel denoise on the 24-megapixel 16-bit picture of the operator
 // benchmarks (smooth content with noise), with one worker and with all of them; where OpenCV is
 // built in, beside cv::fastNlMeansDenoising on the same picture, reported as OpenCV time /
 // engine time.
@@ -116,6 +116,114 @@ void BM_LumHDVersusOpenCV(benchmark::State& state)
     state.SetLabel(std::string(c.key) + " quality " + std::to_string(c.quality));
 }
 BENCHMARK(BM_LumHDVersusOpenCV)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+#endif
+
+// The masked operators at their catalogue defaults beside the plain filter they run first, so the
+// ratio is the cost of the mask steps. Arguments: 0 masked denoise, 1 masked sharpen; workers.
+MP_Params maskedRecord(float strength, float invert)
+{
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.width = W;
+    p.height = H;
+    p.p[0][0] = strength;
+    p.p[1][0] = 0.223f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.1f;
+    p.p[4][0] = 0.5f;
+    p.p[5][0] = invert;
+    p.p[6][0] = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        p.p[7][2 * i] = 0.2f * i;
+        p.p[7][2 * i + 1] = 1.0f;
+    }
+    p.p[8][1] = 100.0f;
+    return p;
+}
+
+double timeKey(const char* key, MP_Params p)
+{
+    Images& im = images();
+    const auto t0 = std::chrono::steady_clock::now();
+    MP_ExecuteKernelOnCPU(key, W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_MaskedHD(benchmark::State& state)
+{
+    const bool sharpen = state.range(0) == 1;
+    const int workers = state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1));
+    images();
+    MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+    const Case plainCase = sharpen ? kCases[3] : kCases[0];
+    const char* key = sharpen ? "MP_calcPixelMaskHDLumSharpen" : "MP_calcPixelMaskDeNoiseLumHD";
+    double masked = 0.0, plain = 0.0;
+    for (auto _ : state) {
+        const double t = timeKey(key, maskedRecord(sharpen ? 0.5f : 0.3f, sharpen ? 0.0f : 1.0f));
+        plain += runOurs(plainCase);
+        masked += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["masked_per_plain"] = plain > 0.0 ? masked / plain : 0.0;
+    state.SetLabel(std::string(key) + " workers " + std::to_string(workers));
+}
+BENCHMARK(BM_MaskedHD)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// The per-channel denoise at its defaults. Arguments: 0 HD, 1 UHD; workers.
+struct ChromaCase {
+    const char* key;
+    float quality;
+    int searchWindow;  // OpenCV's search window for the same reach
+};
+const ChromaCase kChroma[] = {{"MP_calcPixelDeNoiseHD", 0.223f, 7}, {"MP_calcPixelDeNoiseUHD", 0.5f, 31}};
+
+MP_Params chromaRecord(const ChromaCase& c)
+{
+    return record({c.key, 0.3f, c.quality, c.searchWindow});
+}
+
+void BM_ChromaHD(benchmark::State& state)
+{
+    const ChromaCase& c = kChroma[state.range(0)];
+    const int workers = state.range(1) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(1));
+    images();
+    MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+    for (auto _ : state)
+        state.SetIterationTime(timeKey(c.key, chromaRecord(c)));
+    state.SetLabel(std::string(c.key) + " workers " + std::to_string(workers));
+}
+BENCHMARK(BM_ChromaHD)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+#ifdef MP_BENCH_OPENCV
+// OpenCV's non-local means on the same CV_16UC3 picture, NORM_L1, one h per channel (the
+// per-channel range parameter), template window 5, search window 7 or 31; all workers.
+void BM_ChromaHDVersusOpenCV(benchmark::State& state)
+{
+    const ChromaCase& c = kChroma[state.range(0)];
+    Images& im = images();
+    const int workers = QThread::idealThreadCount();
+    MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+    cv::setNumThreads(workers);
+    const cv::Mat src(H, W, CV_16UC3, im.src.data());
+    cv::Mat dst(H, W, CV_16UC3);
+    const float h = MP_DenoiseHD::MP_RangeParameter(0.3f, 1.0f, 0.27f) * 65535.0f;
+    const std::vector<float> hs = {h, h, h};
+    double ours = 0.0, theirs = 0.0;
+    for (auto _ : state) {
+        const double engine = timeKey(c.key, chromaRecord(c));
+        const auto t0 = std::chrono::steady_clock::now();
+        cv::fastNlMeansDenoising(src, dst, hs, 5, c.searchWindow, cv::NORM_L1);
+        theirs += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ours += engine;
+        state.SetIterationTime(engine);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = ours / n * 1000.0;
+    state.counters["opencv_ms"] = theirs / n * 1000.0;
+    state.counters["opencv_per_engine"] = ours > 0.0 ? theirs / ours : 0.0;
+    state.SetLabel(c.key);
+}
+BENCHMARK(BM_ChromaHDVersusOpenCV)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 #endif
 
 } // namespace

@@ -37,6 +37,13 @@ struct MP_JobBlock {
     std::uint16_t* dest;
     float* fsource;   // 4 floats a pixel (R, G, B, luminance) or 3 (R, G, B)
     int* distances;   // per-task window buffers: task l owns MP_WindowSize(L) entries at l x that
+    // Mask steps of the masked drivers, run after the filter step has written `effect`.
+    float maskgain;                 // mix gain of MP_TaskMaskBlendRGB16
+    int showmask;                   // view amount 0..16384 of MP_TaskMaskShow
+    const std::uint16_t* effect;    // RGB16: the source with the operator's full effect
+    std::uint16_t* lumplane;        // Grey16 luminance of the source
+    std::uint16_t* maskplane;       // Grey16 mask
+    const std::uint16_t* prefiltered;  // RGB16 pre-filtered copy of the source, or null
 };
 
 extern MP_JobBlock g_HDJob;
@@ -85,6 +92,39 @@ void MP_RunConversionPass(MP_TaskFunc worker, MP_Params* params, int workers);
 // workers tasks (x0 = band = task index, x1 = width, bands = task count), waits, and after every
 // chunk the dispatcher's progress step gets offset + range x (k + 1) / chunks.
 void MP_RunFilterPass(MP_TaskFunc worker, MP_Params* params, int workers, int chunks);
+
+// The filter step of a luminance member: which rows hold its curve, layer and selection.
+struct MP_LumFilterStep {
+    MP_LumMember member;
+    bool sharpen;
+    int curveRow, layerRow, geometryRow;
+};
+// Every filter task's window buffer, allocated before the first pass so that no task allocates;
+// null when the memory cannot be had. Free with MP_Free.
+int* MP_AllocLumDistances(const MP_LumFilterStep& step, const MP_Params* params);
+// Table, conversion and filter passes of the member from src into dest, with fs a float buffer of
+// width x height x 4 floats and distances from MP_AllocLumDistances. The selection sets must be
+// prepared. dest may be src.
+void MP_RunLumFilterStep(const MP_LumFilterStep& step, int width, int height, const std::uint16_t* src,
+                         std::uint16_t* dest, float* fs, int* distances, MP_Params* params);
+
+// Mask row workers, rows [y0, y1) of the job block: the luminance plane of `source` (14-bit
+// truncated weights), the mix of `source` and `effect` by `maskplane` into `dest`, and the grey
+// view of the mask painted over `dest` in place.
+void MP_TaskMaskLuminance(TaskFuncParams tp);
+void MP_TaskMaskBlendRGB16(TaskFuncParams tp);
+void MP_TaskMaskShow(TaskFuncParams tp);
+
+// Filter pass of the per-channel family in row stripes: max(1, int(height / (16 x workers)))
+// stripes of MP_BandsPerThread x workers bands, a wait after each stripe and then, when q >= 5
+// or the stripe index is a multiple of 4, progress offset + range x end / height.
+void MP_RunStripePass(MP_TaskFunc worker, MP_Params* params, int workers, int q);
+// Row workers of the per-channel family: weights from each channel's own patch distance.
+// Denoise: v F + (1 - v) c0; sharpen: c0 + v (c0 - F), clamped on the plain path.
+void MP_TaskDeNoiseHD(TaskFuncParams tp);
+void MP_TaskDeNoiseHDBlend(TaskFuncParams tp);
+void MP_TaskHDSharpen(TaskFuncParams tp);
+void MP_TaskHDSharpenBlend(TaskFuncParams tp);
 
 // Row workers of the luminance family; they read K, L and the rest from the job block.
 // Denoise: c = (1 - v) c0 + v N; sharpen: E + 1.2 f (E - N), clamped. The blended workers add

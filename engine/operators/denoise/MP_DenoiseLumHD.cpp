@@ -255,11 +255,7 @@ void byRadius(const TaskFuncParams& tp)
         filterTask<2, Out, Blended>(tp);
 }
 
-struct Member {
-    MP_LumMember member;
-    bool sharpen;
-    int curveRow, layerRow, geometryRow;
-};
+using Member = MP_LumFilterStep;
 
 int runLum(const Member& m, int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params)
 {
@@ -267,53 +263,15 @@ int runLum(const Member& m, int width, int height, unsigned short* src, unsigned
         return MP_SUCCESS;
     if (!src || !dst)
         return MP_ZEROPOINTER;
-    const int workers = MP_max(1, MP_UI_GetThreadCount());
-    const MP_Quality qk = MP_LumQuality(m.member, params->p[1][0]);
-    const int L = MP_clampInt(qk.L, 0, 100);
-    const int K = MP_clampInt(qk.K, 0, 5);
-    const bool blended = MP_UseBlendedWorker(params, m.layerRow);
-
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     float* fs = reinterpret_cast<float*>(MP_GetBuffer(static_cast<std::size_t>(pixels * 16u)));
     if (!fs)
         return MP_OUTOFMEMORY;
-    // Every task's window buffer before the first pass, so that no task allocates.
-    const int tasks = MP_BandsPerThread * workers;
-    int* distances = static_cast<int*>(
-        MP_Alloc(static_cast<std::size_t>(tasks) * static_cast<std::size_t>(MP_WindowSize(L)) * sizeof(int)));
+    int* distances = MP_AllocLumDistances(m, params);
     if (!distances)
         return MP_OUTOFMEMORY;
-
     MP_MT_PrepareGeometrySets(width, height, m.geometryRow, params);
-
-    MP_JobBlock& j = g_HDJob;
-    j = MP_JobBlock{};
-    j.h = MP_RangeParameter(params->p[0][0], params->previewscalingfactor, 0.09f);
-    j.splinerow = m.curveRow;
-    MP_RunTablePass(m.sharpen ? MP_TaskRangeLUTRow2 : MP_TaskRangeLUTRowJob, params, workers);
-
-    j.width = width;
-    j.height = height;
-    j.source = src;
-    j.fsource = fs;
-    MP_RunConversionPass(MP_TaskRGB16ToFloatRGBL, params, workers);
-
-    j.a = 1.0f;
-    j.layertype = MP_TruncToInt(params->p[m.layerRow][0], -1, 1 << 20);
-    j.layeropa = params->p[m.layerRow][1] * 0.01f;
-    j.georow = m.geometryRow;
-    j.K = K;
-    j.L = L;
-    j.dest = dst;
-    j.distances = distances;
-    MP_TaskFunc worker;
-    if (m.sharpen)
-        worker = blended ? MP_TaskHDLumSharpen : MP_TaskHDLumSharpenPlain;
-    else
-        worker = blended ? MP_TaskDeNoiseLumHD : MP_TaskDeNoiseLumHDPlain;
-    MP_RunFilterPass(worker, params, workers, MP_FilterChunkCount(width, height, workers, m.member, L));
-
-    j.distances = nullptr;
+    MP_RunLumFilterStep(m, width, height, src, dst, fs, distances, params);
     MP_Free(distances);
     return MP_SUCCESS;
 }
@@ -329,6 +287,56 @@ constexpr Member kSharpenU2HD{MP_LumMember::U2HD, true, 2, 3, 4};
 } // namespace
 
 namespace MP_DenoiseHD {
+
+int* MP_AllocLumDistances(const MP_LumFilterStep& m, const MP_Params* params)
+{
+    const int workers = MP_max(1, MP_UI_GetThreadCount());
+    const int L = MP_clampInt(MP_LumQuality(m.member, params->p[1][0]).L, 0, 100);
+    const int tasks = MP_BandsPerThread * workers;
+    return static_cast<int*>(
+        MP_Alloc(static_cast<std::size_t>(tasks) * static_cast<std::size_t>(MP_WindowSize(L)) * sizeof(int)));
+}
+
+void MP_RunLumFilterStep(const MP_LumFilterStep& m, int width, int height, const std::uint16_t* src,
+                         std::uint16_t* dest, float* fs, int* distances, MP_Params* params)
+{
+    const int workers = MP_max(1, MP_UI_GetThreadCount());
+    const MP_Quality qk = MP_LumQuality(m.member, params->p[1][0]);
+    const int L = MP_clampInt(qk.L, 0, 100);
+    const int K = MP_clampInt(qk.K, 0, 5);
+    const bool blended = MP_UseBlendedWorker(params, m.layerRow);
+
+    MP_JobBlock& j = g_HDJob;
+    j = MP_JobBlock{};
+    j.h = MP_RangeParameter(params->p[0][0], params->previewscalingfactor, 0.09f);
+    j.splinerow = m.curveRow;
+    MP_TaskFunc table = MP_TaskRangeLUTRowJob;
+    if (m.sharpen)
+        table = m.curveRow == 7 ? MP_TaskRangeLUTRow7 : MP_TaskRangeLUTRow2;
+    MP_RunTablePass(table, params, workers);
+
+    j.width = width;
+    j.height = height;
+    j.source = src;
+    j.fsource = fs;
+    MP_RunConversionPass(MP_TaskRGB16ToFloatRGBL, params, workers);
+
+    j.a = 1.0f;
+    j.layertype = MP_TruncToInt(params->p[m.layerRow][0], -1, 1 << 20);
+    j.layeropa = params->p[m.layerRow][1] * 0.01f;
+    j.georow = m.geometryRow;
+    j.K = K;
+    j.L = L;
+    j.dest = dest;
+    j.distances = distances;
+    MP_TaskFunc worker;
+    if (m.sharpen)
+        worker = blended ? MP_TaskHDLumSharpen : MP_TaskHDLumSharpenPlain;
+    else
+        worker = blended ? MP_TaskDeNoiseLumHD : MP_TaskDeNoiseLumHDPlain;
+    MP_RunFilterPass(worker, params, workers, MP_FilterChunkCount(width, height, workers, m.member, L));
+    j.distances = nullptr;
+}
 
 void MP_TaskDeNoiseLumHD(TaskFuncParams tp) { byRadius<DenoiseOut, true>(tp); }
 void MP_TaskDeNoiseLumHDPlain(TaskFuncParams tp) { byRadius<DenoiseOut, false>(tp); }

@@ -146,7 +146,10 @@ void MP_MT_CalcGrey16Luminance(const std::uint16_t* src, const std::uint16_t* pr
     runFlatBands(MP_TaskGrey16LuminanceRow, jb, height, MP_FourStepBandCount(MP_WorkerCount(), width, height));
 }
 
-void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, float radius, std::uint16_t* scratch)
+namespace {
+
+// The plane blur, with the caller's scratch plane or with work memory of its own.
+void blurGrey16(std::uint16_t* plane, int width, int height, float radius, bool withScratch, std::uint16_t* scratch)
 {
     if (!plane || width <= 0 || height <= 0 || !(radius >= 1.0f))
         return;
@@ -159,7 +162,44 @@ void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, flo
         return;
     }
     const int size = MP_TruncToInt(radius, 0, 1 << 30);
-    MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2, scratch);
+    if (withScratch)
+        MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(size, passes, width, height, plane, plane, 2, 2, scratch);
+    else
+        MP_MT_BlurUnsignedShortBufferKernelSize(size, passes, width, height, plane, plane, 2, 2);
+}
+
+} // namespace
+
+void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, float radius, std::uint16_t* scratch)
+{
+    blurGrey16(plane, width, height, radius, true, scratch);
+}
+
+void MP_MT_BlurGrey16(std::uint16_t* plane, int width, int height, float radius)
+{
+    blurGrey16(plane, width, height, radius, false, nullptr);
+}
+
+void MP_TaskGrey16InvertRow(TaskFuncParams tp)
+{
+    const MP_JobBlock& jb = jobOf(tp);
+    const std::size_t w = static_cast<std::size_t>(jb.width);
+    std::uint16_t* p = jb.work_plane + static_cast<std::size_t>(tp.y0) * w;
+    std::uint16_t* end = jb.work_plane + static_cast<std::size_t>(tp.y1) * w;
+    for (; p < end; ++p)
+        *p = static_cast<std::uint16_t>(65535 - *p);
+}
+
+void MP_MT_InvertGrey16(std::uint16_t* plane, int width, int height, int flag, const MP_Params* params)
+{
+    if (flag == 0 || !plane || width <= 0 || height <= 0)
+        return;
+    MP_JobBlock& jb = resetJob();
+    jb.width = width;
+    jb.height = height;
+    jb.work_plane = plane;
+    jb.task.params = const_cast<MP_Params*>(params);
+    runFlatBands(MP_TaskGrey16InvertRow, jb, height, MP_FourStepBandCount(MP_WorkerCount(), width, height));
 }
 
 void MP_TaskGrey16MinMaxRow(TaskFuncParams tp)
@@ -304,4 +344,48 @@ void MP_MT_CalcGrey16DetailMask(float amount, float lumAdd, float polarity, int 
     jb.height = height;
     jb.wrapColumns = MP_UI_GetPanoramaMode() != 0 ? 1 : 0;
     runFlatBands(MP_TaskGrey16DetailRow, jb, height, MP_FourStepBandCount(MP_max(1, bands), width, height));
+}
+
+void MP_TaskGrey16ArtifactRow(TaskFuncParams tp)
+{
+    const MP_JobBlock& jb = jobOf(tp);
+    const int w = jb.width;
+    const float d = sqrtf(2.0f) * 3.5f;
+    const float e = (1.0f - jb.amount) * 7.0f + 1.0f;
+    const float lumAdd = jb.lum_add;
+    const bool invert = jb.polarity < 0.0f;
+    // The block repeats every 8 columns and rows: its 64 base values once per band.
+    int base[8][8];
+    for (int by = 0; by < 8; ++by) {
+        for (int bx = 0; bx < 8; ++bx) {
+            const float dx = static_cast<float>(bx) - 3.5f;
+            const float dy = static_cast<float>(by) - 3.5f;
+            base[by][bx] = MP_TruncToInt(powf(sqrtf(dx * dx + dy * dy) / d, e) * 65535.0f, 0, 65535);
+        }
+    }
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const std::uint16_t* L = jb.lum_plane + static_cast<std::size_t>(y) * w;
+        std::uint16_t* out = jb.work_plane + static_cast<std::size_t>(y) * w;
+        const int* row = base[y & 7];
+        for (int x = 0; x < w; ++x)
+            out[x] = finishMaskValue(row[x & 7], L[x], lumAdd, invert);
+    }
+}
+
+void MP_MT_CalcGrey16ArtifactMask(float amount, float lumAdd, float polarity, int bands, int width, int height,
+                                  const std::uint16_t* lum, std::uint16_t* out, const MP_Params* params)
+{
+    if (!lum || !out || width <= 0 || height <= 0)
+        return;
+    MP_JobBlock& jb = resetJob();
+    jb.task.params = const_cast<MP_Params*>(params);
+    // The exponent stays within 1..8 whatever the amount (NaN counts as 0).
+    jb.amount = amount == amount ? MP_clamp(amount, 0.0f, 1.0f) : 0.0f;
+    jb.lum_add = lumAdd == lumAdd ? lumAdd : 0.0f;
+    jb.polarity = polarity;
+    jb.lum_plane = lum;
+    jb.work_plane = out;
+    jb.width = width;
+    jb.height = height;
+    runFlatBands(MP_TaskGrey16ArtifactRow, jb, height, MP_FourStepBandCount(MP_max(1, bands), width, height));
 }

@@ -53,6 +53,10 @@ void MP_MT_CalcGrey16Luminance(const std::uint16_t* src, const std::uint16_t* pr
 // radius split over the passes; wraps around the edges in panorama mode (the scratch plane is
 // then not used). The plane stays unblurred when the blur has no work memory.
 void MP_MT_BlurGrey16WithBuffer(std::uint16_t* plane, int width, int height, float radius, std::uint16_t* scratch);
+// The same blur with work memory of its own.
+void MP_MT_BlurGrey16(std::uint16_t* plane, int width, int height, float radius);
+// v = 65535 - v when flag is not 0.
+void MP_MT_InvertGrey16(std::uint16_t* plane, int width, int height, int flag, const MP_Params* params);
 // Stretches the values to 0..65532: min maps to 0, max to 65532. A plane of one value is left
 // unchanged.
 void MP_MT_NormalizeGrey16(std::uint16_t* plane, int width, int height, const MP_Params* params);
@@ -62,6 +66,11 @@ void MP_MT_NormalizeGrey16(std::uint16_t* plane, int width, int height, const MP
 // plane is null.
 void MP_MT_CalcGrey16DetailMask(float amount, float lumAdd, float polarity, int rebuild, int bands, int width,
                                 int height, const std::uint16_t* lum, std::uint16_t* out, const MP_Params* params);
+// Block-artefact mask into out: distance from the centre of each 8 x 8 block (grid anchored at
+// the top-left pixel), raised to an exponent of 1..8 by the amount, plus the luminance addition,
+// inverted when polarity is below 0. Nothing when a plane is null.
+void MP_MT_CalcGrey16ArtifactMask(float amount, float lumAdd, float polarity, int bands, int width, int height,
+                                  const std::uint16_t* lum, std::uint16_t* out, const MP_Params* params);
 
 // Row workers.
 void MP_TaskGrey16LuminanceRow(TaskFuncParams tp);
@@ -69,3 +78,5 @@ void MP_TaskGrey16MinMaxRow(TaskFuncParams tp);
 void MP_TaskGrey16StretchRow(TaskFuncParams tp);
 void MP_TaskDetailPowTable(TaskFuncParams tp);
 void MP_TaskGrey16DetailRow(TaskFuncParams tp);
+void MP_TaskGrey16InvertRow(TaskFuncParams tp);
+void MP_TaskGrey16ArtifactRow(TaskFuncParams tp);

@@ -7,9 +7,7 @@
 #include "engine/core/MP_Tables.h"
 #include "engine/operators/denoise/MP_DenoiseHD.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
-
-#include <QFile>
-#include <QXmlStreamReader>
+#include "tests/engine/operators/denoise/CatalogueRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -539,27 +537,10 @@ TEST_F(LumHDTest, AllocationFailureLeavesTheDestinationUntouched)
 // the curve at the driver's curve row, then the layer and geometry rows.
 TEST_F(LumHDTest, CatalogueEntriesMatchTheDriverRows)
 {
-    QFile f(QStringLiteral(":/operators/PPOperators.xml"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&f);
-    std::map<std::string, std::vector<std::string>> rows;  // key -> "element name default"
-    std::map<std::string, std::string> heads;               // key -> "name version type"
-    std::string current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto a = xml.attributes();
-        const std::string element = xml.name().toString().toStdString();
-        auto attr = [&](const char* n) { return a.value(QLatin1String(n)).toString().toStdString(); };
-        if (element == "operator") {
-            current = attr("kernel");
-            heads[current] = attr("name") + " " + attr("version") + " " + attr("type");
-        } else if (element != "operators") {
-            rows[current].push_back(element + " " + attr("name") + " " + attr("default"));
-        }
-    }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    CatalogueRows cat = readCatalogueRows({"name", "version", "type"}, {"name", "default"});
+    ASSERT_EQ(cat.error, "");
+    auto& heads = cat.heads;
+    auto& rows = cat.rows;
     for (const Key& k : kKeys) {
         ASSERT_EQ(heads.count(k.key), 1u) << k.key;
         EXPECT_EQ(heads[k.key], std::string(k.name) + " " + std::to_string(k.version) + " enhance");

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -230,8 +232,94 @@ TEST_F(MaskPlanesTest, PlaneBlurChoosesPassesAndEdgeRule)
             } else if (c.size > 0) {
                 MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(c.size, c.passes, w, h, want.data(), want.data(), 2, 2, scratch2.data());
             }
+            // Without a scratch plane: the blur with work memory of its own (its own split).
+            std::vector<std::uint16_t> own = plane, wantOwn = plane;
+            MP_MT_BlurGrey16(own.data(), w, h, c.radius);
+            if (c.size > 0 && panorama)
+                wantOwn = want;
+            else if (c.size > 0)
+                MP_MT_BlurUnsignedShortBufferKernelSize(c.size, c.passes, w, h, wantOwn.data(), wantOwn.data(), 2, 2);
+            EXPECT_EQ(own, wantOwn) << "own work memory, radius " << c.radius << " panorama " << panorama;
             EXPECT_EQ(got, want) << c.radius << " panorama " << panorama;
         }
+}
+
+TEST_F(MaskPlanesTest, InvertHonoursItsFlag)
+{
+    const int w = 64, h = 48;
+    const auto plane = random(w * h, 9);
+    for (int n : kWorkerCounts) {
+        setWorkers(n);
+        for (int flag : {0, 1, -3}) {
+            std::vector<std::uint16_t> got = plane;
+            MP_MT_InvertGrey16(got.data(), w, h, flag, params_.get());
+            for (int i = 0; i < w * h; ++i)
+                ASSERT_EQ(got[i], flag ? 65535 - plane[i] : plane[i]) << "flag " << flag << " workers " << n;
+        }
+    }
+}
+
+TEST_F(MaskPlanesTest, ArtifactMaskFollowsTheBlockGrid)
+{
+    const int w = 64, h = 48;
+    const std::vector<std::uint16_t> mid(w * h, 20000);
+    for (int n : kWorkerCounts) {
+        setWorkers(n);
+        for (float amount : {0.0f, 0.8f, 1.0f}) {
+            std::vector<std::uint16_t> out(w * h, 1);
+            MP_MT_CalcGrey16ArtifactMask(amount, 0.0f, 1.0f, n, w, h, mid.data(), out.data(), params_.get());
+            const float e = (1.0f - amount) * 7.0f + 1.0f;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const float dx = (x & 7) - 3.5f, dy = (y & 7) - 3.5f;
+                    const int want = static_cast<int>(powf(sqrtf(dx * dx + dy * dy) / (sqrtf(2.0f) * 3.5f), e) * 65535.0f);
+                    ASSERT_NEAR(out[y * w + x], want, 1) << x << "," << y << " amount " << amount;
+                }
+            // Anchored at the top-left pixel: block corners full, the four centre pixels lowest.
+            int lowest = 65535;
+            for (int v : out)
+                lowest = std::min(lowest, v);
+            for (int by : {0, 8, 40})
+                for (int bx : {0, 8, 56}) {
+                    EXPECT_EQ(out[by * w + bx], 65535);
+                    EXPECT_EQ(out[(by + 7) * w + bx + 7], 65535);
+                    for (auto [cx, cy] : {std::pair{3, 3}, {4, 3}, {3, 4}, {4, 4}})
+                        EXPECT_EQ(out[(by + cy) * w + bx + cx], lowest);
+                }
+        }
+    }
+}
+
+TEST_F(MaskPlanesTest, ArtifactMaskLuminanceAdditionSaturatesAndPolarityInverts)
+{
+    const int w = 16, h = 8;
+    struct Case {
+        int lum;
+        float lumAdd, polarity;
+        int centre;  // value at block pixel (3, 3)
+    };
+    // Block pixel (3, 3) has base value b > 0 at amount 1 (exponent 1).
+    const float base = sqrtf(0.25f + 0.25f) / (sqrtf(2.0f) * 3.5f) * 65535.0f;
+    const int b = static_cast<int>(base);
+    const Case cases[] = {
+        {65535, 1.0f, 1.0f, 65535},   // a = 65534 saturates
+        {0, -1.0f, 1.0f, 65535},      // the same in the dark
+        {32768, 1.0f, 1.0f, b},       // no addition at mid grey
+        {65535, -1.0f, 1.0f, b},      // the dark addition leaves bright pixels
+        {0, 0.0f, -1.0f, 65535 - b},  // polarity below 0 writes the complement
+        {40000, 0.5f, 1.0f, b + static_cast<int>(2.0f * (40000 - 32768) * 0.5f)},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::uint16_t> lum(w * h, static_cast<std::uint16_t>(c.lum));
+        std::vector<std::uint16_t> out(w * h, 1);
+        MP_MT_CalcGrey16ArtifactMask(1.0f, c.lumAdd, c.polarity, 2, w, h, lum.data(), out.data(), params_.get());
+        EXPECT_EQ(out[3 * w + 3], c.centre) << c.lum << " " << c.lumAdd << " " << c.polarity;
+        EXPECT_EQ(out[0], c.polarity < 0 ? 0 : 65535);
+    }
+    // A null plane writes nothing.
+    std::vector<std::uint16_t> out(w * h, 7);
+    MP_MT_CalcGrey16ArtifactMask(1.0f, 0.0f, 1.0f, 2, w, h, nullptr, out.data(), params_.get());
+    EXPECT_EQ(out, std::vector<std::uint16_t>(w * h, 7));
 }
 
 } // namespace
