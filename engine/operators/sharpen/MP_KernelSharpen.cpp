@@ -404,7 +404,7 @@ inline float pixelGain(const MP_JobBlock& j, const KernelRows& kr, int x, int y)
 
 inline std::uint16_t applyGain(std::uint16_t c, float gain)
 {
-    return MP_ClampU16(MP_min(65535.0f, static_cast<float>(c) * gain));
+    return MP_ClampU16(std::fmin(65535.0f, static_cast<float>(c) * gain));
 }
 
 template <bool Colour>
@@ -580,7 +580,7 @@ int MP_KernelSharpenShape(float* Kf, int* Ki, int* left, int* right, int v, floa
         for (int dx = -v; dx <= v; ++dx) {
             float& x = Kf[MP_KSIndex(dx, dy)];
             // A raw value below Vmin (full-scale differences) would give a NaN power.
-            const float stretched = MP_max(0.0f, (x - vmin) / R);
+            const float stretched = std::fmax(0.0f, (x - vmin) / R);
             const float rho = static_cast<float>(dx * dx + dy * dy) * rad;
             const float y = (1.0f - rho * rho) * powf(stretched, ex);
             x = std::isfinite(y) ? y : 0.0f;
@@ -675,7 +675,7 @@ void MP_TaskKernelSharpenEstimate(TaskFuncParams tp)
     const int v = j.v, g = MP_max(1, j.g), w = j.width, h = j.height;
     const int fr = h / 2 - v - 1, fc = w / 2 - v - 1;
     const int nr = fr >= 0 ? 2 * fr / g + 1 : 0, nc = fc >= 0 ? 2 * fc / g + 1 : 0;
-    const float inv_n = 1.0f / MP_max(0.001f, static_cast<float>(nr) * static_cast<float>(nc));
+    const float inv_n = 1.0f / std::fmax(0.001f, static_cast<float>(nr) * static_cast<float>(nc));
     const float t = j.t;
     for (int dy = tp.y0; dy <= tp.y1; ++dy)
         for (int dx = -v; dx <= v; ++dx) {
