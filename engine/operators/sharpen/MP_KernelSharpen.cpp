@@ -11,6 +11,7 @@
 #include "engine/core/MP_NeighbourSettings.h"
 #include "engine/core/MP_PreFilter.h"
 #include "engine/core/MP_Progress.h"
+#include "engine/core/MP_RowWorkers.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
 #include "engine/operators/geometry/MP_MaskPlanes.h"
@@ -461,8 +462,7 @@ int runLocal(int w, int h, unsigned short* src, unsigned short* dst, MP_Params* 
         return MP_ZEROPOINTER;
     const int N = MP_max(1, MP_UI_GetThreadCount());
     const MP_Params saved = *params;
-    const float shake = finiteOr(params->p[0][0], 0.0f);
-    const int v = MP_min(10, MP_max(1, MP_TruncToInt(shake * 9.0f * finiteOr(params->previewscalingfactor, 1.0f) + 1.0f + 0.05f, 1, 10)));
+    const int v = MP_LocalKernelSharpenRadius(params->p[0][0], params->previewscalingfactor);
     const int mode = MP_TruncToInt(params->p[4][0], -1, 1 << 20);
     const float opacity = finiteOr(params->p[4][1], 100.0f) * 0.01f;
     const bool prefilter = MP_UI_GetPreFilterFlags() >= 1;
@@ -623,6 +623,11 @@ int MP_KernelSharpenShape(float* Kf, int* Ki, int* left, int* right, int v, floa
     return m;
 }
 
+int MP_LocalKernelSharpenRadius(float p, float psf)
+{
+    return MP_TruncToInt(finiteOr(p, 0.0f) * 9.0f * finiteOr(psf, 1.0f) + 1.0f + 0.05f, 1, 10);
+}
+
 int MP_KernelRGBSharpenTasks(std::int64_t pixels, int workers)
 {
     if (pixels < 2000000)
@@ -642,20 +647,13 @@ void MP_TaskKernelSharpenNoiseLUT(TaskFuncParams tp)
 void MP_TaskLuminancePlaneFiltered(TaskFuncParams tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
-    const MP_Params* p = tp.params;
-    const std::uint32_t wr = static_cast<std::uint32_t>(MP_TruncToInt(p->lumr * 16384.0f, 0, 16384));
-    const std::uint32_t wg = static_cast<std::uint32_t>(MP_TruncToInt(p->lumg * 16384.0f, 0, 16384));
-    const std::uint32_t wb = static_cast<std::uint32_t>(MP_TruncToInt(p->lumb * 16384.0f, 0, 16384));
     // With a positive flag word the pre-filtered copy stands in for the source.
-    const std::uint16_t* img = (MP_UI_GetPreFilterFlags() > 0 && j.P) ? j.P : j.source;
-    for (int y = tp.y0; y < tp.y1; ++y) {
-        const std::uint16_t* s = img + 3 * at(0, y, j.width);
-        std::uint16_t* g = j.L + at(0, y, j.width);
-        for (int x = 0; x < j.width; ++x, s += 3) {
-            const std::uint32_t v = (wb * s[2] + wg * s[1] + wr * s[0]) >> 14;
-            g[x] = static_cast<std::uint16_t>(v > 65535u ? 65535u : v);
-        }
-    }
+    MP_RowWorkerJob plane{};
+    plane.width = j.width;
+    plane.src = (MP_UI_GetPreFilterFlags() > 0 && j.P) ? j.P : j.source;
+    plane.grey = j.L;
+    tp.job = &plane;
+    MP_TaskLuminancePlane(tp);
 }
 
 void MP_TaskChannelPlane(TaskFuncParams tp)

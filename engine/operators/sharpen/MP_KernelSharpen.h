@@ -71,6 +71,9 @@ void MP_TaskKernelRGBSharpenGeometry(TaskFuncParams tp);
 void MP_TaskKernelSharpenBlend(TaskFuncParams tp);
 void MP_TaskLocalKernelSharpen(TaskFuncParams tp);
 
+// Kernel radius of the local form: trunc(p x 9 x psf + 1.05), held in 1..10 (NaN gives 1).
+int MP_LocalKernelSharpenRadius(float p, float psf);
+
 // Deconvolution task count of the colour form for a picture of this many pixels.
 int MP_KernelRGBSharpenTasks(std::int64_t pixels, int workers);
 
