@@ -280,9 +280,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDirSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // sharpening, smoothing and contrast
     {"MP_calcPixelGradientSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelKernelSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelKernelRGBSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelLocalKernelSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen, nullptr, MP_FAMILY_SHARPEN},
     // texture, style, grain and lens
     {"MP_calcPixelRadialBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // geometry and mask
