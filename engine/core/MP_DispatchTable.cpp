@@ -256,9 +256,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelKaleidoskop", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
-    {"MP_calcPixelAddFrame", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelAddFrame", MP_calcPixelAddFrame, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelTrapez", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelOffset", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelOffset", MP_calcPixelOffset, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelPerspective", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelScissor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelStretch", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
@@ -266,9 +266,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelPointilize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
-    {"MP_calcPixelDissolve", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelHorMirror", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelVerMirror", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelDissolve", MP_calcPixelDissolve, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelHorMirror", MP_calcPixelHorMirror, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelVerMirror", MP_calcPixelVerMirror, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelTwirl", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelMagnet", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
