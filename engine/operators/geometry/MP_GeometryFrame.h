@@ -52,8 +52,9 @@ inline MP_float3 MP_GeoFinish(const MP_float3& S, MP_float3 R, int type, float o
 }
 
 // Blended remap worker: map(x, y, xs, ys) gives the source position; `sample` the effect colour
-// at an inside position (floats), black outside.
-template <class Map, class Sample>
+// at an inside position (floats), black outside; without the inside test (Inside false) the
+// sampler sees every position.
+template <bool Inside = true, class Map, class Sample>
 void MP_GeoBlendRows(const TaskFuncParams& tp, int geometryRow, Map map, Sample sample)
 {
     const MP_Operators::MP_JobBlock& j = *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
@@ -77,7 +78,7 @@ void MP_GeoBlendRows(const TaskFuncParams& tp, int geometryRow, Map map, Sample 
             float xs, ys;
             map(static_cast<float>(x), static_cast<float>(y), xs, ys);
             MP_float3 R{0.0f, 0.0f, 0.0f};
-            if (MP_GeoInside(xs, ys, fw, fh))
+            if (!Inside || MP_GeoInside(xs, ys, fw, fh))
                 R = sample(xs, ys);
             MP_GeoStore(d, MP_GeoFinish(S, R, j.blend_type, j.opacity, t));
         }

@@ -107,12 +107,11 @@ void fillMirror(MP_JobBlock& j, const MP_Params* params, int width, int height)
 void MP_TaskOffsetBlendRow(TaskFuncParams tp)
 {
     const MP_JobBlock& j = jobOf(tp);
-    MP_GeoBlendRows(
+    MP_GeoBlendRows<false>(
         tp, 3, [&](float x, float y, float& xs, float& ys) { offsetMap(j, x, y, xs, ys); },
         [&](float xs, float ys) { return MP_SampleRGB16BilinearWrap(xs, ys, j.width, j.height, j.src); });
 }
 
-// The blended shape's inside test never fails for Offset: the sampler folds every position.
 void MP_TaskOffsetRow(TaskFuncParams tp)
 {
     const MP_JobBlock& j = jobOf(tp);
