@@ -250,19 +250,19 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelBubble", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelAirbag", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelRotate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelRotate", MP_calcPixelRotate, nullptr, MP_FAMILY_GEOMETRY},
     // texture, style, grain and lens
     {"MP_calcPixelChromaticZoom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelKaleidoskop", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelAddFrame", MP_calcPixelAddFrame, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelTrapez", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelTrapez", MP_calcPixelTrapez, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelOffset", MP_calcPixelOffset, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelPerspective", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelScissor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelStretch", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelHorizon", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelPerspective", MP_calcPixelPerspective, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelScissor", MP_calcPixelScissor, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelStretch", MP_calcPixelStretch, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelHorizon", MP_calcPixelHorizon, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
     {"MP_calcPixelPointilize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask

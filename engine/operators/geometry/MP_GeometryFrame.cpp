@@ -3,6 +3,7 @@
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/image/MP_DisplayConvert.h"
 
 #include <cstring>
 
@@ -52,7 +53,8 @@ bool MP_GeoValidCall(int width, int height, const std::uint16_t* src, const std:
 }
 
 int MP_GeoRunFrame(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
-                   int layerRow, int geometryRow, MP_TaskFunc blended, MP_TaskFunc plain, int progressEvery)
+                   int layerRow, int geometryRow, MP_TaskFunc blended, MP_TaskFunc plain, int progressEvery,
+                   bool poolCopy)
 {
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u;
     auto* scratch = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(bytes));
@@ -68,7 +70,10 @@ int MP_GeoRunFrame(int width, int height, const std::uint16_t* src, std::uint16_
     // Stopped passes leave rows of the shared block uncomputed: keep the destination then.
     if (MP_UI_GetAbort())
         return 0;
-    std::memcpy(dst, scratch, bytes);
+    if (poolCopy)
+        MP_MT_CopyRGB16(scratch, dst, width, height);
+    else
+        std::memcpy(dst, scratch, bytes);
     return 0;
 }
 

@@ -115,10 +115,11 @@ void MP_GeoFillFrame(int width, int height, const std::uint16_t* src, MP_Params*
 
 // The driver frame after the operator's own fields are set: scratch block, area sets of
 // `geometryRow`, the main pass by the band schedule (progress every `progressEvery` groups),
-// then the copy into the destination. Returns 0, or -1 without a scratch block. With the abort
+// then the copy into the destination (on the task pool with poolCopy). Returns 0, or -1 without a scratch block. With the abort
 // flag set after the passes the destination is left as it was.
 int MP_GeoRunFrame(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
-                   int layerRow, int geometryRow, MP_TaskFunc blended, MP_TaskFunc plain, int progressEvery);
+                   int layerRow, int geometryRow, MP_TaskFunc blended, MP_TaskFunc plain, int progressEvery,
+                   bool poolCopy = false);
 
 // A usable call: positive size, both images and the record present.
 bool MP_GeoValidCall(int width, int height, const std::uint16_t* src, const std::uint16_t* dst,
@@ -141,3 +142,17 @@ void MP_TaskAddFrameBlendRow(TaskFuncParams tp);
 void MP_TaskAddFrameRow(TaskFuncParams tp);
 // One displacement pass of the band numbered tp.band, from the job's band_seeds copy.
 void MP_TaskDissolveRow(TaskFuncParams tp);
+
+// Remap workers of the keystone, perspective and rotation operators.
+void MP_TaskTrapezBlendRow(TaskFuncParams tp);
+void MP_TaskTrapezRow(TaskFuncParams tp);
+void MP_TaskPerspectiveBlendRow(TaskFuncParams tp);
+void MP_TaskPerspectiveRow(TaskFuncParams tp);
+void MP_TaskScissorBlendRow(TaskFuncParams tp);
+void MP_TaskScissorRow(TaskFuncParams tp);
+void MP_TaskStretchBlendRow(TaskFuncParams tp);
+void MP_TaskStretchRow(TaskFuncParams tp);
+void MP_TaskHorizonBlendRow(TaskFuncParams tp);
+void MP_TaskHorizonRow(TaskFuncParams tp);
+void MP_TaskRotateBlendRow(TaskFuncParams tp);
+void MP_TaskRotateRow(TaskFuncParams tp);

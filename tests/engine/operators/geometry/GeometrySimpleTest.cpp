@@ -34,6 +34,12 @@ const std::vector<Key>& keys()
         {"MP_calcPixelVerMirror", 2, {{0.9f}, {0.5f, 0.6f}}},
         {"MP_calcPixelAddFrame", 2, {{0.3f}, {0.5f, 0.5f}}},
         {"MP_calcPixelDissolve", 3, {{0.1f}, {0.5f}, {0.25f}}},
+        {"MP_calcPixelTrapez", 4, {{0.2f}, {0.7f}, {0.4f}, {0.6f}}},
+        {"MP_calcPixelPerspective", 4, {{0.2f}, {0.8f}, {0.1f}, {0.5f, 0.5f}}},
+        {"MP_calcPixelScissor", 4, {{0.7f}, {0.4f}, {0.1f}, {0.5f, 0.5f}}},
+        {"MP_calcPixelStretch", 4, {{0.7f}, {0.3f}, {0.1f}, {0.5f, 0.5f}}},
+        {"MP_calcPixelHorizon", 3, {{0.3f}, {0.1f}, {0.5f, 0.5f}}},
+        {"MP_calcPixelRotate", 4, {{0.4f}, {0.6f}, {0.1f}, {0.4f, 0.6f}}},
     };
     return k;
 }
@@ -110,6 +116,10 @@ TEST_F(GeometrySimpleTest, DefaultsAndNeutralSettingsKeepThePicture)
         {{"MP_calcPixelVerMirror", 2, {{0.5f}, {0.5f, 0.5f}}}, false},
         // A mirror with the axis at column 0 has nothing left of it to fill.
         {{"MP_calcPixelHorMirror", 2, {{0.0f}, {0.0f, 0.5f}}}, false},
+        {{"MP_calcPixelTrapez", 4, {{0.5f}, {0.5f}, {0.5f}, {0.5f}}}, true},
+        {{"MP_calcPixelPerspective", 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}}, true},
+        {{"MP_calcPixelScissor", 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}}, true},
+        {{"MP_calcPixelStretch", 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}}, true},
     };
     for (const Case& c : cases) {
         set(c.k);
@@ -357,6 +367,85 @@ TEST_F(GeometrySimpleTest, TinyPicturesAndWildRowsFinish)
                 run(k.key, src, sz[0], sz[1], &rc);
                 EXPECT_EQ(rc, 0) << k.key << " " << sz[0] << "x" << sz[1] << " row " << v;
             }
+}
+
+// Source position the plain worker sampled, as 16-bit values of the bilinear sampler.
+std::vector<std::uint16_t> sampleAt(const Image& src, int w, int h, float xs, float ys)
+{
+    std::uint16_t r, g, b;
+    MP_SampleRGB16BilinearShort(xs, ys, w, h, src.data(), &r, &g, &b);
+    return {r, g, b};
+}
+
+TEST_F(GeometrySimpleTest, WarpMappings)
+{
+    const int w = 64, h = 48;
+    const Image src = noise(w, h, 14);
+    auto at = [&](const Image& im, int x, int y) {
+        const std::uint16_t* p = px(im, w, x, y);
+        return std::vector<std::uint16_t>{p[0], p[1], p[2]};
+    };
+    const std::vector<std::uint16_t> black{0, 0, 0};
+
+    // Trapez k0 = -1: the top row samples the middle half of the source row.
+    set({"MP_calcPixelTrapez", 4, {{0.0f}, {0.5f}, {0.5f}, {0.5f}}});
+    Image out = run("MP_calcPixelTrapez", src, w, h);
+    EXPECT_EQ(at(out, 0, 0), sampleAt(src, w, h, 16.0f, 0.0f));
+    EXPECT_EQ(at(out, 32, 0), sampleAt(src, w, h, 32.0f, 0.0f));
+
+    // Stretch "breit": the outer quarters leave the picture (x = 0 shows source x = 16).
+    set({"MP_calcPixelStretch", 4, {{1.0f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}});
+    out = run("MP_calcPixelStretch", src, w, h);
+    EXPECT_EQ(at(out, 0, 5), at(src, 16, 5));
+    EXPECT_EQ(at(out, 62, 5), at(src, 47, 5));
+
+    // On a ramp (red = 1000 x, green = 1000 y) the sampled positions can be read back.
+    Image ramp(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint16_t* p = &ramp[3 * (static_cast<std::size_t>(y) * w + x)];
+            p[0] = static_cast<std::uint16_t>(1000 * x);
+            p[1] = static_cast<std::uint16_t>(1000 * y);
+            p[2] = 500;
+        }
+    auto position = [&](const Image& im, int x, int y, float wantX, float wantY, const std::string& what) {
+        const std::uint16_t* p = px(im, w, x, y);
+        EXPECT_NEAR(p[0], 1000.0f * wantX, 30.0f) << what << " at " << x << "," << y;
+        EXPECT_NEAR(p[1], 1000.0f * wantY, 30.0f) << what << " at " << x << "," << y;
+        EXPECT_EQ(p[2], 500) << what << " at " << x << "," << y;
+    };
+
+    // Rotate a quarter turn about the top-left corner: the top row shows the source's left
+    // column, everything below is black.
+    set({"MP_calcPixelRotate", 4, {{0.25f}, {0.5f}, {0.0f}, {0.0f, 0.0f}}});
+    out = run("MP_calcPixelRotate", ramp, w, h);
+    int blackBelow = 0;
+    for (int y = 1; y < h; ++y)
+        for (int x = 1; x < w; ++x)
+            blackBelow += at(out, x, y) == black;
+    EXPECT_EQ(blackBelow, (w - 1) * (h - 1));
+    for (int x : {3, 20, 40})
+        position(out, x, 0, 0.0f, x * 0.9995f, "quarter turn");
+
+    // Half turns about the middle: output (1, 1) takes the colour of the far corner.
+    for (float wink : {0.0f, 1.0f}) {
+        set({"MP_calcPixelRotate", 4, {{wink}, {0.5f}, {0.0f}, {0.5f, 0.5f}}});
+        out = run("MP_calcPixelRotate", ramp, w, h);
+        position(out, 1, 1, 32.0f + 31.0f * 0.9995f, 24.0f + 23.0f * 0.9995f, "half turn");
+        position(out, 62, 46, 32.0f - 30.0f * 0.9995f, 24.0f - 22.0f * 0.9995f, "half turn");
+    }
+
+    // Horizon and Rotate at their defaults: the 1 / 0.9995 resample, not the source.
+    for (const char* key : {"MP_calcPixelHorizon", "MP_calcPixelRotate"}) {
+        if (std::string(key) == "MP_calcPixelHorizon")
+            set({key, 3, {{0.5f}, {0.0f}, {0.5f, 0.5f}}});
+        else
+            set({key, 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}});
+        out = run(key, ramp, w, h);
+        EXPECT_NE(out, ramp) << key;
+        position(out, 0, 24, 32.0f - 32.0f * 0.9995f, 24.0f, key);
+        position(out, 63, 47, 32.0f + 31.0f * 0.9995f, 24.0f + 23.0f * 0.9995f, key);
+    }
 }
 
 } // namespace
