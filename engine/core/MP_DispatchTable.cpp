@@ -167,8 +167,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelVignette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelCenterLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // geometry and mask
-    {"MP_calcPixelLensCorrection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelChromaticMove", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove, nullptr, MP_FAMILY_GEOMETRY},
     // texture, style, grain and lens
     {"MP_calcPixelFocus", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelBokehBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -249,7 +249,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelPainting", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelBubble", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
-    {"MP_calcPixelAirbag", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelAirbag", MP_calcPixelAirbag, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelRotate", MP_calcPixelRotate, nullptr, MP_FAMILY_GEOMETRY},
     // texture, style, grain and lens
     {"MP_calcPixelChromaticZoom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -269,8 +269,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDissolve", MP_calcPixelDissolve, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelHorMirror", MP_calcPixelHorMirror, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelVerMirror", MP_calcPixelVerMirror, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelTwirl", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelMagnet", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelTwirl", MP_calcPixelTwirl, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMagnet", MP_calcPixelMagnet, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
     {"MP_calcPixelWarp", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens

@@ -8,6 +8,7 @@
 #include "engine/image/MP_Samplers.h"
 #include "engine/operators/MP_OperatorJob.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -40,6 +41,16 @@ inline float MP_GeoFraction(const MP_Params* params, int row, int column = 0)
 inline bool MP_GeoInside(float xs, float ys, float w, float h)
 {
     return xs >= 0.0f && xs < w && ys >= 0.0f && ys < h;
+}
+
+// Low 16 bits of the truncated angle in 1/65536 turns. Values beyond the int range (a wild
+// twist) are folded first instead of overflowing the conversion; NaN gives 0.
+inline int MP_GeoAngleIndex(float a)
+{
+    float v = a * 10430.378f;
+    if (!(std::fabs(v) < 2.0e9f))
+        v = std::isfinite(v) ? std::fmod(v, 65536.0f) : 0.0f;
+    return static_cast<int>(v) & 65535;
 }
 
 // Layer and area finish of one pixel: L = layer method of (S, R), then the area mix when t < 1.
@@ -156,3 +167,16 @@ void MP_TaskHorizonBlendRow(TaskFuncParams tp);
 void MP_TaskHorizonRow(TaskFuncParams tp);
 void MP_TaskRotateBlendRow(TaskFuncParams tp);
 void MP_TaskRotateRow(TaskFuncParams tp);
+
+// Radial distortions and lens correction.
+void MP_TaskMagnetBlendRow(TaskFuncParams tp);
+void MP_TaskMagnetRow(TaskFuncParams tp);
+void MP_TaskAirbagBlendRow(TaskFuncParams tp);
+void MP_TaskAirbagRow(TaskFuncParams tp);
+void MP_TaskAirbagLUT(TaskFuncParams tp);
+void MP_TaskTwirlBlendRow(TaskFuncParams tp);
+void MP_TaskTwirlRow(TaskFuncParams tp);
+void MP_TaskLensCorrectionBlendRow(TaskFuncParams tp);
+void MP_TaskLensCorrectionRow(TaskFuncParams tp);
+void MP_TaskChromaticMoveBlendRow(TaskFuncParams tp);
+void MP_TaskChromaticMoveRow(TaskFuncParams tp);

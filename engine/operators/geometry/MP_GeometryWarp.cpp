@@ -17,16 +17,6 @@ constexpr float kPi = 3.1415927f;
 
 const MP_JobBlock& jobOf(const TaskFuncParams& tp) { return *static_cast<const MP_JobBlock*>(tp.job); }
 
-// Low 16 bits of the truncated angle in 1/65536 turns. Values beyond the int range (a wild
-// twist) are folded first instead of overflowing the conversion; NaN gives 0.
-int angleIndex(float a)
-{
-    float v = a * 10430.378f;
-    if (!(std::fabs(v) < 2.0e9f))
-        v = std::isfinite(v) ? std::fmod(v, 65536.0f) : 0.0f;
-    return static_cast<int>(v) & 65535;
-}
-
 struct TrapezMap {
     const MP_JobBlock& j;
     void operator()(float x, float y, float& xs, float& ys) const
@@ -114,7 +104,7 @@ struct RotationMap {
         const float r = sqrtf(dx * dx + dy * dy);
         const float rs = (1.0f / j.zoom) * 0.9995f * r;
         const float a = Twist ? atan2f(dy, dx) + j.angle_offset + rs * j.twist : atan2f(dy, dx) + j.angle_offset;
-        const int n = angleIndex(a);
+        const int n = MP_GeoAngleIndex(a);
         xs = j.pivot_x - rs * T[n];
         ys = rs * T[(n + 16384) & 65535] + j.pivot_y;
     }

@@ -40,6 +40,11 @@ const std::vector<Key>& keys()
         {"MP_calcPixelStretch", 4, {{0.7f}, {0.3f}, {0.1f}, {0.5f, 0.5f}}},
         {"MP_calcPixelHorizon", 3, {{0.3f}, {0.1f}, {0.5f, 0.5f}}},
         {"MP_calcPixelRotate", 4, {{0.4f}, {0.6f}, {0.1f}, {0.4f, 0.6f}}},
+        {"MP_calcPixelMagnet", 4, {{0.9f}, {0.6f}, {0.1f}, {0.4f, 0.6f}}},
+        {"MP_calcPixelAirbag", 3, {{0.6f}, {0.1f}, {0.4f, 0.6f}}},
+        {"MP_calcPixelTwirl", 4, {{0.6f}, {0.9f}, {0.1f}, {0.4f, 0.6f}}},
+        {"MP_calcPixelLensCorrection", 2, {{0.2f}, {0.4f, 0.6f}}},
+        {"MP_calcPixelChromaticMove", 5, {{0.3f}, {1.0f}, {0.0f}, {0.5f}, {0.4f, 0.6f}}},
     };
     return k;
 }
@@ -120,6 +125,8 @@ TEST_F(GeometrySimpleTest, DefaultsAndNeutralSettingsKeepThePicture)
         {{"MP_calcPixelPerspective", 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}}, true},
         {{"MP_calcPixelScissor", 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}}, true},
         {{"MP_calcPixelStretch", 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}}, true},
+        {{"MP_calcPixelMagnet", 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}}, true},
+        {{"MP_calcPixelMagnet", 4, {{1.0f}, {0.0f}, {0.0f}, {0.5f, 0.5f}}}, true},
     };
     for (const Case& c : cases) {
         set(c.k);
@@ -446,6 +453,50 @@ TEST_F(GeometrySimpleTest, WarpMappings)
         position(out, 0, 24, 32.0f - 32.0f * 0.9995f, 24.0f, key);
         position(out, 63, 47, 32.0f + 31.0f * 0.9995f, 24.0f + 23.0f * 0.9995f, key);
     }
+}
+
+TEST_F(GeometrySimpleTest, RadialMappings)
+{
+    const int w = 64, h = 48;
+    const Image src = noise(w, h, 16);
+    // LensCorrection at its default: the identity but for a black last column and row.
+    set({"MP_calcPixelLensCorrection", 2, {{0.5f}, {0.5f, 0.5f}}});
+    Image out = run("MP_calcPixelLensCorrection", src, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(px(out, w, x, y)[k], (x == w - 1 || y == h - 1) ? 0 : px(src, w, x, y)[k]) << x << "," << y;
+    // ChromaticMove with equal shifts: the three channels take one position, so a grey picture
+    // stays grey.
+    Image grey = src;
+    for (std::size_t i = 0; i < grey.size(); i += 3)
+        grey[i + 1] = grey[i + 2] = grey[i];
+    set({"MP_calcPixelChromaticMove", 5, {{0.3f}, {0.4f}, {0.4f}, {0.4f}, {0.5f, 0.5f}}});
+    out = run("MP_calcPixelChromaticMove", grey, w, h);
+    EXPECT_NE(out, grey);
+    for (std::size_t i = 0; i < out.size(); i += 3) {
+        ASSERT_EQ(out[i], out[i + 1]) << i;
+        ASSERT_EQ(out[i], out[i + 2]) << i;
+    }
+    // Unequal shifts separate the channels.
+    set({"MP_calcPixelChromaticMove", 5, {{0.3f}, {1.0f}, {0.0f}, {0.0f}, {0.5f, 0.5f}}});
+    out = run("MP_calcPixelChromaticMove", grey, w, h);
+    int split = 0;
+    for (std::size_t i = 0; i < out.size(); i += 3)
+        split += out[i] != out[i + 1];
+    EXPECT_GT(split, 0);
+    // Twirl without twist and Airbag at exponent 1 resample near the identity: the centre keeps
+    // its own pixel.
+    set({"MP_calcPixelTwirl", 4, {{0.5f}, {0.5f}, {0.0f}, {0.5f, 0.5f}}});
+    out = run("MP_calcPixelTwirl", src, w, h);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(px(out, w, 32, 24)[k], px(src, w, 32, 24)[k]);
+    set({"MP_calcPixelAirbag", 3, {{0.0f}, {0.0f}, {0.5f, 0.5f}}});
+    out = run("MP_calcPixelAirbag", src, w, h);
+    int same = 0;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        same += std::abs(out[i] - src[i]) < 2000;
+    EXPECT_GT(same, static_cast<int>(out.size() * 9 / 10));
 }
 
 } // namespace
