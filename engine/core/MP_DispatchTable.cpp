@@ -286,7 +286,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // texture, style, grain and lens
     {"MP_calcPixelRadialBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // geometry and mask
-    {"MP_calcPixelWaveDistort", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
     {"MP_calcPixelBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
@@ -299,7 +299,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelReflection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelMoon", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
-    {"MP_calcPixelGlasStruct", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
     {"MP_calcPixelCubify", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens

@@ -43,15 +43,15 @@ inline bool MP_GeoInside(float xs, float ys, float w, float h)
     return xs >= 0.0f && xs < w && ys >= 0.0f && ys < h;
 }
 
-// Low 16 bits of the truncated angle in 1/65536 turns. Values beyond the int range (a wild
+// Low 16 bits of a truncated table position (angles: in 1/65536 turns). Values beyond the int range (a wild
 // twist) are folded first instead of overflowing the conversion; NaN gives 0.
-inline int MP_GeoAngleIndex(float a)
+inline int MP_GeoLow16(float v)
 {
-    float v = a * 10430.378f;
     if (!(std::fabs(v) < 2.0e9f))
         v = std::isfinite(v) ? std::fmod(v, 65536.0f) : 0.0f;
     return static_cast<int>(v) & 65535;
 }
+inline int MP_GeoAngleIndex(float a) { return MP_GeoLow16(a * 10430.378f); }
 
 // Layer and area finish of one pixel: L = layer method of (S, R), then the area mix when t < 1.
 inline MP_float3 MP_GeoFinish(const MP_float3& S, MP_float3 R, int type, float opacity, float t)
@@ -180,3 +180,10 @@ void MP_TaskLensCorrectionBlendRow(TaskFuncParams tp);
 void MP_TaskLensCorrectionRow(TaskFuncParams tp);
 void MP_TaskChromaticMoveBlendRow(TaskFuncParams tp);
 void MP_TaskChromaticMoveRow(TaskFuncParams tp);
+
+// Glass and wave distortions.
+void MP_TaskGlasStructBlendRow(TaskFuncParams tp);
+void MP_TaskGlasStructRow(TaskFuncParams tp);
+void MP_TaskWaveDistortBlendRow(TaskFuncParams tp);
+void MP_TaskWaveDistortRow(TaskFuncParams tp);
+void MP_TaskWaveDistortLUT(TaskFuncParams tp);

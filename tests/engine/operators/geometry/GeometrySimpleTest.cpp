@@ -3,9 +3,11 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
+#include "tests/common/TextureSlots.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -45,6 +47,8 @@ const std::vector<Key>& keys()
         {"MP_calcPixelTwirl", 4, {{0.6f}, {0.9f}, {0.1f}, {0.4f, 0.6f}}},
         {"MP_calcPixelLensCorrection", 2, {{0.2f}, {0.4f, 0.6f}}},
         {"MP_calcPixelChromaticMove", 5, {{0.3f}, {1.0f}, {0.0f}, {0.5f}, {0.4f, 0.6f}}},
+        {"MP_calcPixelGlasStruct", 3, {{0.2f}, {0.7f}, {0.9f, 0.1f}}},
+        {"MP_calcPixelWaveDistort", 6, {{0.3f}, {0.4f}, {0.3f}, {0.5f}, {0.1f}, {0.0f, 0.2f, 0.2f, 0.5f, 0.4f, 0.6f, 0.6f, 0.3f, 0.8f, 0.9f, 1.0f, 0.1f}}},
     };
     return k;
 }
@@ -61,9 +65,11 @@ protected:
         params_->previewscalingfactor = 1.0f;
         MP_UI_SetVideoFrameIndex(0);
         MP_UI_SetAbort(0);
+        MP_TestSetTexture(2, 16, 12, 6, [](int x, int y, int c) { return (x * 4099 + y * 7919 + c * 1231) % 65536; });
     }
     void TearDown() override
     {
+        MP_TestSetTexture(2, 0, 0, 6, [](int, int, int) { return 0; });
         MP_SettingsSetWorkersAndScreen(workers_, 0, 0);
         MP_UI_SetVideoFrameIndex(0);
         MP_UI_SetAbort(0);
@@ -83,6 +89,9 @@ protected:
     {
         *params_ = MP_Params{};
         params_->previewscalingfactor = 1.0f;
+        params_->lumr = 0.299f;
+        params_->lumg = 0.587f;
+        params_->lumb = 0.114f;
         for (std::size_t r = 0; r < k.rows.size(); ++r)
             for (std::size_t c = 0; c < k.rows[r].size(); ++c)
                 params_->p[r][c] = k.rows[r][c];
@@ -313,7 +322,11 @@ TEST_F(GeometrySimpleTest, BlendModeAndOpacityGoThroughTheBlendedWorker)
         const Image half = run(k.key, src, w, h);
         for (std::size_t i = 0; i < src.size(); ++i) {
             const float want = 0.5f * (src[i] + plain[i]);
-            ASSERT_NEAR(half[i], want, 3.0f) << k.key << " value " << i;
+            // Where the plain effect saturated, the blended one mixes the unclipped value.
+            if (plain[i] == 65535)
+                ASSERT_GE(half[i], want - 3.0f) << k.key << " value " << i;
+            else
+                ASSERT_NEAR(half[i], want, 3.0f) << k.key << " value " << i;
         }
         // A blend mode (1) at full opacity changes the picture from the plain result.
         set(k, 1.0f, 100.0f);
@@ -497,6 +510,73 @@ TEST_F(GeometrySimpleTest, RadialMappings)
     for (std::size_t i = 0; i < out.size(); ++i)
         same += std::abs(out[i] - src[i]) < 2000;
     EXPECT_GT(same, static_cast<int>(out.size() * 9 / 10));
+}
+
+TEST_F(GeometrySimpleTest, GlassAndWaves)
+{
+    const int w = 64, h = 48;
+    Image ramp(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint16_t* p = &ramp[3 * (static_cast<std::size_t>(y) * w + x)];
+            p[0] = static_cast<std::uint16_t>(500 * x);
+            p[1] = static_cast<std::uint16_t>(500 * y);
+            p[2] = 700;
+        }
+    // Glass at refraction 0: the bilinear sample at the pixel itself.
+    set({"MP_calcPixelGlasStruct", 3, {{0.2f}, {0.0f}, {0.9f, 0.1f}}});
+    Image out = run("MP_calcPixelGlasStruct", ramp, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const MP_float3 v = MP_SampleRGB16Bilinear(static_cast<float>(x), static_cast<float>(y), w, h, ramp.data());
+            ASSERT_EQ(px(out, w, x, y)[0], MP_StoreU16(v.r)) << x << "," << y;
+            ASSERT_EQ(px(out, w, x, y)[1], MP_StoreU16(v.g)) << x << "," << y;
+        }
+    // A flat texture with the light in the middle: P = 1 + refraction^2 / 2.
+    MP_TestSetTexture(2, 8, 8, 6, [](int, int, int) { return 32768; });
+    set({"MP_calcPixelGlasStruct", 3, {{0.2f}, {0.5f}, {0.5f, 0.5f}}});
+    out = run("MP_calcPixelGlasStruct", ramp, w, h);
+    for (int x : {5, 30, 60})
+        EXPECT_NEAR(px(out, w, x, 20)[0], 500.0f * x * 1.125f, 3.0f) << x;
+    EXPECT_NEAR(px(out, w, 10, 20)[2], 700.0f * 1.125f, 2.0f);
+    // Without a 16-bit picture of positive size in slot 2 the driver refuses, writing nothing.
+    for (int bpp : {3, 6}) {
+        MP_TestSetTexture(2, bpp == 3 ? 8 : 0, 8, bpp, [](int, int, int) { return 100; });
+        int rc = 0;
+        out = run("MP_calcPixelGlasStruct", ramp, w, h, &rc);
+        EXPECT_EQ(rc, -1) << bpp;
+        EXPECT_EQ(out, Image(ramp.size(), 12345)) << bpp;
+    }
+
+    // Waves with both amplitudes 0 at time 0 and a reflection curve of 0: no horizontal shift,
+    // a vertical wave of 0.9 % of the height, the displaced sample without glints.
+    const Key flat{"MP_calcPixelWaveDistort", 6, {{0.3f}, {0.4f}, {0.0f}, {0.0f}, {0.0f}, {0.0f, 0.0f, 0.2f, 0.0f, 0.5f, 0.0f, 0.6f, 0.0f, 0.8f, 0.0f, 1.0f, 0.0f}}};
+    set(flat);
+    out = run("MP_calcPixelWaveDistort", ramp, w, h);
+    float largest = 0.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint16_t* p = px(out, w, x, y);
+            if (p[2] == 0)
+                continue; // left the picture
+            ASSERT_NEAR(p[0], 500.0f * x, 2.0f) << x << "," << y;
+            ASSERT_EQ(p[2], 700);
+            largest = std::max(largest, std::fabs(p[1] - 500.0f * y) / 500.0f);
+        }
+    EXPECT_GT(largest, 0.009f * h * 0.5f);
+    EXPECT_LE(largest, 0.009f * h + 0.01f);
+    // A black picture stays black.
+    set(keys().back());
+    EXPECT_EQ(run("MP_calcPixelWaveDistort", Image(ramp.size(), 0), w, h), Image(ramp.size(), 0));
+    // The video time moves the waves and not a rotation.
+    const Image still = run("MP_calcPixelWaveDistort", ramp, w, h);
+    set({"MP_calcPixelRotate", 4, {{0.4f}, {0.6f}, {0.1f}, {0.4f, 0.6f}}});
+    const Image rotStill = run("MP_calcPixelRotate", ramp, w, h);
+    MP_UI_SetVideoFrameRate(25.0f);
+    MP_UI_SetVideoFrameIndex(40);
+    EXPECT_EQ(run("MP_calcPixelRotate", ramp, w, h), rotStill);
+    set(keys().back());
+    EXPECT_NE(run("MP_calcPixelWaveDistort", ramp, w, h), still);
 }
 
 } // namespace
