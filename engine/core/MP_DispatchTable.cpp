@@ -167,8 +167,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelVignette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelCenterLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // geometry and mask
-    {"MP_calcPixelLensCorrection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelChromaticMove", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove, nullptr, MP_FAMILY_GEOMETRY},
     // texture, style, grain and lens
     {"MP_calcPixelFocus", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelBokehBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -249,28 +249,28 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelPainting", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelBubble", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
-    {"MP_calcPixelAirbag", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelRotate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelAirbag", MP_calcPixelAirbag, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelRotate", MP_calcPixelRotate, nullptr, MP_FAMILY_GEOMETRY},
     // texture, style, grain and lens
     {"MP_calcPixelChromaticZoom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelKaleidoskop", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
-    {"MP_calcPixelAddFrame", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelTrapez", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelOffset", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelPerspective", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelScissor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelStretch", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelHorizon", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelAddFrame", MP_calcPixelAddFrame, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelTrapez", MP_calcPixelTrapez, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelOffset", MP_calcPixelOffset, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelPerspective", MP_calcPixelPerspective, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelScissor", MP_calcPixelScissor, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelStretch", MP_calcPixelStretch, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelHorizon", MP_calcPixelHorizon, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
     {"MP_calcPixelPointilize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
-    {"MP_calcPixelDissolve", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelHorMirror", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelVerMirror", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelTwirl", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
-    {"MP_calcPixelMagnet", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelDissolve", MP_calcPixelDissolve, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelHorMirror", MP_calcPixelHorMirror, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelVerMirror", MP_calcPixelVerMirror, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelTwirl", MP_calcPixelTwirl, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelMagnet", MP_calcPixelMagnet, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
     {"MP_calcPixelWarp", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
@@ -286,7 +286,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // texture, style, grain and lens
     {"MP_calcPixelRadialBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // geometry and mask
-    {"MP_calcPixelWaveDistort", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
     {"MP_calcPixelBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
@@ -299,7 +299,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelReflection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelMoon", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
-    {"MP_calcPixelGlasStruct", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
+    {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
     {"MP_calcPixelCubify", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens

@@ -6,6 +6,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Startup.h"
 #include "tests/tools/mpop/Ppm.h"
+#include "tests/tools/mpop/RunExtras.h"
 
 #include <array>
 #include <chrono>
@@ -184,6 +185,7 @@ int commandRun(const std::vector<std::string>& args)
     bool panorama = false;  // the engine's panorama mode for the run
     bool inPlace = false;   // one buffer for source and destination
     bool greyOut = false;
+    RunExtras extras;
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -230,6 +232,9 @@ int commandRun(const std::vector<std::string>& args)
             }
         } else if (a == "--grey-out") {
             greyOut = true;
+        } else if (std::string extraError; parseRunExtra(args, i, extras, extraError)) {
+            if (!extraError.empty())
+                return fail(extraError);
         } else if (a.size() > 1 && a[0] == '-') {
             return fail("run: unknown option '" + a + "'");
         } else {
@@ -278,6 +283,8 @@ int commandRun(const std::vector<std::string>& args)
     MP_InitParamsFromSettings(&params, 1.0f);
     params.width = src.width;
     params.height = src.height;
+    if (!applyRunExtras(extras, params, error))
+        return fail(error);
     for (std::size_t k = 0; k < rows.size(); ++k)
         for (std::size_t j = 0; j < rows[k].size(); ++j)
             params.p[k][j] = rows[k][j];

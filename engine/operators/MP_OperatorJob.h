@@ -1,0 +1,56 @@
+#pragma once
+// The job block shared by the geometry, smoothing, contrast, artistic, style and structure
+// operator files. Each file keeps its own static instance; a driver of one file may hand its
+// block to a row worker of another, so a field means the same thing in every file. Later
+// families append their fields.
+
+#include "engine/core/MP_Params.h"
+#include "engine/core/MP_TaskPool.h"
+
+#include <cstdint>
+
+namespace MP_Operators {
+
+struct MP_JobBlock {
+    std::int32_t width;
+    std::int32_t height;
+    float distortion;
+    float smoothing;
+    float angle_offset;
+    float twist;
+    float zoom;
+    float pivot_x;
+    float pivot_y;
+    float lens_strength;
+    float lens_setting;
+    float light_x, light_y;
+    float wave_freq_x, wave_freq_y;
+    float wave_amp_x, wave_amp_y;
+    float size;
+    float shift_r, shift_g, shift_b;
+    float strength;
+    float refraction;
+    float opacity;
+    float amount_y, amount_x;
+    float stretch_x, stretch_y;
+    std::int32_t aux_width, aux_height;
+    std::int32_t blend_type;
+    MP_Params* params;
+    const std::uint16_t* src;
+    std::uint16_t* dst;
+    const std::uint16_t* aux;
+    // Per-band random states of a pass (Dissolve): copies of the engine's indexed streams.
+    std::uint32_t band_seeds[16];
+};
+
+// The task record of one band of `job` (rows and band number filled by the caller).
+inline TaskFuncParams MP_JobTask(MP_JobBlock* job, MP_Params* params)
+{
+    TaskFuncParams tp{};
+    tp.x1 = job->width;
+    tp.params = params;
+    tp.job = job;
+    return tp;
+}
+
+} // namespace MP_Operators

@@ -1,0 +1,107 @@
+#include "engine/operators/geometry/MP_GeometryFrame.h"
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/image/MP_DisplayConvert.h"
+
+#include <cstring>
+
+namespace MP_Geometry {
+
+MP_Operators::MP_JobBlock g_GeometryJob = {};
+
+namespace {
+
+struct GroupProgress {
+    int every;
+    int group;
+};
+
+void afterGroup(void* ctx, int endRow, int height)
+{
+    GroupProgress* p = static_cast<GroupProgress*>(ctx);
+    if (p->every > 0 && p->group % p->every == 0)
+        MP_ReportRowProgress(endRow, height);
+    ++p->group;
+}
+
+} // namespace
+
+bool MP_GeoNeedsFinish(const MP_Params* params, int layerRow)
+{
+    const float type = params->p[layerRow][0];
+    const float opacity = params->p[layerRow][1] * 0.01f;
+    return type >= 1.0f || !(opacity >= 1.0f) || params->geometry_needed != 0;
+}
+
+void MP_GeoFillFrame(int width, int height, const std::uint16_t* src, MP_Params* params, int layerRow)
+{
+    MP_Operators::MP_JobBlock& j = g_GeometryJob;
+    j.width = width;
+    j.height = height;
+    j.blend_type = MP_GetLayerType(params->p[layerRow][0]);
+    j.opacity = MP_clamp01(MP_GetLayerOpacity(params->p[layerRow][1]));
+    j.params = params;
+    j.src = src;
+}
+
+bool MP_GeoValidCall(int width, int height, const std::uint16_t* src, const std::uint16_t* dst,
+                     const MP_Params* params)
+{
+    return width > 0 && height > 0 && src && dst && params;
+}
+
+int MP_GeoRunFrame(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
+                   int layerRow, int geometryRow, MP_TaskFunc blended, MP_TaskFunc plain, int progressEvery,
+                   bool poolCopy)
+{
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u;
+    auto* scratch = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(bytes));
+    if (!scratch)
+        return -1;
+    MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    const bool finish = MP_GeoNeedsFinish(params, layerRow);
+    MP_GeoFillFrame(width, height, src, params, layerRow);
+    g_GeometryJob.dst = scratch;
+    TaskFuncParams tp = MP_Operators::MP_JobTask(&g_GeometryJob, params);
+    GroupProgress progress{progressEvery, 0};
+    MP_MT_RunRowPasses(finish ? blended : plain, &tp, height, MP_UI_GetThreadCount(), afterGroup, &progress);
+    // Stopped passes leave rows of the shared block uncomputed: keep the destination then.
+    if (MP_UI_GetAbort())
+        return 0;
+    if (poolCopy)
+        MP_MT_CopyRGB16(scratch, dst, width, height);
+    else
+        std::memcpy(dst, scratch, bytes);
+    return 0;
+}
+
+} // namespace MP_Geometry
+
+void MP_TaskGeometryBlendRow(TaskFuncParams tp)
+{
+    const MP_Operators::MP_JobBlock& j = *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
+    const MP_Params* params = tp.params;
+    const bool area = params->geometry_needed != 0;
+    const std::size_t w = static_cast<std::size_t>(j.width);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const std::size_t row = 3 * w * static_cast<std::size_t>(y);
+        const std::uint16_t* s = j.src + row;
+        const std::uint16_t* a = j.aux + row;
+        std::uint16_t* d = j.dst + row;
+        for (int x = 0; x < j.width; ++x, s += 3, a += 3, d += 3) {
+            const MP_float3 S = MP_Geometry::MP_GeoPixel(s);
+            float t = 1.0f;
+            if (area) {
+                t = MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 4, params);
+                if (!(t > 0.0f)) {
+                    MP_Geometry::MP_GeoStore(d, S);
+                    continue;
+                }
+            }
+            MP_Geometry::MP_GeoStore(d, MP_Geometry::MP_GeoFinish(S, MP_Geometry::MP_GeoPixel(a), j.blend_type,
+                                                                  j.opacity, t));
+        }
+    }
+}

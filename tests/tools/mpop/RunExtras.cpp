@@ -1,0 +1,114 @@
+#include "tests/tools/mpop/RunExtras.h"
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Settings.h"
+#include "tests/tools/mpop/Ppm.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace mpop {
+
+namespace {
+
+bool toInt(const std::string& t, long long lo, long long hi, long long& v)
+{
+    if (t.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    v = std::strtoll(t.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && v >= lo && v <= hi;
+}
+
+bool toFloat(const std::string& t, float& v)
+{
+    if (t.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    v = std::strtof(t.c_str(), &end);
+    return errno == 0 && *end == '\0' && std::isfinite(v);
+}
+
+} // namespace
+
+bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtras& extras, std::string& error)
+{
+    const std::string& a = args[i];
+    if (a != "--texture" && a != "--texture8" && a != "--video" && a != "--scale")
+        return false;
+    if (i + 1 >= args.size()) {
+        error = "run: " + a + " needs a value";
+        return true;
+    }
+    const std::string& v = args[++i];
+    if (a == "--texture" || a == "--texture8") {
+        const std::size_t eq = v.find('=');
+        long long slot = 0;
+        if (eq == std::string::npos || !toInt(v.substr(0, eq), 0, MP_TEXTURE_SLOTS - 1, slot) || eq + 1 >= v.size()) {
+            error = "run: " + a + " needs SLOT=FILE.ppm with SLOT 0.." + std::to_string(MP_TEXTURE_SLOTS - 1) + ", got '" + v + "'";
+            return true;
+        }
+        extras.textures.push_back({static_cast<int>(slot), v.substr(eq + 1), a == "--texture8"});
+    } else if (a == "--video") {
+        const std::size_t comma = v.find(',');
+        long long index = 0;
+        float rate = 0.0f;
+        if (comma == std::string::npos || !toInt(v.substr(0, comma), 0, 100000000, index)
+            || !toFloat(v.substr(comma + 1), rate) || rate <= 0.0f) {
+            error = "run: --video needs INDEX,RATE with INDEX 0 or more and RATE above 0, got '" + v + "'";
+            return true;
+        }
+        extras.haveVideo = true;
+        extras.videoIndex = static_cast<int>(index);
+        extras.videoRate = rate;
+    } else {
+        float s = 0.0f;
+        if (!toFloat(v, s) || s <= 0.0f || s > 1.0f) {
+            error = "run: --scale must be above 0 and at most 1, got '" + v + "'";
+            return true;
+        }
+        extras.haveScale = true;
+        extras.scale = s;
+    }
+    return true;
+}
+
+bool applyRunExtras(const RunExtras& extras, MP_Params& params, std::string& error)
+{
+    for (const TextureOption& t : extras.textures) {
+        Image16 img;
+        if (!readPpm16(t.file, img, error)) {
+            error = "run: texture " + std::to_string(t.slot) + ": " + error;
+            return false;
+        }
+        const int bpp = t.eightBit ? 3 : 6;
+        const std::size_t n = img.sampleCount();
+        // The slot frees its pixels with std::free.
+        void* pixels = std::malloc(n * static_cast<std::size_t>(bpp / 3));
+        if (!pixels) {
+            error = "run: out of memory for texture " + std::to_string(t.slot);
+            return false;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            if (t.eightBit)
+                static_cast<std::uint8_t*>(pixels)[k] = static_cast<std::uint8_t>(img.samples[k] >> 8);
+            else
+                static_cast<std::uint16_t*>(pixels)[k] = img.samples[k];
+        }
+        std::free(MP_GetTextureData(t.slot));
+        MP_UI_SetTexture(t.slot, img.width, img.height, pixels, bpp);
+    }
+    if (extras.haveVideo) {
+        MP_UI_SetVideoFrameRate(extras.videoRate);
+        MP_UI_SetVideoFrameIndex(extras.videoIndex);
+    }
+    if (extras.haveScale)
+        params.previewscalingfactor = extras.scale;
+    return true;
+}
+
+} // namespace mpop

@@ -1,0 +1,35 @@
+#pragma once
+// Options of `mpop run` that set engine state beyond the operator's rows: texture slots, the
+// video frame and the preview scale.
+
+#include "engine/core/MP_Params.h"
+
+#include <string>
+#include <vector>
+
+namespace mpop {
+
+struct TextureOption {
+    int slot;
+    std::string file;
+    bool eightBit; // reduced to packed 8-bit RGB from the high bytes
+};
+
+struct RunExtras {
+    std::vector<TextureOption> textures;
+    bool haveVideo = false;
+    int videoIndex = 0;
+    float videoRate = 0.0f;
+    bool haveScale = false;
+    float scale = 1.0f;
+};
+
+// Consumes args[i] (and its value) when it is one of these options: true when handled, with
+// `error` set when its value is wrong.
+bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtras& extras, std::string& error);
+
+// Loads the textures and sets the video frame; call after the engine is started. The preview
+// scale goes into the record.
+bool applyRunExtras(const RunExtras& extras, MP_Params& params, std::string& error);
+
+} // namespace mpop
