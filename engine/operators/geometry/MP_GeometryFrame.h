@@ -117,6 +117,21 @@ void MP_GeoPlainRows(const TaskFuncParams& tp, Map map)
     }
 }
 
+// The two workers of a mapping Map{job}: bilinear samples, black outside.
+template <class Map>
+void MP_GeoMapBlendRows(TaskFuncParams tp, int geometryRow)
+{
+    const auto& j = *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
+    MP_GeoBlendRows(tp, geometryRow, Map{j},
+                    [&](float xs, float ys) { return MP_SampleRGB16Bilinear(xs, ys, j.width, j.height, j.src); });
+}
+
+template <class Map>
+void MP_GeoMapPlainRows(TaskFuncParams tp)
+{
+    MP_GeoPlainRows(tp, Map{*static_cast<const MP_Operators::MP_JobBlock*>(tp.job)});
+}
+
 // True when the layer row asks for the blended worker: a blend type above 0, an opacity below
 // 100, or a selective area.
 bool MP_GeoNeedsFinish(const MP_Params* params, int layerRow);

@@ -110,20 +110,6 @@ struct LensMap {
     }
 };
 
-template <class Map>
-void blendRows(TaskFuncParams tp, int geometryRow)
-{
-    const MP_JobBlock& j = jobOf(tp);
-    MP_GeoBlendRows(tp, geometryRow, Map{j},
-                    [&](float xs, float ys) { return MP_SampleRGB16Bilinear(xs, ys, j.width, j.height, j.src); });
-}
-
-template <class Map>
-void plainRows(TaskFuncParams tp)
-{
-    MP_GeoPlainRows(tp, Map{jobOf(tp)});
-}
-
 // ChromaticMove: one scale per channel, each channel sampled alone; 0 where the cell leaves the
 // picture (s in (0, 1] keeps every position inside).
 void chromaticPixel(const MP_JobBlock& j, float x, float y, int out[3])
@@ -170,14 +156,14 @@ float previewScale(const MP_Params* p) { return p->previewscalingfactor > 0.0f ?
 
 } // namespace
 
-void MP_TaskMagnetBlendRow(TaskFuncParams tp) { blendRows<MagnetMap>(tp, 5); }
-void MP_TaskMagnetRow(TaskFuncParams tp) { plainRows<MagnetMap>(tp); }
-void MP_TaskAirbagBlendRow(TaskFuncParams tp) { blendRows<AirbagMap>(tp, 4); }
-void MP_TaskAirbagRow(TaskFuncParams tp) { plainRows<AirbagMap>(tp); }
-void MP_TaskTwirlBlendRow(TaskFuncParams tp) { blendRows<TwirlMap>(tp, 5); }
-void MP_TaskTwirlRow(TaskFuncParams tp) { plainRows<TwirlMap>(tp); }
-void MP_TaskLensCorrectionBlendRow(TaskFuncParams tp) { blendRows<LensMap>(tp, 3); }
-void MP_TaskLensCorrectionRow(TaskFuncParams tp) { plainRows<LensMap>(tp); }
+void MP_TaskMagnetBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<MagnetMap>(tp, 5); }
+void MP_TaskMagnetRow(TaskFuncParams tp) { MP_GeoMapPlainRows<MagnetMap>(tp); }
+void MP_TaskAirbagBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<AirbagMap>(tp, 4); }
+void MP_TaskAirbagRow(TaskFuncParams tp) { MP_GeoMapPlainRows<AirbagMap>(tp); }
+void MP_TaskTwirlBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<TwirlMap>(tp, 5); }
+void MP_TaskTwirlRow(TaskFuncParams tp) { MP_GeoMapPlainRows<TwirlMap>(tp); }
+void MP_TaskLensCorrectionBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<LensMap>(tp, 3); }
+void MP_TaskLensCorrectionRow(TaskFuncParams tp) { MP_GeoMapPlainRows<LensMap>(tp); }
 
 void MP_TaskAirbagLUT(TaskFuncParams tp)
 {

@@ -110,20 +110,6 @@ struct RotationMap {
     }
 };
 
-template <class Map>
-void blendRows(TaskFuncParams tp, int geometryRow)
-{
-    const MP_JobBlock& j = jobOf(tp);
-    MP_GeoBlendRows(tp, geometryRow, Map{j},
-                    [&](float xs, float ys) { return MP_SampleRGB16Bilinear(xs, ys, j.width, j.height, j.src); });
-}
-
-template <class Map>
-void plainRows(TaskFuncParams tp)
-{
-    MP_GeoPlainRows(tp, Map{jobOf(tp)});
-}
-
 void fillSineTable(int parts, MP_Params* params)
 {
     TaskFuncParams tp = MP_Operators::MP_JobTask(&g_GeometryJob, params);
@@ -146,18 +132,18 @@ bool valid(int width, int height, unsigned short* src, unsigned short* dst, MP_P
 
 } // namespace
 
-void MP_TaskTrapezBlendRow(TaskFuncParams tp) { blendRows<TrapezMap>(tp, 5); }
-void MP_TaskTrapezRow(TaskFuncParams tp) { plainRows<TrapezMap>(tp); }
-void MP_TaskPerspectiveBlendRow(TaskFuncParams tp) { blendRows<PerspectiveMap>(tp, 5); }
-void MP_TaskPerspectiveRow(TaskFuncParams tp) { plainRows<PerspectiveMap>(tp); }
-void MP_TaskScissorBlendRow(TaskFuncParams tp) { blendRows<ScissorMap>(tp, 5); }
-void MP_TaskScissorRow(TaskFuncParams tp) { plainRows<ScissorMap>(tp); }
-void MP_TaskStretchBlendRow(TaskFuncParams tp) { blendRows<StretchMap>(tp, 5); }
-void MP_TaskStretchRow(TaskFuncParams tp) { plainRows<StretchMap>(tp); }
-void MP_TaskHorizonBlendRow(TaskFuncParams tp) { blendRows<RotationMap<false>>(tp, 4); }
-void MP_TaskHorizonRow(TaskFuncParams tp) { plainRows<RotationMap<false>>(tp); }
-void MP_TaskRotateBlendRow(TaskFuncParams tp) { blendRows<RotationMap<true>>(tp, 5); }
-void MP_TaskRotateRow(TaskFuncParams tp) { plainRows<RotationMap<true>>(tp); }
+void MP_TaskTrapezBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<TrapezMap>(tp, 5); }
+void MP_TaskTrapezRow(TaskFuncParams tp) { MP_GeoMapPlainRows<TrapezMap>(tp); }
+void MP_TaskPerspectiveBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<PerspectiveMap>(tp, 5); }
+void MP_TaskPerspectiveRow(TaskFuncParams tp) { MP_GeoMapPlainRows<PerspectiveMap>(tp); }
+void MP_TaskScissorBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<ScissorMap>(tp, 5); }
+void MP_TaskScissorRow(TaskFuncParams tp) { MP_GeoMapPlainRows<ScissorMap>(tp); }
+void MP_TaskStretchBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<StretchMap>(tp, 5); }
+void MP_TaskStretchRow(TaskFuncParams tp) { MP_GeoMapPlainRows<StretchMap>(tp); }
+void MP_TaskHorizonBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<RotationMap<false>>(tp, 4); }
+void MP_TaskHorizonRow(TaskFuncParams tp) { MP_GeoMapPlainRows<RotationMap<false>>(tp); }
+void MP_TaskRotateBlendRow(TaskFuncParams tp) { MP_GeoMapBlendRows<RotationMap<true>>(tp, 5); }
+void MP_TaskRotateRow(TaskFuncParams tp) { MP_GeoMapPlainRows<RotationMap<true>>(tp); }
 
 int MP_calcPixelTrapez(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {
