@@ -10,6 +10,7 @@
 #include "engine/core/OpenCLManager.h"
 #include "gui/OutOfProcessDecode.h"
 #include "gui/ShortcutManager.h"
+#include "postprocessing/PostProcessing.h"
 #include "tests/tools/mpop/Ppm.h"
 
 #include <FreeImage.h>
@@ -190,9 +191,24 @@ int FuzzMpopPpm(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzPresetFile(const uint8_t *data, size_t size)
+{
+    const QString path = scratchFolder() + QStringLiteral("preset.ini");
+    if (!writeInput(path, data, size))
+        return 0;
+    CPostProcessing preset;
+    preset.SetFilePath(path);
+    if (preset.Load()) {
+        CPostProcessing stack;
+        (void)stack.AppendOperatorsFrom(path);
+    }
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
     {"collapsibles_ini", FuzzCollapsiblesIni}, {"mpop_ppm", FuzzMpopPpm},
+    {"preset_file", FuzzPresetFile},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -24,6 +24,8 @@ int FuzzShortcutsIni(const uint8_t *data, size_t size);
 int FuzzCollapsiblesIni(const uint8_t *data, size_t size);
 // mpop's 16-bit PPM reader.
 int FuzzMpopPpm(const uint8_t *data, size_t size);
+// A post-processing preset file, read as the presets are read and appended to another stack.
+int FuzzPresetFile(const uint8_t *data, size_t size);
 
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {
