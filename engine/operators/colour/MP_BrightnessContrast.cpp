@@ -93,7 +93,7 @@ void taskRecoverGrey(TaskFuncParams tp)
     const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
     const std::uint16_t* s = j.src + 3 * first;
     for (std::size_t i = first; i < end; ++i, s += 3) {
-        const int k = MP_min((s[0] * j.ik[1] + s[1] * j.ik[2] + s[2] * j.ik[3]) >> 14, 65535);
+        const int k = static_cast<int>(MP_min((s[0] * static_cast<unsigned>(j.ik[1]) + s[1] * static_cast<unsigned>(j.ik[2]) + s[2] * static_cast<unsigned>(j.ik[3])) >> 14, 65535u));
         plane[i] = static_cast<std::uint16_t>(MP_SharedChannelTables[0][k]);
     }
 }

@@ -37,8 +37,8 @@ inline bool beginColourJob(int width, int height, unsigned short* src, unsigned 
     return MP_ColourFillJob(width, height, src, dst, params, layerRow, geometryRow);
 }
 
-// A luminance weight in 14-bit fixed point, kept to 0..16384 so that an index sum cannot
-// overflow for weights from a damaged record.
+// A luminance weight in 14-bit fixed point, kept to 0..16384. Three such weights times 65535
+// pass INT_MAX: index sums over three channels are taken in unsigned arithmetic.
 inline int weight14(float w) { return MP_TruncToInt(w * 16384.0f, 0, 16384); }
 
 inline std::size_t rowStart(const MP_ColourJob& j, int y)

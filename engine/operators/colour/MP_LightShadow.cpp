@@ -153,7 +153,7 @@ void taskColourLightShadowTables(TaskFuncParams tp)
 
 void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
-    const int k = MP_min((s[0] * j.ik[0] + s[1] * j.ik[1] + s[2] * j.ik[2]) >> 14, 65535);
+    const int k = static_cast<int>(MP_min((s[0] * static_cast<unsigned>(j.ik[0]) + s[1] * static_cast<unsigned>(j.ik[1]) + s[2] * static_cast<unsigned>(j.ik[2])) >> 14, 65535u));
     const float L = static_cast<float>(k) * MP_COLOUR_SCALE;
     const float* T;
     float w;

@@ -191,6 +191,8 @@ TEST_F(ColourFrameTest, ParametersFarOutsideTheirRangeAreSafe)
             p.lummin = v;
             p.lummax = -v;
             p.lumr = v;
+            p.lumg = v;  // three weights near their cap: index sums pass INT_MAX
+            p.lumb = v;
             int result = -5;
             run(key, src, p, W, H, &result);
             EXPECT_TRUE(result == 0 || result == -1) << key << " with " << v;
