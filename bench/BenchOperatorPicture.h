@@ -3,6 +3,7 @@
 // for every worker of the machine.
 
 #include "bench/BenchNoise.h"
+#include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Startup.h"
 
@@ -28,4 +29,22 @@ inline MP_BenchImages& MP_BenchOperatorImages()
 {
     static MP_BenchImages im;
     return im;
+}
+
+// The record the denoise benchmarks run with: rows 0 and 1 from the case, a rising masking curve
+// in row 2 and the normal layer at full opacity in row 3.
+inline MP_Params MP_BenchDenoiseRecord(float row0, float row1)
+{
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.width = MP_BENCH_WIDTH;
+    p.height = MP_BENCH_HEIGHT;
+    p.p[0][0] = row0;
+    p.p[1][0] = row1;
+    for (int i = 0; i < 6; ++i) {
+        p.p[2][2 * i] = 0.2f * i;
+        p.p[2][2 * i + 1] = 1.0f;
+    }
+    p.p[3][1] = 100.0f;
+    return p;
 }

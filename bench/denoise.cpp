@@ -41,21 +41,7 @@ const Case kCases[] = {{"MP_calcPixelDeNoiseLumHD", 0.3f, 0.223f, 7},
                        {"MP_calcPixelDeNoiseLumUHD", 0.3f, 0.5f, 31},
                        {"MP_calcPixelHDLumSharpen", 0.5f, 0.223f, 7}};
 
-MP_Params record(const Case& c)
-{
-    MP_Params p;
-    MP_InitParamsFromSettings(&p, 1.0f);
-    p.width = W;
-    p.height = H;
-    p.p[0][0] = c.strength;
-    p.p[1][0] = c.quality;
-    for (int i = 0; i < 6; ++i) {
-        p.p[2][2 * i] = 0.2f * i;
-        p.p[2][2 * i + 1] = 1.0f;
-    }
-    p.p[3][1] = 100.0f;
-    return p;
-}
+MP_Params record(const Case& c) { return MP_BenchDenoiseRecord(c.strength, c.quality); }
 
 double runOurs(const Case& c)
 {

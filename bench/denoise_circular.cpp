@@ -46,21 +46,7 @@ const Case kCases[] = {{"MP_calcPixelColorClouds", 0.5f, 0.5f},      {"MP_calcPi
                        {"MP_calcPixelDeNoiseColor", 1.0f, 1.0f},     {"MP_calcPixelLocalContour", 0.2f, 0.75f},
                        {"MP_calcPixelColorContrast", 0.5f, 0.5f},    {"MP_calcPixelBalanceChroma", 0.5f, 0.49f}};
 
-MP_Params record(const Case& c)
-{
-    MP_Params p;
-    MP_InitParamsFromSettings(&p, 1.0f);
-    p.width = W;
-    p.height = H;
-    p.p[0][0] = c.radius;
-    p.p[1][0] = c.strength;
-    for (int i = 0; i < 6; ++i) {
-        p.p[2][2 * i] = 0.2f * i;
-        p.p[2][2 * i + 1] = 1.0f;
-    }
-    p.p[3][1] = 100.0f;
-    return p;
-}
+MP_Params record(const Case& c) { return MP_BenchDenoiseRecord(c.radius, c.strength); }
 
 // Through the executor, which completes the kernel shape as the program does.
 double runOurs(const Case& c)
