@@ -225,8 +225,6 @@ TEST_F(Program, CpuDeviceOnRequestStartsOpenCL)
 {
     env.insert(QStringLiteral("TAVREL_OPENCL_CPU"), QStringLiteral("1"));
     env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
-    // Sanitizer builds: what the OpenCL runtime itself keeps at exit is not this program's leak.
-    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" TAVREL_LSAN_OPENCL));
     ASSERT_EQ(run({}), 0);
     const QByteArray log = startupLog();
     if (log.contains("OpenCLCheck.exe = ") && !log.contains("OpenCLCheck.exe = 0"))
