@@ -2,13 +2,16 @@
 // picture (counter per_memcpy: median of paired runs) and a banded copy on the same workers,
 // on one core and on all;
 // the first run in a fresh process beside warm runs; and the 3D LUT application beside ffmpeg's
-// lut3d filter (trilinear, filter time only) on the same picture, table and thread count.
+// lut3d filter (trilinear, filter time only) on the same picture, table and thread count; the
+// local white balance at two radii; the colour harmonic beside ffmpeg's lut3d with its table.
 #include "bench/BenchOperatorPicture.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Startup.h"
+#include "engine/operators/colour/MP_ColorHarmonic.h"
 #include "engine/operators/colour/MP_LUT3D.h"
+#include "engine/core/MP_KernelShape.h"
 #include "engine/core/MP_Buffers.h"
 #include "bench/BenchReference.h"
 
@@ -131,6 +134,9 @@ const std::vector<Operator>& operators()
         // Re-exposure and synthetic exposure of the series (no layer row).
         {"MP_calcPixelReExposePicture", {{0, {0.5f}}, {1, {0.8f}}}, -1, 2},
         {"MP_calcPixelSyntheticExposePicture", {{0, {0.8f}}}, -1, 2},
+        // Hue families (per_memcpy: the hue operators beside a plain copy).
+        {"MP_calcPixelHueShift", {{0, {0.6f}}, {1, {0.45f}}, {2, {0.55f}}, {3, {0.4f}}, {4, {0.6f}}, {5, {0.5f}}}, 6, 2},
+        {"MP_calcPixelHueExpose", {{0, {0.6f}}, {1, {0.45f}}, {2, {0.55f}}, {3, {0.4f}}, {4, {0.6f}}, {5, {0.5f}}}, 6, 2},
     };
     return ops;
 }
@@ -336,6 +342,45 @@ std::vector<double> ffmpegFilterSeconds(const QStringList& args)
     return t;
 }
 
+// Writes the picture (little-endian rgb48) and the N-point table into dir and gives ffmpeg's
+// arguments for lut3d alone (bench=start,lut3d,bench=stop) over five frames on `workers` threads.
+QStringList ffmpegLut3dArgs(const QTemporaryDir& dir, const std::vector<float>& lut, int N, int workers)
+{
+    Images& im = images();
+    const std::string raw = QDir(dir.path()).filePath(QStringLiteral("picture.raw")).toStdString();
+    const std::string cube = QDir(dir.path()).filePath(QStringLiteral("table.cube")).toStdString();
+    std::FILE* f = std::fopen(raw.c_str(), "wb");
+    std::fwrite(im.src.data(), sizeof(std::uint16_t), im.src.size(), f);
+    std::fclose(f);
+    std::FILE* c = std::fopen(cube.c_str(), "w");
+    std::fprintf(c, "LUT_3D_SIZE %d\n", N);
+    for (std::size_t i = 0; i < lut.size(); i += 3)
+        std::fprintf(c, "%.6f %.6f %.6f\n", lut[i], lut[i + 1], lut[i + 2]);
+    std::fclose(c);
+    return {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
+            QStringLiteral("-v"), QStringLiteral("info"),
+            QStringLiteral("-stream_loop"), QStringLiteral("4"),
+            QStringLiteral("-f"), QStringLiteral("rawvideo"),
+            QStringLiteral("-pix_fmt"), QStringLiteral("rgb48le"),
+            QStringLiteral("-s"), QStringLiteral("%1x%2").arg(W).arg(H),
+            QStringLiteral("-i"), QString::fromStdString(raw),
+            QStringLiteral("-filter_threads"), QString::number(workers),
+            QStringLiteral("-vf"),
+            QStringLiteral("bench=start,lut3d=file='%1':interp=trilinear,bench=stop").arg(QString::fromStdString(cube)),
+            QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
+}
+
+// Counters of an engine-beside-ffmpeg run: medians of both and ffmpeg / engine.
+void reportVersusFFmpeg(benchmark::State& state, const std::vector<double>& engine, const std::vector<double>& ffmpeg,
+                        int workers)
+{
+    const double e = benchref::median(engine), f = benchref::median(ffmpeg);
+    state.SetLabel("workers " + std::to_string(workers));
+    state.counters["engine_ms"] = e * 1000.0;
+    state.counters["ffmpeg_ms"] = f * 1000.0;
+    state.counters["ffmpeg_per_engine"] = e > 0.0 ? f / e : 0.0;
+}
+
 // ffmpeg's lut3d filter alone (bench=start,lut3d,bench=stop) over five frames of the same raw
 // picture, the first frame left out, beside our application of the same table on the same
 // thread count. Counters: medians of both, and ffmpeg / engine.
@@ -350,30 +395,7 @@ void BM_LUT3DVersusFFmpeg(benchmark::State& state)
     useWorkers(workers);
     const std::vector<float> lut = makeCube(33);
     QTemporaryDir dir;
-    const std::string raw = QDir(dir.path()).filePath(QStringLiteral("picture.raw")).toStdString();
-    const std::string cube = QDir(dir.path()).filePath(QStringLiteral("table.cube")).toStdString();
-    {
-        std::FILE* f = std::fopen(raw.c_str(), "wb");
-        std::fwrite(im.src.data(), sizeof(std::uint16_t), im.src.size(), f);  // little-endian rgb48
-        std::fclose(f);
-        std::FILE* c = std::fopen(cube.c_str(), "w");
-        std::fprintf(c, "LUT_3D_SIZE 33\n");
-        for (std::size_t i = 0; i < lut.size(); i += 3)
-            std::fprintf(c, "%.6f %.6f %.6f\n", lut[i], lut[i + 1], lut[i + 2]);
-        std::fclose(c);
-    }
-    const QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
-                              QStringLiteral("-v"), QStringLiteral("info"),
-                              QStringLiteral("-stream_loop"), QStringLiteral("4"),
-                              QStringLiteral("-f"), QStringLiteral("rawvideo"),
-                              QStringLiteral("-pix_fmt"), QStringLiteral("rgb48le"),
-                              QStringLiteral("-s"), QStringLiteral("%1x%2").arg(W).arg(H),
-                              QStringLiteral("-i"), QString::fromStdString(raw),
-                              QStringLiteral("-filter_threads"), QString::number(workers),
-                              QStringLiteral("-vf"),
-                              QStringLiteral("bench=start,lut3d=file='%1':interp=trilinear,bench=stop")
-                                  .arg(QString::fromStdString(cube)),
-                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")};
+    const QStringList args = ffmpegLut3dArgs(dir, lut, 33, workers);
     std::vector<double> engine, ffmpeg;
     for (auto _ : state) {
         const std::vector<double> ff = ffmpegFilterSeconds(args);
@@ -389,14 +411,101 @@ void BM_LUT3DVersusFFmpeg(benchmark::State& state)
         }
         state.SetIterationTime(benchref::median(engine));
     }
-    const double e = benchref::median(engine), f = benchref::median(ffmpeg);
-    state.SetLabel("workers " + std::to_string(workers));
-    state.counters["engine_ms"] = e * 1000.0;
-    state.counters["ffmpeg_ms"] = f * 1000.0;
-    state.counters["ffmpeg_per_engine"] = e > 0.0 ? f / e : 0.0;
+    reportVersusFFmpeg(state, engine, ffmpeg, workers);
     useWorkers(allCores());
 }
 BENCHMARK(BM_LUT3DVersusFFmpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+// The local white balance at radius 50 and 250 (argument 0) on one worker and on all (argument
+// 1, 0 = every core), with the kernel rows the executor would store for the radius.
+void BM_LocalWhiteBalance(benchmark::State& state)
+{
+    Images& im = images();
+    const int radius = static_cast<int>(state.range(0));
+    const int workers = benchref::workersOf(state.range(1), allCores());
+    useWorkers(workers);
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.p[0][0] = static_cast<float>(radius) / 500.0f;
+    p.p[1][0] = 0.6f;
+    p.p[2][1] = 100.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = MP_UI_GetLoopstepMultiplier();
+    MP_calcKernelShape(radius, &p);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double copy = timedMemcpy();
+        const double t = benchref::timed([&] {
+            MP_ExecuteKernelOnCPU("MP_calcPixelLocalWhitebalance", W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1,
+                                  0.0f, 1.0f);
+        });
+        benchmark::ClobberMemory();
+        state.SetIterationTime(t);
+        ratios.push_back(t / copy);
+    }
+    state.SetLabel("radius " + std::to_string(radius) + " workers " + std::to_string(workers));
+    state.counters["per_memcpy"] = benchref::median(ratios);
+    useWorkers(allCores());
+}
+BENCHMARK(BM_LocalWhiteBalance)
+    ->Args({50, 1})
+    ->Args({50, 0})
+    ->Args({250, 1})
+    ->Args({250, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+// The colour harmonic (table derived from a reference picture in slot 950, adjusted and applied)
+// beside ffmpeg's lut3d filter applying the same adjusted 17-point table, as above.
+void BM_ColorHarmonicVersusFFmpeg(benchmark::State& state)
+{
+    if (std::system("ffmpeg -hide_banner -version > /dev/null 2>&1") != 0) {
+        state.SkipWithError("ffmpeg is not installed");
+        return;
+    }
+    Images& im = images();
+    const int workers = benchref::workersOf(state.range(0), allCores());
+    useWorkers(workers);
+    constexpr int RW = 1024, RH = 768, N = 17;
+    const std::size_t refBytes = static_cast<std::size_t>(RW) * RH * 6;
+    auto* ref = static_cast<std::uint16_t*>(std::malloc(refBytes));
+    std::memcpy(ref, im.src.data(), refBytes);
+    MP_UI_SetTexture(950, RW, RH, ref, 6);  // the slot owns the copy
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.p[1][0] = 1.0f;
+    p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.5f;
+    p.p[5][0] = p.p[6][0] = 1.0f;
+    p.p[7][1] = 100.0f;
+    std::vector<float> derived(3 * N * N * N), adjusted(3 * N * N * N);
+    MP_CalcColorSchemeLUT(ref, RW, RH, derived.data(), N, 2);
+    MP_calcLUTtoLUTCalc(N, derived.data(), adjusted.data(), 1.0f, 0.5f, 0.5f, std::pow(0.5f, 0.75f), 0.5f, 0.5f,
+                        0.5f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    QTemporaryDir dir;
+    const QStringList args = ffmpegLut3dArgs(dir, adjusted, N, workers);
+    std::vector<double> engine, ffmpeg;
+    for (auto _ : state) {
+        const std::vector<double> ff = ffmpegFilterSeconds(args);
+        if (ff.empty()) {
+            state.SkipWithError("ffmpeg failed or printed no bench times");
+            break;
+        }
+        ffmpeg.insert(ffmpeg.end(), ff.begin(), ff.end());
+        for (std::size_t i = 0; i < ff.size(); ++i)
+            engine.push_back(benchref::timed([&] {
+                MP_ExecuteKernelOnCPU("MP_calcPixelColorHarmonic", W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1,
+                                      0.0f, 1.0f);
+            }));
+        state.SetIterationTime(benchref::median(engine));
+    }
+    MP_UI_FreeTexture(950);
+    if (engine.empty())
+        return;
+    reportVersusFFmpeg(state, engine, ffmpeg, workers);
+    useWorkers(allCores());
+}
+BENCHMARK(BM_ColorHarmonicVersusFFmpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CExposureSeries;
+struct SRawModuleData;
 
 // Rows x values of the merge parameters (the p rows of an MP_Params).
 constexpr int kMergeParamRows = 11;
@@ -105,6 +106,14 @@ public:
     int Flip();
     int RotateLeft();
     int RotateRight();
+
+    // RAW development: the fixed operator chain of one settings record on a 16-bit RGB buffer (src
+    // and dst may be one buffer), and its application to every real exposure of the series.
+    void CalcRAWAdjustOnBuffer(const SRawModuleData &data, int width, int height, std::uint16_t *src,
+                               std::uint16_t *dst, int stepId, float offset, float range, float divisor);
+    void RAWAdjust(const SRawModuleData &data);
+    // True when the settings move the picture geometrically (lens, rotation, perspective, zoom...).
+    bool NeedsRAWGeometry(const SRawModuleData &data) const;
 
     static constexpr std::size_t kMemoryReserveBytes = 168000000;
 

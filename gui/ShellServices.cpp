@@ -291,20 +291,29 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent)
         (*sliders[i])->setRange(0, 100);
         (*sliders[i])->setValue(defaults[i]);
         layout->addWidget(*sliders[i]);
+        connect(*sliders[i], &QSlider::valueChanged, this, [this] { takeLuminanceWeights(); });
     }
+    takeLuminanceWeights();
 }
 
-void HDROptionsWindow::applyLuminanceWeights()
+void HDROptionsWindow::takeLuminanceWeights()
 {
     const float r = float(m_pLuminanceRSlider->value());
     const float g = float(m_pLuminanceGSlider->value());
     const float b = float(m_pLuminanceBSlider->value());
     const float sum = r + g + b;
     // All three at zero carry no weighting: fall back to equal parts.
-    if (sum <= 0.0f)
-        MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
-    else
-        MP_UI_SetLuminanceWeights(r / sum, g / sum, b / sum);
+    const float w[3] = {sum <= 0.0f ? 0.3333f : r / sum, sum <= 0.0f ? 0.3334f : g / sum,
+                        sum <= 0.0f ? 0.3333f : b / sum};
+    for (int i = 0; i < 3; ++i)
+        m_fLuminanceWeights[i].store(w[i], std::memory_order_relaxed);
+}
+
+void HDROptionsWindow::applyLuminanceWeights()
+{
+    MP_UI_SetLuminanceWeights(m_fLuminanceWeights[0].load(std::memory_order_relaxed),
+                              m_fLuminanceWeights[1].load(std::memory_order_relaxed),
+                              m_fLuminanceWeights[2].load(std::memory_order_relaxed));
 }
 
 HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(parent)

@@ -195,7 +195,8 @@ public:
     explicit HDROptionsWindow(QWidget *parent = nullptr);
     ~HDROptionsWindow() override;
 
-    // Normalises the red, green and blue luminance sliders into the engine's luminance weights.
+    // Applies the luminance weights last taken from the red, green and blue sliders to the engine.
+    // Touches no widget, so any thread may call it (the RAW preview thread does).
     void applyLuminanceWeights();
 
     QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;  // "Sicherheitsabfragen immer anzeigen"
@@ -204,6 +205,11 @@ public:
     QSlider *m_pLuminanceRSlider = nullptr;
     QSlider *m_pLuminanceGSlider = nullptr;
     QSlider *m_pLuminanceBSlider = nullptr;
+
+private:
+    // The sliders normalised, updated on the GUI thread whenever one of them changes.
+    void takeLuminanceWeights();
+    std::atomic<float> m_fLuminanceWeights[3] = {0.33f, 0.34f, 0.33f};
 };
 
 // The RAW import options that loading and scaling read.

@@ -77,7 +77,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelLocalWhitebalance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance, nullptr, MP_FAMILY_COLOUR},
@@ -107,7 +107,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelExposureValue", MP_calcPixelExposureValue, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelColorHarmonic", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
     {"MP_calcPixelChromaticAberration", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
@@ -161,8 +161,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // tonal and colour
     {"MP_calcPixelHSL", MP_calcPixelHSL, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelHueShift", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
-    {"MP_calcPixelHueExpose", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHueShift", MP_calcPixelHueShift, nullptr, MP_FAMILY_COLOUR},
+    {"MP_calcPixelHueExpose", MP_calcPixelHueExpose, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
     {"MP_calcPixelVignette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelCenterLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},

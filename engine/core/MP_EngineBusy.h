@@ -27,3 +27,28 @@ public:
 private:
     bool m_entered;
 };
+
+// A hold keeps the engine for one thread across a sequence of runs (a chain of operators that
+// must not interleave with other work). While it is held, only the holding thread may enter, and
+// only between its own runs: another thread, or the holder re-entered through event processing
+// while one of its runs is going, is refused as usual.
+// Takes the hold; false (nothing taken) when the engine is busy or already held.
+bool MP_TakeEngineHold();
+// Gives the hold back; only the holding thread can.
+void MP_ReleaseEngineHold();
+
+class MP_EngineHoldScope {
+public:
+    MP_EngineHoldScope() : m_held(MP_TakeEngineHold()) {}
+    ~MP_EngineHoldScope()
+    {
+        if (m_held)
+            MP_ReleaseEngineHold();
+    }
+    MP_EngineHoldScope(const MP_EngineHoldScope&) = delete;
+    MP_EngineHoldScope& operator=(const MP_EngineHoldScope&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    bool m_held;
+};

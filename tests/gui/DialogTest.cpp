@@ -10,9 +10,11 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -235,4 +237,25 @@ TEST(ShellServices, ExpandStyleSheetReplacesPlaceholdersWithAndWithoutSteps)
     EXPECT_FALSE(out.contains("STYLE_"));
     EXPECT_FALSE(out.contains("-1"));
     EXPECT_TRUE(out.startsWith("#CLine { background-color:#"));
+}
+
+// The luminance weights are taken from the sliders on the GUI thread when they change; applying
+// them reads no widget, so the RAW preview thread may apply them too.
+TEST_F(ShellFixture, LuminanceWeightsFollowTheSlidersAndApplyFromAnyThread)
+{
+    options->m_pLuminanceRSlider->setValue(50);
+    options->m_pLuminanceGSlider->setValue(25);
+    options->m_pLuminanceBSlider->setValue(25);
+    MP_UI_SetLuminanceWeights(0.1f, 0.1f, 0.8f);
+    std::thread([&] { options->applyLuminanceWeights(); }).join();
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_FLOAT_EQ(r, 0.5f);
+    EXPECT_FLOAT_EQ(g, 0.25f);
+    EXPECT_FLOAT_EQ(b, 0.25f);
+    for (QSlider *s : {options->m_pLuminanceRSlider, options->m_pLuminanceGSlider, options->m_pLuminanceBSlider})
+        s->setValue(0);
+    options->applyLuminanceWeights();
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_NEAR(r + g + b, 1.0f, 1e-6f) << "all at zero: equal parts";
 }

@@ -145,7 +145,8 @@ TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
                             "MP_calcPixelGammaColor", "MP_calcPixelSigmoidColor", "MP_calcPixelColorPalette",
                             "MP_calcPixelColorBalance", "MP_calcPixelColorExchange", "MP_calcPixelWhitebalance",
                             "MP_calcPixelBleachBypass", "MP_calcPixelSinCity", "MP_calcPixelInvSinCity",
-                            "MP_calcPixelColorTint", "MP_calcPixelRedEyes"})
+                            "MP_calcPixelColorTint", "MP_calcPixelRedEyes", "MP_calcPixelLocalWhitebalance",
+                            "MP_calcPixelHueShift", "MP_calcPixelHueExpose", "MP_calcPixelColorHarmonic"})
         EXPECT_TRUE(kernels.contains(QLatin1String(key))) << key;
     EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelColorSpectrum"))) << "reachable by key only";
     EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelbwpoint"))) << "no catalogue entry of its own";
@@ -180,7 +181,9 @@ TEST_F(ColourFrameTest, ParametersFarOutsideTheirRangeAreSafe)
                           "MP_calcPixelColorBalance",      "MP_calcPixelColorExchange",
                           "MP_calcPixelWhitebalance",      "MP_calcPixelBleachBypass",
                           "MP_calcPixelSinCity",           "MP_calcPixelInvSinCity",
-                          "MP_calcPixelColorTint",         "MP_calcPixelRedEyes"};
+                          "MP_calcPixelColorTint",         "MP_calcPixelRedEyes",
+                          "MP_calcPixelLocalWhitebalance", "MP_calcPixelHueShift",
+                          "MP_calcPixelHueExpose",         "MP_calcPixelColorHarmonic"};
     const float values[] = {1e30f, -1e30f, std::nanf(""), 7.0f, -3.0f};
     for (const char* key : keys)
         for (float v : values) {
