@@ -352,8 +352,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelSoftContour", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelSoftRGBContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelSoftBorderlight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelRemoveArtifacts", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelDitherFS", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelPolygonize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour

@@ -49,6 +49,9 @@ struct MP_JobBlock {
     float gauss_share;
     const float* weight_grid;      // centre element of a 41 x 41 grid (row stride 41)
     const std::uint16_t* lum_plane;
+    float level_falloff;
+    std::int32_t level_count;
+    std::uint16_t* strength_plane;
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -30,6 +30,10 @@ inline int MP_WindowColumn(int x, int width, bool wrap)
 }
 // The current progress step at offset + range x fraction.
 void MP_ReportStepFraction(float fraction);
+// Quantisation level counts of the artefact reduction's "Dither" and of DitherFS's "Intensität"
+// (fractions held to 0..1 first).
+float MP_RemoveArtifactsLevels(float dither);
+float MP_DitherFSLevels(float intensity);
 
 } // namespace MP_SharpenOps
 
@@ -43,3 +47,4 @@ void MP_TaskDilateRow(TaskFuncParams tp);
 void MP_TaskErodeDilateBlendRow(TaskFuncParams tp);
 void MP_TaskDopplerRow(TaskFuncParams tp);
 void MP_TaskDopplerBlendRow(TaskFuncParams tp);
+void MP_TaskRemoveArtifactsRow(TaskFuncParams tp);

@@ -31,6 +31,7 @@ struct Key {
     int geometryRow;
     int allocations;  // buffers the driver takes, in order
     std::vector<float> sliders;
+    bool diffuses = false;  // errors spread to later pixels: an area changes pixels inside it too
 };
 
 const Key kKeys[] = {
@@ -39,6 +40,8 @@ const Key kKeys[] = {
     {"MP_calcPixelErode", 2, 3, 4, 3, {0.25f, 0.75f}},
     {"MP_calcPixelDilate", 2, 3, 4, 3, {0.25f, 0.75f}},
     {"MP_calcPixelDoppler", 2, 3, 4, 2, {0.223f, 0.3f}},
+    {"MP_calcPixelRemoveArtifacts", -1, 3, 4, 2, {0.3f, 0.3f, 0.5f}, true},
+    {"MP_calcPixelDitherFS", -1, 1, 2, 1, {0.5f}, true},
 };
 
 std::uint16_t converted(std::uint16_t v) { return MP_StoreU16(MP_Geometry::MP_GeoToFloat(v)); }
@@ -458,10 +461,11 @@ TEST_F(SharpenErodeTest, BlendedWorkersFollowLayerAndArea)
                 const float t = MP_calcGeometryMethodOpacity(x, y, w, h, k.geometryRow, &area);
                 for (int c = 0; c < 3; ++c) {
                     const std::size_t i = at(w, x, y, c);
-                    if (!(t > 0.0f))
+                    if (!(t > 0.0f)) {
                         ASSERT_EQ(out[i], converted(src[i])) << k.key << " outside " << x << "," << y;
-                    else if (t >= 1.0f)
+                    } else if (t >= 1.0f && !k.diffuses) {
                         ASSERT_NEAR(out[i], plain[i], 1.0f) << k.key << " inside " << x << "," << y;
+                    }
                 }
                 outside += !(t > 0.0f);
                 inside += t >= 1.0f;
