@@ -7,6 +7,7 @@
 // - Offset, the mirrors and one Dissolve pass beside a plain copy on the same workers.
 #include "bench/BenchOperatorPicture.h"
 #include "bench/BenchReference.h"
+#include "bench/peers/PeerRatio.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
@@ -134,12 +135,9 @@ void BM_GeometryVersusOpenCV(benchmark::State& state)
         theirs += peer;
         state.SetIterationTime(engine);
     }
-    const double n = static_cast<double>(state.iterations());
     static const char* const kPeerNames[] = {"warpAffine", "warpPerspective", "remap", "copy"};
-    state.counters["engine_ms"] = ours / n * 1000.0;
-    state.counters["peer_ms"] = theirs / n * 1000.0;
-    state.counters["engine_per_peer"] = theirs > 0.0 ? ours / theirs : 0.0;
-    state.SetLabel(std::string(c.key) + " vs " + kPeerNames[c.peer] + ", workers " + std::to_string(workers));
+    MP_BenchPeerCounters(state, ours, theirs,
+                         std::string(c.key) + " vs " + kPeerNames[c.peer] + ", workers " + std::to_string(workers));
 }
 BENCHMARK(BM_GeometryVersusOpenCV)
     ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kCases)) - 1, 1), {1, 0}})

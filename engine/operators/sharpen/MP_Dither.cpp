@@ -122,7 +122,7 @@ void rasterPass(int width, int height, std::uint16_t* image, std::uint16_t* work
     }
 }
 
-void artifactsAfterGroup(void*, int, int endRow, int height)
+void artifactsAfterGroup(void*, int endRow, int height)
 {
     MP_ReportStepFraction(0.7f * static_cast<float>(endRow) / static_cast<float>(height));
 }
@@ -202,7 +202,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short* src, unsi
     j.dst = Z;
     j.strength_plane = strength;
     const TaskFuncParams tp = MP_Operators::MP_JobTask(&j, params);
-    MP_RunGroupedPasses(MP_TaskRemoveArtifactsRow, tp, height, 64, artifactsAfterGroup, nullptr);
+    MP_MT_RunRowPasses(MP_TaskRemoveArtifactsRow, &tp, height, MP_UI_GetThreadCount(), artifactsAfterGroup, nullptr);
     if (!MP_UI_GetAbort())
         rasterPass(width, height, dst, Z, params, 4, 3, MP_RemoveArtifactsLevels(params->p[2][0]), 128.0f,
                    [&](int x, int y, int) { return static_cast<int>(strength[at(x, y, width)]); }, 0.7f, 0.3f);

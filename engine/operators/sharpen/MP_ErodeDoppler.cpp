@@ -129,7 +129,7 @@ int runErodeDilate(int width, int height, unsigned short* src, unsigned short* d
         j.src = work;
         j.dst = scratch;
         tp = MP_Operators::MP_JobTask(&j, params);
-        MP_RunGroupedPasses(pass, tp, height, 16, nullptr, nullptr);
+        MP_MT_RunRowPassesOfGroup(pass, &tp, height, MP_UI_GetThreadCount(), 16, nullptr, nullptr);
         if (k < N)
             std::memcpy(work, scratch, pixels * 6u);
         MP_ReportStepFraction(N == 0 ? 1.0f : MP_fmin(1.0f, static_cast<float>(k + 1) / static_cast<float>(N)));
@@ -150,7 +150,7 @@ int runErodeDilate(int width, int height, unsigned short* src, unsigned short* d
     j.aux = scratch;
     j.dst = dst;
     tp = MP_Operators::MP_JobTask(&j, params);
-    MP_RunGroupedPasses(MP_TaskErodeDilateBlendRow, tp, height, 64, nullptr, nullptr);
+    MP_MT_RunRowPasses(MP_TaskErodeDilateBlendRow, &tp, height, MP_UI_GetThreadCount(), nullptr, nullptr);
     return 0;
 }
 
@@ -215,17 +215,6 @@ void dopplerRows(const TaskFuncParams& tp)
     }
 }
 
-struct DopplerProgress {
-    int radius;
-};
-
-void dopplerAfterGroup(void* ctx, int group, int endRow, int height)
-{
-    const int r = static_cast<DopplerProgress*>(ctx)->radius;
-    if ((r > 4 && group % 4 == 0) || (r <= 4 && group % 8 == 0))
-        MP_ReportRowProgress(endRow, height);
-}
-
 } // namespace
 
 void MP_TaskErodeRow(TaskFuncParams tp) { erodeRows<false>(tp); }
@@ -275,9 +264,9 @@ int MP_calcPixelDoppler(int width, int height, unsigned short* src, unsigned sho
     j.dst = scratch;
     j.lum_plane = plane;
     tp = MP_Operators::MP_JobTask(&j, params);
-    DopplerProgress progress{r};
-    MP_RunGroupedPasses(finish ? MP_TaskDopplerBlendRow : MP_TaskDopplerRow, tp, height, 16, dopplerAfterGroup,
-                        &progress);
+    MP_GroupProgress progress{r > 4 ? 4 : 8, 0};
+    MP_MT_RunRowPassesOfGroup(finish ? MP_TaskDopplerBlendRow : MP_TaskDopplerRow, &tp, height, MP_UI_GetThreadCount(),
+                              16, MP_ReportEveryNthGroup, &progress);
     MP_Free(plane);
     if (MP_UI_GetAbort())
         return 0;

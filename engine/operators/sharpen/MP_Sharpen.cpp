@@ -20,40 +20,6 @@
 
 namespace MP_SharpenOps {
 
-void MP_RunGroupedPasses(MP_TaskFunc fn, const TaskFuncParams& tp, int height, int rowsPerWorker,
-                         void (*afterGroup)(void* ctx, int group, int endRow, int height), void* ctx)
-{
-    const int workers = MP_UI_GetThreadCount();
-    MP_BandSchedule s = MP_MakeBandSchedule(height, workers);
-    s.passes = static_cast<int>(static_cast<float>(height) / static_cast<float>(rowsPerWorker * MP_max(1, workers)));
-    if (s.passes < 1)
-        s.passes = 1;
-    TaskFuncParams rec = tp;
-    rec.bands = s.bands;
-    int first = 0;
-    for (int k = 0; k < s.passes; ++k) {
-        for (int j = 1; j <= s.bands; ++j) {
-            const int end = MP_BandEndRow(s, k, j);
-            if (first < end) {
-                rec.y0 = first;
-                rec.y1 = end;
-                rec.band = j - 1;
-                MP_MT_StartTask(fn, &rec);
-                first = end;
-            }
-        }
-        MP_MT_WaitForTasks();
-        if (afterGroup)
-            afterGroup(ctx, k, first, height);
-    }
-}
-
-void MP_ReportEveryEighthGroup(void*, int group, int endRow, int height)
-{
-    if (group % 8 == 0)
-        MP_ReportRowProgress(endRow, height);
-}
-
 void MP_ReportStepFraction(float fraction)
 {
     MP_ReportProgress(MP_CurrentProgressStep, MP_CurrentProgressOffset + MP_CurrentProgressRange * fraction);
@@ -207,8 +173,9 @@ int MP_calcPixelSharpen(int width, int height, unsigned short* src, unsigned sho
     j.dst = dst;
     j.lum_plane = plane;
     tp = MP_Operators::MP_JobTask(&j, params);
-    MP_RunGroupedPasses(finish ? MP_TaskSharpenBlendRow : MP_TaskSharpenRow, tp, height, 64,
-                        MP_ReportEveryEighthGroup, nullptr);
+    MP_GroupProgress progress{8, 0};
+    MP_MT_RunRowPasses(finish ? MP_TaskSharpenBlendRow : MP_TaskSharpenRow, &tp, height, workers,
+                       MP_ReportEveryNthGroup, &progress);
     return 0;
 }
 
@@ -233,7 +200,8 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short* src, unsigned 
     j.dst = dst;
     j.lum_plane = plane;
     const TaskFuncParams tp = MP_Operators::MP_JobTask(&j, params);
-    MP_RunGroupedPasses(params->geometry_needed != 0 ? MP_TaskSubSharpenBlendRow : MP_TaskSubSharpenRow, tp, height,
-                        64, MP_ReportEveryEighthGroup, nullptr);
+    MP_GroupProgress progress{8, 0};
+    MP_MT_RunRowPasses(params->geometry_needed != 0 ? MP_TaskSubSharpenBlendRow : MP_TaskSubSharpenRow, &tp, height,
+                       MP_UI_GetThreadCount(), MP_ReportEveryNthGroup, &progress);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_TaskPool.h"
+#include "engine/core/MP_TaskPoolGroups.h"
 #include "engine/operators/MP_OperatorJob.h"
 
 #include <cstdint>
@@ -15,12 +16,6 @@ namespace MP_SharpenOps {
 constexpr int kGridSide = 41;
 constexpr int kGridReach = 20;
 
-// The band schedule with groups of `rowsPerWorker` x W rows (64 is the standard one);
-// afterGroup(ctx, group, endRow, height) after each group's wait.
-void MP_RunGroupedPasses(MP_TaskFunc fn, const TaskFuncParams& tp, int height, int rowsPerWorker,
-                         void (*afterGroup)(void* ctx, int group, int endRow, int height), void* ctx);
-// Progress after groups 0, 8, 16 ... of the standard schedule.
-void MP_ReportEveryEighthGroup(void* ctx, int group, int endRow, int height);
 // Column x + dx of a 3 x 3 .. 21 x 21 window: wrapped around in panorama mode, else clamped.
 inline int MP_WindowColumn(int x, int width, bool wrap)
 {
