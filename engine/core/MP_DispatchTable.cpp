@@ -137,7 +137,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelImageBloom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelNeonLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr, MP_FAMILY_SHARPEN},
     // noise-reduction
     {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
@@ -145,7 +145,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen, nullptr, MP_FAMILY_DENOISE},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelSubSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen, nullptr, MP_FAMILY_SHARPEN},
     // tonal and colour
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect, nullptr, MP_FAMILY_COLOUR},
@@ -352,16 +352,16 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelSoftContour", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelSoftRGBContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelSoftBorderlight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelRemoveArtifacts", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelDitherFS", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelPolygonize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr, MP_FAMILY_COLOUR},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelErode", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelDilate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelDoppler", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelErode", MP_calcPixelErode, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelDilate", MP_calcPixelDilate, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelDoppler", MP_calcPixelDoppler, nullptr, MP_FAMILY_SHARPEN},
     // tonal and colour
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens

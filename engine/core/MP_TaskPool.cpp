@@ -1,5 +1,7 @@
 #include "engine/core/MP_TaskPool.h"
+#include "engine/core/MP_TaskPoolGroups.h"
 
+#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
 
 #include <QFuture>
@@ -119,7 +121,19 @@ int MP_TablePartEnd(int parts, int part)
 void MP_MT_RunRowPasses(MP_TaskFunc fn, const TaskFuncParams* tp, int height, int workers,
                         void (*afterPass)(void* ctx, int endRow, int height), void* ctx)
 {
-    const MP_BandSchedule s = MP_MakeBandSchedule(height, workers);
+    MP_MT_RunRowPassesOfGroup(fn, tp, height, workers, 64, afterPass, ctx);
+}
+
+void MP_MT_RunRowPassesOfGroup(MP_TaskFunc fn, const TaskFuncParams* tp, int height, int workers, int rowsPerWorker,
+                               void (*afterPass)(void* ctx, int endRow, int height), void* ctx)
+{
+    MP_BandSchedule s = MP_MakeBandSchedule(height, workers);
+    if (rowsPerWorker != 64) {
+        s.passes = static_cast<int>(static_cast<float>(height) /
+                                    static_cast<float>(rowsPerWorker * (workers < 1 ? 1 : workers)));
+        if (s.passes < 1)
+            s.passes = 1;
+    }
     TaskFuncParams rec = *tp;
     rec.bands = s.bands;
     int first = 0;
@@ -138,6 +152,14 @@ void MP_MT_RunRowPasses(MP_TaskFunc fn, const TaskFuncParams* tp, int height, in
         if (afterPass)
             afterPass(ctx, first, height);
     }
+}
+
+void MP_ReportEveryNthGroup(void* ctx, int endRow, int height)
+{
+    MP_GroupProgress* p = static_cast<MP_GroupProgress*>(ctx);
+    if (p->every > 0 && p->group % p->every == 0)
+        MP_ReportRowProgress(endRow, height);
+    ++p->group;
 }
 
 void MP_MT_RunSinglePass(MP_TaskFunc fn, const TaskFuncParams* tp, int height, int workers)

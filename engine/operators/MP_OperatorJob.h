@@ -41,6 +41,17 @@ struct MP_JobBlock {
     const std::uint16_t* aux;
     // Per-band random states of a pass (Dissolve): copies of the engine's indexed streams.
     std::uint32_t band_seeds[16];
+    // Smoothing and contrast operators.
+    float amount;
+    float neighbour_weight;
+    std::int32_t radius;
+    float sigma;
+    float gauss_share;
+    const float* weight_grid;      // centre element of a 41 x 41 grid (row stride 41)
+    const std::uint16_t* lum_plane;
+    float level_falloff;
+    std::int32_t level_count;
+    std::uint16_t* strength_plane;
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -120,6 +120,17 @@ TEST_F(SeriesCalcHDRTest, FullModeMakesPreviewThenAnExactFullSizeCopy)
     EXPECT_EQ(messages.texts.count(QStringLiteral("HDR-Berechnung abgeschlossen")), 1);
 }
 
+TEST_F(SeriesCalcHDRTest, PreviewResultComesOutSharpened)
+{
+    entry->driver = saved;
+    CExposureSeries s;
+    Fill(s, {0.3f});
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    // The real driver at the document's strength changes the noisy picture.
+    EXPECT_FALSE(samePixels(s.m_pPreviewImage, s.m_Exposures[0]->m_pPreviewImage, s.m_iPreviewWidth,
+                            s.m_iPreviewHeight));
+}
+
 TEST_F(SeriesCalcHDRTest, PreviewModeMakesOnlyThePreview)
 {
     CExposureSeries s;

@@ -3,6 +3,7 @@
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_TaskPoolGroups.h"
 #include "engine/image/MP_DisplayConvert.h"
 
 #include <cstring>
@@ -10,23 +11,6 @@
 namespace MP_Geometry {
 
 MP_Operators::MP_JobBlock g_GeometryJob = {};
-
-namespace {
-
-struct GroupProgress {
-    int every;
-    int group;
-};
-
-void afterGroup(void* ctx, int endRow, int height)
-{
-    GroupProgress* p = static_cast<GroupProgress*>(ctx);
-    if (p->every > 0 && p->group % p->every == 0)
-        MP_ReportRowProgress(endRow, height);
-    ++p->group;
-}
-
-} // namespace
 
 bool MP_GeoNeedsFinish(const MP_Params* params, int layerRow)
 {
@@ -65,8 +49,8 @@ int MP_GeoRunFrame(int width, int height, const std::uint16_t* src, std::uint16_
     MP_GeoFillFrame(width, height, src, params, layerRow);
     g_GeometryJob.dst = scratch;
     TaskFuncParams tp = MP_Operators::MP_JobTask(&g_GeometryJob, params);
-    GroupProgress progress{progressEvery, 0};
-    MP_MT_RunRowPasses(finish ? blended : plain, &tp, height, MP_UI_GetThreadCount(), afterGroup, &progress);
+    MP_GroupProgress progress{progressEvery, 0};
+    MP_MT_RunRowPasses(finish ? blended : plain, &tp, height, MP_UI_GetThreadCount(), MP_ReportEveryNthGroup, &progress);
     // Stopped passes leave rows of the shared block uncomputed: keep the destination then.
     if (MP_UI_GetAbort())
         return 0;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-const MP_JobBlock& jobOf(const TaskFuncParams& tp) { return *static_cast<const MP_JobBlock*>(tp.job); }
 
 struct TrapezMap {
     const MP_JobBlock& j;

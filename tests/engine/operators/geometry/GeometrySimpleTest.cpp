@@ -334,6 +334,45 @@ TEST_F(GeometrySimpleTest, BlendModeAndOpacityGoThroughTheBlendedWorker)
     }
 }
 
+TEST_F(GeometrySimpleTest, SelectiveAreaKeepsTheSourceOutside)
+{
+    const int w = 64, h = 48;
+    const Image src = noise(w, h, 14);
+    for (const Key& k : keys()) {
+        set(k);
+        const Image plain = run(k.key, src, w, h);
+        // One additive soft rectangle over the left part; the geometry row follows the layer row.
+        set(k);
+        float* g = params_->p[k.layerRow + 1];
+        const float area[8] = {1.0f, 0.2f, 0.6f, 0.5f, 1.0f, 1.0f, 0.25f, 0.5f};
+        std::copy(area, area + 8, g);
+        const Image out = run(k.key, src, w, h);
+        ASSERT_NE(params_->geometry_needed, 0) << k.key;
+        int outside = 0, inside = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // The area opacity of the record the driver prepared.
+                const float t = MP_calcGeometryMethodOpacity(x, y, w, h, k.layerRow + 1, params_.get());
+                for (int c = 0; c < 3; ++c) {
+                    const std::size_t i = 3 * (static_cast<std::size_t>(y) * w + x) + c;
+                    const float s = converted(src[i]);
+                    if (!(t > 0.0f)) {
+                        ASSERT_EQ(out[i], s) << k.key << " outside pixel " << x << "," << y;
+                    } else if (t >= 1.0f) {
+                        ASSERT_NEAR(out[i], plain[i], 3.0f) << k.key << " inside pixel " << x << "," << y;
+                    } else {
+                        ASSERT_GE(out[i], std::min(s, static_cast<float>(plain[i])) - 3.0f) << k.key;
+                        ASSERT_LE(out[i], std::max(s, static_cast<float>(plain[i])) + 3.0f) << k.key;
+                    }
+                }
+                outside += !(t > 0.0f);
+                inside += t >= 1.0f;
+            }
+        EXPECT_GT(outside, w * h / 4) << k.key;
+        EXPECT_GT(inside, w * h / 8) << k.key;
+    }
+}
+
 TEST_F(GeometrySimpleTest, FinalBlendRowMatchesTheBlendFunctions)
 {
     const int w = 23, h = 9;
