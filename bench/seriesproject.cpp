@@ -2,6 +2,7 @@
 // levels 1 and 5, in MB/s of image data; beside it zlib's compress2 of the same bytes at the same
 // level (where zlib's headers were found), the work the slice writer spreads over the workers.
 
+#include "bench/BenchSeries.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_ImageStatistics.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+using namespace bench_series;
+
 constexpr double kImageBytes = double(kWidth) * kHeight * 6;
 
 // A photograph-like picture: smooth gradients with a little noise, so compression has work to do.
@@ -40,30 +41,6 @@ uint16_t *picture(int w, int h)
     return p;
 }
 
-struct SSeries {
-    CExposureSeries series;
-    SSeries()
-    {
-        auto *e = new CExposure;
-        e->m_iWidth = kWidth;
-        e->m_iHeight = kHeight;
-        float w = 0, h = 0, scale = 0;
-        MP_CalcSizeForMegapixels(float(kWidth), float(kHeight), MP_UI_GetPreviewMegapixels(), &w, &h, &scale);
-        e->m_iPreviewWidth = int(w);
-        e->m_iPreviewHeight = int(h);
-        e->m_pImage = picture(kWidth, kHeight);
-        e->m_pPreviewImage = picture(int(w), int(h));
-        e->m_pGhostMap = static_cast<int16_t *>(std::calloc(size_t(kWidth) * kHeight, 2));
-        e->m_pPreviewGhostMap = static_cast<int16_t *>(std::calloc(size_t(w) * size_t(h), 2));
-        e->m_bMaster = true;
-        series.m_Exposures.push_back(e);
-        series.m_iWidth = kWidth;
-        series.m_iHeight = kHeight;
-        series.m_iPreviewWidth = int(w);
-        series.m_iPreviewHeight = int(h);
-    }
-};
-
 double seconds(std::chrono::steady_clock::time_point t)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -75,7 +52,7 @@ void BM_SaveAndLoadProject(benchmark::State &state)
     const int level = int(state.range(0));
     MP_UI_SetCompressData(level > 0 ? 1 : 0);
     MP_UI_SetCompressionLevel(level);
-    SSeries s;
+    SSeries s(picture, true);
     QTemporaryDir dir;
     QSettings settings(dir.path() + QStringLiteral("/project.ini"), QSettings::IniFormat);
     double saveTime = 0.0, loadTime = 0.0;
