@@ -5,6 +5,10 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_ImageStatistics.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 
 namespace bench_series {
@@ -39,5 +43,18 @@ struct SSeries {
         series.m_iPreviewHeight = int(h);
     }
 };
+
+// The main of a series benchmark: the engine on every core, quiet.
+inline int RunSeriesBenchmarks(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 0, 0);
+    MP_SettingsApplyStartValues();
+    MP_UI_SetVerbose(0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace bench_series

@@ -72,12 +72,5 @@ BENCHMARK(BM_QuarterTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 0, 0);
-    MP_SettingsApplyStartValues();
-    MP_UI_SetVerbose(0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_series::RunSeriesBenchmarks(argc, argv);
 }

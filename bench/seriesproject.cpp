@@ -90,12 +90,5 @@ BENCHMARK(BM_SaveAndLoadProject)->Arg(0)->Arg(1)->Arg(5)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 0, 0);
-    MP_SettingsApplyStartValues();
-    MP_UI_SetVerbose(0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_series::RunSeriesBenchmarks(argc, argv);
 }
