@@ -3,6 +3,7 @@
 // the full image. The counters "calc/copy", "turn/copy" and "chain/copy" are the ratios of the
 // series operation to that copy.
 
+#include "bench/BenchSeries.h"
 #include "document/ExposureSeries.h"
 #include "document/SRawModuleData.h"
 #include "engine/core/MP_Settings.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+using namespace bench_series;
 
 uint16_t *picture(int w, int h)
 {
@@ -30,30 +30,6 @@ uint16_t *picture(int w, int h)
         p[i] = uint16_t(i * 2654435761u >> 16);
     return p;
 }
-
-// A series of one 24-megapixel exposure, made straight from pixels.
-struct SSeries {
-    CExposureSeries series;
-    SSeries()
-    {
-        auto *e = new CExposure;
-        e->m_iWidth = kWidth;
-        e->m_iHeight = kHeight;
-        float w = 0, h = 0, scale = 0;
-        MP_CalcSizeForMegapixels(float(kWidth), float(kHeight), MP_UI_GetPreviewMegapixels(), &w, &h, &scale);
-        e->m_iPreviewWidth = int(w);
-        e->m_iPreviewHeight = int(h);
-        e->m_pImage = picture(kWidth, kHeight);
-        e->m_pPreviewImage = picture(int(w), int(h));
-        e->m_fAvgLuminance = 0.4f;
-        e->m_bMaster = true;
-        series.m_Exposures.push_back(e);
-        series.m_iWidth = kWidth;
-        series.m_iHeight = kHeight;
-        series.m_iPreviewWidth = int(w);
-        series.m_iPreviewHeight = int(h);
-    }
-};
 
 double seconds(std::chrono::steady_clock::time_point t)
 {
@@ -64,7 +40,7 @@ double seconds(std::chrono::steady_clock::time_point t)
 template <typename Op>
 void againstCopy(benchmark::State &state, const char *name, Op op)
 {
-    SSeries s;
+    SSeries s(picture, false);
     std::vector<uint16_t> copy(size_t(kWidth) * kHeight * 3);
     const uint16_t *source = s.series.m_Exposures[0]->m_pImage;
     double opTime = 0.0, copyTime = 0.0;
@@ -149,12 +125,5 @@ BENCHMARK(BM_RawAdjustChain)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 0, 0);
-    MP_SettingsApplyStartValues();
-    MP_UI_SetVerbose(0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_series::RunSeriesBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "document/AlignmentThread.h"
 
 #include "document/Exposure.h"
+#include "document/ExposureSeries.h"
 #include "document/SeriesUtils.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_BoxBlur.h"
@@ -12,6 +13,8 @@
 #include <QtWidgets/QCheckBox>
 
 std::function<void(CAlignmentThread *, bool)> CAlignmentThread::s_JobObserver;
+void (*CAlignmentThread::s_pEncodeBlock)(uint16_t *, int, int, int) = MP_EncodeBlockDCT;
+void (*CAlignmentThread::s_pDecodeBlock)(uint16_t *, int, int, int) = MP_DecodeBlockDCT;
 
 CAlignmentThread::CAlignmentThread(int job) : m_iJob(job) {}
 
@@ -37,36 +40,38 @@ int saveMode()
     return g_pShellServices ? g_pShellServices->getSaveMode() : 8;
 }
 
-int storeMaps(CExposure *e, const QString &imageFile, const QString &mapFile)
+int storeMaps(CExposure *e, const QString &imageFile, const QString &mapFile, bool multithread)
 {
     const int64_t pixels = int64_t(e->m_iWidth) * int64_t(e->m_iHeight);
     int result = 0;
     if (!e->m_bSynthetic && e->m_pImage) {
+        // The image is transformed in place and back: memory then equals what a later load gives.
         const bool transform = MP_UI_GetCompressData() != 0;
         if (transform)
-            MP_EncodeBlockDCT(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
-        result |= WriteBufferChunk(reinterpret_cast<const uint8_t *>(e->m_pImage), 0, pixels * 6, imageFile);
+            CAlignmentThread::s_pEncodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
+        result |= CExposureSeries::WriteBufferFiles(reinterpret_cast<const uint8_t *>(e->m_pImage), pixels * 6,
+                                                    imageFile, multithread);
         if (transform)
-            MP_DecodeBlockDCT(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
+            CAlignmentThread::s_pDecodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
     }
     if (e->m_pGhostMap)
-        result |= WriteBufferChunk(reinterpret_cast<const uint8_t *>(e->m_pGhostMap), 0, pixels * 2, mapFile);
+        result |= CExposureSeries::WriteBufferFiles(reinterpret_cast<const uint8_t *>(e->m_pGhostMap), pixels * 2,
+                                                    mapFile, multithread);
     return result;
 }
 
-int loadMaps(CExposure *e, const QString &imageFile, const QString &mapFile)
+// A missing or short side file leaves zeros where it could not be read; the load goes on.
+void loadMaps(CExposure *e, const QString &imageFile, const QString &mapFile, QStringList &incomplete)
 {
     const int64_t pixels = int64_t(e->m_iWidth) * int64_t(e->m_iHeight);
-    int result = 0;
     if (!e->m_bSynthetic && e->m_pImage) {
         if (!ReadBufferChunks(reinterpret_cast<uint8_t *>(e->m_pImage), pixels * 6, imageFile))
-            result |= 1;
-        else if (MP_UI_GetCompressData() != 0)
-            MP_DecodeBlockDCT(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
+            incomplete << imageFile;
+        if (MP_UI_GetCompressData() != 0)
+            CAlignmentThread::s_pDecodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
     }
     if (e->m_pGhostMap && !ReadBufferChunks(reinterpret_cast<uint8_t *>(e->m_pGhostMap), pixels * 2, mapFile))
-        result |= 1;
-    return result;
+        incomplete << mapFile;
 }
 
 } // namespace
@@ -136,11 +141,13 @@ void CAlignmentThread::runJob()
         break;
     case eJOB_STORE_MAPS:
         if (exposure)
-            m_iResult |= storeMaps(exposure, m_strFile, m_strMapFile);
+            m_iResult |= storeMaps(exposure, m_strFile, m_strMapFile, m_bMultithreadCompression);
         break;
     case eJOB_LOAD_MAPS:
-        if (exposure)
-            m_iResult |= loadMaps(exposure, m_strFile, m_strMapFile);
+        if (exposure) {
+            loadMaps(exposure, m_strFile, m_strMapFile, m_IncompleteFiles);
+            m_iResult |= m_IncompleteFiles.isEmpty() ? 0 : 1;
+        }
         break;
     case eJOB_WRITE_CHUNK:
         m_iResult |= WriteBufferChunk(m_pScratch, m_iChunkOffset, m_iChunkLength, m_strPath);

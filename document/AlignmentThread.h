@@ -5,6 +5,7 @@
 #include "engine/core/MP_Params.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QThread>
 #include <QtCore/QVector>
 #include <cstdint>
@@ -92,6 +93,14 @@ public:
     // Load job: the RAW window's "Kameradislay Anpassung" box, read on the GUI thread when the
     // job is made (job threads never touch widgets).
     bool m_bMeasureRawPreview = false;
+    // Store job: the options' "alle Prozessorkerne nutzen", read on the GUI thread by the creator.
+    bool m_bMultithreadCompression = false;
+    // Load job: out, the side files that were missing or short (their unread bytes are zero).
+    QStringList m_IncompleteFiles;
+
+    // The block transform of the image side file; tests put a transform of their own here.
+    static void (*s_pEncodeBlock)(uint16_t *image, int width, int height, int flags);
+    static void (*s_pDecodeBlock)(uint16_t *image, int width, int height, int flags);
 
 private:
     void runJob();

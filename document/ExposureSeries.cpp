@@ -105,10 +105,6 @@ CExposureSeries::~CExposureSeries()
 
 void CExposureSeries::Clear() {}
 
-void CExposureSeries::SaveProject(QSettings *, const QString &) {}
-
-void CExposureSeries::LoadProject(QSettings *, const QString &) {}
-
 // ---- Accessors --------------------------------------------------------------------------------
 
 CExposure *CExposureSeries::GetExposure(int index) const

@@ -48,7 +48,7 @@ public:
 
     // The series' newly allocated result buffers are not cleared.
     void Clear() override;
-    // Project storage of the series is written elsewhere; these keep the participant callable.
+    // Only the first exposure is stored; side files go into the data folder.
     void SaveProject(QSettings *settings, const QString &folder) override;
     void LoadProject(QSettings *settings, const QString &folder) override;
 
@@ -114,6 +114,26 @@ public:
     void RAWAdjust(const SRawModuleData &data);
     // True when the settings move the picture geometrically (lens, rotation, perspective, zoom...).
     bool NeedsRAWGeometry(const SRawModuleData &data) const;
+    // ---- Alignment, loading, project storage and names ----
+    // Moves every real exposure onto the master in passes; single: only that exposure, or none.
+    void Align(int firstDetailPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail, float radius,
+               float quality, bool autoCrop, int shape, bool severalPasses, CExposure *single);
+    // The steps the RAW window has ticked: alignment, latitude, synthetic refresh, deghosting.
+    void RunAutomaticSteps(CExposure *single);
+    // Decodes the requested files and adds them; the requests' bitmaps are consumed.
+    void LoadExposures(VecSExp &requests);
+    // True when the series holds exactly one exposure on return.
+    bool SetSyntheticExposure(CExposure *exposure, float value, bool append, bool recalculate);
+    // Writes a buffer as slice files of the base path: 0 when every slice was written, 1 otherwise.
+    // multithread is the options' "alle Prozessorkerne nutzen", read by the caller on the GUI
+    // thread: one slice per engine worker written in parallel, else one slice after the other.
+    static int WriteBufferFiles(const uint8_t *buffer, int64_t size, const QString &path, bool multithread);
+    // Maker, model and (with ISO) the ISO of the master exposures; possibly empty.
+    QString GetCameraText(bool withISO) const;
+    // The camera text with ISO, "Unknown" when empty; fileNameSafe replaces unsafe characters.
+    QString GetCameraName(bool fileNameSafe) const;
+    // A default base name made of the real exposures' file names, shortened above limit.
+    QString GetSeriesFileName(int limit) const;
 
     static constexpr std::size_t kMemoryReserveBytes = 168000000;
 

@@ -8,6 +8,9 @@
 
 namespace series_detail {
 
+// The rule that opens a block of log lines.
+inline constexpr char kRuleLine[] = "_____________________________________________________________";
+
 inline QString outOfMemoryText()
 {
     return QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");

@@ -4,6 +4,7 @@
 #include "decode/DecodedBitmap.h"
 #include "document/ExifText.h"
 #include "document/Exposure.h"
+#include "document/ExposureSeries.h"
 #include "document/SeriesUtils.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/OpenCLKernelSettings.h"
@@ -205,10 +206,28 @@ int FuzzPresetFile(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzSeriesProject(const uint8_t *data, size_t size)
+{
+    const QString path = scratchFolder() + QStringLiteral("project.ini");
+    if (!writeInput(path, data, size))
+        return 0;
+    QSettings settings(path, QSettings::IniFormat);
+    // Sizes the series accepts may still ask for gigabytes; the fuzzer's memory limit is not the
+    // fault it looks for.
+    const qint64 w = settings.value(QStringLiteral("ExposureSeries/Width")).toLongLong();
+    const qint64 h = settings.value(QStringLiteral("ExposureSeries/Height")).toLongLong();
+    if (w > 0 && h > 0 && w * h > 4000000)
+        return 0;
+    CExposureSeries series;
+    series.LoadProject(&settings, scratchFolder() + QStringLiteral("missing"));
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
     {"collapsibles_ini", FuzzCollapsiblesIni}, {"mpop_ppm", FuzzMpopPpm},
     {"preset_file", FuzzPresetFile},
+    {"series_project", FuzzSeriesProject},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -26,6 +26,8 @@ int FuzzCollapsiblesIni(const uint8_t *data, size_t size);
 int FuzzMpopPpm(const uint8_t *data, size_t size);
 // A post-processing preset file, read as the presets are read and appended to another stack.
 int FuzzPresetFile(const uint8_t *data, size_t size);
+// The series' keys of a project file, read into a fresh series (side files missing).
+int FuzzSeriesProject(const uint8_t *data, size_t size);
 
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {

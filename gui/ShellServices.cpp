@@ -6,6 +6,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
+#include <algorithm>
 #include <cstdio>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
@@ -284,6 +285,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_pAutoSafeBoxCheckBox);
     layout->addWidget(m_pAutoInfoBoxCheckBox);
     layout->addWidget(m_pHDRGammaCheckBox);
+    m_pMultithreadCompressionCheckBox = new QCheckBox(QStringLiteral("alle Prozessorkerne nutzen"), this);
+    m_pMultithreadCompressionCheckBox->setChecked(true);
+    layout->addWidget(m_pMultithreadCompressionCheckBox);
     QSlider **sliders[3] = {&m_pLuminanceRSlider, &m_pLuminanceGSlider, &m_pLuminanceBSlider};
     const int defaults[3] = {33, 34, 33};
     for (int i = 0; i < 3; ++i) {
@@ -449,8 +453,37 @@ HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()
         g_pRAWDevelopmentWindow = nullptr;
 }
 
+bool HDROptionsWindow::isMultithreadCompression() const
+{
+    return m_pMultithreadCompressionCheckBox && m_pMultithreadCompressionCheckBox->isChecked();
+}
+
 HDROptionsWindow::~HDROptionsWindow()
 {
     if (g_pOptionsWindow == this)
         g_pOptionsWindow = nullptr;
+}
+
+// ---- Loading images into the series: usage events and statistics ----
+
+std::function<void(const QString &)> IShellServices::s_UsageEventHook;
+
+void IShellServices::addUsageEvent(const QString &id)
+{
+    if (s_UsageEventHook)
+        s_UsageEventHook(id);
+}
+
+void HDRStatistic::addValue(const QString &key, qint64 value)
+{
+    qint64 &v = m_Values[key];
+    if (key == QLatin1String("m_iLargestImageLoaded"))
+        v = std::max(v, value);
+    else
+        v += value;
+}
+
+qint64 HDRStatistic::value(const QString &key) const
+{
+    return m_Values.value(key, 0);
 }

@@ -17,6 +17,7 @@
 #include <QtWidgets/QMainWindow>
 
 #include <atomic>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -68,6 +69,17 @@ class HDRExposureDockWidget : public QDockWidget {
 public:
     explicit HDRExposureDockWidget(QWidget *parent = nullptr);
     QComboBox *m_pWeightPresetComboBox = nullptr;
+};
+
+// Usage statistics of the program, kept in memory: counters that add up, except
+// "m_iLargestImageLoaded", which keeps the largest value it was given.
+class HDRStatistic {
+public:
+    void addValue(const QString &key, qint64 value);
+    qint64 value(const QString &key) const;
+
+private:
+    QMap<QString, qint64> m_Values;
 };
 
 class IShellServices : public QMainWindow, public IMainWindowServices {
@@ -150,6 +162,13 @@ public:
     QString m_strHostApplication;
     QString m_strPluginType;
 
+    // ---- Loading images into the series: usage events and statistics ----
+    // Usage events are counted nowhere; the id is dropped. Tests watch the ids through the hook.
+    virtual void addUsageEvent(const QString &id);
+    static std::function<void(const QString &)> s_UsageEventHook;
+    // The program's statistics; may be null (the library tests have none unless they set one).
+    HDRStatistic *m_pHDRStatistic = nullptr;
+
 signals:
     void CreatePixmapThreadSafeSignal();
 
@@ -206,6 +225,10 @@ public:
     QSlider *m_pLuminanceGSlider = nullptr;
     QSlider *m_pLuminanceBSlider = nullptr;
 
+    // ---- Side files of projects ----
+    // "alle Prozessorkerne nutzen": side files are compressed in slices on every engine worker.
+    QCheckBox *m_pMultithreadCompressionCheckBox = nullptr;
+    bool isMultithreadCompression() const;
 private:
     // The sliders normalised, updated on the GUI thread whenever one of them changes.
     void takeLuminanceWeights();

@@ -12,12 +12,14 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     : IShellServices(parent), m_strArgumentText(argumentText), m_strOperatingSystem(operatingSystem)
 {
     g_pMainWindow = this;
+    m_pHDRStatistic = &m_Statistic;
     exitAct = new QAction(tr("Beenden"), this);
     connect(exitAct, &QAction::triggered, this, &QWidget::close);
 }
 
 HDRMainWindow::~HDRMainWindow()
 {
+    m_pHDRStatistic = nullptr;
     if (g_pMainWindow == this)
         g_pMainWindow = nullptr;
 }
@@ -32,4 +34,11 @@ bool HDRMainWindow::saveProjectToPath(const QString &, const QString &, const QS
 void HDRMainWindow::receiveMessage(const QString &message)
 {
     std::cout << "Message received: " << message.toStdString() << std::endl;
+}
+
+// ---- Loading images into the series: usage events and statistics ----
+
+void HDRMainWindow::addUsageEvent(const QString &id)
+{
+    IShellServices::addUsageEvent(id);
 }

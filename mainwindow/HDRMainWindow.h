@@ -24,6 +24,10 @@ public:
 
     QAction *exitAct = nullptr;
 
+    // ---- Loading images into the series: usage events and statistics ----
+    // The ids are dropped: the program sends its usage nowhere.
+    void addUsageEvent(const QString &id) override;
+
 public slots:
     // A command line handed over by a second start of the program.
     void receiveMessage(const QString &message);
@@ -31,6 +35,7 @@ public slots:
 private:
     QString m_strArgumentText;
     QString m_strOperatingSystem;
+    HDRStatistic m_Statistic;
 };
 
 // The main window for the program and its own windows; lower libraries use g_pShellServices.

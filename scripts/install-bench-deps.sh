@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the peers that some benchmarks measure beside our own code (OpenCV). Not needed to
+# Installs the peers that some benchmarks measure beside our own code (OpenCV, zlib). Not needed to
 # build, test or run the program.
 set -euo pipefail
-packages=(libopencv-dev)
+packages=(libopencv-dev zlib1g-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
