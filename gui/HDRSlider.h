@@ -16,6 +16,9 @@ class _QSlider : public QSlider {
     Q_OBJECT
 public:
     explicit _QSlider(QWidget *parent = nullptr) : QSlider(parent) {}
+    // Least time in milliseconds between two accepted key presses.
+    void setKeyInterval(double ms) { m_dKeyInterval = ms; }
+    double keyInterval() const { return m_dKeyInterval; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -177,17 +177,9 @@ void IShellServices::setInfoState(bool show)
 
 void IShellServices::greenButtonStyleSheet(QWidget *button) const
 {
-    if (!button)
-        return;
-    const QString grad = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)");
-    const QString sheet = buttonSheet(
-        grad.arg(QStringLiteral("#6f8f6f"), QStringLiteral("#5f7f5f")),
-        grad.arg(QStringLiteral("#1f1f1f"), QStringLiteral("#3f3f3f")),
-        grad.arg(QStringLiteral("#STYLE_MAINCOLOR"), QStringLiteral("#STYLE_MAINCOLOR+1")),
-        grad.arg(QStringLiteral("#STYLE_MAINCOLOR+1"), QStringLiteral("#STYLE_MAINCOLOR+3")),
-        grad.arg(QStringLiteral("#STYLE_MAINCOLOR"), QStringLiteral("#STYLE_MAINCOLOR+1")),
-        grad.arg(QStringLiteral("#STYLE_BORDERCOLOR+1"), QStringLiteral("#STYLE_BORDERCOLOR+3")));
-    button->setStyleSheet(expandStyleSheet(sheet, 2147483647));
+    gradientButtonStyleSheet(button, {QStringLiteral("#6f8f6f"), QStringLiteral("#5f7f5f"), QStringLiteral("#STYLE_MAINCOLOR"),
+                                      QStringLiteral("#STYLE_MAINCOLOR+1"), QStringLiteral("#STYLE_MAINCOLOR+1"),
+                                      QStringLiteral("#STYLE_MAINCOLOR+3")});
 }
 
 void IShellServices::colorButtonStyleSheet(QWidget *button, int r1, int g1, int b1, int r2, int g2, int b2, int r3,
@@ -487,3 +479,44 @@ qint64 HDRStatistic::value(const QString &key) const
 {
     return m_Values.value(key, 0);
 }
+// ---- Post-processing dock and chain -------------------------------------------------------------
+void IShellServices::redButtonStyleSheet(QWidget *button) const
+{
+    gradientButtonStyleSheet(button, {QStringLiteral("#8f4f4f"), QStringLiteral("#7f3f3f"), QStringLiteral("#af5f5f"),
+                                      QStringLiteral("#9f4f4f"), QStringLiteral("#bf6f6f"), QStringLiteral("#af5f5f")});
+}
+
+// Normal, hover and hover-and-checked gradients (top and bottom colour each); checked as hover.
+void IShellServices::gradientButtonStyleSheet(QWidget *button, const std::array<QString, 6> &colours) const
+{
+    if (!button)
+        return;
+    const QString grad = QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)");
+    const QString sheet = buttonSheet(
+        grad.arg(colours[0], colours[1]), grad.arg(QStringLiteral("#1f1f1f"), QStringLiteral("#3f3f3f")),
+        grad.arg(colours[2], colours[3]), grad.arg(colours[4], colours[5]), grad.arg(colours[2], colours[3]),
+        grad.arg(QStringLiteral("#STYLE_BORDERCOLOR+1"), QStringLiteral("#STYLE_BORDERCOLOR+3")));
+    button->setStyleSheet(expandStyleSheet(sheet, 2147483647));
+}
+
+void IShellServices::markDocumentChanged()
+{
+    if (saveProjectAct)
+        saveProjectAct->setEnabled(true);
+    ++m_iChangeCounter;
+    if (m_iChangeCounter > 2 && m_pTimelineDock)
+        m_pTimelineDock->clearHighlights();
+    updateWindowTitle();
+}
+
+void IShellServices::addUsageValue(const QString &key, int value)
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->addValue(key, value);
+}
+
+void IShellServices::updateCurrentPostProcessing()
+{
+    m_RecordedCalls << QStringLiteral("updateCurrentPostProcessing");
+}
+// ---- end of post-processing dock and chain ------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMainWindow>
 
+#include <array>
 #include <atomic>
 #include <functional>
 
@@ -80,6 +81,25 @@ public:
 
 private:
     QMap<QString, qint64> m_Values;
+};
+
+// What the post-processing chain calls of the central image view (HDRImagePreview).
+class IImagePreviewSurface {
+public:
+    virtual ~IImagePreviewSurface() = default;
+    // With true also clears the cancelled-run flag.
+    virtual void setResultChanged(bool changed) = 0;
+    virtual void setRunCancelled(bool cancelled) = 0;
+};
+
+// What the post-processing dock calls of the presets dock (HDRPresetsDockWidget).
+class IPresetsDockSurface {
+public:
+    virtual ~IPresetsDockSurface() = default;
+    // Stops the preview timer and waits for a running preview, at most 2000 ms.
+    virtual void stopPreviewCreation() = 0;
+    // Remakes the selected preset's preview.
+    virtual void updatePreviews() = 0;
 };
 
 class IShellServices : public QMainWindow, public IMainWindowServices {
@@ -168,6 +188,22 @@ public:
     static std::function<void(const QString &)> s_UsageEventHook;
     // The program's statistics; may be null (the library tests have none unless they set one).
     HDRStatistic *m_pHDRStatistic = nullptr;
+    // ---- Post-processing dock and chain ---------------------------------------------------------
+    // The central view and the presets dock; null until they exist.
+    IImagePreviewSurface *m_pImagePreview = nullptr;
+    IPresetsDockSurface *m_pPresetsDock = nullptr;
+    // Red button style of the current theme; a null widget is ignored.
+    void redButtonStyleSheet(QWidget *button) const;
+    // Gradient button style: normal, hover and hover-and-checked colours as top and bottom pairs.
+    void gradientButtonStyleSheet(QWidget *button, const std::array<QString, 6> &colours) const;
+    // Enables the save action, counts the change, clears the timeline highlights from the third
+    // change on and updates the title.
+    void markDocumentChanged();
+    // Adds to a usage counter; the default keeps no statistic.
+    virtual void addUsageValue(const QString &key, int value);
+    // Slot: reruns the current preset on the current result; the default records the call.
+    Q_SLOT virtual void updateCurrentPostProcessing();
+    // ---- end of post-processing dock and chain --------------------------------------------------
 
 signals:
     void CreatePixmapThreadSafeSignal();

@@ -54,6 +54,16 @@ public:
     // Writes to another path; the preset's own file path stays as it was.
     bool SaveAs(const QString &path, bool bAsUserPreset);
 
+    // Runs the preset on result slot 1 (bPreview) or 0 in place: film pass, active operators,
+    // LUT step. fullWidth x fullHeight is the size of the picture the slot was made from.
+    void Process(int fullWidth, int fullHeight, bool bPreview);
+    // Takes the film type, intensity and grain from the dock's film-type controls, when built.
+    void ReadFilmSettings();
+    void ProcessFilmType(int fullWidth, int fullHeight, std::uint16_t *image, int width, int height);
+    bool IsOperatorEffective(const SPPOperator &op) const;
+    bool IsUploadNeeded(int k) const;
+    bool IsDownloadNeeded(int k) const;
+
     // Look of an operator's stack row: 0xFFFF for no layer row, else 0 normal blend, 2, 3, 4 for
     // the single-channel modes 37, 38, 39, 1 for any other mode; bit 0x80 when a geometry shape
     // is in use.

@@ -54,7 +54,8 @@ QHash<QString, std::vector<int>> cataloguePages()
 TEST(SystemPresets, LoadAndFitTheCatalogue)
 {
     const QHash<QString, std::vector<int>> pages = cataloguePages();
-    HDRPostProcessingDockWidget dock;
+    auto dockOwner = std::make_unique<HDRPostProcessingDockWidget>();
+    HDRPostProcessingDockWidget &dock = *dockOwner;
     dock.m_lstKnownKernels = pages.keys();
 
     const QDir settings(QStringLiteral(MP_SOURCE_DIR "/resources/settings"));

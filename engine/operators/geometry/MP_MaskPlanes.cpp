@@ -389,3 +389,36 @@ void MP_MT_CalcGrey16ArtifactMask(float amount, float lumAdd, float polarity, in
     jb.height = height;
     runFlatBands(MP_TaskGrey16ArtifactRow, jb, height, MP_FourStepBandCount(MP_max(1, bands), width, height));
 }
+
+void MP_TaskBlendRGB16ByMaskRow(TaskFuncParams tp)
+{
+    const MP_JobBlock& jb = jobOf(tp);
+    const std::size_t w = static_cast<std::size_t>(jb.width);
+    const std::size_t first = static_cast<std::size_t>(tp.y0) * w;
+    const std::size_t end = static_cast<std::size_t>(tp.y1) * w;
+    const std::uint16_t* m = jb.blend_mask;
+    const std::uint16_t* a = jb.blend_a;
+    std::uint16_t* b = jb.blend_b;
+    for (std::size_t i = first; i < end; ++i) {
+        const std::uint32_t f = m[i] >> 2;
+        const std::uint32_t g = 16384u - f;
+        std::uint16_t* pb = b + 3 * i;
+        const std::uint16_t* pa = a + 3 * i;
+        pb[0] = static_cast<std::uint16_t>((pb[0] * f + pa[0] * g) >> 14);
+        pb[1] = static_cast<std::uint16_t>((pb[1] * f + pa[1] * g) >> 14);
+        pb[2] = static_cast<std::uint16_t>((pb[2] * f + pa[2] * g) >> 14);
+    }
+}
+
+void MP_MT_BlendRGB16ByMask(int width, int height, const std::uint16_t* a, std::uint16_t* b, const std::uint16_t* mask)
+{
+    if (!a || !b || !mask || width <= 0 || height <= 0)
+        return;
+    MP_JobBlock& jb = resetJob();
+    jb.width = width;
+    jb.height = height;
+    jb.blend_a = a;
+    jb.blend_b = b;
+    jb.blend_mask = mask;
+    runFlatBands(MP_TaskBlendRGB16ByMaskRow, jb, height, MP_WorkerCount());
+}

@@ -25,6 +25,9 @@ struct MP_JobBlock {
     const std::uint16_t* guide;      // pre-filtered RGB16 copy, or null
     std::uint16_t* dst;              // plane written by a pass
     const std::uint16_t* lum_plane;  // Grey16 luminance plane
+    const std::uint16_t* blend_a;    // RGB16 image the mask falls back to
+    std::uint16_t* blend_b;          // RGB16 image kept where the mask is full, blended in place
+    const std::uint16_t* blend_mask; // Grey16 selection mask
     std::uint16_t* work_plane;       // plane a function works on
     int* band_min;                   // 64 entries each, one per band
     int* band_max;
@@ -72,6 +75,10 @@ void MP_MT_CalcGrey16DetailMask(float amount, float lumAdd, float polarity, int 
 void MP_MT_CalcGrey16ArtifactMask(float amount, float lumAdd, float polarity, int bands, int width, int height,
                                   const std::uint16_t* lum, std::uint16_t* out, const MP_Params* params);
 
+// b = mask x b + (1 - mask) x a per pixel with 14-bit weights (f = m >> 2): a mask of 0 gives a
+// exactly, 65535 gives (16383 b + a) >> 14. Nothing when a buffer is null.
+void MP_MT_BlendRGB16ByMask(int width, int height, const std::uint16_t* a, std::uint16_t* b, const std::uint16_t* mask);
+
 // Row workers.
 void MP_TaskGrey16LuminanceRow(TaskFuncParams tp);
 void MP_TaskGrey16MinMaxRow(TaskFuncParams tp);
@@ -80,3 +87,4 @@ void MP_TaskDetailPowTable(TaskFuncParams tp);
 void MP_TaskGrey16DetailRow(TaskFuncParams tp);
 void MP_TaskGrey16InvertRow(TaskFuncParams tp);
 void MP_TaskGrey16ArtifactRow(TaskFuncParams tp);
+void MP_TaskBlendRGB16ByMaskRow(TaskFuncParams tp);

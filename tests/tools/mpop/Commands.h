@@ -16,6 +16,7 @@ int commandRun(const std::vector<std::string>& args);
 int commandDiff(const std::vector<std::string>& args);
 int commandStat(const std::vector<std::string>& args);
 int commandPreset(const std::vector<std::string>& args);
+int commandChain(const std::vector<std::string>& args);
 
 // Prints "mpop: " and the message to standard error and returns kExitError.
 int fail(const std::string& message);

@@ -38,6 +38,10 @@ const char kUsage[] =
     "                                              dropped an operator\n"
     "  mpop preset roundtrip IN OUT                reads IN and writes it again as OUT\n"
     "  mpop preset write-system DIR                writes the system presets into DIR\n"
+    "  mpop chain --preset P [--trace] IN.ppm OUT.ppm\n"
+    "                                              runs preset file P over the picture as the\n"
+    "                                              main window does (film pass, operators, LUT\n"
+    "                                              step); --trace prints every engine run\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -61,6 +65,8 @@ int main(int argc, char** argv)
         return mpop::commandStat(args);
     if (command == "preset")
         return mpop::commandPreset(args);
+    if (command == "chain")
+        return mpop::commandChain(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;

@@ -322,4 +322,43 @@ TEST_F(MaskPlanesTest, ArtifactMaskLuminanceAdditionSaturatesAndPolarityInverts)
     EXPECT_EQ(out, std::vector<std::uint16_t>(w * h, 7));
 }
 
+// The chain's mask step: 14-bit weights, exact fallback at mask 0, bands independent of workers.
+TEST_F(MaskPlanesTest, BlendByMaskWeightsAndBands)
+{
+    const int w = 64, h = 48;
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    const auto a = random(3 * n, 21);
+    const auto b = random(3 * n, 22);
+    auto mask = random(n, 23);
+    mask[0] = 0;
+    mask[1] = 65535;
+    mask[2] = 32768;
+    mask[3] = 3;  // below one 14-bit step: still a exactly
+    std::vector<std::uint16_t> reference = b;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t f = mask[i] >> 2;
+        for (int c = 0; c < 3; ++c)
+            reference[3 * i + c] =
+                static_cast<std::uint16_t>((b[3 * i + c] * f + a[3 * i + c] * (16384u - f)) >> 14);
+    }
+    for (int workers : kWorkerCounts) {
+        setWorkers(workers);
+        std::vector<std::uint16_t> out = b;
+        MP_MT_BlendRGB16ByMask(w, h, a.data(), out.data(), mask.data());
+        ASSERT_EQ(out, reference) << workers;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(out[c], a[c]);
+            EXPECT_EQ(out[9 + c], a[9 + c]);
+            EXPECT_EQ(out[3 + c], (16383u * b[3 + c] + a[3 + c]) >> 14);
+            EXPECT_EQ(out[6 + c], (b[6 + c] + a[6 + c]) >> 1);
+        }
+    }
+    // Any null buffer leaves the second image alone.
+    std::vector<std::uint16_t> out = b;
+    MP_MT_BlendRGB16ByMask(w, h, nullptr, out.data(), mask.data());
+    MP_MT_BlendRGB16ByMask(w, h, a.data(), out.data(), nullptr);
+    MP_MT_BlendRGB16ByMask(w, h, a.data(), nullptr, mask.data());
+    EXPECT_EQ(out, b);
+}
+
 } // namespace

@@ -1,0 +1,27 @@
+#include "mainwindow/HDRImagePreview.h"
+
+HDRImagePreview::HDRImagePreview(QWidget *parent) : QWidget(parent)
+{
+    if (g_pShellServices && !g_pShellServices->m_pImagePreview)
+        g_pShellServices->m_pImagePreview = this;
+}
+
+HDRImagePreview::~HDRImagePreview()
+{
+    if (g_pShellServices && g_pShellServices->m_pImagePreview == this)
+        g_pShellServices->m_pImagePreview = nullptr;
+}
+
+void HDRImagePreview::setResultChanged(bool changed)
+{
+    if (g_pShellServices)
+        g_pShellServices->markDocumentChanged();
+    if (changed)
+        m_bRunCancelled = false;
+}
+
+void HDRImagePreview::setRunCancelled(bool cancelled)
+{
+    if (cancelled)
+        m_bRunCancelled = true;
+}
