@@ -37,6 +37,11 @@ struct MP_JobBlock {
     int* Ki;
     int* left;
     int* right;
+    // Gradient sharpening: L is its luminance plane P, dest the staging image.
+    int rr;                    // radius
+    float z;                   // noise protection
+    float f;                   // colour correction
+    const std::uint16_t* Q;    // blurred luminance
 };
 
 extern MP_JobBlock g_KSJob;
@@ -70,6 +75,10 @@ void MP_TaskKernelRGBSharpen(TaskFuncParams tp);
 void MP_TaskKernelRGBSharpenGeometry(TaskFuncParams tp);
 void MP_TaskKernelSharpenBlend(TaskFuncParams tp);
 void MP_TaskLocalKernelSharpen(TaskFuncParams tp);
+
+// Gradient sharpening: plain and blended row workers.
+void MP_TaskGradientSharpen(TaskFuncParams tp);
+void MP_TaskGradientSharpenBlend(TaskFuncParams tp);
 
 // Kernel radius of the local form: trunc(p x 9 x psf + 1.05), held in 1..10 (NaN gives 1).
 int MP_LocalKernelSharpenRadius(float p, float psf);
