@@ -287,7 +287,7 @@ int runKernelSharpen(int w, int h, unsigned short* src, unsigned short* dst, MP_
             if (!sched.runs[k])
                 continue;
             ++run;
-            const int v = MP_min(MP_min(MP_max(sched.size[k], 1), w / 4), h / 4);
+            const int v = MP_KernelSharpenLevelRadius(sched.size[k], w, h);
             // Pictures below 4 pixels have no window: the level runs no pass.
             if (v < 1)
                 continue;

@@ -57,6 +57,15 @@ struct MP_KSSchedule {
 };
 MP_KSSchedule MP_KernelSharpenSchedule(float X0, float e);
 
+// Window radius of a level of this size on a w x h picture: held to a quarter of either side
+// (0 on pictures below 4 pixels, where the level runs no pass).
+inline int MP_KernelSharpenLevelRadius(int size, int w, int h)
+{
+    const int v = size < 1 ? 1 : size;
+    const int q = (w < h ? w : h) / 4;
+    return v < q ? v : q;
+}
+
 // Kernel index of (dx, dy).
 inline int MP_KSIndex(int dx, int dy) { return (50 + dy) * kKernelSide + 50 + dx; }
 
