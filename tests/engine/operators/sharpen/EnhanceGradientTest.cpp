@@ -218,6 +218,19 @@ TEST_F(EnhanceGradientTest, GradientSharpening)
     EXPECT_GT(below, 0);
     EXPECT_GT(above, 0);
 
+    // Without artefact protection (alpha = 1) the edge moves further than with full protection.
+    long long moved[2];
+    for (int k = 0; k < 2; ++k) {
+        MP_Params q = defaults(kGradient);
+        q.p[1][0] = 1.0f;
+        q.p[3][0] = static_cast<float>(k);
+        const Image o = run(kGradient, edge, q);
+        moved[k] = 0;
+        for (std::size_t i = 0; i < o.size(); ++i)
+            moved[k] += std::abs(static_cast<int>(o[i]) - edge[i]);
+    }
+    EXPECT_GT(moved[0], moved[1]);
+
     // Noise on a flat area changes less with full noise protection.
     Image noisy = noiseImage(W, H, 4);
     for (auto& v : noisy)
