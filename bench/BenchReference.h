@@ -6,11 +6,14 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_TaskPool.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace benchref {
@@ -54,6 +57,16 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// Beside a peer: the mean milliseconds of both sides (engine_ms, <peer>_ms) and the ratio
+// engine_per_<peer>, from the summed seconds of all iterations.
+inline void peerCounters(benchmark::State& state, double ours, double theirs, const std::string& peer)
+{
+    const double n = static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
+    state.counters["engine_ms"] = ours / n * 1000.0;
+    state.counters[peer + "_ms"] = theirs / n * 1000.0;
+    state.counters["engine_per_" + peer] = theirs > 0.0 ? ours / theirs : 0.0;
 }
 
 // Worker count of a benchmark argument: 0 is every core.

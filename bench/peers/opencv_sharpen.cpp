@@ -2,6 +2,7 @@
 // cost of one level's correlation at the largest radius, on the 24-megapixel picture; reported
 // as engine time / OpenCV time, with one worker and with all of them.
 #include "bench/BenchOperatorPicture.h"
+#include "bench/BenchReference.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
@@ -61,10 +62,7 @@ void BM_KernelSharpenVersusFilter2D(benchmark::State& state)
         ours += engine;
         state.SetIterationTime(engine);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = ours / n * 1000.0;
-    state.counters["filter2d_ms"] = theirs / n * 1000.0;
-    state.counters["engine_per_filter2d"] = theirs > 0.0 ? ours / theirs : 0.0;
+    benchref::peerCounters(state, ours, theirs, "filter2d");
     state.SetLabel(std::string(key) + " workers " + std::to_string(workers));
 }
 BENCHMARK(BM_KernelSharpenVersusFilter2D)

@@ -16,9 +16,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // sharpening, smoothing and contrast
     {"MP_calcPixelCombinedPrePass", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelRAWGeometry", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelEnhance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelColorEnhance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelArtworkEnhance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelOilpaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tone-mapping
@@ -279,7 +279,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelVerBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelDirSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelGradientSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen, nullptr, MP_FAMILY_SHARPEN},

@@ -72,11 +72,18 @@ void MP_TaskLuminancePlane(TaskFuncParams tp)
     }
 }
 
+void MP_TaskLuminanceGrey16(TaskFuncParams tp) { MP_TaskLuminancePlane(tp); }
+
 void MP_MT_CalcRadialKernelWeights(int r, int reach)
+{
+    MP_MT_CalcRadialKernelWeightsScaled(r, reach, MP_RadialWeightScale(r));
+}
+
+void MP_MT_CalcRadialKernelWeightsScaled(int r, int reach, float scale)
 {
     g_radialJob = MP_RowWorkerJob{};
     g_radialJob.radius = MP_clampInt(MP_max(r, reach), 0, kHalf);
-    g_radialJob.scale = MP_RadialWeightScale(r);
+    g_radialJob.scale = scale;
     const int rows = 2 * g_radialJob.radius + 1;
     const int bands = MP_max(1, MP_min(rows, MP_BandsPerThread * MP_UI_GetThreadCount()));
     TaskFuncParams tp{};

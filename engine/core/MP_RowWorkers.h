@@ -32,12 +32,16 @@ void MP_TaskRadialKernelWeights(TaskFuncParams tp);
 // Image rows y0 .. y1-1 of the grey plane: (wb B + wg G + wr R) >> 14 with w = trunc(lum x 16384)
 // of the task's record, each weight kept in 0..16384 and the result capped at 65535.
 void MP_TaskLuminancePlane(TaskFuncParams tp);
+// A second name for MP_TaskLuminancePlane: the same job record, the same values.
+void MP_TaskLuminanceGrey16(TaskFuncParams tp);
 
 // Fills the weight table for radius r on the pool: the Gaussian of sigma r, out to
 // max(r, reach) rows and columns (kept within 500). Pass the largest half-width the kernel
 // walk reads (the record's lx_max, which the odd half-widths of the kernel shape can put one
 // column past r), so the walk never reads weights left by an earlier operator.
 void MP_MT_CalcRadialKernelWeights(int r, int reach);
+// The same with a distance scale of the caller's (a flat kernel takes 1 / r²).
+void MP_MT_CalcRadialKernelWeightsScaled(int r, int reach, float scale);
 // The Grey16 luminance plane of an RGB16 image on the pool, with the weights of the record.
 // MP_SUCCESS, MP_ZEROPOINTER for a missing buffer or record, MP_BADSIZE for a size that is not positive.
 int MP_MT_CalcLuminancePlane(int width, int height, const std::uint16_t* src, std::uint16_t* grey,

@@ -287,7 +287,7 @@ int runKernelSharpen(int w, int h, unsigned short* src, unsigned short* dst, MP_
             if (!sched.runs[k])
                 continue;
             ++run;
-            const int v = MP_min(MP_min(MP_max(sched.size[k], 1), w / 4), h / 4);
+            const int v = MP_KernelSharpenLevelRadius(sched.size[k], w, h);
             // Pictures below 4 pixels have no window: the level runs no pass.
             if (v < 1)
                 continue;
@@ -339,7 +339,7 @@ int runKernelSharpen(int w, int h, unsigned short* src, unsigned short* dst, MP_
 // Per-task row data of the pixel rule.
 struct KernelRows {
     int r0 = 1, r1 = 0;
-    std::uint32_t rowW[kKernelSide];
+    int reachLeft = 0, reachRight = 0;  // widest columns over the non-empty rows
     std::uint32_t total = 0;
     explicit KernelRows(const MP_JobBlock& j)
     {
@@ -356,11 +356,31 @@ struct KernelRows {
             std::uint32_t s = 0;
             for (int dx = j.left[50 + dy]; dx <= j.right[50 + dy]; ++dx)
                 s += static_cast<std::uint32_t>(j.Ki[MP_KSIndex(dx, dy)]);
-            rowW[50 + dy] = s;
             total += s;
+            if (j.left[50 + dy] <= j.right[50 + dy]) {
+                reachLeft = MP_min(reachLeft, j.left[50 + dy]);
+                reachRight = MP_max(reachRight, j.right[50 + dy]);
+            }
         }
     }
 };
+
+// Gain from the kernel-weighted sum S of W weights around the pixel at plane index p.
+inline float finishGain(const MP_JobBlock& j, std::size_t p, float S, std::uint32_t W)
+{
+    if (W == 0)
+        return 1.0f;
+    const std::uint16_t lam = j.L[p];
+    const float T = MP_KernelSharpenNoiseLUT[j.D[p]];
+    const float ratio = S / (static_cast<float>(W) * static_cast<float>(lam + 1));
+    const float G = (1.0f - (ratio - 1.0f) * j.s) * T + (1.0f - T);
+    const float J = static_cast<float>(lam) * kInv65535 * (G - 1.0f);
+    const float A = static_cast<float>(damping(J, j.a));
+    float gain = G * A + (1.0f - A);
+    if (!(gain >= 0.0f))
+        gain = 0.0f;
+    return gain;
+}
 
 // The gain of pixel (x, y) from the kernel-weighted mean of L around it.
 inline float pixelGain(const MP_JobBlock& j, const KernelRows& kr, int x, int y)
@@ -388,19 +408,40 @@ inline float pixelGain(const MP_JobBlock& j, const KernelRows& kr, int x, int y)
     }
     if (exact)
         S = static_cast<float>(Si);
-    if (W == 0)
-        return 1.0f;
+    return finishGain(j, at(x, y, w), S, W);
+}
+
+// Eight neighbouring pixels x..x + 7 of row y at once, where no tap leaves the picture: the
+// same integer sums in the same order as pixelGain, so the results are identical.
+inline void blockGains(const MP_JobBlock& j, const KernelRows& kr, int x, int y, float* gains)
+{
+    const int w = j.width;
+    const bool exact = kr.total <= 65535u;
+    std::uint32_t Si[8] = {};
+    float S[8] = {};
+    for (int dy = kr.r0; dy <= kr.r1; ++dy) {
+        const int xa = j.left[50 + dy], xb = j.right[50 + dy];
+        if (xa > xb)
+            continue;
+        const std::uint16_t* l = j.L + at(x, y + dy, w);
+        const int* k = j.Ki + MP_KSIndex(0, dy);
+        std::uint32_t rs[8] = {};
+        for (int dx = xa; dx <= xb; ++dx) {
+            const std::uint32_t kv = static_cast<std::uint32_t>(k[dx]);
+            const std::uint16_t* ld = l + dx;
+            for (int i = 0; i < 8; ++i)
+                rs[i] += kv * ld[i];
+        }
+        if (exact)
+            for (int i = 0; i < 8; ++i)
+                Si[i] += rs[i];
+        else
+            for (int i = 0; i < 8; ++i)
+                S[i] += static_cast<float>(rs[i]);
+    }
     const std::size_t p = at(x, y, w);
-    const std::uint16_t lam = j.L[p];
-    const float T = MP_KernelSharpenNoiseLUT[j.D[p]];
-    const float ratio = S / (static_cast<float>(W) * static_cast<float>(lam + 1));
-    const float G = (1.0f - (ratio - 1.0f) * j.s) * T + (1.0f - T);
-    const float J = static_cast<float>(lam) * kInv65535 * (G - 1.0f);
-    const float A = static_cast<float>(damping(J, j.a));
-    float gain = G * A + (1.0f - A);
-    if (!(gain >= 0.0f))
-        gain = 0.0f;
-    return gain;
+    for (int i = 0; i < 8; ++i)
+        gains[i] = finishGain(j, p + i, exact ? static_cast<float>(Si[i]) : S[i], kr.total);
 }
 
 inline std::uint16_t applyGain(std::uint16_t c, float gain)
@@ -409,9 +450,8 @@ inline std::uint16_t applyGain(std::uint16_t c, float gain)
 }
 
 template <bool Colour>
-inline void applyPixel(const MP_JobBlock& j, const KernelRows& kr, int x, int y)
+inline void storeGain(const MP_JobBlock& j, int x, int y, float gain)
 {
-    const float gain = pixelGain(j, kr, x, y);
     const std::size_t p = 3 * at(x, y, j.width);
     if constexpr (Colour) {
         j.dest[p + j.channel] = applyGain(j.source[p + j.channel], gain);
@@ -422,15 +462,33 @@ inline void applyPixel(const MP_JobBlock& j, const KernelRows& kr, int x, int y)
 }
 
 template <bool Colour>
+inline void applyPixel(const MP_JobBlock& j, const KernelRows& kr, int x, int y)
+{
+    storeGain<Colour>(j, x, y, pixelGain(j, kr, x, y));
+}
+
+template <bool Colour>
 void blockTask(const TaskFuncParams& tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
     const KernelRows kr(j);
     const int T = MP_max(1, tp.bands);
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 8 * tp.band; x0 < j.width; x0 += 8 * T)
+    // Interior block starts: every tap of x0..x0 + 7 lies inside the row.
+    const int firstFast = -kr.reachLeft, lastFast = j.width - 8 - kr.reachRight;
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const bool rowsInside = kr.r0 <= kr.r1 && y + kr.r0 >= 0 && y + kr.r1 <= j.height - 1;
+        for (int x0 = 8 * tp.band; x0 < j.width; x0 += 8 * T) {
+            if (rowsInside && x0 >= firstFast && x0 <= lastFast) {
+                float gains[8];
+                blockGains(j, kr, x0, y, gains);
+                for (int i = 0; i < 8; ++i)
+                    storeGain<Colour>(j, x0 + i, y, gains[i]);
+                continue;
+            }
             for (int x = x0, e = MP_min(j.width, x0 + 8); x < e; ++x)
                 applyPixel<Colour>(j, kr, x, y);
+        }
+    }
 }
 
 template <bool Colour>

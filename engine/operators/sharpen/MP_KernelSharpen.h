@@ -37,6 +37,11 @@ struct MP_JobBlock {
     int* Ki;
     int* left;
     int* right;
+    // Gradient sharpening: L is its luminance plane P, dest the staging image.
+    int rr;                    // radius
+    float z;                   // noise protection
+    float f;                   // colour correction
+    const std::uint16_t* Q;    // blurred luminance
 };
 
 extern MP_JobBlock g_KSJob;
@@ -51,6 +56,15 @@ struct MP_KSSchedule {
     bool runs[kMaxLevels];   // size >= 1 and not equal to the previous level's
 };
 MP_KSSchedule MP_KernelSharpenSchedule(float X0, float e);
+
+// Window radius of a level of this size on a w x h picture: held to a quarter of either side
+// (0 on pictures below 4 pixels, where the level runs no pass).
+inline int MP_KernelSharpenLevelRadius(int size, int w, int h)
+{
+    const int v = size < 1 ? 1 : size;
+    const int q = (w < h ? w : h) / 4;
+    return v < q ? v : q;
+}
 
 // Kernel index of (dx, dy).
 inline int MP_KSIndex(int dx, int dy) { return (50 + dy) * kKernelSide + 50 + dx; }
@@ -70,6 +84,10 @@ void MP_TaskKernelRGBSharpen(TaskFuncParams tp);
 void MP_TaskKernelRGBSharpenGeometry(TaskFuncParams tp);
 void MP_TaskKernelSharpenBlend(TaskFuncParams tp);
 void MP_TaskLocalKernelSharpen(TaskFuncParams tp);
+
+// Gradient sharpening: plain and blended row workers.
+void MP_TaskGradientSharpen(TaskFuncParams tp);
+void MP_TaskGradientSharpenBlend(TaskFuncParams tp);
 
 // Kernel radius of the local form: trunc(p x 9 x psf + 1.05), held in 1..10 (NaN gives 1).
 int MP_LocalKernelSharpenRadius(float p, float psf);
