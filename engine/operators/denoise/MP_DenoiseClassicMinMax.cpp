@@ -18,7 +18,9 @@ namespace MP_DenoiseClassic {
 
 namespace {
 
-template <bool Blended, bool Panorama>
+// Direct: the reciprocal 0.111111 / (c + 0.001) computed per pixel instead of read from the
+// table (the iterative steps, which leave MP_WorkTable alone).
+template <bool Blended, bool Panorama, bool Direct = false>
 void minMaxRows(const TaskFuncParams& tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
@@ -58,7 +60,9 @@ void minMaxRows(const TaskFuncParams& tp)
             float g = 1.0f;
             if (c != 0 && lo != hi) {
                 const float e = MP_fmin(1.0f, static_cast<float>(hi - lo) * kToFloat * spread);
-                g = 1.0f - b + (static_cast<float>(S) * MP_WorkTable[c] * (1.0f - e) + e) * b;
+                const float mean = Direct ? static_cast<float>(S) * 0.111111f / (static_cast<float>(c) + 0.001f)
+                                          : static_cast<float>(S) * MP_WorkTable[c];
+                g = 1.0f - b + (mean * (1.0f - e) + e) * b;
             }
             const float m = MP_SplineTable[c];
             if constexpr (Blended) {
@@ -96,6 +100,14 @@ void MP_TaskDeNoiseMinMaxLUT(TaskFuncParams tp)
 
 void MP_TaskDeNoiseMinMax(TaskFuncParams tp) { minMaxTask<false>(tp); }
 void MP_TaskDeNoiseMinMaxBlend(TaskFuncParams tp) { minMaxTask<true>(tp); }
+
+void MP_TaskDeNoiseIterative(TaskFuncParams tp)
+{
+    if (MP_UI_GetPanoramaMode() != 0)
+        minMaxRows<false, true, true>(tp);
+    else
+        minMaxRows<false, false, true>(tp);
+}
 
 } // namespace MP_DenoiseClassic
 
