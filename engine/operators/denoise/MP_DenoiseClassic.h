@@ -12,6 +12,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_TaskPool.h"
+#include "engine/core/MP_Types.h"
 
 #include <cstdint>
 
@@ -63,6 +64,16 @@ void MP_RunTableFill(MP_TaskFunc worker, MP_Params* params, int parts);
 // filter passes, and the scratch image is copied into the destination.
 int MP_RunScratchDriver(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
                         int geometryRow, bool geometryFirst, void (*passes)(MP_Params* params));
+
+// The argument rule of the drivers: no record or an empty picture is success without work, a
+// missing image MP_ZEROPOINTER; MP_ClassicGoOn when the driver has work to do.
+constexpr int MP_ClassicGoOn = 1;
+inline int MP_ClassicArguments(int width, int height, const void* src, const void* dst, const MP_Params* params)
+{
+    if (!params || width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    return src && dst ? MP_ClassicGoOn : MP_ZEROPOINTER;
+}
 
 // Masking-curve index of a luminance on the 0..1 scale: trunc(lum x 65535), kept in the table
 // (NaN as 0) so that records whose weights sum above 1 cannot read outside it.

@@ -116,10 +116,8 @@ using namespace MP_DenoiseClassic;
 int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params)
 {
-    if (!params || width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
+    if (const int a = MP_ClassicArguments(width, height, src, dst, params); a != MP_ClassicGoOn)
+        return a;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     auto* plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * sizeof(std::uint16_t)));
     if (!plane)

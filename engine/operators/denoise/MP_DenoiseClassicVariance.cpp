@@ -137,10 +137,8 @@ using namespace MP_DenoiseClassic;
 int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                 MP_Params* params)
 {
-    if (!params || width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
+    if (const int a = MP_ClassicArguments(width, height, src, dst, params); a != MP_ClassicGoOn)
+        return a;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     auto* plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * sizeof(std::uint16_t)));
     auto* scratch = plane ? reinterpret_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
@@ -189,10 +187,8 @@ int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short* src, unsi
 int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                  MP_Params* params)
 {
-    if (!params || width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
+    if (const int a = MP_ClassicArguments(width, height, src, dst, params); a != MP_ClassicGoOn)
+        return a;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     // Images A and B and the luminance plane in one block, reused by every step.
     auto* block = static_cast<std::uint16_t*>(MP_Alloc(pixels * (6 + 1) * 2));
