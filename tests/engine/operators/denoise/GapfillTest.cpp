@@ -146,9 +146,10 @@ TEST_F(GapfillTest, MatchesThePassesWrittenOut)
         const Image out = run(kGapfill, src, p);
         EXPECT_LE(largestDifference(out, gapfillReference(src, W, H, p, c.passes, c.pano, c.area ? &p : nullptr)), 1)
             << "threshold " << c.threshold << " iterations " << c.iterations << " pano " << c.pano;
-        if (!c.area && c.passes > 1)  // a pass more or less shows
+        if (!c.area && c.passes > 1) {  // a pass more or less shows
             EXPECT_GT(largestDifference(out, gapfillReference(src, W, H, p, c.passes - 1, c.pano)), 1)
                 << "iterations " << c.iterations;
+        }
     }
 }
 

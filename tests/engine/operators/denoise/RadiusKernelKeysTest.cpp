@@ -87,9 +87,10 @@ TEST_F(RadiusKernelKeysTest, TinyPicturesRunClean)
                     const Image a = runMarked(k, flat, w, h, blended, 0x5a5a);
                     EXPECT_EQ(runMarked(k, flat, w, h, blended, 0xa5a5), a)
                         << k.key << " " << w << "x" << h << " pano " << pano;
-                    if (!blended && std::string(k.key).find("Recover") == std::string::npos)
+                    if (!blended && std::string(k.key).find("Recover") == std::string::npos) {
                         for (std::size_t i = 0; i < a.size(); ++i)
                             ASSERT_NEAR(a[i], 40000, 400) << k.key << " " << w << "x" << h << " pano " << pano;
+                    }
                     const Image noise = noiseImage(w, h, 5);
                     const Image b = runMarked(k, noise, w, h, blended, 0x5a5a);
                     EXPECT_EQ(runMarked(k, noise, w, h, blended, 0xa5a5), b)
