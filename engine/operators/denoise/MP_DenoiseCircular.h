@@ -35,6 +35,7 @@ struct MP_JobBlock {
     const std::uint16_t* source;
     std::uint16_t* out;
     const std::uint16_t* plane;
+    const std::uint16_t* current;  // the destination as the current image (detail recovery)
 };
 
 extern MP_JobBlock g_job;
@@ -45,6 +46,7 @@ extern float g_flatRange[65536];      // A[i] = 1 / (i / 65535 + 0.01)
 extern float g_detail[65536];         // D, ColorClouds (squared) or DeNoiseBanding
 extern float g_contourRange[131072];  // entry 65536 + d: 1 / (|d| / 65535 + 0.01)
 extern float g_contrastPower[65536];  // P[i] = (i / 65535)^(1 + 4 i / 65535) x s
+// g_detail also holds Flatten's P[i] = (i / 65535)^s.
 
 struct MP_KernelSize {
     int r;
@@ -56,6 +58,11 @@ MP_KernelSize MP_CircularKernelSize(const MP_Params* p);
 // r0 = trunc(p[0][0] x 50 / 3 x psf x multiplier); r = r0 - r0 mod 4 with step 4, or r = 1 with
 // step 1 when that is 0.
 MP_KernelSize MP_DeNoiseColorKernelSize(const MP_Params* p);
+// r0 = trunc(p[0][0] x 50 x psf x multiplier) held in 0..500; step = MP_calcLoopstep, at least
+// 1; r = r0 - r0 mod step, at least 1 (flatten).
+MP_KernelSize MP_FlattenKernelSize(const MP_Params* p);
+// The same r0 with step 4: r = r0 - r0 mod 4, at least 1 (detail recovery).
+MP_KernelSize MP_RecoverKernelSize(const MP_Params* p);
 
 // LUT workers; the task's rows are the table index range. Each also fills the masking curve
 // of row 2 into MP_SplineTable.
@@ -64,6 +71,7 @@ void MP_TaskColorCloudsLUT(TaskFuncParams tp);
 void MP_TaskDeNoiseBandingLUT(TaskFuncParams tp);
 void MP_TaskLocalContourLUT(TaskFuncParams tp);
 void MP_TaskColorContrastLUT(TaskFuncParams tp);
+void MP_TaskDeNoiseFlattenLUT(TaskFuncParams tp);
 
 // Row workers (rows [y0, y1); DeNoiseColor's also columns [x0, x1)).
 void MP_TaskDeNoiseColor(TaskFuncParams tp);
@@ -76,6 +84,10 @@ void MP_TaskLocalContour(TaskFuncParams tp);
 void MP_TaskLocalContourBlend(TaskFuncParams tp);
 void MP_TaskColorContrast(TaskFuncParams tp);
 void MP_TaskColorContrastBlend(TaskFuncParams tp);
+void MP_TaskDeNoiseFlatten(TaskFuncParams tp);
+void MP_TaskDeNoiseFlattenBlend(TaskFuncParams tp);
+void MP_TaskDeNoiseRecover(TaskFuncParams tp);
+void MP_TaskDeNoiseRecoverBlend(TaskFuncParams tp);
 
 // How one operator's driver differs from the others.
 struct MP_CircularShape {
@@ -95,6 +107,8 @@ struct MP_CircularShape {
     MP_TaskFunc lut;
     MP_TaskFunc plain;
     MP_TaskFunc blended;
+    MP_KernelSize (*kernel)(const MP_Params*) = nullptr;  // radius rule other than the two above
+    bool planeFromDestination = false;  // luminance of the current image (detail recovery)
 };
 
 // The whole driver. MP_SUCCESS, MP_OUTOFMEMORY (destination untouched), MP_ZEROPOINTER or
@@ -117,9 +131,9 @@ inline int firstOnGrid(int start, int lo, int step)
 
 // Visits every sample of the walk around (x, y): add(spatial weight, pixel index). A pixel
 // whose walk finds no sample (pictures narrower or lower than the step) takes its centre alone,
-// as a flat neighbourhood would.
+// as a flat neighbourhood would; the result is false then.
 template <class Add>
-inline void walk(const MP_JobBlock& j, const MP_Params* p, int x, int y, Add&& add)
+inline bool walk(const MP_JobBlock& j, const MP_Params* p, int x, int y, Add&& add)
 {
     const int r = j.radius, step = j.step, w = j.width, h = j.height;
     const std::size_t sw = static_cast<std::size_t>(w);
@@ -153,6 +167,7 @@ inline void walk(const MP_JobBlock& j, const MP_Params* p, int x, int y, Add&& a
     }
     if (!any)
         add(weightRow(0)[0], static_cast<std::size_t>(y) * sw + static_cast<std::size_t>(x));
+    return any;
 }
 
 inline float lumOf(const MP_Params* p, float r, float g, float b) { return r * p->lumr + g * p->lumg + b * p->lumb; }

@@ -109,6 +109,19 @@ MP_KernelSize MP_DeNoiseColorKernelSize(const MP_Params* p)
     return k;
 }
 
+MP_KernelSize MP_FlattenKernelSize(const MP_Params* p)
+{
+    const float v = p->p[0][0] * 50.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
+    const int r0 = MP_TruncToInt(v, 0, kHalf);
+    return finishSize(r0, MP_calcLoopstep(p->loopstep, r0, p));
+}
+
+MP_KernelSize MP_RecoverKernelSize(const MP_Params* p)
+{
+    const float v = p->p[0][0] * 50.0f * p->previewscalingfactor * p->unit_kernel_multiplier;
+    return finishSize(MP_TruncToInt(v, 0, kHalf), 4);
+}
+
 float curveAt(int lum) { return MP_SplineTable[MP_clampIndex(lum, 65536)]; }
 
 float selectionAt(const MP_Params* p, int x, int y, int width, int height)
@@ -156,6 +169,13 @@ void MP_TaskColorContrastLUT(TaskFuncParams tp)
     }
 }
 
+void MP_TaskDeNoiseFlattenLUT(TaskFuncParams tp)
+{
+    const int first = firstEntry(tp), end = endEntry(tp);
+    fillCurve(first, end, tp.params);
+    fillFlatAndDetail(first, end, g_job.strength, false);
+}
+
 int MP_RunCircular(const MP_CircularShape& shape, int width, int height, const std::uint16_t* src,
                    std::uint16_t* dst, MP_Params* params)
 {
@@ -185,7 +205,9 @@ int MP_RunCircular(const MP_CircularShape& shape, int width, int height, const s
         return MP_OUTOFMEMORY;
     }
 
-    const MP_KernelSize k = shape.denoiseColorKernel ? MP_DeNoiseColorKernelSize(params) : MP_CircularKernelSize(params);
+    const MP_KernelSize k = shape.kernel               ? shape.kernel(params)
+                            : shape.denoiseColorKernel ? MP_DeNoiseColorKernelSize(params)
+                                                       : MP_CircularKernelSize(params);
     MP_JobBlock& j = g_job;
     j.width = width;
     j.height = height;
@@ -200,6 +222,8 @@ int MP_RunCircular(const MP_CircularShape& shape, int width, int height, const s
     j.source = src;
     j.out = out;
     j.plane = plane;
+    j.current = dst;
+    const std::uint16_t* lumSource = shape.planeFromDestination ? dst : src;
 
     MP_MT_PrepareGeometrySets(width, height, 4, params);
 
@@ -210,11 +234,11 @@ int MP_RunCircular(const MP_CircularShape& shape, int width, int height, const s
     tp.params = params;
     tp.job = &j;
     if (shape.order == MP_CircularShape::LuminanceFirst)
-        MP_MT_CalcLuminancePlane(width, height, src, plane, params);
+        MP_MT_CalcLuminancePlane(width, height, lumSource, plane, params);
     MP_MT_CalcRadialKernelWeights(k.r, j.reach);
     MP_MT_RunTableParts(shape.lut, &tp, pieces);
     if (shape.order == MP_CircularShape::LuminanceLast)
-        MP_MT_CalcLuminancePlane(width, height, src, plane, params);
+        MP_MT_CalcLuminancePlane(width, height, lumSource, plane, params);
 
     const MP_TaskFunc worker = MP_NeedsLayerBlend(j.blend, j.opacity, params) ? shape.blended : shape.plain;
     if (shape.denoiseColorKernel)

@@ -12,6 +12,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_TaskPool.h"
+#include "engine/core/MP_Types.h"
 
 #include <cstdint>
 
@@ -22,10 +23,13 @@ struct MP_JobBlock {
     int height;
     int radius;        // 1 for the 3 x 3 operators
     int step;          // sampling step
+    int reach;         // widest column offset a kernel row reads (variance)
     float weightscale; // spatial weight scale
     float strength;    // s of the running operator
     float minmax;      // min-max share k = 0.99 x s^0.25
     float share;       // mean share v of the sub-pass
+    float threshold;   // gap fill: the pass's deviation threshold t
+    float smoothing;   // gap fill: the pass's mean share q
     int layertype;     // layer blend mode, trunc(p[L][0])
     float layeropa;    // layer opacity, p[L][1] x 0.01
     const std::uint16_t* source;
@@ -47,7 +51,7 @@ bool MP_ClassicBlended(const MP_Params* params, int layerRow);
 
 // Filter pass over rows 0..height-1 of the job block in row groups (about 64 x N rows each,
 // a wait after each); after the wait of group j with j mod `every` = 0 the dispatcher's
-// progress step gets offset + range x (end row of the group) / height.
+// progress step gets offset + range x (end row of the group) / height. `every` 0: no progress.
 void MP_RunFilterGroups(MP_TaskFunc worker, MP_Params* params, int every);
 // Table fill: the 65,536 entries in `parts` bands, every band submitted, then a wait.
 void MP_RunTableFill(MP_TaskFunc worker, MP_Params* params, int parts);
@@ -60,6 +64,16 @@ void MP_RunTableFill(MP_TaskFunc worker, MP_Params* params, int parts);
 // filter passes, and the scratch image is copied into the destination.
 int MP_RunScratchDriver(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
                         int geometryRow, bool geometryFirst, void (*passes)(MP_Params* params));
+
+// The argument rule of the drivers: no record or an empty picture is success without work, a
+// missing image MP_ZEROPOINTER; MP_ClassicGoOn when the driver has work to do.
+constexpr int MP_ClassicGoOn = 1;
+inline int MP_ClassicArguments(int width, int height, const void* src, const void* dst, const MP_Params* params)
+{
+    if (!params || width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    return src && dst ? MP_ClassicGoOn : MP_ZEROPOINTER;
+}
 
 // Masking-curve index of a luminance on the 0..1 scale: trunc(lum x 65535), kept in the table
 // (NaN as 0) so that records whose weights sum above 1 cannot read outside it.
@@ -121,5 +135,22 @@ void MP_TaskDeNoiseAverage(TaskFuncParams tp);
 void MP_TaskDeNoiseAverageBlend(TaskFuncParams tp);
 void MP_TaskSubDeNoiseAverage(TaskFuncParams tp);
 void MP_TaskSubDeNoiseAverageGeometry(TaskFuncParams tp);
+
+// Variance: plain and blended row workers over the bilateral kernel of radius `radius`.
+void MP_TaskDeNoiseVariance(TaskFuncParams tp);
+void MP_TaskDeNoiseVarianceBlend(TaskFuncParams tp);
+
+// Iterative: one min-max step of strength `minmax` (the reciprocal computed in place, the curve
+// in MP_SplineTable), and the final blend of `effect` over `source` (layer row 4, geometry row 5).
+void MP_TaskDeNoiseIterative(TaskFuncParams tp);
+void MP_TaskDeNoiseIterativeBlend(TaskFuncParams tp);
+
+// Gap fill: the pass workers (selection first / columns wrapped) and the final blend, which is
+// the iterative one's.
+void MP_TaskDeNoiseGapfill(TaskFuncParams tp);
+void MP_TaskDeNoiseGapfillGeometry(TaskFuncParams tp);
+void MP_TaskDeNoiseGapfillPanorama(TaskFuncParams tp);
+void MP_TaskDeNoiseGapfillGeometryPanorama(TaskFuncParams tp);
+void MP_TaskDeNoiseGapfillBlend(TaskFuncParams tp);
 
 } // namespace MP_DenoiseClassic

@@ -24,7 +24,7 @@ struct GroupProgress {
 void afterGroup(void* ctx, int endRow, int height)
 {
     auto* g = static_cast<GroupProgress*>(ctx);
-    if (g->group % g->every == 0)
+    if (g->every > 0 && g->group % g->every == 0)
         MP_ReportRowProgress(endRow, height);
     ++g->group;
 }
@@ -48,7 +48,7 @@ bool MP_ClassicBlended(const MP_Params* params, int layerRow) { return MP_Denois
 void MP_RunFilterGroups(MP_TaskFunc worker, MP_Params* params, int every)
 {
     const TaskFuncParams tp = taskRecord(params);
-    GroupProgress g{every < 1 ? 1 : every, 0};
+    GroupProgress g{every < 0 ? 0 : every, 0};
     MP_MT_RunRowPasses(worker, &tp, g_ClassicJob.height, MP_ClassicWorkers(), afterGroup, &g);
 }
 
@@ -83,5 +83,30 @@ int MP_RunScratchDriver(int width, int height, const std::uint16_t* src, std::ui
     std::memcpy(dst, scratch, bytes);
     return MP_SUCCESS;
 }
+
+// Effect over source, layer row 4 and geometry row 5 (iterative and gap-fill final passes).
+void MP_TaskDeNoiseIterativeBlend(TaskFuncParams tp)
+{
+    const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
+    const MP_Params* p = tp.params;
+    const int W = j.width, H = j.height;
+    const bool geometry = p->geometry_needed != 0;
+    const std::size_t w = static_cast<std::size_t>(W);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const std::size_t row = 3 * w * static_cast<std::size_t>(y);
+        for (int x = 0; x < W; ++x) {
+            const std::size_t at = row + 3 * static_cast<std::size_t>(x);
+            const MP_float3 src = MP_Converted(j.source + at);
+            const float wa = geometry ? MP_calcGeometryMethodOpacity(x, y, W, H, 5, p) : 1.0f;
+            if (!(wa > 0.0f)) {
+                MP_StoreConverted(j.dest + at, src);
+                continue;
+            }
+            MP_StoreBlendedTail(j.dest + at, src, MP_Converted(j.effect + at), wa, j.layertype, j.layeropa);
+        }
+    }
+}
+
+void MP_TaskDeNoiseGapfillBlend(TaskFuncParams tp) { MP_TaskDeNoiseIterativeBlend(tp); }
 
 } // namespace MP_DenoiseClassic

@@ -18,7 +18,9 @@ namespace MP_DenoiseClassic {
 
 namespace {
 
-template <bool Blended, bool Panorama>
+// Direct: the reciprocal 0.111111 / (c + 0.001) computed per pixel instead of read from the
+// table (the iterative steps, which leave MP_WorkTable alone).
+template <bool Blended, bool Panorama, bool Direct = false>
 void minMaxRows(const TaskFuncParams& tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
@@ -58,7 +60,9 @@ void minMaxRows(const TaskFuncParams& tp)
             float g = 1.0f;
             if (c != 0 && lo != hi) {
                 const float e = MP_fmin(1.0f, static_cast<float>(hi - lo) * kToFloat * spread);
-                g = 1.0f - b + (static_cast<float>(S) * MP_WorkTable[c] * (1.0f - e) + e) * b;
+                const float mean = Direct ? static_cast<float>(S) * 0.111111f / (static_cast<float>(c) + 0.001f)
+                                          : static_cast<float>(S) * MP_WorkTable[c];
+                g = 1.0f - b + (mean * (1.0f - e) + e) * b;
             }
             const float m = MP_SplineTable[c];
             if constexpr (Blended) {
@@ -97,6 +101,14 @@ void MP_TaskDeNoiseMinMaxLUT(TaskFuncParams tp)
 void MP_TaskDeNoiseMinMax(TaskFuncParams tp) { minMaxTask<false>(tp); }
 void MP_TaskDeNoiseMinMaxBlend(TaskFuncParams tp) { minMaxTask<true>(tp); }
 
+void MP_TaskDeNoiseIterative(TaskFuncParams tp)
+{
+    if (MP_UI_GetPanoramaMode() != 0)
+        minMaxRows<false, true, true>(tp);
+    else
+        minMaxRows<false, false, true>(tp);
+}
+
 } // namespace MP_DenoiseClassic
 
 using namespace MP_DenoiseClassic;
@@ -104,10 +116,8 @@ using namespace MP_DenoiseClassic;
 int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params)
 {
-    if (!params || width <= 0 || height <= 0)
-        return MP_SUCCESS;
-    if (!src || !dst)
-        return MP_ZEROPOINTER;
+    if (const int a = MP_ClassicArguments(width, height, src, dst, params); a != MP_ClassicGoOn)
+        return a;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     auto* plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * sizeof(std::uint16_t)));
     if (!plane)

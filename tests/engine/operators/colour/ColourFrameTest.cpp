@@ -130,7 +130,10 @@ TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
     EXPECT_EQ(combos, operators);
-    EXPECT_EQ(geometries, operators);
+    // The gap fill and the detail recovery have no selective area.
+    const int withoutGeometry = static_cast<int>(kernels.contains(QStringLiteral("MP_calcPixelDeNoiseGapfill"))) +
+                                static_cast<int>(kernels.contains(QStringLiteral("MP_calcPixelDeNoiseRecover")));
+    EXPECT_EQ(geometries, operators - withoutGeometry);
     for (const char* key : {"MP_calcPixelmanualbwpoint", "MP_calcPixelautomaticbwpoint", "MP_calcPixelManualRGBpoint",
                             "MP_calcPixelpercentbwpoint", "MP_calcPixelExposureValue", "MP_calcPixelBalanceShadowLight",
                             "MP_calcPixelBalanceRGBShadowLight", "MP_calcPixelGradationLagrange",
