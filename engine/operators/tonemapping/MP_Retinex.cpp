@@ -11,7 +11,9 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/tonemapping/MP_ToneMapFramework.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -26,8 +28,9 @@ struct RetinexJob {
     float* P1;
     float* P2;
     float* acc;
-    float* lines;           // two line buffers of lineLength floats per band
+    double* lines;          // per band: two line buffers of lineLength values, or the column block
     std::size_t lineLength;
+    std::size_t bandBuffer; // values per band
     MP_RecursiveGaussCoefficients coef;
     bool columns;           // the blur pass filters columns of P2 into P1, else rows of P1 into P2
     int channel;            // source channel of the plane and accumulator slot
@@ -68,21 +71,21 @@ void runStep(MP_TaskFunc fn, std::int64_t T)
 }
 
 template <class At>
-inline void gaussLine(const float* in, float* out, At at, float* wbuf, float* ybuf, int n,
+inline void gaussLine(const float* in, float* out, At at, double* wbuf, double* ybuf, int n,
                       const MP_RecursiveGaussCoefficients& c)
 {
     if (n <= 0)
         return;
-    float* w = wbuf + 3;
+    double* w = wbuf + 3;
     w[-1] = w[-2] = w[-3] = in[0];
     for (int i = 0; i < n; ++i)
         w[i] = c.B * in[at(i)] + (c.b1 * w[i - 1] + c.b2 * w[i - 2] + c.b3 * w[i - 3]) / c.b0;
-    float* y = ybuf;
+    double* y = ybuf;
     y[n] = y[n + 1] = y[n + 2] = w[n - 1];
     for (int i = n - 1; i >= 0; --i)
         y[i] = c.B * w[i] + (c.b1 * y[i + 1] + c.b2 * y[i + 2] + c.b3 * y[i + 3]) / c.b0;
     for (int i = 0; i < n; ++i)
-        out[at(i)] = y[i];
+        out[at(i)] = static_cast<float>(y[i]);
 }
 
 void progress(int step, float offset, float range, float fraction)
@@ -94,20 +97,21 @@ void progress(int step, float offset, float range, float fraction)
 
 MP_RecursiveGaussCoefficients MP_CalcRecursiveGaussCoefficients(float sigma)
 {
-    float q;
-    if (sigma >= 2.5f)
-        q = 0.98711f * sigma - 0.96330f;
-    else if (sigma >= 0.5f)
-        q = 3.97156f - 4.14554f * sqrtf(1.0f - 0.26891f * sigma);
+    const double sd = sigma;
+    double q;
+    if (sd >= 2.5)
+        q = 0.98711 * sd - 0.96330;
+    else if (sd >= 0.5)
+        q = 3.97156 - 4.14554 * std::sqrt(1.0 - 0.26891 * sd);
     else
-        q = 0.1147705f;
-    const float q2 = q * q, q3 = q2 * q;
+        q = 0.1147705;
+    const double q2 = q * q, q3 = q2 * q;
     MP_RecursiveGaussCoefficients c;
-    c.b0 = 1.57825f + 2.44413f * q + 1.4281f * q2 + 0.422205f * q3;
-    c.b1 = 2.44413f * q + 2.85619f * q2 + 1.26661f * q3;
-    c.b2 = -(1.4281f * q2 + 1.26661f * q3);
-    c.b3 = 0.422205f * q3;
-    c.B = 1.0f - (c.b1 + c.b2 + c.b3) / c.b0;
+    c.b0 = 1.57825 + 2.44413 * q + 1.4281 * q2 + 0.422205 * q3;
+    c.b1 = 2.44413 * q + 2.85619 * q2 + 1.26661 * q3;
+    c.b2 = -(1.4281 * q2 + 1.26661 * q3);
+    c.b3 = 0.422205 * q3;
+    c.B = 1.0 - (c.b1 + c.b2 + c.b3) / c.b0;
     return c;
 }
 
@@ -127,49 +131,57 @@ int MP_RetinexLargestScale(int width, int height)
 
 int MP_RetinexScaleCount(float p0) { return MP_clampInt(static_cast<int>(MP_clamp01(p0) * 4.0f + 1.0f), 1, 5); }
 
-void MP_RecursiveGaussLine(const float* in, float* out, float* wbuf, float* ybuf, int n,
+void MP_RecursiveGaussLine(const float* in, float* out, double* wbuf, double* ybuf, int n,
                            const MP_RecursiveGaussCoefficients& c)
 {
     gaussLine(in, out, [](int i) { return static_cast<std::ptrdiff_t>(i); }, wbuf, ybuf, n, c);
 }
 
-void MP_RecursiveGaussLineStrided(const float* in, float* out, std::ptrdiff_t stride, float* wbuf, float* ybuf, int n,
+void MP_RecursiveGaussLineStrided(const float* in, float* out, std::ptrdiff_t stride, double* wbuf, double* ybuf, int n,
                                   const MP_RecursiveGaussCoefficients& c)
 {
     gaussLine(in, out, [stride](int i) { return static_cast<std::ptrdiff_t>(i) * stride; }, wbuf, ybuf, n, c);
 }
 
-void MP_RecursiveGaussColumns(const float* in, float* out, int width, int height, int x0, int x1, float* last,
+std::size_t MP_RetinexColumnBufferSize(int height)
+{
+    return (static_cast<std::size_t>(height > 0 ? height : 0) + 6) * MP_RETINEX_COLUMN_BLOCK;
+}
+
+void MP_RecursiveGaussColumns(const float* in, float* out, int width, int height, int x0, int x1, double* buf,
                               const MP_RecursiveGaussCoefficients& c)
 {
-    if (height <= 0 || x0 >= x1)
+    if (height <= 0)
         return;
+    constexpr int K = MP_RETINEX_COLUMN_BLOCK;
     const std::size_t w = static_cast<std::size_t>(width);
-    const int m = x1 - x0;
-    auto row = [&](float* plane, int y) { return plane + static_cast<std::size_t>(y) * w + x0; };
-    auto crow = [&](const float* plane, int y) { return plane + static_cast<std::size_t>(y) * w + x0; };
-    // Forward: rows above the top read the top input row.
-    const float* top = crow(in, 0);
-    for (int y = 0; y < height; ++y) {
-        const float* x = crow(in, y);
-        const float* w1 = y >= 1 ? row(out, y - 1) : top;
-        const float* w2 = y >= 2 ? row(out, y - 2) : top;
-        const float* w3 = y >= 3 ? row(out, y - 3) : top;
-        float* o = row(out, y);
-        for (int i = 0; i < m; ++i)
-            o[i] = c.B * x[i] + (c.b1 * w1[i] + c.b2 * w2[i] + c.b3 * w3[i]) / c.b0;
-    }
-    // Backward, in place: rows below the bottom read the bottom forward row.
-    float* bottom = row(out, height - 1);
-    for (int i = 0; i < m; ++i)
-        last[i] = bottom[i];
-    for (int y = height - 1; y >= 0; --y) {
-        const float* y1 = y + 1 < height ? row(out, y + 1) : last;
-        const float* y2 = y + 2 < height ? row(out, y + 2) : last;
-        const float* y3 = y + 3 < height ? row(out, y + 3) : last;
-        float* o = row(out, y);
-        for (int i = 0; i < m; ++i)
-            o[i] = c.B * o[i] + (c.b1 * y1[i] + c.b2 * y2[i] + c.b3 * y3[i]) / c.b0;
+    // buf row r (r = 0..height+5) holds sample r - 3 of each column of the block: three rows of
+    // start values before the line and three after it, as in the line buffers.
+    for (int bx = x0; bx < x1; bx += K) {
+        const int m = MP_min(K, x1 - bx);
+        const float* top = in + bx;
+        for (int r = 0; r < 3; ++r)
+            for (int i = 0; i < m; ++i)
+                buf[r * K + i] = top[i];
+        for (int y = 0; y < height; ++y) {
+            const float* x = in + static_cast<std::size_t>(y) * w + bx;
+            double* o = buf + static_cast<std::size_t>(y + 3) * K;
+            for (int i = 0; i < m; ++i)
+                o[i] = c.B * x[i] + (c.b1 * o[i - K] + c.b2 * o[i - 2 * K] + c.b3 * o[i - 3 * K]) / c.b0;
+        }
+        const double* lastRow = buf + static_cast<std::size_t>(height + 2) * K;
+        for (int r = 0; r < 3; ++r)
+            for (int i = 0; i < m; ++i)
+                buf[static_cast<std::size_t>(height + 3 + r) * K + i] = lastRow[i];
+        // Backward in place: each forward value is read once, just before its output replaces it.
+        for (int y = height - 1; y >= 0; --y) {
+            double* o = buf + static_cast<std::size_t>(y + 3) * K;
+            float* dst = out + static_cast<std::size_t>(y) * w + bx;
+            for (int i = 0; i < m; ++i) {
+                o[i] = c.B * o[i] + (c.b1 * o[i + K] + c.b2 * o[i + 2 * K] + c.b3 * o[i + 3 * K]) / c.b0;
+                dst[i] = static_cast<float>(o[i]);
+            }
+        }
     }
 }
 
@@ -219,8 +231,8 @@ void MP_TaskLumRetinexPlane(TaskFuncParams tp)
 void MP_TaskRecursiveGauss(TaskFuncParams tp)
 {
     const RetinexJob& j = *static_cast<const RetinexJob*>(tp.job);
-    float* wbuf = j.lines + 2 * j.lineLength * static_cast<std::size_t>(tp.band);
-    float* ybuf = wbuf + j.lineLength;
+    double* wbuf = j.lines + j.bandBuffer * static_cast<std::size_t>(tp.band);
+    double* ybuf = wbuf + j.lineLength;
     std::int64_t first, end;
     if (j.columns) {
         bandOf(tp, j.width, &first, &end);
@@ -369,12 +381,14 @@ bool calcRetinex(bool luminance, const std::uint16_t* src, std::uint16_t* out, i
     j.acc = reinterpret_cast<float*>(MP_ToneMap::g_scratchSource(pixels * 3 * sizeof(float)));
     j.P1 = static_cast<float*>(MP_AllocImageMemory(pixels * sizeof(float)));
     j.P2 = static_cast<float*>(MP_AllocImageMemory(pixels * sizeof(float)));
-    j.lines = static_cast<float*>(MP_Alloc(2 * j.lineLength * static_cast<std::size_t>(j.bands) * sizeof(float)));
+    j.bandBuffer = std::max(2 * j.lineLength, MP_RetinexColumnBufferSize(height));
+    j.lines = static_cast<double*>(MP_Alloc(j.bandBuffer * static_cast<std::size_t>(j.bands) * sizeof(double)));
     auto release = [&] {
         std::free(j.P1);
         std::free(j.P2);
         std::free(j.lines);
-        j.P1 = j.P2 = j.lines = nullptr;
+        j.P1 = j.P2 = nullptr;
+        j.lines = nullptr;
     };
     if (!j.acc || !j.P1 || !j.P2 || !j.lines) {
         release();

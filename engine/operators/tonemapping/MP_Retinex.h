@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// Kept in double, like the recursion itself: for wide scales B is a few millionths, and in
+// single precision the rounding of each step shifts the level of a flat line by percents.
 struct MP_RecursiveGaussCoefficients {
-    float b0, b1, b2, b3, B;
+    double b0, b1, b2, b3, B;
 };
 MP_RecursiveGaussCoefficients MP_CalcRecursiveGaussCoefficients(float sigma);
 
@@ -22,15 +24,18 @@ int MP_RetinexLargestScale(int width, int height);
 int MP_RetinexScaleCount(float p0);
 
 // One line of n samples, forward from w[-3..-1] = x[0], backward from y[n..n+2] = w[n-1];
-// wbuf and ybuf hold n + 3 floats each. in and out may be one line.
-void MP_RecursiveGaussLine(const float* in, float* out, float* wbuf, float* ybuf, int n,
+// wbuf and ybuf hold n + 3 values each. in and out may be one line.
+void MP_RecursiveGaussLine(const float* in, float* out, double* wbuf, double* ybuf, int n,
                            const MP_RecursiveGaussCoefficients& c);
 // The same over samples `stride` apart (a column).
-void MP_RecursiveGaussLineStrided(const float* in, float* out, std::ptrdiff_t stride, float* wbuf, float* ybuf, int n,
+void MP_RecursiveGaussLineStrided(const float* in, float* out, std::ptrdiff_t stride, double* wbuf, double* ybuf, int n,
                                   const MP_RecursiveGaussCoefficients& c);
-// Columns x0..x1-1 of a width x height plane `in` into `out` (another plane) at once, row by
-// row: the arithmetic of the strided line per column. last holds x1 - x0 floats.
-void MP_RecursiveGaussColumns(const float* in, float* out, int width, int height, int x0, int x1, float* last,
+// Columns x0..x1-1 of a width x height plane `in` into `out`, MP_RETINEX_COLUMN_BLOCK
+// neighbouring columns at a time, row by row: the arithmetic of the strided line per column.
+// buf holds MP_RetinexColumnBufferSize(height) values.
+constexpr int MP_RETINEX_COLUMN_BLOCK = 8;
+std::size_t MP_RetinexColumnBufferSize(int height);
+void MP_RecursiveGaussColumns(const float* in, float* out, int width, int height, int x0, int x1, double* buf,
                               const MP_RecursiveGaussCoefficients& c);
 
 // Band j of n over T items: [j x T / n, (j + 1) x T / n) in 64-bit integers, the last ending at T.
