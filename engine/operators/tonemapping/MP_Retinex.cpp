@@ -28,8 +28,7 @@ struct RetinexJob {
     float* P1;
     float* P2;
     float* acc;
-    double* lines;          // per band: two line buffers of lineLength values, or the column block
-    std::size_t lineLength;
+    double* lines;          // per band: the buffer of a block of lines
     std::size_t bandBuffer; // values per band
     MP_RecursiveGaussCoefficients coef;
     bool columns;           // the blur pass filters columns of P2 into P1, else rows of P1 into P2
@@ -79,11 +78,11 @@ inline void gaussLine(const float* in, float* out, At at, double* wbuf, double* 
     double* w = wbuf + 3;
     w[-1] = w[-2] = w[-3] = in[0];
     for (int i = 0; i < n; ++i)
-        w[i] = c.B * in[at(i)] + (c.b1 * w[i - 1] + c.b2 * w[i - 2] + c.b3 * w[i - 3]) / c.b0;
+        w[i] = c.B * in[at(i)] + (c.b1 * w[i - 1] + c.b2 * w[i - 2] + c.b3 * w[i - 3]) * c.invB0;
     double* y = ybuf;
     y[n] = y[n + 1] = y[n + 2] = w[n - 1];
     for (int i = n - 1; i >= 0; --i)
-        y[i] = c.B * w[i] + (c.b1 * y[i + 1] + c.b2 * y[i + 2] + c.b3 * y[i + 3]) / c.b0;
+        y[i] = c.B * w[i] + (c.b1 * y[i + 1] + c.b2 * y[i + 2] + c.b3 * y[i + 3]) * c.invB0;
     for (int i = 0; i < n; ++i)
         out[at(i)] = static_cast<float>(y[i]);
 }
@@ -112,6 +111,7 @@ MP_RecursiveGaussCoefficients MP_CalcRecursiveGaussCoefficients(float sigma)
     c.b2 = -(1.4281 * q2 + 1.26661 * q3);
     c.b3 = 0.422205 * q3;
     c.B = 1.0 - (c.b1 + c.b2 + c.b3) / c.b0;
+    c.invB0 = 1.0 / c.b0;
     return c;
 }
 
@@ -143,43 +143,44 @@ void MP_RecursiveGaussLineStrided(const float* in, float* out, std::ptrdiff_t st
     gaussLine(in, out, [stride](int i) { return static_cast<std::ptrdiff_t>(i) * stride; }, wbuf, ybuf, n, c);
 }
 
-std::size_t MP_RetinexColumnBufferSize(int height)
+std::size_t MP_RetinexBlockBufferSize(int n)
 {
-    return (static_cast<std::size_t>(height > 0 ? height : 0) + 6) * MP_RETINEX_COLUMN_BLOCK;
+    return (static_cast<std::size_t>(n > 0 ? n : 0) + 6) * MP_RETINEX_LINE_BLOCK;
 }
 
-void MP_RecursiveGaussColumns(const float* in, float* out, int width, int height, int x0, int x1, double* buf,
-                              const MP_RecursiveGaussCoefficients& c)
+void MP_RecursiveGaussLines(const float* in, float* out, int lines, int n, std::ptrdiff_t lineStride,
+                            std::ptrdiff_t sampleStride, double* buf, const MP_RecursiveGaussCoefficients& c)
 {
-    if (height <= 0)
+    if (n <= 0)
         return;
-    constexpr int K = MP_RETINEX_COLUMN_BLOCK;
-    const std::size_t w = static_cast<std::size_t>(width);
-    // buf row r (r = 0..height+5) holds sample r - 3 of each column of the block: three rows of
-    // start values before the line and three after it, as in the line buffers.
-    for (int bx = x0; bx < x1; bx += K) {
-        const int m = MP_min(K, x1 - bx);
-        const float* top = in + bx;
+    constexpr int K = MP_RETINEX_LINE_BLOCK;
+    // buf row r (r = 0..n+5) holds sample r - 3 of each line of the block: three start values
+    // before the line and three after it, as in the line buffers. Independent lines side by
+    // side keep the recursion's latency hidden.
+    for (int first = 0; first < lines; first += K) {
+        const int m = MP_min(K, lines - first);
+        const float* src = in + first * lineStride;
+        float* dst = out + first * lineStride;
         for (int r = 0; r < 3; ++r)
-            for (int i = 0; i < m; ++i)
-                buf[r * K + i] = top[i];
-        for (int y = 0; y < height; ++y) {
-            const float* x = in + static_cast<std::size_t>(y) * w + bx;
-            double* o = buf + static_cast<std::size_t>(y + 3) * K;
-            for (int i = 0; i < m; ++i)
-                o[i] = c.B * x[i] + (c.b1 * o[i - K] + c.b2 * o[i - 2 * K] + c.b3 * o[i - 3 * K]) / c.b0;
+            for (int k = 0; k < m; ++k)
+                buf[r * K + k] = src[k * lineStride];
+        for (int i = 0; i < n; ++i) {
+            const float* x = src + i * sampleStride;
+            double* o = buf + static_cast<std::size_t>(i + 3) * K;
+            for (int k = 0; k < m; ++k)
+                o[k] = c.B * x[k * lineStride] + (c.b1 * o[k - K] + c.b2 * o[k - 2 * K] + c.b3 * o[k - 3 * K]) * c.invB0;
         }
-        const double* lastRow = buf + static_cast<std::size_t>(height + 2) * K;
+        const double* last = buf + static_cast<std::size_t>(n + 2) * K;
         for (int r = 0; r < 3; ++r)
-            for (int i = 0; i < m; ++i)
-                buf[static_cast<std::size_t>(height + 3 + r) * K + i] = lastRow[i];
+            for (int k = 0; k < m; ++k)
+                buf[static_cast<std::size_t>(n + 3 + r) * K + k] = last[k];
         // Backward in place: each forward value is read once, just before its output replaces it.
-        for (int y = height - 1; y >= 0; --y) {
-            double* o = buf + static_cast<std::size_t>(y + 3) * K;
-            float* dst = out + static_cast<std::size_t>(y) * w + bx;
-            for (int i = 0; i < m; ++i) {
-                o[i] = c.B * o[i] + (c.b1 * o[i + K] + c.b2 * o[i + 2 * K] + c.b3 * o[i + 3 * K]) / c.b0;
-                dst[i] = static_cast<float>(o[i]);
+        for (int i = n - 1; i >= 0; --i) {
+            double* o = buf + static_cast<std::size_t>(i + 3) * K;
+            float* y = dst + i * sampleStride;
+            for (int k = 0; k < m; ++k) {
+                o[k] = c.B * o[k] + (c.b1 * o[k + K] + c.b2 * o[k + 2 * K] + c.b3 * o[k + 3 * K]) * c.invB0;
+                y[k * lineStride] = static_cast<float>(o[k]);
             }
         }
     }
@@ -231,20 +232,17 @@ void MP_TaskLumRetinexPlane(TaskFuncParams tp)
 void MP_TaskRecursiveGauss(TaskFuncParams tp)
 {
     const RetinexJob& j = *static_cast<const RetinexJob*>(tp.job);
-    double* wbuf = j.lines + j.bandBuffer * static_cast<std::size_t>(tp.band);
-    double* ybuf = wbuf + j.lineLength;
+    double* buf = j.lines + j.bandBuffer * static_cast<std::size_t>(tp.band);
+    const std::ptrdiff_t w = j.width;
     std::int64_t first, end;
     if (j.columns) {
         bandOf(tp, j.width, &first, &end);
-        MP_RecursiveGaussColumns(j.P2, j.P1, j.width, j.height, static_cast<int>(first), static_cast<int>(end), wbuf,
-                                 j.coef);
+        MP_RecursiveGaussLines(j.P2 + first, j.P1 + first, static_cast<int>(end - first), j.height, 1, w, buf, j.coef);
         return;
     }
     bandOf(tp, j.height, &first, &end);
-    const std::size_t w = static_cast<std::size_t>(j.width);
-    for (std::int64_t y = first; y < end; ++y)
-        MP_RecursiveGaussLine(j.P1 + static_cast<std::size_t>(y) * w, j.P2 + static_cast<std::size_t>(y) * w, wbuf,
-                              ybuf, j.width, j.coef);
+    MP_RecursiveGaussLines(j.P1 + first * w, j.P2 + first * w, static_cast<int>(end - first), j.width, w, 1, buf,
+                           j.coef);
 }
 
 void MP_TaskRetinexLogSet(TaskFuncParams tp)
@@ -265,24 +263,14 @@ void MP_TaskRetinexLogAdd(TaskFuncParams tp)
         j.acc[3 * i + j.channel] += logf(j.P1[i]);
 }
 
-void MP_TaskRetinexColorRestore(TaskFuncParams tp)
-{
-    const RetinexJob& j = *static_cast<const RetinexJob*>(tp.job);
-    std::int64_t first, end;
-    bandOf(tp, pixelCount(j), &first, &end);
-    const float ns = static_cast<float>(j.scales);
-    for (std::int64_t i = first; i < end; ++i) {
-        const std::uint16_t* s = j.src + 3 * i;
-        float* a = j.acc + 3 * i;
-        const float lnS = logf(static_cast<float>(s[0]) + static_cast<float>(s[1]) + static_cast<float>(s[2]) + 3.0f);
-        for (int c = 0; c < 3; ++c) {
-            const float h = static_cast<float>(s[c]) + 1.0f;
-            a[c] = (logf(128.0f * h) - lnS) * (logf(h) - a[c] / ns);
-        }
-    }
-}
+namespace {
 
-void MP_TaskLumRetinexColorRestore(TaskFuncParams tp)
+// (ln(128 h) - ln S) x (ln h - A / n_s) per channel, S = R + G + B + 3. The RGB core takes A
+// from the channel's own slot and h = I + 1; the luminance core takes A from the luminance slot
+// (read before the slots are overwritten) and raises h to 8 below 7, since black would give
+// ln 1 = 0 and drop the pixel's restoration altogether.
+template <bool kLuminance>
+void restoreBand(TaskFuncParams tp)
 {
     const RetinexJob& j = *static_cast<const RetinexJob*>(tp.job);
     std::int64_t first, end;
@@ -294,12 +282,16 @@ void MP_TaskLumRetinexColorRestore(TaskFuncParams tp)
         const float Y = a[2];
         const float lnS = logf(static_cast<float>(s[0]) + static_cast<float>(s[1]) + static_cast<float>(s[2]) + 3.0f);
         for (int c = 0; c < 3; ++c) {
-            // Black would give ln 1 = 0 and drop the pixel's restoration altogether.
-            const float h = s[c] < 7 ? 8.0f : static_cast<float>(s[c]) + 1.0f;
-            a[c] = (logf(128.0f * h) - lnS) * (logf(h) - Y / ns);
+            const float h = kLuminance && s[c] < 7 ? 8.0f : static_cast<float>(s[c]) + 1.0f;
+            a[c] = (logf(128.0f * h) - lnS) * (logf(h) - (kLuminance ? Y : a[c]) / ns);
         }
     }
 }
+
+} // namespace
+
+void MP_TaskRetinexColorRestore(TaskFuncParams tp) { restoreBand<false>(tp); }
+void MP_TaskLumRetinexColorRestore(TaskFuncParams tp) { restoreBand<true>(tp); }
 
 void MP_TaskRetinexNormalize(TaskFuncParams tp)
 {
@@ -377,11 +369,10 @@ bool calcRetinex(bool luminance, const std::uint16_t* src, std::uint16_t* out, i
     const int L = MP_RetinexLargestScale(width, height);
 
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    j.lineLength = static_cast<std::size_t>(MP_max(width, height)) + 3;
     j.acc = reinterpret_cast<float*>(MP_ToneMap::g_scratchSource(pixels * 3 * sizeof(float)));
     j.P1 = static_cast<float*>(MP_AllocImageMemory(pixels * sizeof(float)));
     j.P2 = static_cast<float*>(MP_AllocImageMemory(pixels * sizeof(float)));
-    j.bandBuffer = std::max(2 * j.lineLength, MP_RetinexColumnBufferSize(height));
+    j.bandBuffer = MP_RetinexBlockBufferSize(MP_max(width, height));
     j.lines = static_cast<double*>(MP_Alloc(j.bandBuffer * static_cast<std::size_t>(j.bands) * sizeof(double)));
     auto release = [&] {
         std::free(j.P1);

@@ -13,6 +13,7 @@
 // single precision the rounding of each step shifts the level of a flat line by percents.
 struct MP_RecursiveGaussCoefficients {
     double b0, b1, b2, b3, B;
+    double invB0;  // 1 / b0: the recursions multiply by it
 };
 MP_RecursiveGaussCoefficients MP_CalcRecursiveGaussCoefficients(float sigma);
 
@@ -30,13 +31,14 @@ void MP_RecursiveGaussLine(const float* in, float* out, double* wbuf, double* yb
 // The same over samples `stride` apart (a column).
 void MP_RecursiveGaussLineStrided(const float* in, float* out, std::ptrdiff_t stride, double* wbuf, double* ybuf, int n,
                                   const MP_RecursiveGaussCoefficients& c);
-// Columns x0..x1-1 of a width x height plane `in` into `out`, MP_RETINEX_COLUMN_BLOCK
-// neighbouring columns at a time, row by row: the arithmetic of the strided line per column.
-// buf holds MP_RetinexColumnBufferSize(height) values.
-constexpr int MP_RETINEX_COLUMN_BLOCK = 8;
-std::size_t MP_RetinexColumnBufferSize(int height);
-void MP_RecursiveGaussColumns(const float* in, float* out, int width, int height, int x0, int x1, double* buf,
-                              const MP_RecursiveGaussCoefficients& c);
+// `lines` lines of n samples at once, MP_RETINEX_LINE_BLOCK neighbouring lines at a time, sample
+// i of line k at k x lineStride + i x sampleStride: the arithmetic of MP_RecursiveGaussLine per
+// line. Columns of a plane (lineStride 1, sampleStride width) and rows (width, 1) both walk
+// their block side by side. buf holds MP_RetinexBlockBufferSize(n) values; in and out may be one.
+constexpr int MP_RETINEX_LINE_BLOCK = 8;
+std::size_t MP_RetinexBlockBufferSize(int n);
+void MP_RecursiveGaussLines(const float* in, float* out, int lines, int n, std::ptrdiff_t lineStride,
+                            std::ptrdiff_t sampleStride, double* buf, const MP_RecursiveGaussCoefficients& c);
 
 // Band j of n over T items: [j x T / n, (j + 1) x T / n) in 64-bit integers, the last ending at T.
 void MP_RetinexBand(std::int64_t T, int n, int j, std::int64_t* first, std::int64_t* end);

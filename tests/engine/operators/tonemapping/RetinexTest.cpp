@@ -74,7 +74,7 @@ TEST(RetinexLineFilter, ConstantImpulseAndStridedForms)
     for (float sigma : {0.3f, 2.0f, 12.0f, 127.0f}) {
         const MP_RecursiveGaussCoefficients c = MP_CalcRecursiveGaussCoefficients(sigma);
         const int n = 6000;  // the widest response stays far from both ends
-        std::vector<double> wb(MP_RetinexColumnBufferSize(n)), yb(n + 3);
+        std::vector<double> wb(MP_RetinexBlockBufferSize(n)), yb(n + 3);
         std::vector<float> line(n, 3.5f), out(n);
         MP_RecursiveGaussLine(line.data(), out.data(), wb.data(), yb.data(), n, c);
         for (float v : out)
@@ -88,8 +88,9 @@ TEST(RetinexLineFilter, ConstantImpulseAndStridedForms)
             ASSERT_NEAR(out[n / 2 - d], out[n / 2 + d], 1e-5f + 1e-3f * out[n / 2 + d]) << sigma << " " << d;
         EXPECT_GT(out[n / 2], out[n / 2 + 1]);
 
-        // A column of a 5-wide plane, and the block form over several columns at once.
-        const int w = 5, h = 300;
+        // Columns of an 11-wide plane one by one, the block form over its columns (more than
+        // one block) and over its rows: each line as the contiguous filter gives it.
+        const int w = 11, h = 300;
         std::vector<float> plane(static_cast<std::size_t>(w) * h), strided(plane.size()), block(plane.size());
         for (std::size_t i = 0; i < plane.size(); ++i)
             plane[i] = static_cast<float>((i * 7919) % 113) * 0.25f + 1.0f;
@@ -102,9 +103,19 @@ TEST(RetinexLineFilter, ConstantImpulseAndStridedForms)
             for (int y = 0; y < h; ++y)
                 ASSERT_EQ(strided[static_cast<std::size_t>(y) * w + x], colOut[y]) << sigma << " " << x << "," << y;
         }
-        MP_RecursiveGaussColumns(plane.data(), block.data(), w, h, 0, 2, wb.data(), c);
-        MP_RecursiveGaussColumns(plane.data(), block.data(), w, h, 2, 5, wb.data(), c);
+        MP_RecursiveGaussLines(plane.data(), block.data(), w, h, 1, w, wb.data(), c);
         EXPECT_EQ(block, strided) << sigma;
+        std::vector<float> rows(plane.size()), rowsInPlace = plane;
+        MP_RecursiveGaussLines(plane.data(), rows.data(), h, w, w, 1, wb.data(), c);
+        MP_RecursiveGaussLines(rowsInPlace.data(), rowsInPlace.data(), h, w, w, 1, wb.data(), c);
+        EXPECT_EQ(rowsInPlace, rows) << sigma;
+        for (int y = 0; y < h; ++y) {
+            std::vector<float> one(w);
+            MP_RecursiveGaussLine(plane.data() + static_cast<std::size_t>(y) * w, one.data(), wb.data(), yb.data(), w,
+                                  c);
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(rows[static_cast<std::size_t>(y) * w + x], one[x]) << sigma << " row " << y;
+        }
     }
 }
 
