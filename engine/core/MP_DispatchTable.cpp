@@ -32,8 +32,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid, nullptr, MP_FAMILY_TONEMAPPING},
     {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad, nullptr, MP_FAMILY_TONEMAPPING},
     {"MP_calcPixelTMintense", MP_calcPixelTMintense, nullptr, MP_FAMILY_TONEMAPPING},
-    {"MP_calcPixelTMitercontrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
-    {"MP_calcPixelTMiterbrillance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMitercontrast", MP_calcPixelTMitercontrast, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelTMiterbrillance", MP_calcPixelTMiterbrillance, nullptr, MP_FAMILY_TONEMAPPING},
     // geometry and mask
     {"MP_calcPixelMaskRemove", MP_calcPixelMaskRemove, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelMaskDetail", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_GEOMETRY},
@@ -187,8 +187,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // texture, style, grain and lens
     {"MP_calcPixelAutoRGBTransform", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tone-mapping
-    {"MP_calcPixelRetinex", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
-    {"MP_calcPixelLumRetinex", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelRetinex", MP_calcPixelRetinex, nullptr, MP_FAMILY_TONEMAPPING},
+    {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex, nullptr, MP_FAMILY_TONEMAPPING},
     // texture, style, grain and lens
     {"MP_calcPixelHistogramEqualize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour

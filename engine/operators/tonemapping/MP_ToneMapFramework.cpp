@@ -20,11 +20,18 @@ float TMGradationLUT[65536];
 float TMSqrtLUT[65536];
 float TMLogRatioLUT[65536];
 float TMGradPowerLUT[65536];
+float TMBaseCurveLUT[65536];
 
 namespace MP_ToneMap {
 
 MP_JobBlock g_job;
 ScratchSource g_scratchSource = MP_GetBuffer;
+
+void fillSplineRow5(float* table, int first, int end, const MP_Params* p)
+{
+    const float* r = p->p[5];
+    MP_CalcSplineTable(first, end, table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
+}
 
 namespace {
 
@@ -39,12 +46,7 @@ void fillRangeAndSqrt(int first, int end)
     }
 }
 
-void fillGradation(int first, int end, const MP_Params* p)
-{
-    const float* r = p->p[5];
-    MP_CalcSplineTable(first, end, TMGradationLUT, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9],
-                       r[11]);
-}
+void fillGradation(int first, int end, const MP_Params* p) { fillSplineRow5(TMGradationLUT, first, end, p); }
 
 void reportRows(void*, int endRow, int height) { MP_ReportRowProgress(endRow, height); }
 
@@ -55,6 +57,72 @@ float sliderValue(float v) { return MP_clamp01(v); }
 
 void MP_TaskSplineLUTRow5(TaskFuncParams tp) { fillGradation(firstEntry(tp), endEntry(tp), tp.params); }
 
+DriverRows readDriverRows(int width, int height, MP_Params* params)
+{
+    // Preset and project files can carry any number in any row: keep the sliders in range so
+    // the radius and every table index stay inside their tables.
+    DriverRows d;
+    d.radiusSlider = sliderValue(params->p[0][0]);
+    d.strengthSlider = sliderValue(params->p[1][0]);
+    d.lightCompression = sliderValue(params->p[2][0]);
+    d.detail = sliderValue(params->p[3][0]);
+    d.microDetail = sliderValue(params->p[4][0]);
+    d.opacity = params->p[6][1] * 0.01f;
+    d.layerType = MP_TruncToInt(params->p[6][0], 0, INT_MAX);
+    d.R = MP_TruncToInt(d.radiusSlider * static_cast<float>(MP_MAX_TM_KERNELSIZE) * params->previewscalingfactor
+                            * params->unit_kernel_multiplier,
+                        0, MP_MAX_KERNEL_HEIGHT);
+    MP_MT_PrepareGeometrySets(width, height, 7, params);
+    d.step = MP_max(MP_calcLoopstep(params->loopstep, d.R, params), 1);
+    d.reduced = d.R - d.R % d.step;
+    d.r = MP_max(d.reduced, 1);
+    return d;
+}
+
+void fillJob(const DriverRows& d, float s, float scale, int width, int height, const std::uint16_t* src,
+             std::uint16_t* result, std::uint16_t* plane, std::uint16_t* copy, MP_Params* params)
+{
+    MP_JobBlock& j = g_job;
+    j.task = TaskFuncParams{};
+    j.task.params = params;
+    j.task.job = &j;
+    j.width = width;
+    j.height = height;
+    j.radius = d.r;
+    j.loopstep = d.step;
+    j.kernelScale = scale;
+    j.strength = s;
+    j.microDetail = d.microDetail;
+    j.detail = d.detail;
+    j.lightCompression = d.lightCompression;
+    j.opacity = d.opacity;
+    j.layerType = d.layerType;
+    j.src = src;
+    j.result = result;
+    j.plane = plane;
+    j.copy = copy;
+    j.panorama = MP_UI_GetPanoramaMode() != 0 ? 1 : 0;
+}
+
+void prepareLuminanceAndWeights(const DriverRows& d, int width, int height, int srcBytesPerPixel,
+                                int dstBytesPerPixel, MP_Params* params)
+{
+    MP_JobBlock& j = g_job;
+    if (MP_UI_GetPreFilterFlags() > 0)
+        MP_MT_PreFilter(d.radiusSlider, j.src, j.copy, width, height, srcBytesPerPixel,
+                        dstBytesPerPixel);
+    MP_MT_CalcTMLuminancePlane(width, height, j.src, j.plane, j.copy, params);
+    MP_MT_CalcTMKernelWeights(d.r, j.kernelScale);
+}
+
+MP_TaskFunc chooseWorker(const DriverRows& d, const MP_Params* params, MP_TaskFunc blended, MP_TaskFunc plain,
+                         MP_TaskFunc small3x3)
+{
+    if (params->geometry_needed != 0 || d.layerType > 0 || d.opacity < 1.0f)
+        return blended;
+    return d.reduced <= 1 ? small3x3 : plain;
+}
+
 int runDriver(const OperatorShape& op, int width, int height, unsigned short* src, unsigned short* dst,
               int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params)
 {
@@ -63,25 +131,9 @@ int runDriver(const OperatorShape& op, int width, int height, unsigned short* sr
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
 
-    // Preset and project files can carry any number in any row: keep the sliders in range so
-    // the radius and every table index stay inside their tables.
-    const float radiusSlider = sliderValue(params->p[0][0]);
-    const float strengthSlider = sliderValue(params->p[1][0]);
-    const float lightCompression = sliderValue(params->p[2][0]);
-    const float detail = sliderValue(params->p[3][0]);
-    const float microDetail = sliderValue(params->p[4][0]);
-    const float opacity = params->p[6][1] * 0.01f;
-    const int layerType = MP_TruncToInt(params->p[6][0], 0, INT_MAX);
-    const float s = op.meandiffStrength ? strengthSlider * 0.99f + 0.01f : strengthSlider + kEpsilon;
-
-    const int R = MP_TruncToInt(radiusSlider * static_cast<float>(MP_MAX_TM_KERNELSIZE) * params->previewscalingfactor
-                                    * params->unit_kernel_multiplier,
-                                0, MP_MAX_KERNEL_HEIGHT);
-    MP_MT_PrepareGeometrySets(width, height, 7, params);
-    const int step = MP_max(MP_calcLoopstep(params->loopstep, R, params), 1);
-    const int reduced = R - R % step;
-    const int r = MP_max(reduced, 1);
-    const float scale = op.gaussianWeights ? MP_RadialWeightScale(r) : 1.0f / static_cast<float>(r * r);
+    const DriverRows d = readDriverRows(width, height, params);
+    const float s = op.meandiffStrength ? d.strengthSlider * 0.99f + 0.01f : d.strengthSlider + kEpsilon;
+    const float scale = op.gaussianWeights ? MP_RadialWeightScale(d.r) : 1.0f / static_cast<float>(d.r * d.r);
 
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const std::size_t rgbBytes = pixels * 6;
@@ -116,47 +168,19 @@ int runDriver(const OperatorShape& op, int width, int height, unsigned short* sr
         return MP_OUTOFMEMORY;
     }
 
+    fillJob(d, s, scale, width, height, src, result, plane, copy, params);
+    prepareLuminanceAndWeights(d, width, height, srcBytesPerPixel, dstBytesPerPixel, params);
+
     MP_JobBlock& j = g_job;
-    j.task = TaskFuncParams{};
-    j.task.params = params;
-    j.task.job = &j;
-    j.width = width;
-    j.height = height;
-    j.radius = r;
-    j.loopstep = step;
-    j.kernelScale = scale;
-    j.strength = s;
-    j.microDetail = microDetail;
-    j.detail = detail;
-    j.lightCompression = lightCompression;
-    j.opacity = opacity;
-    j.layerType = layerType;
-    j.src = src;
-    j.result = result;
-    j.plane = plane;
-    j.copy = copy;
-    j.panorama = MP_UI_GetPanoramaMode() != 0 ? 1 : 0;
-
-    if (MP_UI_GetPreFilterFlags() > 0)
-        MP_MT_PreFilter(radiusSlider, src, copy, width, height, srcBytesPerPixel, dstBytesPerPixel);
-    MP_MT_CalcTMLuminancePlane(width, height, src, plane, copy, params);
-    MP_MT_CalcTMKernelWeights(r, scale);
-
     const int n = MP_UI_GetThreadCount();
     const int tableBands = op.smallTableBands ? MP_min(16, n) : n;
     MP_MT_RunTableParts(op.tablePass, &j.task, tableBands);
     if (op.tablePass2)
         MP_MT_RunTableParts(op.tablePass2, &j.task, tableBands);
-    MP_CalcPowTable(lightCompression);
+    MP_CalcPowTable(d.lightCompression);
     MP_CalcInvPowTable(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
-    MP_TaskFunc worker;
-    if (params->geometry_needed != 0 || layerType > 0 || opacity < 1.0f)
-        worker = op.blended;
-    else if (reduced <= 1)
-        worker = op.small3x3;
-    else
-        worker = op.plain;
+    const MP_TaskFunc worker = chooseWorker(d, params, op.blended, op.plain, op.small3x3);
     MP_MT_RunRowPasses(worker, &j.task, height, n, reportRows, nullptr);
 
     // After an abort the scratch holds rows no pass computed: the destination keeps its picture.

@@ -16,6 +16,7 @@ extern float TMGradationLUT[65536];    // gradation spline of row 5
 extern float TMSqrtLUT[65536];         // sqrt(i/65535)
 extern float TMLogRatioLUT[65536];     // (log2 level / MP_Log2Table[i])^e of the log operator
 extern float TMGradPowerLUT[65536];    // (i/65535)^(1 - 0.5 s)
+extern float TMBaseCurveLUT[65536];    // attenuation of the base tone mapping over the local mean
 
 namespace MP_ToneMap {
 
@@ -53,6 +54,9 @@ extern MP_JobBlock g_job;
 using ScratchSource = unsigned char* (*)(std::size_t bytes);
 extern ScratchSource g_scratchSource;
 
+// Entries first..end-1 of a 65,536-entry table: the six-point spline of row 5, clamped to 0..1.
+void fillSplineRow5(float* table, int first, int end, const MP_Params* p);
+
 // Gradation pass of the family: TMGradationLUT from row 5 of the task's record.
 void MP_TaskSplineLUTRow5(TaskFuncParams tp);
 
@@ -73,6 +77,24 @@ struct OperatorShape {
     MP_TaskFunc plain;
     MP_TaskFunc small3x3;
 };
+
+// Rows 0..6 as every driver takes them (sliders NaN-safe in 0..1), the geometry sets of row 7
+// prepared, and the radius R on the loop-step grid (reduced, and r = max(reduced, 1)).
+struct DriverRows {
+    float radiusSlider, strengthSlider, lightCompression, detail, microDetail, opacity;
+    int layerType;
+    int R, step, reduced, r;
+};
+DriverRows readDriverRows(int width, int height, MP_Params* params);
+// The job block of one run with strength s and kernel scale `scale`.
+void fillJob(const DriverRows& d, float s, float scale, int width, int height, const std::uint16_t* src,
+             std::uint16_t* result, std::uint16_t* plane, std::uint16_t* copy, MP_Params* params);
+// Pre-filter (while its flag word is positive), luminance plane and spatial weights of the job.
+void prepareLuminanceAndWeights(const DriverRows& d, int width, int height, int srcBytesPerPixel,
+                                int dstBytesPerPixel, MP_Params* params);
+// Blended with layer, opacity or geometry; else 3x3 at radius 1, else plain.
+MP_TaskFunc chooseWorker(const DriverRows& d, const MP_Params* params, MP_TaskFunc blended, MP_TaskFunc plain,
+                         MP_TaskFunc small3x3);
 
 // The whole driver: parameters, buffers, pre-filter, plane, weights, tables, worker choice,
 // row passes with progress and the copy out. MP_SUCCESS, MP_OUTOFMEMORY or MP_ZEROPOINTER.
