@@ -21,6 +21,10 @@ int MP_IsOriginalBlendKernel(const char* key);
 // Reach in pixels before the unit multiplier; 500 for a key in no list; the most negative
 // int when the product is NaN or outside the int range.
 int MP_GetKernelRadius(const char* key, const MP_Params* params);
+// Rows a device stripe must overlap for a kernel profile of `radius`: the radius, raised for
+// the kernels whose reach is not their profile's (the pencil drawing reaches
+// max(2, trunc(25 x scale x unit multiplier)) rows, at most 500).
+int MP_GetStripeReach(const char* key, const MP_Params* params, int radius);
 // Row of p holding the operator's six-point curve, or -1.
 int MP_GetSplineRow(const char* key);
 // Row of p holding the operator's selective-area geometry sets, or -1.

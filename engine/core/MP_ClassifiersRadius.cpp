@@ -3,6 +3,7 @@
 #include "engine/core/MP_KernelTables.h"
 
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -63,6 +64,15 @@ int MP_GetKernelRadius(const char* key, const MP_Params* params)
 {
     const MP_KernelRadiusEntry* e = firstMatch(MP_KernelRadiusTable, key);
     return e ? radiusOf(e->rule, params) : 500;
+}
+
+int MP_GetStripeReach(const char* key, const MP_Params* params, int radius)
+{
+    if (!params || !key || std::strcmp(key, "MP_calcPixelPencilPaint") != 0)
+        return radius;
+    const float r = 25.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int reach = r >= 500.0f ? 500 : (r >= 2.0f ? static_cast<int>(r) : 2);
+    return reach > radius ? reach : radius;
 }
 
 int MP_GetSplineRow(const char* key)

@@ -20,7 +20,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
-    {"MP_calcPixelOilpaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelOilpaint", MP_calcPixelOilpaint, nullptr, MP_FAMILY_ARTISTIC},
     // tone-mapping
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff, nullptr, MP_FAMILY_TONEMAPPING},
     {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog, nullptr, MP_FAMILY_TONEMAPPING},
@@ -111,10 +111,10 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // texture, style, grain and lens
     {"MP_calcPixelChromaticAberration", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
-    {"MP_calcPixelLightPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelComicPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelPencilPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelColorPencilPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelLightPaint", MP_calcPixelLightPaint, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelComicPaint", MP_calcPixelComicPaint, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
     {"MP_calcPixelChannelSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelImageSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},

@@ -196,9 +196,11 @@ int OpenCLManager::executeKernel(const char* key, int width, int height, unsigne
 
     const int R = effectiveRadius(r0, params->unit_kernel_multiplier);
     MP_calcKernelShape(R, params);
+    // Stripes overlap by the kernel's reach, which may exceed its profile's radius.
+    const int stripeRadius = MP_GetStripeReach(m_key, params, R);
 
     const int mode = MP_UI_GetCalcMode();
-    const bool whole = height < R + MP_KERNELSTRIPE_HEIGHT || MP_IsWholeImageKernel(m_key)
+    const bool whole = height < stripeRadius + MP_KERNELSTRIPE_HEIGHT || MP_IsWholeImageKernel(m_key)
                        || 0.9 * MP_UI_GetMaxMemAllocSize(mode)
                               > static_cast<double>(srcBytesPerPixel + dstBytesPerPixel) * width * height;
 
@@ -219,8 +221,8 @@ int OpenCLManager::executeKernel(const char* key, int width, int height, unsigne
             result = executeOnCPU(m_key, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params,
                                   stepId, offset, range);
     } else if (mode == MP_CALCMODE_OPENCL_CPU || mode == MP_CALCMODE_OPENCL_GPU) {
-        result = executeStriped(mode, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params, R,
-                                stepId, offset, range);
+        result = executeStriped(mode, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params,
+                                stripeRadius, stepId, offset, range);
         if (result == MP_SUCCESS)
             runWord = "zerlegt";
         else

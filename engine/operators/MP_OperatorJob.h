@@ -52,6 +52,23 @@ struct MP_JobBlock {
     float level_falloff;
     std::int32_t level_count;
     std::uint16_t* strength_plane;
+    // Painting and drawing (engine/operators/artistic/MP_Painting*): kernel reach and loop
+    // step, the exponents and shape values of the drawing, the line colour, the light-drawing
+    // terms and the planes the passes read or write (src and dst above are source and output).
+    std::int32_t paint_radius;
+    std::int32_t paint_step;
+    float paint_exponent;     // difference power e (pencil, comic)
+    float paint_hardness;     // hardness power h (pencil)
+    float paint_fold;         // fold frequency b (comic)
+    float paint_levels;       // brightness step q (comic)
+    float paint_line[3];      // line colour (comic)
+    float paint_threshold;    // edge threshold k (light drawing)
+    float paint_weight;       // accumulation weight w_j (light drawing)
+    float paint_saturation;   // d (light drawing)
+    float paint_gain;         // c (light drawing)
+    float paint_source;       // e, the source share (light drawing)
+    std::uint16_t* paint_grey;   // Grey16 luminance plane
+    std::uint16_t* paint_light;  // RGB16 light image (light drawing)
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -545,3 +545,116 @@ MP_KERNEL(MP_calcPixelColorSpaceConversion)
         dst[i + n] = (ushort)clamp(o[n], 0L, 65535L);
 }
 #endif
+
+// ---------------------------------------------------------------------------------------------
+// Painting and drawing.
+
+#ifndef CL_DISABLE_PixelPencilPaint
+// Luminance as the CPU's Grey16 plane holds it: 14-bit weights, capped at 65535.
+uint MP_PaintLumWeight(float l)
+{
+    const float v = l * 16384.0f;
+    if (!(v >= 0.0f))
+        return 0u;
+    return v >= 16384.0f ? 16384u : (uint)v;
+}
+
+int MP_PaintLuminance(__global const unsigned short* p, uint wr, uint wg, uint wb)
+{
+    const uint v = (wb * (uint)p[2] + wg * (uint)p[1] + wr * (uint)p[0]) >> 14;
+    return (int)min(v, 65535u);
+}
+
+float MP_PaintFraction(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v > 1.0f ? 1.0f : v;
+}
+
+// Pencil drawing as the CPU driver draws it, so that the device choice never changes a
+// picture: difference and hardness powers at the CPU's table indices, the edge value
+// (Sum / t - 0.4) x 1.66666, the curve at the centre's 16-bit luminance, the CPU's 16-bit
+// result. Rows are clipped to the buffer; the executor's stripes overlap by the kernel's reach.
+MP_KERNEL(MP_calcPixelPencilPaint)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const int W = (int)width;
+    const uint wr = MP_PaintLumWeight(params->lumr);
+    const uint wg = MP_PaintLumWeight(params->lumg);
+    const uint wb = MP_PaintLumWeight(params->lumb);
+    const float e = (1.0f - (MP_PaintFraction(params->p[0][0]) * 0.16f + 0.74f)) + 0.001f;
+    const float h = (1.0f - MP_PaintFraction(params->p[1][0])) * 0.5f + 0.4f;
+    const float rr = 25.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int R = max(2, rr >= 500.0f ? 500 : (rr > 0.0f ? (int)rr : 0));
+    const size_t at = 3 * ((size_t)y * width + (size_t)x);
+    const int c = MP_PaintLuminance(src + at, wr, wg, wb);
+    float sum = 0.0f;
+    int t = 0;
+    const int ys = max(-R, -y), ye = min(R, (int)height - 1 - y);
+    for (int dy = ys; dy <= ye; ++dy) {
+        __global const unsigned short* row = src + 3 * (size_t)(y + dy) * width;
+        const int L = clamp((int)params->lx[500 + dy], 0, 500);
+        if (params->panoramamode) {
+            int cx = (x - L) % W;
+            if (cx < 0)
+                cx += W;
+            for (int dx = -L; dx <= L; ++dx) {
+                const int d = abs(MP_PaintLuminance(row + 3 * (size_t)cx, wr, wg, wb) - c);
+                sum += pow((float)d / 65535.0f, e);
+                if (++cx == W)
+                    cx = 0;
+            }
+            t += 2 * L + 1;
+        } else {
+            const int xs = max(-L, -x), xe = min(L, W - 1 - x);
+            for (int dx = xs; dx <= xe; ++dx) {
+                const int d = abs(MP_PaintLuminance(row + 3 * (size_t)(x + dx), wr, wg, wb) - c);
+                sum += pow((float)d / 65535.0f, e);
+            }
+            t += xe - xs + 1;
+        }
+    }
+    const float u = (sum / (float)t - 0.4f) * 1.66666f;
+    float f = 0.0f;
+    if (u >= 0.0f) {
+        const float ui = u * 65535.0f;
+        const int i = ui >= 65535.0f ? 65535 : (int)ui;
+        f = pow((float)i / 65535.0f, h);
+    }
+    const float v = SPLINECALL((float)c * MP_INV65535, params);
+    const float stored = params->p[3][0];
+    const int mode = !(stored >= 0.0f) ? 0 : (stored >= 69.0f ? 69 : (int)stored);
+    const float opacity = MP_PaintFraction(params->p[3][1] * 0.01f);
+    if (mode == 0 && opacity >= 1.0f && params->geometry_needed == 0) {
+        const float line = (1.0f - f) * 65535.0f * v;
+        const float keep = 1.0f - v;
+        for (int k = 0; k < 3; ++k) {
+            const float o = (float)src[at + k] * keep + line;
+            dst[at + k] = o >= 65535.0f ? 65535 : (o > 0.0f ? (ushort)o : 0);
+        }
+        return;
+    }
+    const float4 C = (float4)((float)src[at] * MP_INV65535, (float)src[at + 1] * MP_INV65535,
+                              (float)src[at + 2] * MP_INV65535, 0.0f);
+    float a = 1.0f;
+    if (params->geometry_needed != 0)
+        a = MP_calcGeometryMethodOpacity(x, y, W, (int)height, 4, params);
+    float4 out = C;
+    if (a > 0.0f) {
+        const float k = 1.0f - f;
+        const float4 res = (float4)(C.x * (1.0f - v) + k * v, C.y * (1.0f - v) + k * v, C.z * (1.0f - v) + k * v, 0.0f);
+        out = MP_calcLayerMethodOpacity(C, res, mode, opacity);
+        if (a < 1.0f)
+            out = MP_calcGeometryMethodBlend(C, out, a);
+    }
+    const float o3[3] = {out.x, out.y, out.z};
+    for (int k = 0; k < 3; ++k) {
+        const float o = o3[k];
+        dst[at + k] = !(o > 0.0f) ? 0 : (o >= 1.0f ? 65535 : (ushort)(o * 65535.0f));
+    }
+}
+#endif
