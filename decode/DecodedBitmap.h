@@ -1,6 +1,6 @@
 #pragma once
 // The decoder program's reply: everything callers use of a decoded bitmap, pixels apart. The
-// program writes it to a pipe and the pixels to shared memory; the caller parses the reply as
+// program writes it to a pipe, the pixels after it; the caller parses the reply as
 // untrusted bytes (the decoder has just read a hostile file) and rebuilds a FIBITMAP from it.
 
 #include <cstddef>

@@ -17,7 +17,6 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -30,9 +29,8 @@ namespace {
 constexpr int64_t kBaseLimitMs = 15000;
 constexpr int64_t kBytesPerExtraSecond = int64_t(10) * 1000 * 1000;
 
-// The fds the decoder expects its reply pipe and its pixel memory at.
+// The fd the decoder writes its reply and the pixels to.
 constexpr int kReplyFd = 3;
-constexpr int kPixelFd = 4;
 
 QMutex g_TestingMutex;
 QString g_TestingProgram;
@@ -65,21 +63,6 @@ int highFd(int fd)
     const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, 10);
     ::close(fd);
     return high;
-}
-
-bool readAllAt(int fd, uint8_t *p, uint64_t n)
-{
-    uint64_t at = 0;
-    while (at < n) {
-        const size_t chunk = size_t(std::min<uint64_t>(n - at, uint64_t(1) << 30));
-        const ssize_t r = ::pread(fd, p + at, chunk, off_t(at));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
-        at += uint64_t(r);
-    }
-    return true;
 }
 
 // Asks for huge pages under the pixels about to be copied in (whole pages inside the block only).
@@ -149,6 +132,38 @@ QString DecoderProgramPath()
     return found;
 }
 
+namespace {
+
+enum class ERead { Complete, EndOfFile, TimedOut, Failed };
+
+// Reads exactly n bytes before the deadline; the decoder's pipe is the only input.
+ERead readExact(int fd, uint8_t *p, uint64_t n, int64_t deadline)
+{
+    uint64_t at = 0;
+    while (at < n) {
+        const int64_t left = deadline - nowMs();
+        if (left <= 0)
+            return ERead::TimedOut;
+        pollfd pfd{fd, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, int(std::min<int64_t>(left, 1000000)));
+        if (ready < 0 && errno != EINTR)
+            return ERead::Failed;
+        if (ready <= 0)
+            continue;
+        const ssize_t r = ::read(fd, p + at, size_t(std::min<uint64_t>(n - at, uint64_t(1) << 20)));
+        if (r < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (r < 0)
+            return ERead::Failed;
+        if (r == 0)
+            return ERead::EndOfFile;
+        at += uint64_t(r);
+    }
+    return ERead::Complete;
+}
+
+} // namespace
+
 FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecodeOutcome *outcome)
 {
     setOutcome(outcome, EDecodeOutcome::Unreadable);
@@ -166,14 +181,15 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     const QFileInfo info(path);
     const int64_t limitMs = DecodeTimeLimitMs(info.exists() ? info.size() : 0);
 
-    CFd pixels(highFd(::memfd_create("tavrel-decode-pixels", MFD_CLOEXEC)));
     int pipeFds[2] = {-1, -1};
-    if (pixels.get() < 0 || ::pipe2(pipeFds, O_CLOEXEC) != 0)
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
         return nullptr;
     CFd replyRead(highFd(pipeFds[0]));
     CFd replyWrite(highFd(pipeFds[1]));
     if (replyRead.get() < 0 || replyWrite.get() < 0)
         return nullptr;
+    // The pixels follow the reply through the pipe: a larger pipe means fewer wake-ups.
+    ::fcntl(replyWrite.get(), F_SETPIPE_SZ, 1 << 20);
 
     const QByteArray program8 = QFile::encodeName(program);
     const QByteArray format8 = QByteArray::number(format);
@@ -187,7 +203,6 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, replyWrite.get(), kReplyFd);
-    posix_spawn_file_actions_adddup2(&actions, pixels.get(), kPixelFd);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t none, defaults;
@@ -207,76 +222,65 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
         return nullptr;
     }
 
-    // Read the reply until the decoder closes the pipe (it exits right after writing), or until
-    // its time is up.
-    std::vector<uint8_t> reply;
+    // The reply: its length, the header, then the pixels straight into the rebuilt bitmap, then
+    // the end of the pipe when the decoder exits. Anything else is a bad reply.
     const int64_t deadline = nowMs() + limitMs;
-    bool timedOut = false, overlong = false;
-    for (;;) {
-        const int64_t left = deadline - nowMs();
-        if (left <= 0) {
-            timedOut = true;
-            break;
+    FIBITMAP *bitmap = nullptr;
+    bool bad = false;
+    uint64_t declared = 0;
+    ERead r = readExact(replyRead.get(), reinterpret_cast<uint8_t *>(&declared), sizeof declared, deadline);
+    if (r == ERead::Complete) {
+        if (declared == 0 || declared > kMaxDecodedHeaderBytes) {
+            bad = true;
+        } else {
+            std::vector<uint8_t> reply(declared);
+            r = readExact(replyRead.get(), reply.data(), declared, deadline);
+            SDecodedHeader header;
+            if (r == ERead::Complete && !(ParseDecodedHeader(reply.data(), reply.size(), &header) &&
+                                          (bitmap = RebuildDecodedBitmap(header)) != nullptr))
+                bad = true;
+            if (bitmap && header.PixelBytes()) {
+                adviseHugePages(FreeImage_GetBits(bitmap), header.PixelBytes());
+                r = readExact(replyRead.get(), FreeImage_GetBits(bitmap), header.PixelBytes(), deadline);
+            }
+            if (bitmap && r == ERead::Complete) {
+                uint8_t extra = 0;
+                const ERead end = readExact(replyRead.get(), &extra, 1, deadline);
+                if (end == ERead::Complete)
+                    bad = true;
+                else if (end == ERead::TimedOut)
+                    r = end;
+            }
         }
-        pollfd p{replyRead.get(), POLLIN, 0};
-        const int ready = ::poll(&p, 1, int(std::min<int64_t>(left, 1000000)));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            continue;
-        uint8_t buffer[65536];
-        const ssize_t r = ::read(replyRead.get(), buffer, sizeof buffer);
-        if (r < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (r <= 0)
-            break;
-        if (reply.size() + size_t(r) > kMaxDecodedHeaderBytes + sizeof(uint64_t)) {
-            overlong = true;
-            break;
-        }
-        reply.insert(reply.end(), buffer, buffer + r);
     }
-    if (timedOut || overlong)
+    const bool timedOut = r == ERead::TimedOut;
+    if (timedOut || bad)
         ::kill(pid, SIGKILL);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    const auto fail = [&](EDecodeOutcome v) -> FIBITMAP * {
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        setOutcome(outcome, v);
+        return nullptr;
+    };
     if (timedOut) {
         std::fprintf(stderr, "tavrel-decode: %s took longer than %lld ms and was stopped\n", path8.constData(),
                      static_cast<long long>(limitMs));
-        setOutcome(outcome, EDecodeOutcome::TimedOut);
-        return nullptr;
+        return fail(EDecodeOutcome::TimedOut);
     }
+    if (bad)
+        return fail(EDecodeOutcome::BadReply);
     if (WIFSIGNALED(status)) {
         std::fprintf(stderr, "tavrel-decode: %s crashed the decoder (signal %d)\n", path8.constData(),
                      WTERMSIG(status));
-        setOutcome(outcome, EDecodeOutcome::Crashed);
-        return nullptr;
+        return fail(EDecodeOutcome::Crashed);
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return nullptr;
-
-    setOutcome(outcome, EDecodeOutcome::BadReply);
-    uint64_t declared = 0;
-    if (overlong || reply.size() < sizeof declared)
-        return nullptr;
-    std::memcpy(&declared, reply.data(), sizeof declared);
-    if (declared != reply.size() - sizeof declared)
-        return nullptr;
-    SDecodedHeader header;
-    if (!ParseDecodedHeader(reply.data() + sizeof declared, reply.size() - sizeof declared, &header))
-        return nullptr;
-    struct stat st {};
-    if (::fstat(pixels.get(), &st) != 0 || uint64_t(st.st_size) != header.PixelBytes())
-        return nullptr;
-    FIBITMAP *bitmap = RebuildDecodedBitmap(header);
-    if (!bitmap)
-        return nullptr;
-    adviseHugePages(FreeImage_GetBits(bitmap), header.PixelBytes());
-    if (header.PixelBytes() && !readAllAt(pixels.get(), FreeImage_GetBits(bitmap), header.PixelBytes())) {
-        FreeImage_Unload(bitmap);
-        return nullptr;
-    }
+        return fail(EDecodeOutcome::Unreadable);
+    if (!bitmap || r != ERead::Complete)
+        return fail(EDecodeOutcome::BadReply);
     setOutcome(outcome, EDecodeOutcome::Read);
     return bitmap;
 }

@@ -1,5 +1,5 @@
 // tavrel-decode <format> <flags> <path>: reads one image file out of the program's process.
-// The reply (header, palette, profile, tags) goes to fd 3, the pixels to the shared memory at fd 4.
+// The reply goes to fd 3: its length, the header (palette, profile, tags), then the pixels.
 // Exit code 0 with a reply: read; anything else (including a crash or a kill): unreadable.
 
 #include "decode/DecodeImage.h"
@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kReplyFd = 3;
-constexpr int kPixelFd = 4;
 
 bool writeAll(int fd, const uint8_t *p, uint64_t n)
 {
@@ -51,11 +50,11 @@ int main(int argc, char **argv)
         return 1;
     // FreeImage keeps the rows in one block, bottom row first, pitch bytes apart.
     const uint64_t pixelBytes = FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
-    if (pixelBytes && !writeAll(kPixelFd, FreeImage_GetBits(bitmap), pixelBytes))
-        return 1;
     const uint64_t headerBytes = header.size();
     if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
         !writeAll(kReplyFd, header.data(), header.size()))
+        return 1;
+    if (pixelBytes && !writeAll(kReplyFd, FreeImage_GetBits(bitmap), pixelBytes))
         return 1;
     // Nothing left to do: skip FreeImage's and the C++ runtime's clean-up.
     _exit(0);
