@@ -46,6 +46,23 @@ struct MP_GeometryJob {
 
 constexpr int kFitCounters = 64;
 
+// One trapezoid step: coordinate a (extent A) bent by the strength t, then b (extent B) squeezed
+// towards the middle by S, which uses the new a.
+inline void MP_Trapezoid(float t, float& a, float A, float& b, float B)
+{
+    const float u = a / A;
+    float S;
+    if (t < 0.0f) {
+        const float ta = -t;
+        a = (2.0f / (2.0f - u) - 1.0f) * ta * A + (1.0f - ta) * a;
+        S = (1.0f - a / A) * B * 0.25f * ta;
+    } else {
+        a = (1.0f - (2.0f / (u + 1.0f) - 1.0f)) * t * A + (1.0f - t) * a;
+        S = B * 0.25f * t * a / A;
+    }
+    b = S + (B - 2.0f * S) * b / B;
+}
+
 // The source position of output pixel (x, y); true when it lies inside the source (a NaN is
 // outside). The render and the fit test share it.
 inline bool MP_RAWGeometryMap(const MP_GeometryJob& j, float x, float y, float& xs, float& ys)
@@ -68,32 +85,11 @@ inline bool MP_RAWGeometryMap(const MP_GeometryJob& j, float x, float y, float& 
     const float rho = std::sqrt(dx * dx + dy * dy) * (1.0f / j.z) * 0.9995f;
     const float phi = std::atan2(dy, dx) + j.theta;
     float Xs = cx - std::sin(phi) * rho, Ys = std::cos(phi) * rho + cy;
-    if (j.th != 0.0f) {
-        const float u = Ys / H;
-        float S;
-        if (j.th < 0.0f) {
-            const float ta = -j.th;
-            Ys = (2.0f / (2.0f - u) - 1.0f) * ta * H + (1.0f - ta) * Ys;
-            S = (1.0f - Ys / H) * W * 0.25f * ta;
-        } else {
-            Ys = (1.0f - (2.0f / (u + 1.0f) - 1.0f)) * j.th * H + (1.0f - j.th) * Ys;
-            S = W * 0.25f * j.th * Ys / H;
-        }
-        Xs = S + (W - 2.0f * S) * Xs / W;
-    }
-    if (j.tv != 0.0f) {
-        const float u = Xs / W;
-        float S;
-        if (j.tv < 0.0f) {
-            const float ta = -j.tv;
-            Xs = (2.0f / (2.0f - u) - 1.0f) * ta * W + (1.0f - ta) * Xs;
-            S = (1.0f - Xs / W) * H * 0.25f * ta;
-        } else {
-            Xs = (1.0f - (2.0f / (u + 1.0f) - 1.0f)) * j.tv * W + (1.0f - j.tv) * Xs;
-            S = H * 0.25f * j.tv * Xs / W;
-        }
-        Ys = S + (H - 2.0f * S) * Ys / H;
-    }
+    // Horizontal trapezoid moves Ys first and squeezes Xs; the vertical one the other way round.
+    if (j.th != 0.0f)
+        MP_Trapezoid(j.th, Ys, H, Xs, W);
+    if (j.tv != 0.0f)
+        MP_Trapezoid(j.tv, Xs, W, Ys, H);
     if (j.ev < 0.0f)
         Ys = H - (1.0f - (-j.ev) * 0.5f) * (H - Ys);
     else if (j.ev > 0.0f)
