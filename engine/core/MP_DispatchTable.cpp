@@ -14,8 +14,8 @@
 
 MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // sharpening, smoothing and contrast
-    {"MP_calcPixelCombinedPrePass", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelRAWGeometry", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelEnhance", MP_calcPixelEnhance, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance, nullptr, MP_FAMILY_SHARPEN},
