@@ -132,10 +132,10 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelColorSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelSkySmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelImageBloom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
-    {"MP_calcPixelNeonLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelImageBloom", MP_calcPixelImageBloom, nullptr, MP_FAMILY_DENOISE},
+    {"MP_calcPixelNeonLight", MP_calcPixelNeonLight, nullptr, MP_FAMILY_DENOISE},
     // sharpening, smoothing and contrast
     {"MP_calcPixelSharpen", MP_calcPixelSharpen, nullptr, MP_FAMILY_SHARPEN},
     // noise-reduction

@@ -36,6 +36,8 @@ struct MP_JobBlock {
     std::uint16_t* out;
     const std::uint16_t* plane;
     const std::uint16_t* current;  // the destination as the current image (detail recovery)
+    // Image bloom: the complement tint V - t of the colour temperature, per channel.
+    float tint[3];
 };
 
 extern MP_JobBlock g_job;
@@ -88,6 +90,16 @@ void MP_TaskDeNoiseFlatten(TaskFuncParams tp);
 void MP_TaskDeNoiseFlattenBlend(TaskFuncParams tp);
 void MP_TaskDeNoiseRecover(TaskFuncParams tp);
 void MP_TaskDeNoiseRecoverBlend(TaskFuncParams tp);
+
+// Colour and sky smoothing: the edge, range and hue tables (strength holds sigma), the two
+// plain workers and the shared blended one.
+void MP_TaskColorSmoothLUT(TaskFuncParams tp);
+void MP_TaskColorSmooth(TaskFuncParams tp);
+void MP_TaskSkySmooth(TaskFuncParams tp);
+void MP_TaskColorSmoothBlend(TaskFuncParams tp);
+// Image bloom: plain and blended workers (strength holds s, tint the complement tint).
+void MP_TaskImageBloom(TaskFuncParams tp);
+void MP_TaskImageBloomBlend(TaskFuncParams tp);
 
 // How one operator's driver differs from the others.
 struct MP_CircularShape {
