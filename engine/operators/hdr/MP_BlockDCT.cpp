@@ -226,19 +226,33 @@ void MP_InverseDCT8x8Plane(const std::uint16_t* src, std::uint16_t* dst, int wid
 
 namespace {
 
+// The checks and the one scratch buffer, taken before the first step: false when the call ends
+// here with `result`.
+bool Begin(std::uint16_t* image, int width, int height, int flags, std::size_t& samples, void*& scratch,
+           int& result)
+{
+    scratch = nullptr;
+    result = Check(image, width, height, flags, samples);
+    if (result != MP_SUCCESS || samples == 0)
+        return false;
+    if (flags & (ePLANES | eDCT | eDCT_GROUPED)) {
+        scratch = MP_AllocImageMemory(samples * 2);
+        if (!scratch) {
+            result = MP_OUTOFMEMORY;
+            return false;
+        }
+    }
+    return true;
+}
+
 int Encode(std::uint16_t* image, int width, int height, int flags)
 {
     std::size_t samples = 0;
-    const int check = Check(image, width, height, flags, samples);
-    if (check != MP_SUCCESS || samples == 0)
-        return check;
-    const std::size_t pixels = samples / 3;
     void* scratch = nullptr;
-    if (flags & (ePLANES | eDCT | eDCT_GROUPED)) {
-        scratch = MP_AllocImageMemory(samples * 2);
-        if (!scratch)
-            return MP_OUTOFMEMORY;
-    }
+    int result = MP_SUCCESS;
+    if (!Begin(image, width, height, flags, samples, scratch, result))
+        return result;
+    const std::size_t pixels = samples / 3;
     auto* words = static_cast<std::uint16_t*>(scratch);
     if (flags & eDELTAS)
         EncodeDeltas(image, width, height);
@@ -264,16 +278,11 @@ int Encode(std::uint16_t* image, int width, int height, int flags)
 int Decode(std::uint16_t* image, int width, int height, int flags)
 {
     std::size_t samples = 0;
-    const int check = Check(image, width, height, flags, samples);
-    if (check != MP_SUCCESS || samples == 0)
-        return check;
-    const std::size_t pixels = samples / 3;
     void* scratch = nullptr;
-    if (flags & (ePLANES | eDCT | eDCT_GROUPED)) {
-        scratch = MP_AllocImageMemory(samples * 2);
-        if (!scratch)
-            return MP_OUTOFMEMORY;
-    }
+    int result = MP_SUCCESS;
+    if (!Begin(image, width, height, flags, samples, scratch, result))
+        return result;
+    const std::size_t pixels = samples / 3;
     auto* words = static_cast<std::uint16_t*>(scratch);
     if (flags & eDCT_GROUPED) {
         for (int c = 0; c < 3; ++c)
