@@ -104,12 +104,16 @@ BENCHMARK(BM_DeGhost)->Unit(benchmark::kMillisecond);
 void BM_Match(benchmark::State& state)
 {
     const bool gain = state.range(0) != 0;
-    Image full = Picture();
-    Image preview = Preview(full);
+    const Image original = Picture(), originalPreview = Preview(original);
+    Image full, preview;
+    const float current = MP_GetWeightedAverageLuminance(kPW, kPH, originalPreview.data());
     for (auto _ : state) {
-        // Alternating targets, so every run searches and applies a curve.
-        const float target = (state.iterations() & 1) ? 0.3f : 0.6f;
-        const float current = MP_GetWeightedAverageLuminance(kPW, kPH, preview.data());
+        state.PauseTiming();
+        full = original;
+        preview = originalPreview;
+        state.ResumeTiming();
+        // A brighter target: every run searches and applies a curve to both images.
+        const float target = std::min(current + 0.2f, 0.9f);
         benchmark::DoNotOptimize(gain ? MP_MatchExposureByGain(kW, kH, kPW, kPH, current, target, full.data(),
                                                                preview.data())
                                       : MP_MatchExposureByGamma(kW, kH, kPW, kPH, current, target, full.data(),
@@ -117,7 +121,7 @@ void BM_Match(benchmark::State& state)
     }
     state.SetLabel(gain ? "gain" : "gamma");
 }
-BENCHMARK(BM_Match)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Match)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BlockTransform(benchmark::State& state)
 {

@@ -144,13 +144,25 @@ void Regroup(std::uint16_t* plane, std::uint16_t* region, int width, int height,
         else
             plane[at] = region[n++];
     };
-    if (h8 > 0 && w8 > 0)
-        for (int k = 0; k < 64; ++k) {
-            const int row = kZigzag[k] / 8, column = kZigzag[k] % 8;
-            for (int by = 0; by < h8; by += 8)
-                for (int bx = 0; bx < w8; bx += 8)
-                    move(std::size_t(by + row) * w + std::size_t(bx + column));
-        }
+    if (h8 > 0 && w8 > 0) {
+        // Coefficient k of block b sits at k x blocks + b; one block row at a time keeps both
+        // sides in the cache.
+        const std::size_t perRow = std::size_t(w8 / 8), blocks = perRow * std::size_t(h8 / 8);
+        for (int by = 0; by < h8; by += 8)
+            for (int k = 0; k < 64; ++k) {
+                const int row = kZigzag[k] / 8, column = kZigzag[k] % 8;
+                std::uint16_t* coefficients = region + std::size_t(k) * blocks + std::size_t(by / 8) * perRow;
+                const std::uint16_t* source = plane + std::size_t(by + row) * w + std::size_t(column);
+                std::uint16_t* target = plane + std::size_t(by + row) * w + std::size_t(column);
+                for (std::size_t b = 0; b < perRow; ++b) {
+                    if (toRegion)
+                        coefficients[b] = source[b * 8];
+                    else
+                        target[b * 8] = coefficients[b];
+                }
+            }
+        n = blocks * 64;
+    }
     for (int y = 0; y < h8; ++y)
         for (int x = w8; x < width; ++x)
             move(std::size_t(y) * w + std::size_t(x));
