@@ -85,21 +85,28 @@ BENCHMARK(BM_AlignDetail)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterat
 void BM_DeGhost(benchmark::State& state)
 {
     MP_FillClampShortTable();
+    const int variant = int(state.range(0));
+    MP_UI_SetDeGhostMTBVariant(variant);
+    MP_UI_SetDeGhostLocalMethod(0);
     const Image master = Preview(Picture());
-    Image moved = Preview(Displaced());
+    Image moved = master;
     // A moving subject: a band of the preview replaced by another part of the picture.
     for (int y = 300; y < 500; ++y)
         std::memcpy(&moved[(std::size_t(y) * kPW + 400) * 3], &master[(std::size_t(y - 250) * kPW + 100) * 3],
                     300 * 6);
     std::vector<std::uint8_t> ref(std::size_t(kPW) * kPH);
     MP_UI_SetPreviewScalingFactor(float(kPW) / float(kW));
-    MP_CalcDeGhostReferenceMTB(master.data(), ref.data(), kPW, kPH, nullptr, nullptr);
+    if (variant == 0)
+        MP_CalcDeGhostReferenceMTB(master.data(), ref.data(), kPW, kPH, nullptr, nullptr);
+    else
+        MP_CalcDeGhostReferenceMTBLocal(master.data(), ref.data(), kPW, kPH, nullptr, nullptr);
     std::vector<std::int16_t> preview(std::size_t(kPW) * kPH), full(std::size_t(kW) * kH);
     for (auto _ : state)
         benchmark::DoNotOptimize(MP_CalcDeGhostWeights(kPW, kPH, kW, kH, moved.data(), ref.data(), preview.data(),
                                                        full.data(), 0.5f));
+    state.SetLabel(variant == 0 ? "global levels" : "local levels");
 }
-BENCHMARK(BM_DeGhost)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeGhost)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Match(benchmark::State& state)
 {
