@@ -12,9 +12,11 @@
 #include <FreeImage.h>
 #include <QtWidgets/QCheckBox>
 
+#include <cstring>
+
 std::function<void(CAlignmentThread *, bool)> CAlignmentThread::s_JobObserver;
-void (*CAlignmentThread::s_pEncodeBlock)(uint16_t *, int, int, int) = MP_EncodeBlockDCT;
-void (*CAlignmentThread::s_pDecodeBlock)(uint16_t *, int, int, int) = MP_DecodeBlockDCT;
+int (*CAlignmentThread::s_pEncodeBlock)(uint16_t *, int, int, int) = MP_EncodeBlockDCT;
+int (*CAlignmentThread::s_pDecodeBlock)(uint16_t *, int, int, int) = MP_DecodeBlockDCT;
 
 CAlignmentThread::CAlignmentThread(int job) : m_iJob(job) {}
 
@@ -46,13 +48,18 @@ int storeMaps(CExposure *e, const QString &imageFile, const QString &mapFile, bo
     int result = 0;
     if (!e->m_bSynthetic && e->m_pImage) {
         // The image is transformed in place and back: memory then equals what a later load gives.
+        // A transform that failed leaves the buffer as it was: writing it would give a side file
+        // that does not decode to the image, so the save counts as failed instead.
         const bool transform = MP_UI_GetCompressData() != 0;
-        if (transform)
-            CAlignmentThread::s_pEncodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
-        result |= CExposureSeries::WriteBufferFiles(reinterpret_cast<const uint8_t *>(e->m_pImage), pixels * 6,
-                                                    imageFile, multithread);
-        if (transform)
-            CAlignmentThread::s_pDecodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
+        const int mode = saveMode();
+        if (transform && CAlignmentThread::s_pEncodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, mode) < 0) {
+            result |= 1;
+        } else {
+            result |= CExposureSeries::WriteBufferFiles(reinterpret_cast<const uint8_t *>(e->m_pImage), pixels * 6,
+                                                        imageFile, multithread);
+            if (transform && CAlignmentThread::s_pDecodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, mode) < 0)
+                result |= 1;
+        }
     }
     if (e->m_pGhostMap)
         result |= CExposureSeries::WriteBufferFiles(reinterpret_cast<const uint8_t *>(e->m_pGhostMap), pixels * 2,
@@ -65,10 +72,15 @@ void loadMaps(CExposure *e, const QString &imageFile, const QString &mapFile, QS
 {
     const int64_t pixels = int64_t(e->m_iWidth) * int64_t(e->m_iHeight);
     if (!e->m_bSynthetic && e->m_pImage) {
-        if (!ReadBufferChunks(reinterpret_cast<uint8_t *>(e->m_pImage), pixels * 6, imageFile))
+        bool complete = ReadBufferChunks(reinterpret_cast<uint8_t *>(e->m_pImage), pixels * 6, imageFile);
+        if (MP_UI_GetCompressData() != 0 &&
+            CAlignmentThread::s_pDecodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode()) < 0) {
+            // Undecoded data is no image: treated like a short side file.
+            std::memset(e->m_pImage, 0, size_t(pixels) * 6);
+            complete = false;
+        }
+        if (!complete)
             incomplete << imageFile;
-        if (MP_UI_GetCompressData() != 0)
-            CAlignmentThread::s_pDecodeBlock(e->m_pImage, e->m_iWidth, e->m_iHeight, saveMode());
     }
     if (e->m_pGhostMap && !ReadBufferChunks(reinterpret_cast<uint8_t *>(e->m_pGhostMap), pixels * 2, mapFile))
         incomplete << mapFile;
@@ -139,6 +151,28 @@ void CAlignmentThread::runJob()
         m_iResult = MP_MatchExposureByGamma(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight, m_fLuminance,
                                             m_fTarget, m_pImage, m_pPreviewImage);
         break;
+    case eJOB_MATCH_EXPOSURE_GAIN:
+        m_iResult = MP_MatchExposureByGain(m_iWidth, m_iHeight, m_iPreviewWidth, m_iPreviewHeight, m_fLuminance,
+                                           m_fTarget, m_pImage, m_pPreviewImage);
+        break;
+    case eJOB_BLUR_AT:
+    case eJOB_BRUSH_AT: {
+        // On a panorama the stroke goes on across the left and right edges.
+        auto stroke = [this](float x) {
+            if (m_iJob == eJOB_BLUR_AT) {
+                if (m_pMap)
+                    MP_BlurGrey16AtPos(m_iWidth, m_iHeight, x, m_fY, m_pMap, m_fRadius);
+            } else {
+                MP_AddGrey16BrushAtPos(m_iWidth, m_iHeight, x, m_fY, m_pMap, m_fRadius, m_fStrength);
+            }
+        };
+        stroke(m_fX);
+        if (MP_UI_GetPanoramaImage() == 1) {
+            stroke(m_fX - float(m_iWidth));
+            stroke(m_fX + float(m_iWidth));
+        }
+        break;
+    }
     case eJOB_STORE_MAPS:
         if (exposure)
             m_iResult |= storeMaps(exposure, m_strFile, m_strMapFile, m_bMultithreadCompression);

@@ -25,6 +25,9 @@ public:
         eJOB_BLUR_MAP = 9,
         eJOB_DEGHOST_WEIGHTS = 10,
         eJOB_MATCH_EXPOSURE = 11,
+        eJOB_MATCH_EXPOSURE_GAIN = 12,
+        eJOB_BLUR_AT = 13,
+        eJOB_BRUSH_AT = 14,
         eJOB_STORE_MAPS = 16,
         eJOB_LOAD_MAPS = 17,
         eJOB_WRITE_CHUNK = 18,
@@ -82,6 +85,9 @@ public:
     float m_fStrength = 0.5f;
     float m_fLuminance = 0.5f;
     float m_fTarget = 0.5f;
+    // Brush and blur jobs: the stroke's centre; radius in m_fRadius, strength in m_fStrength.
+    float m_fX = 0.0f;
+    float m_fY = 0.0f;
     QString m_strFile;
     QString m_strMapFile;
     uint8_t *m_pScratch = nullptr;
@@ -99,8 +105,8 @@ public:
     QStringList m_IncompleteFiles;
 
     // The block transform of the image side file; tests put a transform of their own here.
-    static void (*s_pEncodeBlock)(uint16_t *image, int width, int height, int flags);
-    static void (*s_pDecodeBlock)(uint16_t *image, int width, int height, int flags);
+    static int (*s_pEncodeBlock)(uint16_t *image, int width, int height, int flags);
+    static int (*s_pDecodeBlock)(uint16_t *image, int width, int height, int flags);
 
 private:
     void runJob();

@@ -9,6 +9,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/OpenCLKernelSettings.h"
 #include "engine/core/OpenCLManager.h"
+#include "engine/operators/hdr/MP_BlockDCT.h"
 #include "gui/OutOfProcessDecode.h"
 #include "gui/ShortcutManager.h"
 #include "postprocessing/PostProcessing.h"
@@ -223,11 +224,27 @@ int FuzzSeriesProject(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzBlockDecode(const uint8_t *data, size_t size)
+{
+    // Byte 0: the flags (every value 0..15), byte 1: the width; the rest is the side file's image.
+    if (size < 2)
+        return 0;
+    const int flags = data[0] & 15, width = 1 + data[1] % 24;
+    const size_t height = (size - 2) / (size_t(width) * 6);
+    if (height == 0 || height > 4096)
+        return 0;
+    std::vector<uint16_t> image(size_t(width) * height * 3);
+    std::memcpy(image.data(), data + 2, image.size() * 2);
+    (void)MP_DecodeBlockDCT(image.data(), width, int(height), flags);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
     {"collapsibles_ini", FuzzCollapsiblesIni}, {"mpop_ppm", FuzzMpopPpm},
     {"preset_file", FuzzPresetFile},
     {"series_project", FuzzSeriesProject},
+    {"block_dct", FuzzBlockDecode},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -28,6 +28,8 @@ int FuzzMpopPpm(const uint8_t *data, size_t size);
 int FuzzPresetFile(const uint8_t *data, size_t size);
 // The series' keys of a project file, read into a fresh series (side files missing).
 int FuzzSeriesProject(const uint8_t *data, size_t size);
+// An exposure side file's image as the block transform decodes it, under every flag value.
+int FuzzBlockDecode(const uint8_t *data, size_t size);
 
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {

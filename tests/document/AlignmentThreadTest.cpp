@@ -2,8 +2,10 @@
 #include "document/Exposure.h"
 #include "document/SeriesUtils.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StartupTables.h"
 #include "engine/image/MP_BoxBlur.h"
 #include "engine/operators/hdr/MP_Alignment.h"
+#include "engine/operators/hdr/MP_DeGhost.h"
 #include "engine/operators/hdr/MP_StandInCalls.h"
 #include "gui/ShellServices.h"
 #include "tests/document/Fixtures.h"
@@ -149,10 +151,8 @@ TEST_F(AlignmentThreadTest, AlignmentJobsReportTheirPassResult)
         pool.AddThread(job);
     pool.RunAll();
     EXPECT_EQ(pool.m_Threads[0]->m_iResult, -5);
-    // The detail passes answer "not needed"; rotation and zoom have no images to work on.
-    for (int i = 1; i < 3; ++i)
-        EXPECT_EQ(pool.m_Threads[i]->m_iResult, eALIGN_NOT_NEEDED) << jobs[i];
-    for (int i = 3; i < 5; ++i)
+    // The other passes have no images to work on.
+    for (int i = 1; i < 5; ++i)
         EXPECT_EQ(pool.m_Threads[i]->m_iResult, eALIGN_MISSING_BUFFER) << jobs[i];
 }
 
@@ -287,6 +287,8 @@ TEST_F(AlignmentThreadTest, StoreAndLoadMaps)
         }
         EXPECT_EQ(QFile::exists(image), !synthetic);
         EXPECT_TRUE(QFile::exists(ghost));
+        // The block transform may round: memory after the save is what a load gives.
+        const std::vector<uint16_t> saved(e.m_pImage, e.m_pImage + pattern.size());
         std::memset(e.m_pImage, 0, pattern.size() * 2);
         std::memset(e.m_pGhostMap, 0, 400);
         {
@@ -300,7 +302,7 @@ TEST_F(AlignmentThreadTest, StoreAndLoadMaps)
         }
         EXPECT_EQ(e.m_pGhostMap[150], 50);
         if (!synthetic) {
-            EXPECT_EQ(std::vector<uint16_t>(e.m_pImage, e.m_pImage + pattern.size()), pattern);
+            EXPECT_EQ(std::vector<uint16_t>(e.m_pImage, e.m_pImage + pattern.size()), saved);
         }
     }
     // A missing side file gives a non-zero result.
@@ -314,4 +316,27 @@ TEST_F(AlignmentThreadTest, StoreAndLoadMaps)
     t->m_strMapFile = folder.Path(QStringLiteral("fehlt auch"));
     pool.RunAll();
     EXPECT_NE(t->m_iResult, 0);
+}
+
+TEST_F(AlignmentThreadTest, BrushJobContinuesAcrossThePanoramaEdges)
+{
+    MP_FillClampShortTable();
+    for (const int panorama : {0, 1}) {
+        MP_UI_SetPanoramaImage(panorama);
+        std::vector<int16_t> map(64 * 48, 0);
+        CAlignmentThreadPool pool(0);
+        CAlignmentThread *t = pool.AddThread(CAlignmentThread::eJOB_BRUSH_AT);
+        t->m_iWidth = 64;
+        t->m_iHeight = 48;
+        t->m_pMap = map.data();
+        t->m_fX = 1.0f;
+        t->m_fY = 20.0f;
+        t->m_fRadius = 5.0f;
+        t->m_fStrength = -1.0f;
+        pool.RunAll();
+        EXPECT_EQ(map[20 * 64 + 1], -32767);
+        // Distance 3 to the centre across the right edge.
+        EXPECT_EQ(map[20 * 64 + 62], panorama ? int(16.0f * (-32767.0f / 25.0f)) : 0) << panorama;
+    }
+    MP_UI_SetPanoramaImage(0);
 }

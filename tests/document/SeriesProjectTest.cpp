@@ -1,6 +1,7 @@
 // The series in a project file and its side files.
 #include "tests/document/SeriesFixture.h"
 
+#include "engine/core/MP_Types.h"
 #include "engine/operators/hdr/MP_DeGhost.h"
 
 #include <QtCore/QFile>
@@ -221,10 +222,12 @@ TEST_F(SeriesProjectTest, LossyBlockTransformLeavesMemoryAsALoadGivesIt)
     CAlignmentThread::s_pEncodeBlock = [](uint16_t *image, int w, int h, int) {
         for (size_t i = 0; i < size_t(w) * h * 3; ++i)
             image[i] = uint16_t(image[i] ^ 0x5A5A);
+        return 0;
     };
     CAlignmentThread::s_pDecodeBlock = [](uint16_t *image, int w, int h, int) {
         for (size_t i = 0; i < size_t(w) * h * 3; ++i)
             image[i] = uint16_t((image[i] ^ 0x5A5A) & 0xFFF0);
+        return 0;
     };
     MP_UI_SetCompressData(1);
     for (const int level : {1, 5}) {
@@ -240,4 +243,36 @@ TEST_F(SeriesProjectTest, LossyBlockTransformLeavesMemoryAsALoadGivesIt)
         ASSERT_EQ(loaded.GetExposureCount(), 1);
         EXPECT_EQ(Image(loaded.m_Exposures.front()), Image(s.m_Exposures.front()));
     }
+}
+
+TEST_F(SeriesProjectTest, BlockTransformThatCannotRunFailsTheSaveOrZeroesTheLoad)
+{
+    MP_UI_SetCompressData(1);
+    CAlignmentThread::s_pEncodeBlock = [](uint16_t *, int, int, int) { return int(MP_OUTOFMEMORY); };
+    {
+        CExposureSeries s;
+        Fill(s, {0.5f});
+        const std::vector<uint16_t> original = Image(s.m_Exposures.front());
+        Save(s);
+        EXPECT_TRUE(messages.Contains(QStringLiteral("Dateifehler: Eine Datei konnte nicht geschrieben werden")));
+        EXPECT_FALSE(messages.Contains(QStringLiteral("Projekt gespeichert")));
+        EXPECT_EQ(Image(s.m_Exposures.front()), original);
+    }
+    // A save that wrote the file but could not decode the buffer back fails as well.
+    messages.texts.clear();
+    CAlignmentThread::s_pEncodeBlock = MP_EncodeBlockDCT;
+    CAlignmentThread::s_pDecodeBlock = [](uint16_t *, int, int, int) { return int(MP_OUTOFMEMORY); };
+    CExposureSeries s;
+    Fill(s, {0.5f});
+    Save(s);
+    EXPECT_TRUE(messages.Contains(QStringLiteral("Dateifehler:")));
+    EXPECT_FALSE(messages.Contains(QStringLiteral("Projekt gespeichert")));
+    // Loading with a decoder that fails gives a zeroed image and no message box.
+    messages.texts.clear();
+    CExposureSeries loaded;
+    Load(loaded);
+    ASSERT_EQ(loaded.GetExposureCount(), 1);
+    const std::vector<uint16_t> image = Image(loaded.m_Exposures.front());
+    EXPECT_EQ(image, std::vector<uint16_t>(image.size(), 0));
+    EXPECT_TRUE(messages.Contains(QStringLiteral("Projekt geladen")));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_NeighbourSettings.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/operators/hdr/MP_AlignDetail.h"
 #include "engine/operators/hdr/MP_AlignResample.h"
 #include "engine/operators/hdr/MP_AlignSearch.h"
 #include "engine/operators/hdr/MP_Alignment.h"
@@ -220,9 +221,27 @@ int ZoomPass(SPass& p, std::uint8_t* scratch, int pass, int interpolation, int* 
     return result;
 }
 
+// Grid search, smoothing and warp; the frame as for the global passes, without a rectangle.
+int DetailPass(SPass& p, std::uint8_t* scratch, int interpolation, float accuracy, float radiusFactor, int cellSize,
+               float fraction)
+{
+    if (const int r = PrepareBitmap(p, scratch, false))
+        return r;
+    p.eq0 = MP_CalcMTBEquality(p.reference, p.buffers.bitmap, p.width, p.height);
+    if (p.eq0 >= MP_def_pic_percentil_for_equal)
+        return eALIGN_NOT_NEEDED;
+    const SDetailGeometry geometry = DetailGeometry(p.width, p.height, accuracy, radiusFactor, cellSize, fraction);
+    const std::vector<SGridPoint> grid = DetailGrid(p.width, p.height, geometry.n);
+    std::vector<SGridPoint> moved = grid;
+    SearchDetailGrid(Pair(p), geometry, grid, moved);
+    MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), p.g, p.width, p.height, p.image, p.buffers.moved);
+    WarpDetailGrid(interpolation, p.width, p.height, geometry.n, grid, moved, p.image, p.buffers.moved);
+    return Conclude(p, false, 0.0f);
+}
+
 void PrintPass(const char* label, float eq0, float eq1, double start)
 {
-    if (MP_UI_GetVerbose())
+    if (label && MP_UI_GetVerbose())
         printf("%s %f -> %f | Time:%9.2f ms \r\n", label, double(eq0), double(eq1), MP_GetTimeSince(start));
 }
 
@@ -302,4 +321,20 @@ int AlignZoom(int pass, int g, std::uint8_t* scratch, std::uint16_t* master, std
 {
     return RunPass("AlignZoom", "AlignZoom  ", g, master, image, width, height, reference, eq0, eq1,
                    [&](SPass& p) { return ZoomPass(p, scratch, pass, interpolation, left, top, right, bottom); });
+}
+
+int AlignDetail(int g, std::uint8_t* scratch, std::uint16_t* master, std::uint16_t* image, int width, int height,
+                int interpolation, float accuracy, float radiusFactor, int cellSize, float fraction, float* eq0,
+                float* eq1, const std::uint8_t* reference)
+{
+    return RunPass("AlignDetail", nullptr, g, master, image, width, height, reference, eq0, eq1, [&](SPass& p) {
+        return DetailPass(p, scratch, interpolation, accuracy, radiusFactor, cellSize, fraction);
+    });
+}
+
+int AlignMikro(int g, std::uint8_t* scratch, std::uint16_t* master, std::uint16_t* image, int width, int height,
+               int interpolation, float* eq0, float* eq1, const std::uint8_t* reference)
+{
+    return RunPass("AlignMikro", nullptr, g, master, image, width, height, reference, eq0, eq1,
+                   [&](SPass& p) { return DetailPass(p, scratch, interpolation, 0.0f, 0.0f, 10, 0.9f); });
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Threshold bitmaps, the memory probe, the zoom table and the alignment passes that the series
-// calls. Translation, rotation and zoom are complete; the detail passes are still stand-ins
-// that answer -4 (no alignment needed) and leave their image untouched. Every pass notes its
+// calls: translation, rotation, zoom and the detail passes. Every pass notes its
 // call in the call record (MP_StandInCalls.h), through which tests script other results; without
 // a script each returns its own result.
 

@@ -1,7 +1,10 @@
 #pragma once
-// Deghosting, exposure matching and the block transform of the series' side files. Until they
-// are built they are stand-ins: deghosting marks nothing, matching changes nothing and the block
-// transform is the identity; each call is noted in the stand-in record (MP_StandInCalls.h).
+// Deghosting of the series, with the ghost-map brush, exposure matching and the block transform
+// of the side files; each call is noted in the call record (MP_StandInCalls.h).
+
+#include "engine/operators/hdr/MP_BlockDCT.h"
+#include "engine/operators/hdr/MP_ExposureMatch.h"
+#include "engine/operators/hdr/MP_GhostBrush.h"
 
 #include <cstdint>
 
@@ -15,10 +18,3 @@ void MP_CalcDeGhostReferenceMTBLocal(const std::uint16_t* image, std::uint8_t* b
 int MP_CalcDeGhostWeights(int width, int height, int fullWidth, int fullHeight, const std::uint16_t* image,
                           const std::uint8_t* reference, std::int16_t* previewMap, std::int16_t* fullMap,
                           float strength);
-// Re-exposes the full and preview images so that the preview's mean reaches target: 0, or -1
-// without memory (nothing changed).
-int MP_MatchExposureByGamma(int fullWidth, int fullHeight, int width, int height, float current, float target,
-                            std::uint16_t* fullImage, std::uint16_t* previewImage);
-// In-place transform of an image before it is compressed into a side file, and its inverse.
-void MP_EncodeBlockDCT(std::uint16_t* image, int width, int height, int flags);
-void MP_DecodeBlockDCT(std::uint16_t* image, int width, int height, int flags);

@@ -1,7 +1,7 @@
 #pragma once
-// Call record of the alignment, deghosting, exposure-matching and block-transform functions
-// while they are stand-ins: each call is noted by name, and a test may script the result a call
-// returns. Safe from several job threads at once.
+// Call record of the alignment, deghosting, exposure-matching and block-transform functions:
+// each call is noted by name, and a test may script the result a call returns, so that the
+// series can be tested without real pictures. Safe from several job threads at once.
 
 #include <functional>
 #include <string>
