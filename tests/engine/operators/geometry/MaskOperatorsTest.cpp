@@ -309,7 +309,7 @@ TEST_F(MaskOperatorsTest, TinyPicturesPanoramaAndWildRows)
                         for (int r = 0; r < MP_MAX_PARAMETER; ++r)
                             for (int i = 0; i < 12; ++i)
                                 p->p[r][i] = wild;
-                    p->previewscalingfactor = wild == wild ? 1.0f : nan;
+                    p->previewscalingfactor = wild;  // huge radii and NaN reach the blurs too
                     EXPECT_EQ(run(k.key, w, h, src, dst, p.get()), 0);
                 }
             }
