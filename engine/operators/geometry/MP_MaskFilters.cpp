@@ -7,7 +7,6 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Types.h"
 #include "engine/image/MP_ImageBands.h"
-#include "engine/operators/denoise/MP_DenoiseClassic.h"
 
 #include <cstddef>
 #include <cstring>
@@ -40,6 +39,24 @@ struct Cols {
     int l, c, r;
 };
 inline Cols colsOf(int x, int w) { return {x > 0 ? x - 1 : 0, x, x < w - 1 ? x + 1 : w - 1}; }
+
+struct Sorted3 {
+    int lo, mid, hi;
+};
+inline int min2(int p, int q) { return p < q ? p : q; }
+inline int max2(int p, int q) { return p > q ? p : q; }
+inline int median3(int p, int q, int r) { return max2(min2(p, q), min2(max2(p, q), r)); }
+inline Sorted3 sort3(int p, int q, int r)
+{
+    const int lo = min2(p, q), hi = max2(p, q);
+    return {min2(lo, r), median3(p, q, r), max2(hi, r)};
+}
+// The median of nine from three sorted columns: the median of the largest low, the median
+// middle and the smallest high.
+inline int median9(const Sorted3& l, const Sorted3& c, const Sorted3& r)
+{
+    return median3(max2(max2(l.lo, c.lo), r.lo), median3(l.mid, c.mid, r.mid), min2(min2(l.hi, c.hi), r.hi));
+}
 
 int runFilter(MP_TaskFunc worker, int passes, int width, int height, std::uint16_t* plane)
 {
@@ -110,10 +127,14 @@ void MP_TaskMedianGrey16Row(TaskFuncParams tp)
         const std::uint16_t* b = jb.from + static_cast<std::size_t>(y) * w;
         const std::uint16_t* c = jb.from + static_cast<std::size_t>(y < h - 1 ? y + 1 : h - 1) * w;
         std::uint16_t* out = jb.to + static_cast<std::size_t>(y) * w;
+        // Sorted columns slide along the row: each column is sorted once, not three times.
+        auto column = [&](int x) { return sort3(a[x], b[x], c[x]); };
+        Sorted3 left = column(0), centre = left, right = column(w > 1 ? 1 : 0);
         for (int x = 0; x < w; ++x) {
-            const Cols cs = colsOf(x, w);
-            const std::uint16_t p[9] = {a[cs.l], a[cs.c], a[cs.r], b[cs.l], b[cs.c], b[cs.r], c[cs.l], c[cs.c], c[cs.r]};
-            out[x] = MP_DenoiseClassic::MP_Median9(p);
+            out[x] = static_cast<std::uint16_t>(median9(left, centre, right));
+            left = centre;
+            centre = right;
+            right = column(x + 2 < w ? x + 2 : w - 1);
         }
     }
 }

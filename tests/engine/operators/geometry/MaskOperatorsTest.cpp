@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -213,6 +214,28 @@ TEST_F(MaskOperatorsTest, ThreeByThreeFilters)
     EXPECT_EQ(twice, again);
     MP_MT_MedianGrey16(1, 6, 4, again.data());
     EXPECT_EQ(thrice, again);
+
+    // Against the fifth of the nine clamped neighbours, sorted, on random planes of odd shapes.
+    for (auto [w, h] : {std::pair{13, 9}, std::pair{1, 5}, std::pair{6, 1}, std::pair{2, 2}}) {
+        Plane v(w * h);
+        unsigned seed = 99;
+        for (auto& x : v) {
+            seed = seed * 1103515245u + 12345u;
+            x = static_cast<std::uint16_t>(seed >> 16);
+        }
+        Plane expected(v.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::vector<std::uint16_t> nb;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        nb.push_back(v[MP_clampInt(y + dy, 0, h - 1) * w + MP_clampInt(x + dx, 0, w - 1)]);
+                std::sort(nb.begin(), nb.end());
+                expected[y * w + x] = nb[4];
+            }
+        ASSERT_EQ(MP_MT_MedianGrey16(1, w, h, v.data()), 0);
+        EXPECT_EQ(v, expected) << w << " x " << h;
+    }
 
     // Errors leave the plane unchanged.
     struct Case {
