@@ -7,12 +7,15 @@
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Classifiers.h"
+#include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/operators/geometry/MP_MaskPlanes.h"
 
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -424,6 +427,83 @@ TEST_F(Chain, MaskOperatorRestrictsTheFollowingOperators)
     // Left half: no selection, the mask operator's own output returns. Right half: the sharpen.
     EXPECT_EQ(out[0], 777);
     EXPECT_EQ(out[3 * (w - 1)], (1000u * 16383u + 777u) >> 14);
+}
+
+// The real mask drivers in the chain: two masks select their stretched intersection, the next
+// operator is blended through it, "Maske entfernen" ends the blending and a later mask starts
+// from a fresh selection.
+TEST_F(Chain, RealMaskDriversNarrowBlendAndRemove)
+{
+    const int w = 64, h = 48;
+    const std::size_t n = std::size_t(w) * h;
+    using Plane = std::vector<std::uint16_t>;
+    std::vector<std::string> seen;
+    Plane lumSel, bothSel, selBeforeLastMask, imageAfterThird, imageBeforeLastMask, maskInput;
+    MP_Params colourRecord{};
+    effect_ = [&](const SPPEngineRun &run) {
+        const std::string k = run.kernel;
+        seen.push_back(k);
+        if (k == "MP_calcPixelMaskRemove" && MP_GetMaskImageBuffer())
+            imageAfterThird.assign(run.source, run.source + 3 * n);
+        if (k.rfind("MP_calcPixelMask", 0) == 0) {
+            if (seen.size() == 1)
+                maskInput.assign(run.source, run.source + 3 * n);
+            if (seen.size() == 2)
+                colourRecord = *run.params;
+            if (seen.size() == 6) {
+                selBeforeLastMask.assign(MP_GetMaskBuffer(), MP_GetMaskBuffer() + n);
+                imageBeforeLastMask.assign(run.source, run.source + 3 * n);
+            }
+            ASSERT_EQ(MP_ExecuteKernelOnCPU(run.kernel, run.width, run.height, run.source, run.destination, 6, 6,
+                                            run.params, -1, 0.0f, 0.0f),
+                      0);
+            if (seen.size() == 1)
+                lumSel.assign(MP_GetMaskBuffer(), MP_GetMaskBuffer() + n);
+            if (seen.size() == 2)
+                bothSel.assign(MP_GetMaskBuffer(), MP_GetMaskBuffer() + n);
+            return;
+        }
+        const std::uint16_t value = k == "MP_calcPixelColorIntensity" ? 1000 : 2000;
+        for (std::size_t i = 0; i < 3 * n; ++i)
+            run.destination[i] = value;
+    };
+    const std::initializer_list<std::initializer_list<float>> kindRows = {{0.5f}, {0.1f}, {0.5f}, {0.0f}, {0.0f}};
+    preset_.m_vecOperators = {
+        makeOperator("MP_calcPixelMaskLuminance", kindRows),
+        makeOperator("MP_calcPixelMaskColor", {{0.5f}, {0.1f}, {0.5f}, {0.0f}, {0.0f}, {0, 0, 0.8f, 0.6f, 0.45f}}),
+        makeOperator("MP_calcPixelColorIntensity", {{0.7f}}),
+        makeOperator("MP_calcPixelMaskRemove", {}),
+        makeOperator("MP_calcPixelSharpen", {{0.5f}}),
+        makeOperator("MP_calcPixelMaskLuminance", kindRows),
+        makeOperator("MP_calcPixelSharpen", {{0.5f}})};
+    process(w, h);
+    ASSERT_EQ(seen.size(), 7u);
+
+    // The colour mask alone on the same picture, then the intersection re-stretched.
+    MP_FreeMaskBuffers();
+    MP_AllocMaskBuffers(w, h);
+    Plane src = maskInput, dst = maskInput;
+    ASSERT_EQ(MP_ExecuteKernelOnCPU("MP_calcPixelMaskColor", w, h, src.data(), dst.data(), 6, 6, &colourRecord, -1,
+                                    0.0f, 0.0f),
+              0);
+    Plane expected(n);
+    for (std::size_t i = 0; i < n; ++i)
+        expected[i] = std::min(lumSel[i], MP_GetMaskWorkBuffer()[i]);
+    MP_FreeMaskBuffers();
+    MP_MT_NormalizeGrey16(expected.data(), w, h, nullptr);
+    EXPECT_EQ(bothSel, expected);
+    EXPECT_NE(bothSel, lumSel);
+
+    // The third operator is blended through the selection with the image the masks left.
+    ASSERT_EQ(imageAfterThird.size(), 3 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t f = bothSel[i] >> 2;
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(imageAfterThird[3 * i + c], (1000u * f + maskInput[3 * i + c] * (16384u - f)) >> 14) << i;
+    }
+    // After "Maske entfernen" the sharpen replaced everything; the later mask starts afresh.
+    EXPECT_EQ(imageBeforeLastMask, Plane(3 * n, 2000));
+    EXPECT_EQ(selBeforeLastMask, Plane(n, 65535));
 }
 
 TEST_F(Chain, LUTStepSkippedOrReused)

@@ -37,20 +37,6 @@ inline void runFlatBands(MP_TaskFunc fn, MP_JobBlock& jb, int height, int bands)
     MP_MT_RunImageBands(fn, &jb.task, height, bands, true);
 }
 
-// Luminance addition and polarity applied to a generator value b at luminance l.
-inline std::uint16_t finishMaskValue(int b, int l, float lumAdd, bool invert)
-{
-    int a = 0;
-    if (lumAdd > 0.0f)
-        a = 2 * MP_max(0, l - 32768);
-    else if (lumAdd < 0.0f)
-        a = 2 * MP_min(l, 32767) - 65534;
-    int v = b + static_cast<int>(static_cast<float>(a) * lumAdd);
-    if (v > 65535)
-        v = 65535;
-    return static_cast<std::uint16_t>(invert ? 65535 - v : v);
-}
-
 // Detail index of an edge column: only the neighbours inside the image (left and right wrap
 // around the row in panorama mode), normalised by the weights present.
 int edgeDetailIndex(const MP_JobBlock& jb, int x, int y, float f)
@@ -309,11 +295,11 @@ void MP_TaskGrey16DetailRow(TaskFuncParams tp)
             const float var = sq(a0) + 2.0f * sq(a1) + sq(a2) + 2.0f * sq(b0) + 4.0f * sq(b1) + 2.0f * sq(b2) + sq(c0)
                               + 2.0f * sq(c1) + sq(c2);
             const int index = static_cast<int>((var * innerScale + f) * 524288.0f) & (MP_DETAIL_POW_TABLE_SIZE - 1);
-            out[x] = finishMaskValue(MP_DetailPowTable[index], b1, lumAdd, invert);
+            out[x] = MP_FinishMaskValue(MP_DetailPowTable[index], b1, lumAdd, invert);
         }
         for (int x : {0, w - 1}) {
             const int index = edgeDetailIndex(jb, x, y, f) & (MP_DETAIL_POW_TABLE_SIZE - 1);
-            out[x] = finishMaskValue(MP_DetailPowTable[index], mid[x], lumAdd, invert);
+            out[x] = MP_FinishMaskValue(MP_DetailPowTable[index], mid[x], lumAdd, invert);
             if (w == 1)
                 break;
         }
@@ -368,7 +354,7 @@ void MP_TaskGrey16ArtifactRow(TaskFuncParams tp)
         std::uint16_t* out = jb.work_plane + static_cast<std::size_t>(y) * w;
         const int* row = base[y & 7];
         for (int x = 0; x < w; ++x)
-            out[x] = finishMaskValue(row[x & 7], L[x], lumAdd, invert);
+            out[x] = MP_FinishMaskValue(row[x & 7], L[x], lumAdd, invert);
     }
 }
 
@@ -421,4 +407,63 @@ void MP_MT_BlendRGB16ByMask(int width, int height, const std::uint16_t* a, std::
     jb.blend_b = b;
     jb.blend_mask = mask;
     runFlatBands(MP_TaskBlendRGB16ByMaskRow, jb, height, MP_WorkerCount());
+}
+
+void MP_TaskGrey16MinRow(TaskFuncParams tp)
+{
+    const MP_JobBlock& jb = jobOf(tp);
+    const std::size_t w = static_cast<std::size_t>(jb.width);
+    const std::size_t end = static_cast<std::size_t>(tp.y1) * w;
+    const std::uint16_t* s = jb.work_plane;
+    std::uint16_t* d = jb.dst;
+    for (std::size_t i = static_cast<std::size_t>(tp.y0) * w; i < end; ++i)
+        d[i] = s[i] < d[i] ? s[i] : d[i];
+}
+
+void MP_MT_MinGrey16(std::uint16_t* dst, const std::uint16_t* src, int width, int height, const MP_Params* params)
+{
+    if (!dst || !src || width <= 0 || height <= 0)
+        return;
+    MP_JobBlock& jb = resetJob();
+    jb.width = width;
+    jb.height = height;
+    jb.dst = dst;
+    jb.work_plane = const_cast<std::uint16_t*>(src);
+    jb.task.params = const_cast<MP_Params*>(params);
+    runFlatBands(MP_TaskGrey16MinRow, jb, height, MP_FourStepBandCount(MP_WorkerCount(), width, height));
+}
+
+void MP_TaskShowMaskInRGB16Row(TaskFuncParams tp)
+{
+    const MP_JobBlock& jb = jobOf(tp);
+    const std::size_t w = static_cast<std::size_t>(jb.width);
+    const std::size_t end = static_cast<std::size_t>(tp.y1) * w;
+    const int k = jb.show_weight;
+    const int keep = 16384 - k;
+    const std::uint16_t* m = jb.work_plane;
+    std::uint16_t* img = jb.dst;
+    for (std::size_t i = static_cast<std::size_t>(tp.y0) * w; i < end; ++i) {
+        const int km = k * m[i];
+        std::uint16_t* px = img + 3 * i;
+        for (int c = 0; c < 3; ++c) {
+            const int r = (px[c] * keep + km) >> 14;
+            // Through the float channel form and back, as every displayed channel goes.
+            px[c] = MP_StoreU16(static_cast<float>(r) * MP_INV65535);
+        }
+    }
+}
+
+void MP_MT_ShowMaskInRGB16(std::uint16_t* image, const std::uint16_t* mask, int width, int height, int weight,
+                           const MP_Params* params)
+{
+    if (weight < 3 || !image || !mask || width <= 0 || height <= 0)
+        return;
+    MP_JobBlock& jb = resetJob();
+    jb.width = width;
+    jb.height = height;
+    jb.dst = image;
+    jb.work_plane = const_cast<std::uint16_t*>(mask);
+    jb.show_weight = MP_min(weight, 16384);
+    jb.task.params = const_cast<MP_Params*>(params);
+    runFlatBands(MP_TaskShowMaskInRGB16Row, jb, height, MP_FourStepBandCount(MP_WorkerCount(), width, height));
 }

@@ -34,6 +34,21 @@ struct MP_JobBlock {
     int weights[3];                  // 14-bit luminance weights
     int wrapColumns;                 // panorama: edge neighbours wrap around the row
     TaskFuncParams task;
+    // Mask operators: picked colour, shape points and extent, horizon, colour-range strength,
+    // min-max bounds and the display weight of the selection.
+    float target_r;
+    float target_g;
+    float target_b;
+    float pos_x;
+    float pos_y;
+    float pos2_x;
+    float pos2_y;
+    float extent;
+    float horizon_y;
+    float strength;
+    float black_point;
+    float white_point;
+    int show_weight;  // 0..16384
 };
 
 extern MP_JobBlock g_MaskJob;
@@ -75,6 +90,17 @@ void MP_MT_CalcGrey16DetailMask(float amount, float lumAdd, float polarity, int 
 void MP_MT_CalcGrey16ArtifactMask(float amount, float lumAdd, float polarity, int bands, int width, int height,
                                   const std::uint16_t* lum, std::uint16_t* out, const MP_Params* params);
 
+// dst = min(dst, src) per value.
+void MP_MT_MinGrey16(std::uint16_t* dst, const std::uint16_t* src, int width, int height, const MP_Params* params);
+// Mixes the mask into every channel as grey with weight k / 16384; nothing below k = 3.
+void MP_MT_ShowMaskInRGB16(std::uint16_t* image, const std::uint16_t* mask, int width, int height, int weight,
+                           const MP_Params* params);
+// Soft 3 x 3 erosion and 3 x 3 median in place, `passes` times, through the engine's scratch
+// block: -2 for a null plane, -7 for a size that is not positive, -1 when the scratch block
+// cannot be had (the plane is then unchanged), otherwise 0.
+int MP_MT_SoftErodeGrey16(int passes, int width, int height, std::uint16_t* plane);
+int MP_MT_MedianGrey16(int passes, int width, int height, std::uint16_t* plane);
+
 // b = mask x b + (1 - mask) x a per pixel with 14-bit weights (f = m >> 2): a mask of 0 gives a
 // exactly, 65535 gives (16383 b + a) >> 14. Nothing when a buffer is null.
 void MP_MT_BlendRGB16ByMask(int width, int height, const std::uint16_t* a, std::uint16_t* b, const std::uint16_t* mask);
@@ -88,3 +114,23 @@ void MP_TaskGrey16DetailRow(TaskFuncParams tp);
 void MP_TaskGrey16InvertRow(TaskFuncParams tp);
 void MP_TaskGrey16ArtifactRow(TaskFuncParams tp);
 void MP_TaskBlendRGB16ByMaskRow(TaskFuncParams tp);
+void MP_TaskGrey16MinRow(TaskFuncParams tp);
+void MP_TaskShowMaskInRGB16Row(TaskFuncParams tp);
+// Workers of the two 3 x 3 filters; they read the job block of MP_MaskFilters.cpp.
+void MP_TaskSoftErodeGrey16Row(TaskFuncParams tp);
+void MP_TaskMedianGrey16Row(TaskFuncParams tp);
+
+// Luminance addition and polarity applied to a generator value b at luminance l: the finish
+// shared by the detail, artefact and mask-kind generators.
+inline std::uint16_t MP_FinishMaskValue(int b, int l, float lumAdd, bool invert)
+{
+    int a = 0;
+    if (lumAdd > 0.0f)
+        a = 2 * (l > 32768 ? l - 32768 : 0);
+    else if (lumAdd < 0.0f)
+        a = 2 * (l < 32767 ? l : 32767) - 65534;
+    int v = b + static_cast<int>(static_cast<float>(a) * lumAdd);
+    if (v > 65535)
+        v = 65535;
+    return static_cast<std::uint16_t>(invert ? 65535 - v : v);
+}

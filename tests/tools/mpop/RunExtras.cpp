@@ -38,7 +38,7 @@ bool toFloat(const std::string& t, float& v)
 bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtras& extras, std::string& error)
 {
     const std::string& a = args[i];
-    if (a != "--texture" && a != "--texture8" && a != "--video" && a != "--scale")
+    if (a != "--texture" && a != "--texture8" && a != "--video" && a != "--scale" && a != "--mask-buffers")
         return false;
     if (i + 1 >= args.size()) {
         error = "run: " + a + " needs a value";
@@ -65,6 +65,16 @@ bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtr
         extras.haveVideo = true;
         extras.videoIndex = static_cast<int>(index);
         extras.videoRate = rate;
+    } else if (a == "--mask-buffers") {
+        const std::size_t comma = v.find(',');
+        long long mw = 0, mh = 0;
+        if (comma == std::string::npos || !toInt(v.substr(0, comma), 1, 65535, mw)
+            || !toInt(v.substr(comma + 1), 1, 65535, mh)) {
+            error = "run: --mask-buffers needs WIDTH,HEIGHT of 1..65535 each, got '" + v + "'";
+            return true;
+        }
+        extras.maskWidth = static_cast<int>(mw);
+        extras.maskHeight = static_cast<int>(mh);
     } else {
         float s = 0.0f;
         if (!toFloat(v, s) || s <= 0.0f || s > 1.0f) {
@@ -108,6 +118,14 @@ bool applyRunExtras(const RunExtras& extras, MP_Params& params, std::string& err
     }
     if (extras.haveScale)
         params.previewscalingfactor = extras.scale;
+    if (extras.maskWidth > 0) {
+        MP_FreeMaskBuffers();
+        MP_AllocMaskBuffers(extras.maskWidth, extras.maskHeight);
+        if (!MP_GetMaskBuffer() || !MP_GetMaskWorkBuffer()) {
+            error = "run: out of memory for the mask buffers";
+            return false;
+        }
+    }
     return true;
 }
 

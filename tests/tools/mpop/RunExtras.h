@@ -22,6 +22,8 @@ struct RunExtras {
     float videoRate = 0.0f;
     bool haveScale = false;
     float scale = 1.0f;
+    int maskWidth = 0;  // mask buffers of this size before the run (0: none)
+    int maskHeight = 0;
 };
 
 // Consumes args[i] (and its value) when it is one of these options: true when handled, with

@@ -31,6 +31,8 @@ const char kUsage[] =
     "           [--video INDEX,RATE] [--scale S]: a picture into texture slot SLOT as 16-bit\n"
     "           RGB (--texture8: packed 8-bit RGB of the high bytes), the video frame index\n"
     "           and frame rate, and the preview scaling factor (0 < S <= 1)\n"
+    "           [--mask-buffers W,H]: the chain's mask buffers of that size (selection all\n"
+    "           selected) before the run, as a chain prepares them for a mask operator\n"
     "  mpop diff A.ppm B.ppm                       differing samples and the largest difference\n"
     "  mpop stat IMG.ppm                           min, max and mean per channel\n"
     "  mpop preset dump FILE                       reads a preset file and prints its operators,\n"
