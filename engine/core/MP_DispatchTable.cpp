@@ -346,9 +346,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelPopart", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPsycho", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelSoftContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelLuminanceContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelSoftDetail", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelSoftContour", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelSoftRGBContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelSoftBorderlight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},

@@ -52,6 +52,9 @@ struct MP_JobBlock {
     float level_falloff;
     std::int32_t level_count;
     std::uint16_t* strength_plane;
+    // Soft contrast family: the half-luminance plane (signed 16-bit, 0..32767) of the soft
+    // operators.
+    std::int16_t* grey_plane;
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
