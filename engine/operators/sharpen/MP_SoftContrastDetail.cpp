@@ -23,7 +23,6 @@ using MP_Operators::MP_JobBlock;
 
 namespace {
 
-constexpr float kQ = 1.5259022e-05f;
 constexpr int kGeometryRow = 4;
 
 MP_JobBlock g_job;
@@ -92,44 +91,27 @@ void softRows(const TaskFuncParams& tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
     const MP_Params* p = tp.params;
-    const bool geo = Blended && p->geometry_needed != 0;
-    for (int y = tp.y0; y < tp.y1; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width);
-        const std::uint16_t* s = j.src + 3 * row;
-        std::uint16_t* d = j.dst + 3 * row;
-        const std::int16_t* plane = j.grey_plane + row;
-        for (int x = 0; x < j.width; ++x, s += 3, d += 3) {
-            if constexpr (!Blended) {
-                const PixelGain k = gainOf<Contrast>(p, j, s, plane[x]);
-                const float f = k.J * k.g + 1.0f - k.J;
-                const float r = s[0] * f, g = s[1] * f, b = s[2] * f;
-                d[0] = MP_ClampU16(r);
-                d[1] = MP_ClampU16(g);
-                d[2] = MP_ClampU16(b);
-            } else {
-                const float t = geo ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, kGeometryRow, p) : 1.0f;
-                if (!(t > 0.0f)) {
-                    const std::uint16_t r = s[0], g = s[1], b = s[2];
-                    d[0] = r;
-                    d[1] = g;
-                    d[2] = b;
-                    continue;
-                }
-                const PixelGain k = gainOf<Contrast>(p, j, s, plane[x]);
-                const MP_float3 O{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-                auto mix = [&](float S) {
-                    const float gs = Contrast ? MP_fmin(k.g * S, 1.0f) : MP_clamp01(k.g * S);
-                    return (1.0f - k.J) * S + k.J * gs;
-                };
-                MP_float3 R{mix(O.r), mix(O.g), mix(O.b)};
-                MP_float3 res = MP_calcLayerMethodOpacity(O, R, j.blend_type, j.opacity);
-                if (t < 1.0f)
-                    res = MP_calcGeometryMethodBlend(O, res, t);
-                d[0] = MP_StoreU16(res.r);
-                d[1] = MP_StoreU16(res.g);
-                d[2] = MP_StoreU16(res.b);
-            }
-        }
+    auto planeAt = [&](int x, int y) {
+        return j.grey_plane[static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x];
+    };
+    if constexpr (!Blended) {
+        MP_SoftPlainRows(tp, [&](const std::uint16_t* s, std::uint16_t* d, int x, int y) {
+            const PixelGain k = gainOf<Contrast>(p, j, s, planeAt(x, y));
+            const float f = k.J * k.g + 1.0f - k.J;
+            const float r = s[0] * f, g = s[1] * f, b = s[2] * f;
+            d[0] = MP_ClampU16(r);
+            d[1] = MP_ClampU16(g);
+            d[2] = MP_ClampU16(b);
+        });
+    } else {
+        MP_SoftBlendRows(tp, kGeometryRow, [&](const std::uint16_t* s, const MP_float3& O, int x, int y) {
+            const PixelGain k = gainOf<Contrast>(p, j, s, planeAt(x, y));
+            auto mix = [&](float S) {
+                const float gs = Contrast ? MP_fmin(k.g * S, 1.0f) : MP_clamp01(k.g * S);
+                return (1.0f - k.J) * S + k.J * gs;
+            };
+            return MP_float3{mix(O.r), mix(O.g), mix(O.b)};
+        });
     }
 }
 

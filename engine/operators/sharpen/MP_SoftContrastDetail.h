@@ -7,8 +7,12 @@
 // src and dst may be one buffer: every output pixel reads only its own source pixel and the
 // plane.
 
+#include "engine/core/MP_GeometrySets.h"
+#include "engine/core/MP_LayerMethod.h"
+#include "engine/core/MP_Math.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_TaskPool.h"
+#include "engine/operators/MP_OperatorJob.h"
 
 #include <cstdint>
 
@@ -57,6 +61,50 @@ inline float MP_SoftOverlayGain(float L, float P, float absS)
 }
 // Curve weight of a unit-scale luminance, the index clamped (NaN as 0).
 float MP_SoftCurveWeight(float L);
+
+// Rows of a soft operator's worker over MP_Operators::MP_JobBlock. The plain form calls
+// plain(s, d, x, y) per pixel; the blended form takes unit(s, x, y) -> the unit-scale effect and
+// applies the layer and geometry finish with `geometryRow` (a pixel of geometry opacity <= 0
+// keeps its source).
+template <class Plain>
+void MP_SoftPlainRows(const TaskFuncParams& tp, Plain plain)
+{
+    const auto& j = *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const std::size_t row = 3 * static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width);
+        const std::uint16_t* s = j.src + row;
+        std::uint16_t* d = j.dst + row;
+        for (int x = 0; x < j.width; ++x, s += 3, d += 3)
+            plain(s, d, x, y);
+    }
+}
+
+template <class Unit>
+void MP_SoftBlendRows(const TaskFuncParams& tp, int geometryRow, Unit unit)
+{
+    const auto& j = *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
+    const MP_Params* p = tp.params;
+    const bool geo = p->geometry_needed != 0;
+    constexpr float q = 1.5259022e-05f;
+    MP_SoftPlainRows(tp, [&](const std::uint16_t* s, std::uint16_t* d, int x, int y) {
+        const float t = geo ? MP_calcGeometryMethodOpacity(x, y, j.width, j.height, geometryRow, p) : 1.0f;
+        if (!(t > 0.0f)) {
+            const std::uint16_t r = s[0], g = s[1], b = s[2];
+            d[0] = r;
+            d[1] = g;
+            d[2] = b;
+            return;
+        }
+        const MP_float3 O{s[0] * q, s[1] * q, s[2] * q};
+        MP_float3 R = unit(s, O, x, y);
+        MP_float3 res = MP_calcLayerMethodOpacity(O, R, j.blend_type, j.opacity);
+        if (t < 1.0f)
+            res = MP_calcGeometryMethodBlend(O, res, t);
+        d[0] = MP_StoreU16(res.r);
+        d[1] = MP_StoreU16(res.g);
+        d[2] = MP_StoreU16(res.b);
+    });
+}
 
 // One recorded call of a caller-plane entry: rows 0..4 of the record (12 values each), the
 // buffers and the progress share it was given.

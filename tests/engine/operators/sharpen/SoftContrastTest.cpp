@@ -13,9 +13,11 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/MP_OperatorJob.h"
 #include "engine/operators/sharpen/MP_SoftContrastDetail.h"
+#include "engine/operators/sharpen/MP_SoftFamily.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +25,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +41,23 @@ struct Key {
 const Key kKeys[] = {
     {"MP_calcPixelSoftContrast", true, 0.75f, 0.375f},
     {"MP_calcPixelSoftDetail", false, 0.40f, 0.75f},
+};
+
+// Every key of the soft family with its catalogue defaults, curve and layer rows and the
+// allocations it makes in order (plane, then per blur its scratch plane and column sums).
+struct AnyKey {
+    const char* key;
+    std::vector<float> sliders;
+    int curveRow, layerRow, allocations;
+};
+
+const AnyKey kAll[] = {
+    {"MP_calcPixelSoftContrast", {0.75f, 0.375f}, 2, 3, 3},
+    {"MP_calcPixelSoftDetail", {0.40f, 0.75f}, 2, 3, 3},
+    {"MP_calcPixelSoftContour", {0.498f, 0.25f}, 2, 3, 3},
+    {"MP_calcPixelSoftRGBContrast", {1.0f, 0.5f}, 2, 3, 7},
+    {"MP_calcPixelSoftBorderlight", {0.75f, 0.05f, 0.25f, 0.25f, 0.25f, 0.25f}, 6, 7, 3},
+    {"MP_calcPixelLuminanceContrast", {0.5f, 0.5f, 0.5f}, 3, 4, 3},
 };
 
 Image noise(int w, int h, unsigned seed)
@@ -82,6 +102,23 @@ MP_Params record(const Key& k, float curve = 1.0f)
     const float flat[6] = {curve, curve, curve, curve, curve, curve};
     setCurve(p, flat);
     p.p[3][1] = 100.0f;
+    return p;
+}
+
+MP_Params recordOf(const AnyKey& k, float curve = 1.0f)
+{
+    MP_Params p{};
+    p.previewscalingfactor = 1.0f;
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    for (std::size_t i = 0; i < k.sliders.size(); ++i)
+        p.p[i][0] = k.sliders[i];
+    for (int i = 0; i < 6; ++i) {
+        p.p[k.curveRow][2 * i] = 0.2f * static_cast<float>(i);
+        p.p[k.curveRow][2 * i + 1] = curve;
+    }
+    p.p[k.layerRow][1] = 100.0f;
     return p;
 }
 
@@ -204,17 +241,34 @@ TEST_F(SoftContrastTest, DefaultDetailKeepsAUniformPicture)
 
 TEST_F(SoftContrastTest, PanoramaBlurCarriesTheFirstColumnToTheLastOnes)
 {
-    const int w = 32, h = 8;
+    // Strong settings whose blur reaches well past the first column but not the middle one.
+    struct Case {
+        const char* key;
+        std::vector<float> sliders;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelSoftContrast", {1.0f, 0.0f}},         {"MP_calcPixelSoftDetail", {1.0f, 1.0f}},
+        {"MP_calcPixelSoftContour", {1.0f, 1.0f}},          {"MP_calcPixelSoftRGBContrast", {1.0f, 0.5f}},
+        {"MP_calcPixelLuminanceContrast", {1.0f, 1.0f, 0.5f}},
+    };
+    const int w = 200, h = 8;
     const Image src = picture(w, h, [](int x, int, int) { return x == 0 ? 60000 : 10000; });
-    for (const Key& k : kKeys)
+    for (const Case& c : cases)
         for (int pano = 0; pano < 2; ++pano) {
             MP_UI_SetPanoramaMode(pano);
-            MP_Params p = record(k);
-            p.p[0][0] = 1.0f;  // k = 8: two passes of radius 4
-            p.p[1][0] = k.contrast ? 0.0f : 1.0f;
-            const Image out = run(k.key, src, w, h, p);
-            const bool reached = out[at(w, w - 1, 3)] != out[at(w, 16, 3)];
-            EXPECT_EQ(reached, pano == 1) << k.key;
+            const AnyKey* k = nullptr;
+            for (const AnyKey& any : kAll)
+                if (std::string(any.key) == c.key)
+                    k = &any;
+            ASSERT_NE(k, nullptr);
+            MP_Params p = recordOf(*k);
+            for (std::size_t i = 0; i < c.sliders.size(); ++i)
+                p.p[i][0] = c.sliders[i];
+            if (std::string(c.key) == "MP_calcPixelLuminanceContrast")
+                std::swap(p.p[0][0], p.p[1][0]);  // "Details" is row 1 there
+            const Image out = run(c.key, src, w, h, p);
+            const bool reached = out[at(w, w - 1, 3)] != out[at(w, 100, 3)];
+            EXPECT_EQ(reached, pano == 1) << c.key;
         }
 }
 
@@ -282,25 +336,25 @@ TEST_F(SoftContrastTest, CallerPlaneEntriesRefuseMissingPlanes)
 
 TEST_F(SoftContrastTest, InPlaceWorkersFailuresAndEveryPixelWritten)
 {
-    const int w = 64, h = 48;
+    // Wide enough that every key's blur has a radius.
+    const int w = 160, h = 48;
     const Image src = noise(w, h, 5);
-    for (const Key& k : kKeys)
+    for (const AnyKey& k : kAll)
         for (float opacity : {100.0f, 70.0f}) {
-            MP_Params p = record(k, 0.8f);
-            p.p[3][1] = opacity;
+            MP_Params p = recordOf(k, 0.8f);
+            p.p[k.layerRow][1] = opacity;
             MP_SettingsSetWorkersAndScreen(1, 0, 0);
             const Image one = run(k.key, src, w, h, p);
             MP_SettingsSetWorkersAndScreen(7, 0, 0);
             const Image seven = run(k.key, src, w, h, p);
             EXPECT_EQ(one, seven) << k.key;
-            EXPECT_NE(one, src);
+            EXPECT_NE(one, src) << k.key;
             Image inPlace = src;
             MP_Params q = p;
             ASSERT_EQ(MP_ExecuteKernelOnCPU(k.key, w, h, inPlace.data(), inPlace.data(), 6, 6, &q, 0, 0.0f, 1.0f),
                       MP_SUCCESS);
             EXPECT_EQ(inPlace, one) << k.key;
-            // The scratch block, then the blur's scratch plane and column sums.
-            for (int n = 1; n <= 3; ++n) {
+            for (int n = 1; n <= k.allocations; ++n) {
                 MP_ClearBuffer();
                 MP_FailAllocationAt(n);
                 int rc = 0;
@@ -318,7 +372,7 @@ TEST_F(SoftContrastTest, PlanePassBandCountsCoverEveryRow)
     struct Case {
         int workers, w, h;
     };
-    const Case cases[] = {{7, 300, 300}, {7, 450, 500}, {9, 700, 700}, {3, 64, 48}};
+    const Case cases[] = {{7, 300, 300}, {7, 450, 500}, {9, 500, 520}, {3, 64, 48}};
     for (const Case& c : cases)
         for (const Key& k : kKeys) {
             MP_SettingsSetWorkersAndScreen(c.workers, 0, 0);
@@ -338,15 +392,15 @@ TEST_F(SoftContrastTest, TinyPicturesAndHostileRowsRunCleanly)
     };
     const Rows rows[] = {{0.5f, 0.2f, 100.0f}, {4.29e6f, 4.29e6f, 4.29e6f}, {nan, nan, nan}, {3.0f, -4.29e6f, 50.0f}};
     const int sizes[][2] = {{1, 1}, {1, 7}, {7, 1}, {3, 2}, {40, 3}};
-    for (const Key& k : kKeys)
+    for (const AnyKey& k : kAll)
         for (const auto& s : sizes)
             for (int pano = 0; pano < 2; ++pano)
                 for (const Rows& r : rows) {
                     MP_UI_SetPanoramaMode(pano);
-                    MP_Params p = record(k);
-                    p.p[0][0] = r.glaettung;
-                    p.p[1][0] = r.staerke;
-                    p.p[3][1] = r.opacity;
+                    MP_Params p = recordOf(k);
+                    for (std::size_t i = 0; i < k.sliders.size(); ++i)
+                        p.p[i][0] = i == 0 ? r.glaettung : r.staerke;
+                    p.p[k.layerRow][1] = r.opacity;
                     p.lumr = r.staerke;  // weights from a damaged record too
                     const Image src = noise(s[0], s[1], 7);
                     // Two markers: a pixel left unwritten shows as a difference.
@@ -358,6 +412,130 @@ TEST_F(SoftContrastTest, TinyPicturesAndHostileRowsRunCleanly)
                               MP_SUCCESS);
                     ASSERT_EQ(a, b) << k.key << " " << s[0] << "x" << s[1];
                 }
+}
+
+std::uint16_t converted(std::uint16_t v) { return MP_StoreU16(v * 1.5259022e-05f); }
+
+// Runs one plane worker over a whole picture and returns the plane.
+std::vector<std::int16_t> planeOf(MP_TaskFunc fn, const Image& src, int w, int h, float amount, MP_Params* p,
+                                  float edges = 0.0f)
+{
+    std::vector<std::int16_t> plane(static_cast<std::size_t>(w) * h, -1);
+    MP_Operators::MP_JobBlock j{};
+    j.width = w;
+    j.height = h;
+    j.amount = amount;
+    j.src = src.data();
+    j.grey_plane = plane.data();
+    j.edge_left = edges;
+    j.edge_right = edges + 0.25f;
+    j.edge_top = edges + 0.5f;
+    j.edge_bottom = edges + 0.75f;
+    TaskFuncParams tp = MP_Operators::MP_JobTask(&j, p);
+    tp.y0 = 0;
+    tp.y1 = h;
+    fn(tp);
+    return plane;
+}
+
+TEST_F(SoftContrastTest, SoftContourPlaneIsThreeValued)
+{
+    MP_Params p = recordOf(kAll[2]);
+    struct Case {
+        int w, h;
+        int centre;    // the value of pixel (1, 1); every other pixel is 30000
+        float amount;  // s
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {5, 4, 30000, 1.0f, 16384},   {5, 4, 30000, -1.5f, 16383}, {5, 4, 30001, 1.0f, 32767},
+        {5, 4, 29999, 1.0f, 1},       {5, 4, 30001, -1.5f, 0},     {5, 4, 29999, -1.5f, 32766},
+        {1, 1, 30001, 1.0f, 16384},  // no neighbour: d = 0
+    };
+    for (const Case& c : cases) {
+        const Image src = picture(c.w, c.h, [&](int x, int y, int) {
+            return (x == MP_min(1, c.w - 1) && y == MP_min(1, c.h - 1)) ? c.centre : 30000;
+        });
+        const auto plane = planeOf(MP_TaskSoftContourPlane, src, c.w, c.h, c.amount, &p);
+        EXPECT_EQ(plane[static_cast<std::size_t>(MP_min(1, c.h - 1)) * c.w + MP_min(1, c.w - 1)], c.expected)
+            << c.w << "x" << c.h << " " << c.centre << " " << c.amount;
+    }
+    // A lone bright pixel makes its neighbours darker than their windows' means.
+    const Image spot = picture(9, 9, [](int x, int y, int) { return x == 4 && y == 4 ? 40000 : 30000; });
+    const auto plane = planeOf(MP_TaskSoftContourPlane, spot, 9, 9, 1.0f, &p);
+    EXPECT_EQ(plane[4 * 9 + 4], 32767);
+    EXPECT_EQ(plane[4 * 9 + 5], 1);
+    EXPECT_EQ(plane[0], 16384);  // outside the spot's reach of 3
+}
+
+TEST_F(SoftContrastTest, BorderlightFrameHoldsTheEdgeValues)
+{
+    // Edge values 0.1 (left), 0.35 (right), 0.6 (top), 0.85 (bottom).
+    auto V = [](float e, bool inverted) {
+        const int v = static_cast<int>(e * 32767.0f);
+        return static_cast<std::int16_t>(inverted ? 32767 - v : v);
+    };
+    MP_Params p = recordOf(kAll[4]);
+    for (int inverted = 0; inverted < 2; ++inverted) {
+        const float s = inverted ? -3.6f : 1.0f;
+        const std::int16_t left = V(0.1f, inverted), right = V(0.35f, inverted), top = V(0.6f, inverted),
+                           bottom = V(0.85f, inverted);
+        struct Case {
+            int w, h;
+        };
+        for (const Case c : {Case{5, 4}, Case{1, 4}, Case{5, 1}, Case{1, 1}, Case{2, 3}}) {
+            const Image src(static_cast<std::size_t>(c.w) * c.h * 3, 1000);
+            const auto plane = planeOf(MP_TaskSoftBorderlightFrame, src, c.w, c.h, s, &p, 0.1f);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    std::int16_t want = 16384;
+                    if (y == 0)
+                        want = top;
+                    else if (y == c.h - 1)
+                        want = bottom;
+                    else if (x == c.w - 1)
+                        want = right;
+                    else if (x == 0)
+                        want = left;
+                    EXPECT_EQ(plane[static_cast<std::size_t>(y) * c.w + x], want)
+                        << c.w << "x" << c.h << " at " << x << "," << y << " inverted " << inverted;
+                }
+        }
+    }
+}
+
+TEST_F(SoftContrastTest, NeutralGlowAndLuminanceContrastReturnTheSourceThroughTheConversion)
+{
+    const int w = 40, h = 30;
+    const Image src = noise(w, h, 8);
+    Image expected = src;
+    for (auto& v : expected)
+        v = converted(v);
+    for (const AnyKey& k : {kAll[3], kAll[5]}) {
+        MP_Params p = recordOf(k, 0.7f);
+        const int strengthRow = k.curveRow == 2 ? 1 : 0;
+        p.p[strengthRow][0] = 0.0f;
+        // Glow mixes c with itself by the curve weight, which may round one level down.
+        const Image out = run(k.key, src, w, h, p);
+        const int tolerance = k.curveRow == 2 ? 1 : 0;
+        for (std::size_t i = 0; i < src.size(); ++i)
+            ASSERT_NEAR(out[i], expected[i], tolerance) << k.key << " " << i;
+    }
+}
+
+TEST_F(SoftContrastTest, LuminanceContrastKeepsBlackAndHasAnIdentityBrightnessAtHalf)
+{
+    const int w = 40, h = 30;
+    const Image src = picture(w, h, [](int x, int y, int c) { return (x + y) % 3 == 0 ? 0 : 2000 * (x + c); });
+    MP_Params p = recordOf(kAll[5]);
+    p.p[0][0] = 1.0f;
+    const Image out = run(kAll[5].key, src, w, h, p);
+    for (std::size_t i = 0; i < src.size(); i += 3)
+        if (src[i] == 0 && src[i + 1] == 0 && src[i + 2] == 0)
+            ASSERT_TRUE(out[i] == 0 && out[i + 1] == 0 && out[i + 2] == 0) << i;
+    for (int i : {0, 1, 1000, 32768, 65535})
+        EXPECT_NEAR(MP_WorkTable[i], i / 65535.0f, 1e-6f) << i;
+    EXPECT_NE(out, src);
 }
 
 } // namespace
