@@ -40,23 +40,6 @@ const Case kCases[] = {
     {"MP_calcPixelSoftBorderlight", {0.75f, 0.05f, 0.25f, 0.25f, 0.25f, 0.25f}, 6, 7, 0.75f * 0.25f + 0.05f, 2},
 };
 
-MP_Params record(const Case& c)
-{
-    MP_Params p;
-    MP_InitParamsFromSettings(&p, 1.0f);
-    p.width = W;
-    p.height = H;
-    for (std::size_t r = 0; r < c.sliders.size(); ++r)
-        p.p[r][0] = c.sliders[r];
-    for (int i = 0; i < 6; ++i) {
-        p.p[c.curveRow][2 * i] = 0.2f * static_cast<float>(i);
-        p.p[c.curveRow][2 * i + 1] = 1.0f;
-    }
-    p.p[c.layerRow][0] = 0.0f;
-    p.p[c.layerRow][1] = 100.0f;
-    return p;
-}
-
 // Arguments: case index, workers (0: all).
 void BM_SoftVersusOpenCVBlur(benchmark::State& state)
 {
@@ -72,7 +55,7 @@ void BM_SoftVersusOpenCVBlur(benchmark::State& state)
 
     double ours = 0.0, theirs = 0.0;
     for (auto _ : state) {
-        MP_Params p = record(c);
+        MP_Params p = MP_BenchSliderRecord(c.sliders, c.curveRow, c.layerRow);
         const double engine = benchref::timed(
             [&] { MP_ExecuteKernelOnCPU(c.key, W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f, 1.0f); });
         double peer = benchref::timed([&] {

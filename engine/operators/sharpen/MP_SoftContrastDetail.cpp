@@ -45,9 +45,6 @@ void record(bool contrast, int width, int height, const std::uint16_t* src, std:
 
 void reportEnd() { MP_ReportProgress(MP_CurrentProgressStep, MP_CurrentProgressOffset + MP_CurrentProgressRange); }
 
-inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-
-inline std::size_t pixelsOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h); }
 
 template <bool Invertible>
 void planeRows(const TaskFuncParams& tp)
@@ -138,7 +135,7 @@ void prepare(int width, int height, const std::uint16_t* src, std::uint16_t* dst
     g_job.height = height;
     g_job.amount = s;
     g_job.blend_type = MP_GetLayerType(params->p[3][0]);
-    g_job.opacity = MP_GetLayerOpacity(finiteOr(params->p[3][1], 100.0f));
+    g_job.opacity = MP_GetLayerOpacity(MP_SoftFinite(params->p[3][1], 100.0f));
     g_job.params = params;
     g_job.src = src;
     g_job.dst = dst;
@@ -159,26 +156,17 @@ void mainPass(bool contrast, MP_Params* params, bool groupProgress)
                        &progress);
 }
 
-int badArguments(int width, int height, const void* src, const void* dst, const MP_Params* params)
-{
-    if (!src || !dst || !params)
-        return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0)
-        return MP_BADSIZE;
-    return MP_SUCCESS;
-}
-
 int softContrast(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params,
                  std::int16_t* plane, std::int16_t* scratch, Entry entry)
 {
     const int W = MP_UI_GetThreadCount();
-    const float s = finiteOr(params->p[1][0], 0.5f) * 8.0f - 4.0f;
-    const float a = finiteOr(params->p[0][0], 0.0f) * 0.25f;
+    const float s = MP_SoftFinite(params->p[1][0], 0.5f) * 8.0f - 4.0f;
+    const float a = MP_SoftFinite(params->p[0][0], 0.0f) * 0.25f;
     const bool driver = entry == Entry::Driver;
     prepare(width, height, src, dst, params, s, plane, driver ? MP_min(16, W) : W);
     TaskFuncParams tp = MP_Operators::MP_JobTask(&g_job, params);
     if (driver) {
-        const int nb = contrastPlaneBands(pixelsOf(width, height), W);
+        const int nb = contrastPlaneBands(MP_SoftPixels(width, height), W);
         MP_MT_RunRowPassesOfGroup(MP_TaskSoftContrastPlane, &tp, height, nb, 64 * W / nb, nullptr, nullptr);
     } else {
         MP_MT_RunRowPasses(MP_TaskSoftContrastPlane, &tp, height, W, nullptr, nullptr);
@@ -193,8 +181,8 @@ int softDetail(int width, int height, const std::uint16_t* src, std::uint16_t* d
                std::int16_t* plane, std::int16_t* scratch, Entry entry)
 {
     const int W = MP_UI_GetThreadCount();
-    const float s = finiteOr(params->p[1][0], 0.5f) * 2.0f - 1.0f;
-    const float a = finiteOr(params->p[0][0], 0.0f) * 0.25f + 0.01f;
+    const float s = MP_SoftFinite(params->p[1][0], 0.5f) * 2.0f - 1.0f;
+    const float a = MP_SoftFinite(params->p[0][0], 0.0f) * 0.25f + 0.01f;
     const bool driver = entry == Entry::Driver;
     prepare(width, height, src, dst, params, s, plane, MP_min(16, W));
     TaskFuncParams tp = MP_Operators::MP_JobTask(&g_job, params);
@@ -210,6 +198,15 @@ int softDetail(int width, int height, const std::uint16_t* src, std::uint16_t* d
 
 } // namespace
 
+int MP_SoftCheckArguments(int width, int height, const void* src, const void* dst, const MP_Params* params)
+{
+    if (!src || !dst || !params)
+        return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0)
+        return MP_BADSIZE;
+    return MP_SUCCESS;
+}
+
 int MP_SoftHalfLuminance(const MP_Params* p, const std::uint16_t* px)
 {
     const std::int64_t wr = MP_TruncToInt(p->lumr * 16384.0f, 0, 16384);
@@ -222,7 +219,7 @@ int MP_SoftHalfLuminance(const MP_Params* p, const std::uint16_t* px)
 int MP_SoftKernelSize(int width, int height, float a)
 {
     const int m = MP_max(width, height);
-    const int half = MP_TruncToInt(static_cast<float>(m) * finiteOr(a, 0.0f) * 0.5f, 0, m);
+    const int half = MP_TruncToInt(static_cast<float>(m) * MP_SoftFinite(a, 0.0f) * 0.5f, 0, m);
     return 2 * half;
 }
 
@@ -253,9 +250,9 @@ void MP_TaskSoftDetailBlendRow(TaskFuncParams tp) { softRows<false, true>(tp); }
 int MP_calcPixelSoftContrast(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params)
 {
-    if (const int bad = badArguments(width, height, src, dst, params))
+    if (const int bad = MP_SoftCheckArguments(width, height, src, dst, params))
         return bad;
-    auto* plane = reinterpret_cast<std::int16_t*>(MP_GetBuffer(pixelsOf(width, height) * 2));
+    auto* plane = reinterpret_cast<std::int16_t*>(MP_GetBuffer(MP_SoftPixels(width, height) * 2));
     const int result = plane ? softContrast(width, height, src, dst, params, plane, nullptr, Entry::Driver)
                              : MP_OUTOFMEMORY;
     reportEnd();
@@ -265,9 +262,9 @@ int MP_calcPixelSoftContrast(int width, int height, unsigned short* src, unsigne
 int MP_calcPixelSoftDetail(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                            MP_Params* params)
 {
-    if (const int bad = badArguments(width, height, src, dst, params))
+    if (const int bad = MP_SoftCheckArguments(width, height, src, dst, params))
         return bad;
-    auto* plane = reinterpret_cast<std::int16_t*>(MP_GetBuffer(pixelsOf(width, height) * 2));
+    auto* plane = reinterpret_cast<std::int16_t*>(MP_GetBuffer(MP_SoftPixels(width, height) * 2));
     const int result = plane ? softDetail(width, height, src, dst, params, plane, nullptr, Entry::Driver)
                              : MP_OUTOFMEMORY;
     reportEnd();
@@ -283,7 +280,7 @@ int MP_calcPixelSoftDetailWithBuffers(int width, int height, const std::uint16_t
                                       std::uint16_t* rgb2)
 {
     record(false, width, height, src, image, params, grey, rgb1, rgb2);
-    int result = badArguments(width, height, src, image, params);
+    int result = MP_SoftCheckArguments(width, height, src, image, params);
     if (result == MP_SUCCESS)
         result = (!grey || !rgb1 || !rgb2)
                      ? MP_OUTOFMEMORY
@@ -300,7 +297,7 @@ int MP_calcPixelSoftContrastWithBuffers(int width, int height, const std::uint16
     record(true, width, height, src, image, params, grey, rgb1, rgb2);
     if (!grey || !rgb1 || !rgb2)
         return MP_OUTOFMEMORY;
-    if (const int bad = badArguments(width, height, src, image, params))
+    if (const int bad = MP_SoftCheckArguments(width, height, src, image, params))
         return bad;
     return softContrast(width, height, src, image, params, reinterpret_cast<std::int16_t*>(grey),
                         reinterpret_cast<std::int16_t*>(rgb2), Entry::WithBuffers);

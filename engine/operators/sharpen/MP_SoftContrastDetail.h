@@ -14,6 +14,8 @@
 #include "engine/core/MP_TaskPool.h"
 #include "engine/operators/MP_OperatorJob.h"
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 // Caller-plane entries of the iterative tone mapping, in place on `image` (RGB16) with the
@@ -61,6 +63,14 @@ inline float MP_SoftOverlayGain(float L, float P, float absS)
 }
 // Curve weight of a unit-scale luminance, the index clamped (NaN as 0).
 float MP_SoftCurveWeight(float L);
+// A record value, NaN and infinities as `fallback`.
+inline float MP_SoftFinite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+inline std::size_t MP_SoftPixels(int width, int height)
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+// MP_ZEROPOINTER for a missing buffer or record, MP_BADSIZE for a size below 1, else MP_SUCCESS.
+int MP_SoftCheckArguments(int width, int height, const void* src, const void* dst, const MP_Params* params);
 
 // Rows of a soft operator's worker over MP_Operators::MP_JobBlock. The plain form calls
 // plain(s, d, x, y) per pixel; the blended form takes unit(s, x, y) -> the unit-scale effect and

@@ -21,9 +21,6 @@ namespace {
 
 MP_JobBlock g_job;
 
-inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
-
-inline std::size_t pixelsOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h); }
 
 inline std::size_t planeIndex(const MP_JobBlock& j, int x, int y)
 {
@@ -31,15 +28,6 @@ inline std::size_t planeIndex(const MP_JobBlock& j, int x, int y)
 }
 
 inline float planeUnit(std::int16_t v) { return static_cast<float>(v) * (1.0f / 32767.0f); }
-
-int badArguments(int width, int height, const void* src, const void* dst, const MP_Params* params)
-{
-    if (!src || !dst || !params)
-        return MP_ZEROPOINTER;
-    if (width <= 0 || height <= 0)
-        return MP_BADSIZE;
-    return MP_SUCCESS;
-}
 
 // The job block of a run; layer row `layerRow`.
 TaskFuncParams prepare(int width, int height, const std::uint16_t* src, std::uint16_t* dst, MP_Params* params, float s,
@@ -50,7 +38,7 @@ TaskFuncParams prepare(int width, int height, const std::uint16_t* src, std::uin
     g_job.height = height;
     g_job.amount = s;
     g_job.blend_type = MP_GetLayerType(params->p[layerRow][0]);
-    g_job.opacity = MP_GetLayerOpacity(finiteOr(params->p[layerRow][1], 100.0f));
+    g_job.opacity = MP_GetLayerOpacity(MP_SoftFinite(params->p[layerRow][1], 100.0f));
     g_job.params = params;
     g_job.src = src;
     g_job.dst = dst;
@@ -65,6 +53,19 @@ void mainPass(MP_TaskFunc plain, MP_TaskFunc blended, MP_Params* params)
     MP_GroupProgress progress{8, 0};
     MP_MT_RunRowPasses(blend ? blended : plain, &tp, g_job.height, MP_UI_GetThreadCount(), MP_ReportEveryNthGroup,
                        &progress);
+}
+
+// Blurs each of `planes` planes in turn, then runs the main pass; the blur's failure is the
+// operator's (the destination stays untouched).
+int blurThenMain(std::int16_t* plane, int planes, int k, int passes, MP_TaskFunc plain, MP_TaskFunc blended,
+                 MP_Params* params, bool allowWrap = true)
+{
+    const std::size_t n = MP_SoftPixels(g_job.width, g_job.height);
+    for (int c = 0; c < planes; ++c)
+        if (MP_SoftBlurPlane(g_job.width, g_job.height, plane + c * n, k, passes, nullptr, allowWrap) != MP_SUCCESS)
+            return MP_OUTOFMEMORY;
+    mainPass(plain, blended, params);
+    return MP_SUCCESS;
 }
 
 // Soft contour.
@@ -90,7 +91,7 @@ constexpr int kGlowGeometryRow = 4;
 
 MP_float3 glowUnit(const MP_JobBlock& j, const MP_float3& S, int x, int y)
 {
-    const std::size_t i = planeIndex(j, x, y), n = pixelsOf(j.width, j.height);
+    const std::size_t i = planeIndex(j, x, y), n = MP_SoftPixels(j.width, j.height);
     const float s = j.amount;
     const float O = MP_SoftCurveWeight((S.r + S.g + S.b) * 0.3333f);
     auto channel = [&](float c, std::int16_t plane) {
@@ -193,7 +194,7 @@ void MP_TaskSoftContourBlendRow(TaskFuncParams tp)
 void MP_TaskSoftRGBContrastPlanes(TaskFuncParams tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
-    const std::size_t n = pixelsOf(j.width, j.height);
+    const std::size_t n = MP_SoftPixels(j.width, j.height);
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x = 0; x < j.width; ++x) {
             const std::size_t i = planeIndex(j, x, y);
@@ -297,9 +298,9 @@ void MP_TaskLuminanceContrastBlendRow(TaskFuncParams tp)
 int MP_calcPixelSoftContour(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                             MP_Params* params)
 {
-    if (const int bad = badArguments(width, height, src, dst, params))
+    if (const int bad = MP_SoftCheckArguments(width, height, src, dst, params))
         return bad;
-    auto* plane = static_cast<std::int16_t*>(MP_Alloc(pixelsOf(width, height) * 2));
+    auto* plane = static_cast<std::int16_t*>(MP_Alloc(MP_SoftPixels(width, height) * 2));
     if (!plane)
         return MP_OUTOFMEMORY;
     const int W = MP_UI_GetThreadCount();
@@ -308,12 +309,9 @@ int MP_calcPixelSoftContour(int width, int height, unsigned short* src, unsigned
     TaskFuncParams tp = prepare(width, height, src, dst, params, s, plane, 3);
     MP_MT_RunTableParts(MP_TaskSplineLUTRow2, &tp, W);
     MP_MT_RunRowPasses(MP_TaskSoftContourPlane, &tp, height, W, nullptr, nullptr);
-    const float a = finiteOr(params->p[0][0], 0.0f) * 0.05f + 0.05f;
-    int result = MP_SoftBlurPlane(width, height, plane, MP_SoftKernelSize(width, height, a), 2, nullptr);
-    if (result == MP_SUCCESS)
-        mainPass(MP_TaskSoftContourRow, MP_TaskSoftContourBlendRow, params);
-    else
-        result = MP_OUTOFMEMORY;
+    const float a = MP_SoftFinite(params->p[0][0], 0.0f) * 0.05f + 0.05f;
+    const int result = blurThenMain(plane, 1, MP_SoftKernelSize(width, height, a), 2, MP_TaskSoftContourRow,
+                                    MP_TaskSoftContourBlendRow, params);
     MP_Free(plane);
     return result;
 }
@@ -321,9 +319,9 @@ int MP_calcPixelSoftContour(int width, int height, unsigned short* src, unsigned
 int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                 MP_Params* params)
 {
-    if (const int bad = badArguments(width, height, src, dst, params))
+    if (const int bad = MP_SoftCheckArguments(width, height, src, dst, params))
         return bad;
-    const std::size_t n = pixelsOf(width, height);
+    const std::size_t n = MP_SoftPixels(width, height);
     auto* planes = static_cast<std::int16_t*>(MP_Alloc(n * 6));
     if (!planes)
         return MP_OUTOFMEMORY;
@@ -333,15 +331,9 @@ int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short* src, unsi
     TaskFuncParams tp = prepare(width, height, src, dst, params, s, planes, 3);
     MP_MT_RunTableParts(MP_TaskSplineLUTRow2, &tp, W);
     MP_MT_RunRowPasses(MP_TaskSoftRGBContrastPlanes, &tp, height, W, nullptr, nullptr);
-    const float a = finiteOr(params->p[0][0], 0.0f) * 0.025f + 0.005f;
-    const int k = MP_SoftKernelSize(width, height, a);
-    int result = MP_SUCCESS;
-    for (int c = 0; c < 3 && result == MP_SUCCESS; ++c)
-        result = MP_SoftBlurPlane(width, height, planes + c * n, k, 2, nullptr);
-    if (result == MP_SUCCESS)
-        mainPass(MP_TaskSoftRGBContrastRow, MP_TaskSoftRGBContrastBlendRow, params);
-    else
-        result = MP_OUTOFMEMORY;
+    const float a = MP_SoftFinite(params->p[0][0], 0.0f) * 0.025f + 0.005f;
+    const int result = blurThenMain(planes, 3, MP_SoftKernelSize(width, height, a), 2, MP_TaskSoftRGBContrastRow,
+                                    MP_TaskSoftRGBContrastBlendRow, params);
     MP_Free(planes);
     return result;
 }
@@ -349,9 +341,9 @@ int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short* src, unsi
 int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                 MP_Params* params)
 {
-    if (const int bad = badArguments(width, height, src, dst, params))
+    if (const int bad = MP_SoftCheckArguments(width, height, src, dst, params))
         return bad;
-    auto* plane = reinterpret_cast<std::int16_t*>(MP_GetBuffer(pixelsOf(width, height) * 2));
+    auto* plane = reinterpret_cast<std::int16_t*>(MP_GetBuffer(MP_SoftPixels(width, height) * 2));
     if (!plane)
         return MP_OUTOFMEMORY;
     const int W = MP_UI_GetThreadCount();
@@ -367,20 +359,17 @@ int MP_calcPixelSoftBorderlight(int width, int height, unsigned short* src, unsi
     tp.y1 = height;
     MP_MT_StartTask(MP_TaskSoftBorderlightFrame, &tp);
     MP_MT_WaitForTasks();
-    const float a = finiteOr(params->p[0][0], 0.0f) * 0.25f + 0.05f;
-    if (MP_SoftBlurPlane(width, height, plane, MP_SoftKernelSize(width, height, a), 2, nullptr, false) !=
-        MP_SUCCESS)
-        return MP_OUTOFMEMORY;
-    mainPass(MP_TaskSoftBorderlightRow, MP_TaskSoftBorderlightBlendRow, params);
-    return MP_SUCCESS;
+    const float a = MP_SoftFinite(params->p[0][0], 0.0f) * 0.25f + 0.05f;
+    return blurThenMain(plane, 1, MP_SoftKernelSize(width, height, a), 2, MP_TaskSoftBorderlightRow,
+                        MP_TaskSoftBorderlightBlendRow, params, false);
 }
 
 int MP_calcPixelLuminanceContrast(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                   MP_Params* params)
 {
-    if (const int bad = badArguments(width, height, src, dst, params))
+    if (const int bad = MP_SoftCheckArguments(width, height, src, dst, params))
         return bad;
-    auto* plane = static_cast<std::int16_t*>(MP_Alloc(pixelsOf(width, height) * 2));
+    auto* plane = static_cast<std::int16_t*>(MP_Alloc(MP_SoftPixels(width, height) * 2));
     if (!plane)
         return MP_OUTOFMEMORY;
     const int W = MP_UI_GetThreadCount();
@@ -397,12 +386,9 @@ int MP_calcPixelLuminanceContrast(int width, int height, unsigned short* src, un
     MP_MT_RunTableParts(MP_TaskPowLUT, &powTask, W);
     MP_MT_RunTableParts(MP_TaskSplineLUTRow3, &tp, W);
     MP_MT_RunRowPasses(MP_TaskLuminanceContrastPlane, &tp, height, W, nullptr, nullptr);
-    const float a = (finiteOr(params->p[1][0], 0.0f) + 0.001f) * 0.25f;
-    int result = MP_SoftBlurPlane(width, height, plane, MP_SoftKernelSize(width, height, a), 3, nullptr);
-    if (result == MP_SUCCESS)
-        mainPass(MP_TaskLuminanceContrastRow, MP_TaskLuminanceContrastBlendRow, params);
-    else
-        result = MP_OUTOFMEMORY;
+    const float a = (MP_SoftFinite(params->p[1][0], 0.0f) + 0.001f) * 0.25f;
+    const int result = blurThenMain(plane, 1, MP_SoftKernelSize(width, height, a), 3, MP_TaskLuminanceContrastRow,
+                                    MP_TaskLuminanceContrastBlendRow, params);
     MP_Free(plane);
     return result;
 }
