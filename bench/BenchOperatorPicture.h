@@ -48,3 +48,22 @@ inline MP_Params MP_BenchDenoiseRecord(float row0, float row1)
     p.p[3][1] = 100.0f;
     return p;
 }
+
+// A record with the given sliders in rows 0.., a flat masking curve at 1 in `curveRow` and the
+// normal layer at full opacity in `layerRow`.
+inline MP_Params MP_BenchSliderRecord(const std::vector<float>& sliders, int curveRow, int layerRow)
+{
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    p.width = MP_BENCH_WIDTH;
+    p.height = MP_BENCH_HEIGHT;
+    for (std::size_t r = 0; r < sliders.size(); ++r)
+        p.p[r][0] = sliders[r];
+    for (int i = 0; i < 6; ++i) {
+        p.p[curveRow][2 * i] = 0.2f * static_cast<float>(i);
+        p.p[curveRow][2 * i + 1] = 1.0f;
+    }
+    p.p[layerRow][0] = 0.0f;
+    p.p[layerRow][1] = 100.0f;
+    return p;
+}

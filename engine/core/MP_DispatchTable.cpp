@@ -346,12 +346,12 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelPopart", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPsycho", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelSoftContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelLuminanceContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelSoftDetail", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelSoftContour", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelSoftRGBContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelSoftBorderlight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftContour", MP_calcPixelSoftContour, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect

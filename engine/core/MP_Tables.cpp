@@ -201,6 +201,7 @@ void MP_CalcCurveTable(float x)
 void MP_TaskSplineLUTRow1(TaskFuncParams tp) { splineRowTask(tp, 1); }
 void MP_TaskSplineLUTRow2(TaskFuncParams tp) { splineRowTask(tp, 2); }
 void MP_TaskSplineLUTRow3(TaskFuncParams tp) { splineRowTask(tp, 3); }
+void MP_TaskSplineLUTRow6(TaskFuncParams tp) { splineRowTask(tp, 6); }
 
 void MP_TaskSineLUT(TaskFuncParams tp)
 {

@@ -69,6 +69,11 @@ struct MP_JobBlock {
     float paint_source;       // e, the source share (light drawing)
     std::uint16_t* paint_grey;   // Grey16 luminance plane
     std::uint16_t* paint_light;  // RGB16 light image (light drawing)
+    // Soft contrast family: the half-luminance plane (signed 16-bit, 0..32767) of the soft
+    // operators.
+    std::int16_t* grey_plane;
+    float edge_left, edge_right, edge_top, edge_bottom;  // border light: plane values of the frame
+    float lut_exponent;                                  // luminance contrast: brightness curve
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -1,4 +1,4 @@
-// The iterative tone mapping with the recording finishing passes: the sequence of base and
+// The iterative tone mapping with its recorded finishing passes: the sequence of base and
 // finishing calls, their rows and progress shares, the luminance mask, the final blend or copy,
 // in-place runs, allocation failures, an abort and the catalogue entries.
 
@@ -68,11 +68,13 @@ protected:
         return MP_calcTMiterative(w, h, src, dst, 6, 6, &p, v.brilliance, !v.brilliance);
     }
 
-    // Four base passes as the driver runs them, from the source on, with stand-in finishing.
+    // Four base passes as the driver runs them, from the source on, each followed by its
+    // finishing pass with the rows the recording test checks.
     static Image expectedBasePasses(const Variant& v, const Image& src, const MP_Params& caller)
     {
         Image work(src.size());
-        std::vector<std::uint16_t> plane(src.size() / 3), copy(src.size());
+        std::vector<std::uint16_t> plane(src.size() / 3), copy(src.size()), blur(src.size());
+        const float intensity = caller.p[1][0];
         for (int i = 0; i < 4; ++i) {
             MP_Params local = caller;
             setGradation(local, v.k);
@@ -81,6 +83,22 @@ protected:
             std::memset(local.p[7], 0, sizeof local.p[7]);
             MP_calcPixelTMbaseWithBuffers(W, H, i == 0 ? src.data() : work.data(), work.data(), 6, 6, &local,
                                           plane.data(), copy.data());
+            local.p[0][0] = 0.75f * static_cast<float>(i + 1);
+            local.p[1][0] = v.finish[0] + (v.finish[1] - v.finish[0]) * intensity;
+            for (int k = 0; k < 6; ++k) {
+                local.p[2][2 * k] = 0.2f * static_cast<float>(k);
+                local.p[2][2 * k + 1] = v.spline[k];
+            }
+            local.p[3][0] = 0.0f;
+            local.p[3][1] = 100.0f;
+            std::memset(local.p[4], 0, sizeof local.p[4]);
+            const int r = v.brilliance ? MP_calcPixelSoftContrastWithBuffers(W, H, work.data(), work.data(), 6, 6,
+                                                                             &local, plane.data(), copy.data(),
+                                                                             blur.data())
+                                       : MP_calcPixelSoftDetailWithBuffers(W, H, work.data(), work.data(), 6, 6,
+                                                                           &local, plane.data(), copy.data(),
+                                                                           blur.data());
+            EXPECT_EQ(r, MP_SUCCESS);
         }
         return work;
     }
