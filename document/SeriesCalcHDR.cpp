@@ -116,8 +116,8 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnlyInVideo)
     }
     MP_UI_SetCalculating(1);
     IShellServices *window = g_pShellServices;
-    if (MP_UI_GetBatchMode() == 0 && window && window->m_pExposureSeriesDock)
-        CalcGlobalHDRWeights(window->m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex());
+    if (MP_UI_GetBatchMode() == 0 && window && window->m_pWeightPresetComboBox)
+        CalcGlobalHDRWeights(window->m_pWeightPresetComboBox->currentIndex());
     MP_UI_SetExposureLabelIndex(0.0f);
     MP_UI_SetExposureLabelMode(0);
     const bool video = MP_UI_GetVideoProcessing() != 0;

@@ -83,13 +83,6 @@ void HDRTimelineDockWidget::clearHighlights()
     ++m_iClearHighlightsCalls;
 }
 
-HDRExposureDockWidget::HDRExposureDockWidget(QWidget *parent) : QDockWidget(parent)
-{
-    m_pWeightPresetComboBox = new QComboBox(this);
-    for (int i = 0; i < 5; ++i)
-        m_pWeightPresetComboBox->addItem(QString::number(i));
-    m_pWeightPresetComboBox->setCurrentIndex(1);
-}
 
 void IShellServices::updateWindowTitle()
 {
@@ -243,11 +236,25 @@ void IShellServices::showInfoClickedExternal(bool checked)
     showInfoAct->setChecked(checked);
 }
 
-HDRInfoDockWidget::HDRInfoDockWidget(QWidget *parent) : HDRDockWidget(tr("Informationen"), parent)
+HDRInfoDockWidget::HDRInfoDockWidget(QWidget *parent) : HDRInfoDockWidget(tr("Informationen"), parent) {}
+
+HDRInfoDockWidget::HDRInfoDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
 {
     m_pScrollArea->setWidgetResizable(true);
     m_pBrowser = new QTextBrowser(m_pContentWidget);
     m_pContentLayout->addWidget(m_pBrowser);
+}
+
+void HDRInfoDockWidget::setFixedSizeMode(bool fixed)
+{
+    m_bFixedSizeMode = fixed;
+    if (fixed) {
+        setFixedWidth(DockWidth());
+    } else {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+    }
 }
 
 QString HDRInfoDockWidget::getInfoText()

@@ -59,17 +59,16 @@ public:
 
 // The undo-history dock as far as the document reaches it; records its calls.
 class HDRTimelineDockWidget : public QDockWidget {
+    Q_OBJECT
 public:
     explicit HDRTimelineDockWidget(QWidget *parent = nullptr);
     void clearHighlights();
+    // Undo points listed in the dock.
+    int entryCount() const { return 0; }
     int m_iClearHighlightsCalls = 0;
-};
 
-// The exposure dock as far as the document reaches it: the weighting box, items 0..4.
-class HDRExposureDockWidget : public QDockWidget {
-public:
-    explicit HDRExposureDockWidget(QWidget *parent = nullptr);
-    QComboBox *m_pWeightPresetComboBox = nullptr;
+signals:
+    void SigClosed();
 };
 
 // Usage statistics of the program, kept in memory: counters that add up, except
@@ -142,7 +141,8 @@ public:
     void refreshCompareDock();
     QDockWidget *m_pPostProcessingDockWidget = nullptr;
     HDRTimelineDockWidget *m_pTimelineDock = nullptr;
-    HDRExposureDockWidget *m_pExposureSeriesDock = nullptr;
+    // The exposure dock's weighting box (items 0..4); null while no exposure dock exists.
+    QComboBox *m_pWeightPresetComboBox = nullptr;
     QStringList m_RecordedCalls;
 
     // FreeImage entry points with a QString path (UTF-8 on this platform). Safe on any thread;
@@ -236,12 +236,23 @@ class HDRInfoDockWidget : public HDRDockWidget {
     Q_OBJECT
 public:
     explicit HDRInfoDockWidget(QWidget *parent = nullptr);
+    HDRInfoDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     QString getInfoText() override;
     QString getHtml() const;
     void setHtml(const QString &html);
 
+    // The start-page instance shows the start page instead of context help.
+    bool m_bIsStartPageDock = false;
+    // With false the dock may take any width.
+    void setFixedSizeMode(bool fixed);
+    bool isFixedSizeMode() const { return m_bFixedSizeMode; }
+
+signals:
+    void closeClicked();
+
 private:
     QTextBrowser *m_pBrowser = nullptr;
+    bool m_bFixedSizeMode = true;
 };
 
 class HDROptionsWindow : public QDialog {

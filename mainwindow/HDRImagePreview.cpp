@@ -1,6 +1,6 @@
 #include "mainwindow/HDRImagePreview.h"
 
-HDRImagePreview::HDRImagePreview(QWidget *parent) : QWidget(parent)
+HDRImagePreview::HDRImagePreview(QWidget *parent, QToolBar *imageToolBar) : QWidget(parent), m_pImageToolBar(imageToolBar)
 {
     if (g_pShellServices && !g_pShellServices->m_pImagePreview)
         g_pShellServices->m_pImagePreview = this;

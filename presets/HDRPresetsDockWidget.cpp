@@ -1,7 +1,11 @@
 #include "presets/HDRPresetsDockWidget.h"
 
-HDRPresetsDockWidget::HDRPresetsDockWidget(QWidget *parent) : QDockWidget(parent)
+HDRPresetsDockWidget::HDRPresetsDockWidget(QWidget *parent) : HDRPresetsDockWidget(QString(), parent) {}
+
+HDRPresetsDockWidget::HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
+    : QDockWidget(title, parent, flags)
 {
+    Register();
     if (g_pShellServices && !g_pShellServices->m_pPresetsDock)
         g_pShellServices->m_pPresetsDock = this;
 }
@@ -20,4 +24,19 @@ void HDRPresetsDockWidget::stopPreviewCreation()
 void HDRPresetsDockWidget::updatePreviews()
 {
     m_RecordedCalls << QStringLiteral("updatePreviews");
+}
+
+void HDRPresetsDockWidget::resetSearch()
+{
+    m_RecordedCalls << QStringLiteral("resetSearch");
+}
+
+void HDRPresetsDockWidget::SaveProject(QSettings *, const QString &)
+{
+    m_RecordedCalls << QStringLiteral("SaveProject");
+}
+
+void HDRPresetsDockWidget::LoadProject(QSettings *, const QString &)
+{
+    m_RecordedCalls << QStringLiteral("LoadProject");
 }

@@ -1,20 +1,29 @@
 #pragma once
-// The presets dock as far as the post-processing dock reaches it: stopping and remaking the
-// preset previews. The calls are recorded in m_RecordedCalls until the previews exist.
+// The presets dock as far as the post-processing dock and the main window reach it: stopping and
+// remaking the preset previews, its project keys. The calls are recorded in m_RecordedCalls until
+// the previews exist.
 
+#include "document/Project.h"
 #include "gui/ShellServices.h"
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QDockWidget>
 
-class HDRPresetsDockWidget : public QDockWidget, public IPresetsDockSurface {
+class HDRPresetsDockWidget : public QDockWidget, public IPresetsDockSurface, public IProject {
     Q_OBJECT
 public:
     explicit HDRPresetsDockWidget(QWidget *parent = nullptr);
+    HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDRPresetsDockWidget() override;
 
     void stopPreviewCreation() override;
     void updatePreviews() override;
+    void resetSearch();
+    void SaveProject(QSettings *settings, const QString &folder) override;
+    void LoadProject(QSettings *settings, const QString &folder) override;
 
     QStringList m_RecordedCalls;
+
+signals:
+    void combineClicked();
 };

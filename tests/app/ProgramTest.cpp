@@ -131,6 +131,27 @@ TEST_F(Program, FullStartLogsEveryStepAndEndsCleanly)
                   .value(QStringLiteral("locale")).toString(), QStringLiteral("de_DE"));
 }
 
+TEST_F(Program, MainWindowStepsAppearInTheStartupLogInOrder)
+{
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    QByteArray out;
+    ASSERT_EQ(run({QStringLiteral("x.tif"), QStringLiteral("-InitializeAndExit")}, &out), 0) << out.toStdString();
+    const QByteArray log = startupLog();
+    const char *steps[] = {" ms - Create MovieHandling\n", " ms - AddonLoadAllInformation\n",
+                           "Start at Difference  : 0\n", " ms - Create m_pHDRStatistic\n",
+                           " ms - createToolBars\n", " ms - createExposureDock\n", " ms - createPresetDock\n",
+                           " ms - createGrainDefaulWindow\n", " ms - createGeometyPainterWindow\n",
+                           " ms - createRAWModule\n", " ms - createTextureSelector\n", " ms - createVideoDock\n",
+                           " ms - createImagePreview\n", " ms - createShortCuts\n", " ms - MainWindow Init\n"};
+    qsizetype from = 0;
+    for (const char *step : steps) {
+        const qsizetype at = log.indexOf(step, from);
+        ASSERT_GE(at, from) << step << "\n" << log.toStdString();
+        from = at;
+    }
+    EXPECT_FALSE(log.contains("Starting Download: "));
+}
+
 TEST_F(Program, ScreenSizeReachesTheEngine)
 {
     env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));

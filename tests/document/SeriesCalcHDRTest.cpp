@@ -250,11 +250,11 @@ TEST_F(SeriesCalcHDRTest, WindowUpdatesAndWeights)
 {
     IShellServices &w = *windows.main;
     HDRTimelineDockWidget timeline;
-    HDRExposureDockWidget exposureDock;
+    QComboBox weightBox;
+    weightBox.addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    weightBox.setCurrentIndex(1);
     w.m_pTimelineDock = &timeline;
-    w.m_pExposureSeriesDock = &exposureDock;
-    EXPECT_EQ(exposureDock.m_pWeightPresetComboBox->count(), 5);
-    EXPECT_EQ(exposureDock.m_pWeightPresetComboBox->currentIndex(), 1);
+    w.m_pWeightPresetComboBox = &weightBox;
 
     CExposureSeries s;
     Fill(s, {0.3f, 0.6f});
@@ -285,7 +285,7 @@ TEST_F(SeriesCalcHDRTest, WindowUpdatesAndWeights)
     MP_UI_SetBatchMode(0);
 
     w.m_pTimelineDock = nullptr;
-    w.m_pExposureSeriesDock = nullptr;
+    w.m_pWeightPresetComboBox = nullptr;
     w.m_pPostProcessingDockWidget = nullptr;
 }
 

@@ -1,0 +1,10 @@
+#include "batch/HDRBatchWindow.h"
+
+HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorDock, HDRPresetsDockWidget *presetsDock)
+    : GUI::CDialog(parent)
+{
+    m_pOperatorDock = operatorDock;
+    m_pPresetsDock = presetsDock;
+}
+
+HDRBatchWindow::~HDRBatchWindow() = default;

@@ -1,0 +1,8 @@
+#include "batch/HDRBenchmarkWindow.h"
+
+HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget *parent)
+    : GUI::CDialog(parent)
+{
+}
+
+HDRBenchmarkWindow::~HDRBenchmarkWindow() = default;

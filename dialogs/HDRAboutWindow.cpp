@@ -1,0 +1,8 @@
+#include "dialogs/HDRAboutWindow.h"
+
+HDRAboutWindow::HDRAboutWindow(QWidget *parent)
+    : GUI::CDialog(parent)
+{
+}
+
+HDRAboutWindow::~HDRAboutWindow() = default;

@@ -1,0 +1,8 @@
+#include "dialogs/HDRShortcutWindow.h"
+
+HDRShortcutWindow::HDRShortcutWindow(QWidget *parent)
+    : GUI::CDialog(parent)
+{
+}
+
+HDRShortcutWindow::~HDRShortcutWindow() = default;

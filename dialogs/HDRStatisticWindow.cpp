@@ -1,0 +1,8 @@
+#include "dialogs/HDRStatisticWindow.h"
+
+HDRStatisticWindow::HDRStatisticWindow(QWidget *parent)
+    : GUI::CDialog(parent)
+{
+}
+
+HDRStatisticWindow::~HDRStatisticWindow() = default;

@@ -1,0 +1,8 @@
+#include "dialogs/HDRStyleSelectWindow.h"
+
+HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget *parent)
+    : GUI::CDialog(parent)
+{
+}
+
+HDRStyleSelectWindow::~HDRStyleSelectWindow() = default;

@@ -1,0 +1,8 @@
+#include "dialogs/HDRTMStyleWindow.h"
+
+HDRTMStyleWindow::HDRTMStyleWindow(QWidget *parent)
+    : GUI::CDialog(parent)
+{
+}
+
+HDRTMStyleWindow::~HDRTMStyleWindow() = default;

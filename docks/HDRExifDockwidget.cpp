@@ -1,0 +1,18 @@
+#include "docks/HDRExifDockwidget.h"
+
+HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+}
+
+HDRExifDockwidget::~HDRExifDockwidget() = default;
+
+QString HDRExifDockwidget::getInfoText()
+{
+    return QString();
+}
+
+void HDRExifDockwidget::resetSections()
+{
+    m_RecordedCalls << QStringLiteral("resetSections");
+}

@@ -1,0 +1,32 @@
+#include "docks/HDRExposureDockWidget.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QVBoxLayout>
+
+HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
+    : HDRDockWidget(title, parent, flags)
+{
+    Register();
+    m_pWeightPresetComboBox = new QComboBox(m_pContentWidget);
+    for (int i = 0; i < 5; ++i)
+        m_pWeightPresetComboBox->addItem(QString::number(i));
+    m_pWeightPresetComboBox->setCurrentIndex(1);
+    m_pContentLayout->addWidget(m_pWeightPresetComboBox);
+}
+
+HDRExposureDockWidget::~HDRExposureDockWidget() = default;
+
+QString HDRExposureDockWidget::getInfoText()
+{
+    return QString();
+}
+
+void HDRExposureDockWidget::SaveProject(QSettings *, const QString &)
+{
+    m_RecordedCalls << QStringLiteral("SaveProject");
+}
+
+void HDRExposureDockWidget::LoadProject(QSettings *, const QString &)
+{
+    m_RecordedCalls << QStringLiteral("LoadProject");
+}

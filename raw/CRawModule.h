@@ -1,0 +1,17 @@
+#pragma once
+// The RAW adjustment window of the series' RAW pictures. Stands in until the window is built; records the calls it gets.
+
+#include "gui/Dialog.h"
+#include "document/Project.h"
+#include <QtCore/QStringList>
+
+class CRawModule : public GUI::CDialog, public IProject {
+    Q_OBJECT
+public:
+    explicit CRawModule(QWidget *parent = nullptr);
+    ~CRawModule() override;
+    void SaveProject(QSettings *settings, const QString &folder) override;
+    void LoadProject(QSettings *settings, const QString &folder) override;
+
+    QStringList m_RecordedCalls;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The crop window of the result picture. Stands in until the window is built; records the calls it gets.
+
+#include "gui/Dialog.h"
+#include "document/Project.h"
+#include <QtCore/QStringList>
+
+class CCropWindow : public GUI::CDialog, public IProject {
+    Q_OBJECT
+public:
+    explicit CCropWindow(QWidget *parent = nullptr);
+    ~CCropWindow() override;
+    void SaveProject(QSettings *settings, const QString &folder) override;
+    void LoadProject(QSettings *settings, const QString &folder) override;
+
+    QStringList m_RecordedCalls;
+};

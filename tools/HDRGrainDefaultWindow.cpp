@@ -1,0 +1,8 @@
+#include "tools/HDRGrainDefaultWindow.h"
+
+HDRGrainDefaultWindow::HDRGrainDefaultWindow(QWidget *parent)
+    : GUI::CDialog(parent)
+{
+}
+
+HDRGrainDefaultWindow::~HDRGrainDefaultWindow() = default;

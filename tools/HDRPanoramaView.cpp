@@ -1,0 +1,8 @@
+#include "tools/HDRPanoramaView.h"
+
+HDRPanoramaView::HDRPanoramaView(QWidget *parent)
+    : GUI::CDialog(parent)
+{
+}
+
+HDRPanoramaView::~HDRPanoramaView() = default;
