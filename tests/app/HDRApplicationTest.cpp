@@ -115,8 +115,14 @@ TEST(MessageDelivery, MessagesWaitWhileAModalWindowIsOpen)
 
 TEST(MessageDelivery, NoMessageIsDeliveredInsideAnotherDelivery)
 {
-    ASSERT_TRUE(sendToSelf(QStringLiteral("a")));
-    ASSERT_TRUE(sendToSelf(QStringLiteral("b")));
+    {
+        // The poll timer may fire while they are sent; a modal window holds them back until both are queued.
+        QDialog hold;
+        hold.setModal(true);
+        hold.show();
+        ASSERT_TRUE(sendToSelf(QStringLiteral("a")));
+        ASSERT_TRUE(sendToSelf(QStringLiteral("b")));
+    }
     QStringList seen;
     const auto connection = QObject::connect(application(), &HDRApplication::messageAvailable, [&](const QString &m) {
         seen << m;
