@@ -358,53 +358,72 @@ float4 MP_calcGeometryMethodBlend(float4 O, float4 R, float t)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Selective-area geometry: area opacity 0..1 of pixel (x, y) of the block from geometry row g.
-// Sets are eight floats: direction, half-width, half-height, sharpness, exponent, opacity,
-// centre x, centre y (fractions of the image).
+// Selective-area geometry: area opacity 0..1 of pixel (x, y) of the block from geometry row g,
+// as the CPU evaluates its prepared sets, so that both give one selection. Sets are eight
+// floats: direction (1 adds, 2 subtracts), half-width, half-height, sharpness, exponent,
+// opacity, centre x, centre y (fractions of the image). Each axis term pow(d, e) is held in
+// fixed point (2^28 for 1) and the opacity read from the 16,384-entry curve of the set at
+// (column term + row term) >> 14.
 
 #if defined(FEATURE_FILTERLIST_GEOMETRY) && defined(TEST_GEOMETRYMETHOD_V2)
+int MP_GeometryFixedTerm(float d, float e)
+{
+    const float f = d <= 1.0f ? pow(d, e) : 2.0f;
+    if (!(f < 2.0f))
+        return 1 << 29;
+    if (!(f > 0.0f))
+        return 0;
+    return (int)(f * 268435456.0f);
+}
+
 float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int g, __global const Params* params)
 {
+#pragma OPENCL FP_CONTRACT OFF
     (void)width;
     (void)height;
     if (g < 0 || g >= MP_MAX_PARAMETER)
         return 1.0f;
     const int n = min(params->geometry_needed, MP_MAX_GEOMETRYSETS);
-    const float y1 = (float)(y + params->y_offset) / (float)params->height;
-    const float x0 = (float)x / (float)params->width;
+    const float w = (float)params->width, h = (float)params->height;
+    const float fx = (float)clamp(x, 0, params->width - 1);
+    const float fy = (float)clamp(y + params->y_offset, 0, params->height - 1);
     float add = -1.0f, sub = -1.0f;
-    int hasAdd = 0;
+    int addam = 0;
     for (int s = 0; s < n; ++s) {
         __global const float* set = &params->p[g][8 * s];
         const float direction = set[0];
-        if (direction == 0.0f)
+        if (direction != 1.0f && direction != 2.0f)
             continue;
-        const int additive = direction == 1.0f;
-        if (additive)
-            hasAdd = 1;
-        const float dy = fabs(y1 - set[7]) / set[2];
-        if (!(dy <= 1.0f))
-            continue;
-        float dx = fabs(x0 - set[6]);
-        if (params->panoramamode)
-            dx = fmin(fmin(set[6] - (x0 - 1.0f), dx), (x0 + 1.0f) - set[6]);
-        dx = dx / set[1];
-        if (!(dx < 1.0f))
-            continue;
+        if (direction == 1.0f)
+            ++addam;
+        const float kx = 1.0f / ((set[1] * 0.999f + 0.001f) * w);
+        const float ky = 1.0f / ((set[2] * 0.999f + 0.001f) * h);
+        const float falloff = (1.0f - set[3]) * 1.999f + 0.001f;
         const float f = set[4] * 0.999f + 0.001f;
-        const float e = f < 0.5f ? f * 2.0f + 1.0f : ((f - 0.5f) * 8.0f) * ((f - 0.5f) * 8.0f) + 2.0f;
-        const float len = pow(dx, e) + pow(dy, e);
-        if (!(len <= 1.0f))
+        const float a = (f - 0.5f) * 8.0f;
+        const float e = f < 0.5f ? f * 2.0f + 1.0f : a * a + 2.0f;
+        const float cx = set[6] * w, cy = set[7] * h;
+        float dist = fabs(fx - cx);
+        if (params->panoramamode) {
+            const float left = fabs(fx - w - cx);
+            const float right = fabs(fx + w - cx);
+            if (left < dist)
+                dist = left;
+            if (right < dist)
+                dist = right;
+        }
+        const int u = MP_GeometryFixedTerm(dist * kx, e) + MP_GeometryFixedTerm(fabs(fy - cy) * ky, e);
+        if (u > (1 << 28) - 1)
             continue;
-        const float value = pow(1.0f - pow(len, 1.0f / (e * MP_GEOMETRY_SHARPNESS_EXP + 1.0f - MP_GEOMETRY_SHARPNESS_EXP)),
-                                (1.0f - set[3]) * 1.999f + 0.001f) * set[5];
-        if (additive)
-            add = fmax(add, value);
+        const float inv = 1.0f / (e * MP_GEOMETRY_SHARPNESS_EXP + 1.0f - MP_GEOMETRY_SHARPNESS_EXP);
+        const float v = pow(1.0f - pow((float)(u >> 14) * (1.0f / 16383.0f), inv), falloff) * set[5];
+        if (direction == 1.0f)
+            add = fmax(add, v);
         else
-            sub = fmax(sub, value);
+            sub = fmax(sub, v);
     }
     if (add < 0.0f)
-        add = hasAdd ? 0.0f : 1.0f;
+        add = addam <= 0 ? 1.0f : 0.0f;
     if (sub >= 0.0f)
         add -= sub;
     if (add < MP_GEOMETRY_LOW_CLIPPING)

@@ -55,6 +55,17 @@ Image noisyRamp(int w, int h, unsigned seed)
     return img;
 }
 
+// Uniform noise of 8,000 around a mid grey (full-range noise shows so much detail that banding
+// keeps every pixel).
+Image mildNoise(int w, int h, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    Image img(3 * static_cast<std::size_t>(w) * h);
+    for (auto& v : img)
+        v = static_cast<std::uint16_t>(20000 + rng() % 8000);
+    return img;
+}
+
 // The failing runtime: the real one, except that no kernel object can be created.
 cl_kernel CL_API_CALL failCreateKernel(cl_program, const char*, cl_int* err)
 {
@@ -172,7 +183,7 @@ TEST_F(DenoiseDeviceTest, EveryKernelMatchesItsCpuDriverWholeAndInStripes)
         const char* name;
         Image small, tall;
     };
-    const Picture pictures[] = {{"noise", noiseImage(W, H, 61), noiseImage(kTallW, kTallH, 62)},
+    const Picture pictures[] = {{"noise", mildNoise(W, H, 61), mildNoise(kTallW, kTallH, 62)},
                                 {"ramp", noisyRamp(W, H, 63), noisyRamp(kTallW, kTallH, 64)}};
     for (const char* key : kAllKeys)
         for (const Picture& pic : pictures)
