@@ -23,7 +23,8 @@ int MP_IsOriginalBlendKernel(const char* key);
 int MP_GetKernelRadius(const char* key, const MP_Params* params);
 // Rows a device stripe must overlap for a kernel profile of `radius`: the radius, raised for
 // the kernels whose reach is not their profile's (the pencil drawing reaches
-// max(2, trunc(25 x scale x unit multiplier)) rows, at most 500).
+// max(2, trunc(25 x scale x unit multiplier)) rows, at most 500; the HD and U2HD luminance keys
+// their search plus patch radius L + K; colour clouds and banding their walk radius).
 int MP_GetStripeReach(const char* key, const MP_Params* params, int radius);
 // Row of p holding the operator's six-point curve, or -1.
 int MP_GetSplineRow(const char* key);

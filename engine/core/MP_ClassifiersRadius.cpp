@@ -1,6 +1,7 @@
 // Numeric classifiers: reach, curve row, geometry row and loop-step factor.
 #include "engine/core/MP_Classifiers.h"
 #include "engine/core/MP_KernelTables.h"
+#include "engine/core/MP_Math.h"
 
 #include <climits>
 #include <cstring>
@@ -68,10 +69,25 @@ int MP_GetKernelRadius(const char* key, const MP_Params* params)
 
 int MP_GetStripeReach(const char* key, const MP_Params* params, int radius)
 {
-    if (!params || !key || std::strcmp(key, "MP_calcPixelPencilPaint") != 0)
+    if (!params || !key)
         return radius;
-    const float r = 25.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
-    const int reach = r >= 500.0f ? 500 : (r >= 2.0f ? static_cast<int>(r) : 2);
+    int reach = radius;
+    if (std::strcmp(key, "MP_calcPixelPencilPaint") == 0) {
+        const float r = 25.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+        reach = r >= 500.0f ? 500 : (r >= 2.0f ? static_cast<int>(r) : 2);
+    } else if (std::strcmp(key, "MP_calcPixelDeNoiseLumHD") == 0 || std::strcmp(key, "MP_calcPixelHDLumSharpen") == 0) {
+        // Search radius L = q + 1 plus patch radius K (1 below quality index 2, else 2).
+        const int q = MP_TruncToInt(params->p[1][0] * 9.0f + 0.1f, 0, 9);
+        reach = q + 1 + (q < 2 ? 1 : 2);
+    } else if (std::strcmp(key, "MP_calcPixelU2HDLumSharpen") == 0) {
+        // Search radius L = q (1..50) plus patch radius 2.
+        reach = MP_TruncToInt(params->p[1][0] * 49.0f + 1.0f + 0.001f, 1, 50) + 2;
+    } else if (std::strcmp(key, "MP_calcPixelColorClouds") == 0 || std::strcmp(key, "MP_calcPixelDeNoiseBanding") == 0) {
+        // The walk's radius is truncated once from the whole product, which can exceed the
+        // profile radius truncated twice.
+        reach = MP_TruncToInt(params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier,
+                              0, 500);
+    }
     return reach > radius ? reach : radius;
 }
 

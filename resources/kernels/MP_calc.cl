@@ -358,53 +358,72 @@ float4 MP_calcGeometryMethodBlend(float4 O, float4 R, float t)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Selective-area geometry: area opacity 0..1 of pixel (x, y) of the block from geometry row g.
-// Sets are eight floats: direction, half-width, half-height, sharpness, exponent, opacity,
-// centre x, centre y (fractions of the image).
+// Selective-area geometry: area opacity 0..1 of pixel (x, y) of the block from geometry row g,
+// as the CPU evaluates its prepared sets, so that both give one selection. Sets are eight
+// floats: direction (1 adds, 2 subtracts), half-width, half-height, sharpness, exponent,
+// opacity, centre x, centre y (fractions of the image). Each axis term pow(d, e) is held in
+// fixed point (2^28 for 1) and the opacity read from the 16,384-entry curve of the set at
+// (column term + row term) >> 14.
 
 #if defined(FEATURE_FILTERLIST_GEOMETRY) && defined(TEST_GEOMETRYMETHOD_V2)
+int MP_GeometryFixedTerm(float d, float e)
+{
+    const float f = d <= 1.0f ? pow(d, e) : 2.0f;
+    if (!(f < 2.0f))
+        return 1 << 29;
+    if (!(f > 0.0f))
+        return 0;
+    return (int)(f * 268435456.0f);
+}
+
 float MP_calcGeometryMethodOpacity(int x, int y, int width, int height, int g, __global const Params* params)
 {
+#pragma OPENCL FP_CONTRACT OFF
     (void)width;
     (void)height;
     if (g < 0 || g >= MP_MAX_PARAMETER)
         return 1.0f;
     const int n = min(params->geometry_needed, MP_MAX_GEOMETRYSETS);
-    const float y1 = (float)(y + params->y_offset) / (float)params->height;
-    const float x0 = (float)x / (float)params->width;
+    const float w = (float)params->width, h = (float)params->height;
+    const float fx = (float)clamp(x, 0, params->width - 1);
+    const float fy = (float)clamp(y + params->y_offset, 0, params->height - 1);
     float add = -1.0f, sub = -1.0f;
-    int hasAdd = 0;
+    int addam = 0;
     for (int s = 0; s < n; ++s) {
         __global const float* set = &params->p[g][8 * s];
         const float direction = set[0];
-        if (direction == 0.0f)
+        if (direction != 1.0f && direction != 2.0f)
             continue;
-        const int additive = direction == 1.0f;
-        if (additive)
-            hasAdd = 1;
-        const float dy = fabs(y1 - set[7]) / set[2];
-        if (!(dy <= 1.0f))
-            continue;
-        float dx = fabs(x0 - set[6]);
-        if (params->panoramamode)
-            dx = fmin(fmin(set[6] - (x0 - 1.0f), dx), (x0 + 1.0f) - set[6]);
-        dx = dx / set[1];
-        if (!(dx < 1.0f))
-            continue;
+        if (direction == 1.0f)
+            ++addam;
+        const float kx = 1.0f / ((set[1] * 0.999f + 0.001f) * w);
+        const float ky = 1.0f / ((set[2] * 0.999f + 0.001f) * h);
+        const float falloff = (1.0f - set[3]) * 1.999f + 0.001f;
         const float f = set[4] * 0.999f + 0.001f;
-        const float e = f < 0.5f ? f * 2.0f + 1.0f : ((f - 0.5f) * 8.0f) * ((f - 0.5f) * 8.0f) + 2.0f;
-        const float len = pow(dx, e) + pow(dy, e);
-        if (!(len <= 1.0f))
+        const float a = (f - 0.5f) * 8.0f;
+        const float e = f < 0.5f ? f * 2.0f + 1.0f : a * a + 2.0f;
+        const float cx = set[6] * w, cy = set[7] * h;
+        float dist = fabs(fx - cx);
+        if (params->panoramamode) {
+            const float left = fabs(fx - w - cx);
+            const float right = fabs(fx + w - cx);
+            if (left < dist)
+                dist = left;
+            if (right < dist)
+                dist = right;
+        }
+        const int u = MP_GeometryFixedTerm(dist * kx, e) + MP_GeometryFixedTerm(fabs(fy - cy) * ky, e);
+        if (u > (1 << 28) - 1)
             continue;
-        const float value = pow(1.0f - pow(len, 1.0f / (e * MP_GEOMETRY_SHARPNESS_EXP + 1.0f - MP_GEOMETRY_SHARPNESS_EXP)),
-                                (1.0f - set[3]) * 1.999f + 0.001f) * set[5];
-        if (additive)
-            add = fmax(add, value);
+        const float inv = 1.0f / (e * MP_GEOMETRY_SHARPNESS_EXP + 1.0f - MP_GEOMETRY_SHARPNESS_EXP);
+        const float v = pow(1.0f - pow((float)(u >> 14) * (1.0f / 16383.0f), inv), falloff) * set[5];
+        if (direction == 1.0f)
+            add = fmax(add, v);
         else
-            sub = fmax(sub, value);
+            sub = fmax(sub, v);
     }
     if (add < 0.0f)
-        add = hasAdd ? 0.0f : 1.0f;
+        add = addam <= 0 ? 1.0f : 0.0f;
     if (sub >= 0.0f)
         add -= sub;
     if (add < MP_GEOMETRY_LOW_CLIPPING)
@@ -656,5 +675,452 @@ MP_KERNEL(MP_calcPixelPencilPaint)
         const float o = o3[k];
         dst[at + k] = !(o > 0.0f) ? 0 : (o >= 1.0f ? 65535 : (ushort)(o * 65535.0f));
     }
+}
+#endif
+
+// ---------------------------------------------------------------------------------------------
+// Noise reduction and luminance sharpening. These kernels compute the CPU drivers' formulas in
+// the CPU's order of operations, so that the executor's choice of device never changes a
+// picture. Windows are clipped to the rows of the buffer the kernel sees; the executor's
+// stripes overlap by at least each kernel's reach, so an inner stripe border is never reached.
+
+// Float to int as the CPU's index conversions do it: NaN gives lo, the rest is clamped first.
+int MP_TruncClamp(float v, int lo, int hi)
+{
+    if (!(v >= (float)lo))
+        return lo;
+    if (v >= (float)hi)
+        return hi;
+    return (int)v;
+}
+
+// A value in 0..1 stored as trunc(v x 65535); NaN stores 0.
+ushort MP_StoreUnit(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 1.0f ? 65535 : (ushort)(v * 65535.0f);
+}
+
+// A value on the 0..65535 scale, truncated; NaN stores 0.
+ushort MP_StoreScaled(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? 65535 : (ushort)v;
+}
+
+// The selection blend as the CPU writes it: (1 - t) O + t R, exactly R at t = 1.
+float4 MP_MixTowards(float4 O, float4 R, float t)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const float u = 1.0f - t;
+    return (float4)(u * O.x + t * R.x, u * O.y + t * R.y, u * O.z + t * R.z, 0.0f);
+}
+
+#if !defined(CL_DISABLE_PixelDeNoiseLumHD) || !defined(CL_DISABLE_PixelHDLumSharpen)                     \
+    || !defined(CL_DISABLE_PixelU2HDLumSharpen)
+// The HD luminance family: the patch-weighted mean N of the pixel over a diamond search window
+// of radius L, each candidate weighted by the quantised distance of its diamond luminance patch
+// of radius K to the pixel's. Rows: 2 curve, 3 layer, 4 selection.
+
+// Luminance of a sample as the CPU's float copy holds it.
+float MP_LumHDLuminance(__global const unsigned short* p, float lr, float lg, float lb)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const float r = (float)p[0] * MP_INV65535;
+    const float g = (float)p[1] * MP_INV65535;
+    const float b = (float)p[2] * MP_INV65535;
+    return lr * r + lg * g + lb * b;
+}
+
+// Range weight of a quantised distance index: the CPU table's exp(-(i / 65535)^2 / h^2), 1 at 0.
+float MP_LumHDRange(int i, float inv)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    if (i == 0)
+        return 1.0f;
+    const float ik = (float)i * MP_INV65535;
+    return exp(-(ik * ik) * inv);
+}
+
+void MP_LumHDPixel(const uint width, const uint height, __global const unsigned short* src,
+                   __global unsigned short* dst, __global const Params* params, int sharpen, int u2hd)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const int W = (int)width, H = (int)height;
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    // Quality rule of the member: HD q 0..9, K 1 below q 2, L q + 1; U2HD q 1..50, K 2, L q.
+    int K, L;
+    if (u2hd) {
+        const int q = MP_TruncClamp(params->p[1][0] * 49.0f + 1.0f + 0.001f, 1, 50);
+        K = 2;
+        L = q;
+    } else {
+        const int q = MP_TruncClamp(params->p[1][0] * 9.0f + 0.1f, 0, 9);
+        K = q < 2 ? 1 : 2;
+        L = q + 1;
+    }
+    // Range parameter h with the luminance family's factor 0.09.
+    const float psf = params->previewscalingfactor;
+    const float strength = params->p[0][0];
+    const float noise = pow(strength, 2.0f) * pow(psf, 1.0f);
+    const float h = (0.09f * noise) * (1.0f - pow(1.0f - psf, 0.5f)) + 1e-6f;
+    const float inv = 1.0f / (h * h);
+
+    // The diamond |dx| + |dy| <= K row by row, its spatial weights and their sum.
+    int pdx[13], pdy[13];
+    float G[13];
+    int n = 0;
+    float S = 0.0f;
+    for (int dy = -K; dy <= K; ++dy) {
+        const int r = K - abs(dy);
+        for (int dx = -r; dx <= r; ++dx) {
+            pdx[n] = dx;
+            pdy[n] = dy;
+            G[n] = exp(-(float)(dx * dx + dy * dy) / 1.0f);
+            S += G[n];
+            ++n;
+        }
+    }
+
+    const size_t at = 3 * ((size_t)y * width + (size_t)x);
+    const float c0r = (float)src[at] * MP_INV65535;
+    const float c0g = (float)src[at + 1] * MP_INV65535;
+    const float c0b = (float)src[at + 2] * MP_INV65535;
+    const float Y0 = lr * c0r + lg * c0g + lb * c0b;
+
+    const int layertype = MP_TruncClamp(params->p[3][0], -1, 1 << 20);
+    const float layeropa = params->p[3][1] * 0.01f;
+    const int blended = layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0;
+    float sel = 1.0f;
+    if (blended && params->geometry_needed != 0) {
+        sel = MP_calcGeometryMethodOpacity(x, y, W, H, 4, params);
+        if (sel <= 0.0f) {
+            dst[at] = MP_StoreUnit(c0r);
+            dst[at + 1] = MP_StoreUnit(c0g);
+            dst[at + 2] = MP_StoreUnit(c0b);
+            return;
+        }
+    }
+
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    float Yp[13];
+    const int reach = L + K;
+    if (x - reach >= 0 && x + reach < W && y - reach >= 0 && y + reach < H) {
+        // Whole patches and window inside: weights pre-scaled to the table.
+        const float scale = 65535.0f / S;
+        float Gn[13];
+        for (int o = 0; o < n; ++o) {
+            Gn[o] = G[o] * scale;
+            Yp[o] = MP_LumHDLuminance(src + 3 * ((size_t)(y + pdy[o]) * width + (size_t)(x + pdx[o])), lr, lg, lb);
+        }
+        for (int J = -L; J <= L; ++J) {
+            const int Ll = L - abs(J);
+            const int yc = y + J;
+            for (int xc = x - Ll; xc <= x + Ll; ++xc) {
+                float s = 0.0f;
+                for (int o = 0; o < n; ++o) {
+                    const float e = MP_LumHDLuminance(src + 3 * ((size_t)(yc + pdy[o]) * width + (size_t)(xc + pdx[o])),
+                                                      lr, lg, lb)
+                                    - Yp[o];
+                    s += Gn[o] * (e * e);
+                }
+                const float w = MP_LumHDRange(MP_TruncClamp(s, 0, 65535), inv);
+                const size_t c = 3 * ((size_t)yc * width + (size_t)xc);
+                sw += w;
+                sr += w * ((float)src[c] * MP_INV65535 - c0r);
+                sg += w * ((float)src[c + 1] * MP_INV65535 - c0g);
+                sb += w * ((float)src[c + 2] * MP_INV65535 - c0b);
+            }
+        }
+    } else {
+        // Near the border: the patch cut around the pixel, the window shrunk so that every
+        // candidate's cut patch lies inside.
+        const int kxS = max(-K, -x), kxE = min(K, W - 1 - x);
+        const int kyS = max(-K, -y), kyE = min(K, H - 1 - y);
+        int ux[13], uy[13];
+        float g[13];
+        int m = 0;
+        float sumG = 0.0f;
+        for (int o = 0; o < n; ++o) {
+            if (pdx[o] < kxS || pdx[o] > kxE || pdy[o] < kyS || pdy[o] > kyE)
+                continue;
+            ux[m] = pdx[o];
+            uy[m] = pdy[o];
+            g[m] = G[o];
+            sumG += G[o];
+            Yp[m] = MP_LumHDLuminance(src + 3 * ((size_t)(y + pdy[o]) * width + (size_t)(x + pdx[o])), lr, lg, lb);
+            ++m;
+        }
+        const float scale = 65535.0f / sumG;
+        const int yFirst = max(0, y + kyS - L) - kyS;
+        const int yLast = min(H - 1, y + kyE + L) - kyE;
+        for (int yc = yFirst; yc <= yLast; ++yc) {
+            const int Ll = L - abs(yc - y);
+            const int xFirst = max(0, x + kxS - Ll) - kxS;
+            const int xLast = min(W - 1, x + kxE + Ll) - kxE;
+            for (int xc = xFirst; xc <= xLast; ++xc) {
+                float s = 0.0f;
+                for (int o = 0; o < m; ++o) {
+                    const float e = MP_LumHDLuminance(src + 3 * ((size_t)(yc + uy[o]) * width + (size_t)(xc + ux[o])),
+                                                      lr, lg, lb)
+                                    - Yp[o];
+                    s += g[o] * (e * e);
+                }
+                const float w = MP_LumHDRange(MP_TruncClamp(s * scale, 0, 65535), inv);
+                const size_t c = 3 * ((size_t)yc * width + (size_t)xc);
+                sw += w;
+                sr += w * ((float)src[c] * MP_INV65535 - c0r);
+                sg += w * ((float)src[c + 1] * MP_INV65535 - c0g);
+                sb += w * ((float)src[c + 2] * MP_INV65535 - c0b);
+            }
+        }
+    }
+    const float iw = 1.0f / sw;
+    const float Nr = c0r + sr * iw, Ng = c0g + sg * iw, Nb = c0b + sb * iw;
+
+    // The masking curve at the low 16 bits of the truncated luminance.
+    const int ci = MP_TruncClamp(Y0 * 65535.0f, -(1 << 30), 1 << 30) & 0xFFFF;
+    const float v = SPLINECALL((float)ci * MP_INV65535, params);
+    float4 res;
+    if (sharpen) {
+        // E + 1.2 f (E - N), written as the CPU writes it.
+        const float sR = 2.0f * c0r - Nr, sG = 2.0f * c0g - Ng, sB = 2.0f * c0b - Nb;
+        const float bR = sR + 0.2f * (sR - c0r), bG = sG + 0.2f * (sG - c0g), bB = sB + 0.2f * (sB - c0b);
+        res = (float4)(v * bR + (1.0f - v) * c0r, v * bG + (1.0f - v) * c0g, v * bB + (1.0f - v) * c0b, 0.0f);
+    } else {
+        res = (float4)((1.0f - v) * c0r + v * Nr, (1.0f - v) * c0g + v * Ng, (1.0f - v) * c0b + v * Nb, 0.0f);
+    }
+    if (blended) {
+        const float4 C = (float4)(c0r, c0g, c0b, 0.0f);
+        res = MP_calcLayerMethodOpacity(C, res, layertype, layeropa);
+        res = MP_MixTowards(C, res, sel);
+    }
+    dst[at] = MP_StoreUnit(res.x);
+    dst[at + 1] = MP_StoreUnit(res.y);
+    dst[at + 2] = MP_StoreUnit(res.z);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+// HD luminance denoise: (1 - v) c + v N with v the masking curve.
+MP_KERNEL(MP_calcPixelDeNoiseLumHD)
+{
+    MP_LumHDPixel(width, height, src, dst, params, 0, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+// HD luminance sharpen: the pixel pushed away from N.
+MP_KERNEL(MP_calcPixelHDLumSharpen)
+{
+    MP_LumHDPixel(width, height, src, dst, params, 1, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelU2HDLumSharpen
+// U2HD luminance sharpen: the search window grows with the quality up to 50 pixels.
+MP_KERNEL(MP_calcPixelU2HDLumSharpen)
+{
+    MP_LumHDPixel(width, height, src, dst, params, 1, 1);
+}
+#endif
+
+#if !defined(CL_DISABLE_PixelColorClouds) || !defined(CL_DISABLE_PixelDeNoiseBanding)
+// Colour-cloud and banding denoise over the stepped circular kernel: every sample weighted by
+// distance and by how close its 14-bit fixed-point luminance lies to the centre's. Rows: 0
+// radius, 1 strength, 2 curve, 3 layer, 4 selection.
+
+// The luminance the CPU's Grey16 plane holds: 14-bit truncated weights, capped at 65535.
+int MP_CircularLuminance(__global const unsigned short* p, uint wr, uint wg, uint wb)
+{
+    const uint v = (wb * (uint)p[2] + wg * (uint)p[1] + wr * (uint)p[0]) >> 14;
+    return (int)min(v, 65535u);
+}
+
+// Weighted sums of the walk: weight, colours (0..65535) and luminance deviation.
+typedef struct MP_CircularSums {
+    float w, r, g, b, dev;
+} MP_CircularSums;
+
+void MP_CircularAdd(MP_CircularSums* a, float ws, __global const unsigned short* c, int lc, uint wr, uint wg,
+                    uint wb)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int d = abs(MP_CircularLuminance(c, wr, wg, wb) - lc);
+    // The range weight 1 / (d / 65535 + 0.01).
+    const float w = ws * (1.0f / ((float)d * MP_INV65535 + 0.01f));
+    a->w += w;
+    a->r += w * (float)c[0];
+    a->g += w * (float)c[1];
+    a->b += w * (float)c[2];
+    a->dev += w * (float)d;
+}
+
+// Spatial weight of an offset: exp(-min(65535, trunc((kx^2 + ky^2) x 65535 / (2 r^2))) / 65535).
+float MP_CircularSpatial(int kx, int ky, float scale)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const float d2 = (float)(kx * kx + ky * ky);
+    return exp(-(float)MP_TruncClamp(d2 * scale, 0, 65535) / 65535.0f);
+}
+
+// The CPU's walk around (x, y): rows from -r on the step grid (from -y exactly in panorama
+// mode), each row's half-width from the kernel shape, columns on the grid cut to the picture or
+// wrapped by modulo in panorama mode. A walk that finds no sample takes the centre alone.
+MP_CircularSums MP_CircularWalk(int x, int y, int w, int h, int r, int step, int reach, float scale, int lc,
+                                __global const unsigned short* src, __global const Params* params, uint wr, uint wg,
+                                uint wb)
+{
+    MP_CircularSums a = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    const int panorama = params->panoramamode != 0;
+    int ky = -r;
+    if (y - r < 0) {
+        if (panorama)
+            ky = -y;
+        else
+            ky = -r + ((-y + r + step - 1) / step) * step;
+    }
+    const int kyEnd = min(r, h - 1 - y);
+    int any = 0;
+    for (; ky <= kyEnd; ky += step) {
+        const int hw = clamp((int)params->lx[500 + ky], 0, reach);
+        __global const unsigned short* row = src + 3 * (size_t)(y + ky) * (size_t)w;
+        if (!panorama) {
+            const int kxEnd = min(hw, w - 1 - x);
+            int kx = -hw;
+            if (kx < -x)
+                kx = -hw + ((-x + hw + step - 1) / step) * step;
+            for (; kx <= kxEnd; kx += step) {
+                MP_CircularAdd(&a, MP_CircularSpatial(kx, ky, scale), row + 3 * (size_t)(x + kx), lc, wr, wg, wb);
+                any = 1;
+            }
+        } else {
+            int col = (x - hw) % w;
+            if (col < 0)
+                col += w;
+            for (int kx = -hw; kx <= hw; kx += step) {
+                MP_CircularAdd(&a, MP_CircularSpatial(kx, ky, scale), row + 3 * (size_t)col, lc, wr, wg, wb);
+                any = 1;
+                col += step;
+                if (col >= w)
+                    col %= w;
+            }
+        }
+    }
+    if (!any)
+        MP_CircularAdd(&a, 1.0f, src + 3 * ((size_t)y * (size_t)w + (size_t)x), lc, wr, wg, wb);
+    return a;
+}
+
+// banding 0: colour clouds (detail exponent 0.05 + 1.95 s, squared); 1: banding (0.05 + 1.45 s).
+void MP_CircularPixel(const uint width, const uint height, __global const unsigned short* src,
+                      __global unsigned short* dst, __global const Params* params, int banding)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const int W = (int)width, H = (int)height;
+    // Radius and step of the CPU's rule, from the radius row, scale and unit multiplier.
+    const float rv = params->p[0][0] * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int r0 = MP_TruncClamp(rv, 0, 500);
+    const int step = max(1, params->loopstep + r0 / MP_TruncClamp(params->cpu_loopstep_mulitplier, 1, 2147483647));
+    int r = r0 - r0 % step;
+    if (r < 1)
+        r = 1;
+    const int reach = clamp(max(r, (int)params->lx_max), 0, 500);
+    const float rf = (float)r;
+    const float scale = 65535.0f / ((rf * 2.0f) * rf);
+    const float strength = params->p[1][0];
+    const float exponent = banding ? 0.05f + 1.45f * strength : 0.05f + 1.95f * strength;
+    const uint wr = (uint)MP_TruncClamp(params->lumr * 16384.0f, 0, 16384);
+    const uint wg = (uint)MP_TruncClamp(params->lumg * 16384.0f, 0, 16384);
+    const uint wb = (uint)MP_TruncClamp(params->lumb * 16384.0f, 0, 16384);
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const int type = MP_TruncClamp(params->p[3][0], 0, 69);
+    const float opacity = params->p[3][1] * 0.01f;
+    const size_t at = 3 * ((size_t)y * width + (size_t)x);
+    __global const unsigned short* s = src + at;
+    const float s0 = (float)s[0], s1 = (float)s[1], s2 = (float)s[2];
+
+    if (!(type > 0 || opacity < 1.0f || params->geometry_needed != 0)) {
+        // The plain workers, on the 0..65535 scale with the plane luminance of the centre.
+        const int lc = MP_CircularLuminance(s, wr, wg, wb);
+        const MP_CircularSums a = MP_CircularWalk(x, y, W, H, r, step, reach, scale, lc, src, params, wr, wg, wb);
+        float e = pow((float)MP_TruncClamp(32.0f * a.dev / a.w, 0, 65535) * MP_INV65535, exponent);
+        const float M = SPLINECALL((float)lc * MP_INV65535, params);
+        if (!banding) {
+            e = e * e;
+            const float inv = (1.0f - e) / a.w;
+            const float qr = s0 * e + a.r * inv, qg = s1 * e + a.g * inv, qb = s2 * e + a.b * inv;
+            const float k = (float)lc / (qr * lr + qg * lg + qb * lb + 0.001f) * M;
+            dst[at] = MP_StoreScaled((1.0f - M) * s0 + k * qr);
+            dst[at + 1] = MP_StoreScaled((1.0f - M) * s1 + k * qg);
+            dst[at + 2] = MP_StoreScaled((1.0f - M) * s2 + k * qb);
+        } else {
+            const float keep = 1.0f - M + M * e;
+            const float mix = (1.0f - e) * M / a.w;
+            dst[at] = MP_StoreScaled(s0 * keep + a.r * mix);
+            dst[at + 1] = MP_StoreScaled(s1 * keep + a.g * mix);
+            dst[at + 2] = MP_StoreScaled(s2 * keep + a.b * mix);
+        }
+        return;
+    }
+
+    // The blended workers: selection first, then the result on the 0..1 colour, the layer
+    // blend and the selection blend.
+    const float g = params->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, W, H, 4, params) : 1.0f;
+    const float4 c = (float4)(s0 * MP_INV65535, s1 * MP_INV65535, s2 * MP_INV65535, 0.0f);
+    if (!(g > 0.0f)) {
+        dst[at] = MP_StoreUnit(c.x);
+        dst[at + 1] = MP_StoreUnit(c.y);
+        dst[at + 2] = MP_StoreUnit(c.z);
+        return;
+    }
+    const float E = c.x * lr + c.y * lg + c.z * lb;
+    const int lc = MP_TruncClamp(E * 65535.0f, 0, 65535);
+    const MP_CircularSums a = MP_CircularWalk(x, y, W, H, r, step, reach, scale, lc, src, params, wr, wg, wb);
+    float e = pow((float)MP_TruncClamp(32.0f * a.dev / a.w, 0, 65535) * MP_INV65535, exponent);
+    const float M = SPLINECALL((float)lc * MP_INV65535, params);
+    float4 res;
+    if (!banding) {
+        e = e * e;
+        const float q = MP_INV65535 / a.w * (1.0f - e);
+        const float qr = e * c.x + a.r * q, qg = e * c.y + a.g * q, qb = e * c.z + a.b * q;
+        const float k = E / (qr * lr + qg * lg + qb * lb + 0.001f);
+        res = (float4)(M * fmin(1.0f, qr * k) + (1.0f - M) * c.x, M * fmin(1.0f, qg * k) + (1.0f - M) * c.y,
+                       M * fmin(1.0f, qb * k) + (1.0f - M) * c.z, 0.0f);
+    } else {
+        const float q = MP_INV65535 / a.w * (1.0f - e);
+        res = (float4)((e * c.x + a.r * q) * M + (1.0f - M) * c.x, (e * c.y + a.g * q) * M + (1.0f - M) * c.y,
+                       (e * c.z + a.b * q) * M + (1.0f - M) * c.z, 0.0f);
+    }
+    res = MP_calcLayerMethodOpacity(c, res, type, opacity);
+    res = MP_MixTowards(c, res, g);
+    dst[at] = MP_StoreUnit(res.x);
+    dst[at + 1] = MP_StoreUnit(res.y);
+    dst[at + 2] = MP_StoreUnit(res.z);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+// Colour-cloud denoise: the pixel's colour towards the bilateral mean, brought back to the
+// pixel's luminance.
+MP_KERNEL(MP_calcPixelColorClouds)
+{
+    MP_CircularPixel(width, height, src, dst, params, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+// Banding denoise: the pixel mixed with the bilateral mean by the detail it shows.
+MP_KERNEL(MP_calcPixelDeNoiseBanding)
+{
+    MP_CircularPixel(width, height, src, dst, params, 1);
 }
 #endif

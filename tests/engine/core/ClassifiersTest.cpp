@@ -239,6 +239,36 @@ TEST(ClassifiersTest, Radius)
     }
 }
 
+TEST(ClassifiersTest, StripeReachCoversEachDeviceKernel)
+{
+    // The overlap of device stripes: the profile radius, raised to the kernel's own reach.
+    struct Case {
+        const char* key;
+        float p0, p1, scale, multiplier;
+        int radius;
+        int reach;
+    } cases[] = {
+        {"MP_calcPixelU2HDLumSharpen", 0.5f, 1.0f, 1.0f, 0.5f, 50, 52},     // L 50 + K 2
+        {"MP_calcPixelU2HDLumSharpen", 0.5f, 1.0f, 1.0f, 0.25f, 25, 52},
+        {"MP_calcPixelU2HDLumSharpen", 0.5f, 0.195f, 1.0f, 0.5f, 50, 50},   // L 10: the radius holds
+        {"MP_calcPixelU2HDLumSharpen", 0.5f, kNaN, 1.0f, 0.01f, 1, 3},      // NaN quality: L 1
+        {"MP_calcPixelDeNoiseLumHD", 0.5f, 1.0f, 1.0f, 0.1f, 8, 12},        // L 10 + K 2
+        {"MP_calcPixelHDLumSharpen", 0.5f, 0.0f, 1.0f, 0.01f, 1, 2},        // L 1 + K 1
+        {"MP_calcPixelDeNoiseLumHD", 0.5f, 1.0f, 1.0f, 0.5f, 40, 40},
+        {"MP_calcPixelColorClouds", 0.0078f, 0.5f, 1.0f, 0.9f, 2, 3},      // trunc(3.9 x 0.9) > trunc(3) x 0.9
+        {"MP_calcPixelDeNoiseBanding", 2.0f, 0.5f, 1.0f, 1.0f, 400, 500},  // the walk stops at 500
+        {"MP_calcPixelDeNoiseBanding", 0.1f, 0.5f, 1.0f, 0.5f, 25, 25},
+        {"MP_calcPixelPencilPaint", 0.5f, 0.5f, 0.05f, 0.5f, 1, 2},
+        {"MP_calcPixelDeNoiseLumUHD", 0.5f, 1.0f, 1.0f, 0.1f, 8, 8},        // runs on the CPU only
+    };
+    for (const Case& c : cases) {
+        auto p = record({{0, 0, c.p0}, {1, 0, c.p1}});
+        p->previewscalingfactor = c.scale;
+        p->unit_kernel_multiplier = c.multiplier;
+        EXPECT_EQ(MP_GetStripeReach(c.key, p.get(), c.radius), c.reach) << c.key << " " << c.p1 << " " << c.multiplier;
+    }
+}
+
 TEST(ClassifiersTest, RowsAndLoopstepFactor)
 {
     struct Case {

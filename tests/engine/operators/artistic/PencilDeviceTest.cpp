@@ -89,7 +89,8 @@ TEST_F(PencilDeviceTest, FlatAndTexturedPicturesMatchTheCpuDriver)
     };
     const Case cases[] = {{"direct", 0.0f, 100.0f, false, false},
                           {"panorama", 0.0f, 100.0f, false, true},
-                          {"blended", 3.0f, 60.0f, false, false}};
+                          {"blended", 3.0f, 60.0f, false, false},
+                          {"selection", 0.0f, 100.0f, true, false}};
     for (const Case& c : cases) {
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         MP_Params p = record(kPencil);
