@@ -118,8 +118,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // sharpening, smoothing and contrast
     {"MP_calcPixelChannelSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelImageSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelGaussSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelGaussAura", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGaussAura", nullptr, MP_calcPixelGaussAura, MP_FAMILY_SHARPEN},
     {"MP_calcPixelVeilingGlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelLocalContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelMaskLocalContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},

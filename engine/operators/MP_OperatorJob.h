@@ -74,6 +74,8 @@ struct MP_JobBlock {
     std::int16_t* grey_plane;
     float edge_left, edge_right, edge_top, edge_bottom;  // border light: plane values of the frame
     float lut_exponent;                                  // luminance contrast: brightness curve
+    // Gaussian smoothing and aura: the blurred RGB16 copy of the source.
+    const std::uint16_t* blurred;
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
