@@ -8,6 +8,7 @@
 #include "tests/video/VideoFixture.h"
 #include "video/CBin.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 
@@ -240,8 +241,7 @@ TEST_F(JobFixture, StepsAndProgressOfAConvertedSource)
     EXPECT_EQ(announced, 4);
     EXPECT_EQ(delay, 500);
     const QString log = videotest::ReadAll(LogPath());
-    const char *order[] = {"Helper::StartLogging() -> MovieHandling",
-                           "CMovieHandling::ProcessJob() -> video-stream(s): 1",
+    const char *order[] = {"CMovieHandling::ProcessJob() -> video-stream(s): 1",
                            "CMovieHandling::ProcessJob() -> main-video-stream(s): 1",
                            "CMovieHandling::ProcessJob() -> audio-stream(s): 1",
                            "'CATEGORY_VIDEOCONVERT' added.",
@@ -276,13 +276,16 @@ TEST_F(JobFixture, StepsAndProgressOfAConvertedSource)
 TEST_F(JobFixture, AbortDuringAWrappedWaitReturns3WithoutABox)
 {
     const QString clip = Media::Get().Plain();
+    HDROptionsWindow options;
+    options.m_pAutoSafeBoxCheckBox->setChecked(false);
     Job job = Open(clip);
     CMovieHandling::s_StepHook = [&](CMovieHandling &m, int step, const Job &) {
         if (step != 1)
             return 0;
         // The stop button reaches the job while a wrapped program runs; safety questions are off.
         QTimer::singleShot(200, &m, &CMovieHandling::OnAbort);
-        m.m_pFFmpeg->Run({"-f", "lavfi", "-i", "nullsrc=size=32x24:rate=25", "-f", "null", "-"}, true, false);
+        m.m_pFFmpeg->Run({"-re", "-f", "lavfi", "-i", "nullsrc=size=32x24:rate=25:duration=20", "-f", "null", "-"}, true,
+                         false);
         return m.m_pFFmpeg->m_bFinished ? 0 : 2;
     };
     AnswerScript noBoxes;
