@@ -7,6 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
@@ -79,6 +80,7 @@ bool CBin::Prepare(bool parseProgress)
         return false;
     Kill();
     m_iFrame = 0;
+    m_strPendingOutput.clear();
     m_bParseProgress = parseProgress;
     m_bFinished = false;
     return true;
@@ -145,10 +147,25 @@ void CBin::OnStandardOutput()
 {
     if (!m_bParseProgress)
         return;
-    const QString text = QString::fromLocal8Bit(m_pProcess->readAllStandardOutput());
-    const int frame = ParseFrameNumber(text);
-    if (frame >= 0)
-        m_iFrame = frame;
+    // ffmpeg ends each progress line with a carriage return, and one read may hold several lines,
+    // the first of them older: every complete line counts, the last one wins. An unfinished line
+    // waits for the rest of it.
+    m_strPendingOutput += QString::fromLocal8Bit(m_pProcess->readAllStandardOutput());
+    const qsizetype end = std::max(m_strPendingOutput.lastIndexOf(QLatin1Char('\r')),
+                                   m_strPendingOutput.lastIndexOf(QLatin1Char('\n')));
+    if (end < 0) {
+        if (m_strPendingOutput.size() > 65536)
+            m_strPendingOutput.clear();
+        return;
+    }
+    const QString complete = m_strPendingOutput.left(end);
+    m_strPendingOutput.remove(0, end + 1);
+    const QStringList lines = complete.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const int frame = ParseFrameNumber(line);
+        if (frame >= 0)
+            m_iFrame = frame;
+    }
 }
 
 void CBin::OnFinshed(int exitCode, QProcess::ExitStatus exitStatus)

@@ -43,6 +43,8 @@ protected slots:
 private:
     // One wait step of at most 100 ms, then the pending events.
     void WaitStep();
+    // Output of the current run after its last complete line.
+    QString m_strPendingOutput;
 };
 
 class CFFprobeBin : public CBin {

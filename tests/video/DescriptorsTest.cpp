@@ -131,16 +131,17 @@ TEST(VideoDescriptors, ProjectFormRoundTripsAndDamagedValuesGiveTheResetValues)
         settings.endGroup();
     }
     const QString text = videotest::ReadAll(path);
-    // The keys in their order, the size as QSettings writes it.
-    const char *order[] = {"m_eCodec=eCODEC1", "m_eQuality=eBEST", "m_eArtefact=eSTRONG", "m_bCopyMetadata=false",
+    // The keys and their values as QSettings writes them (it sorts the keys of a group itself).
+    const char *lines[] = {"m_eCodec=eCODEC1", "m_eQuality=eBEST", "m_eArtefact=eSTRONG", "m_bCopyMetadata=false",
                            "m_bCopyAudio=false", "m_bFlipX=true", "m_bFlipY=true", "m_strPath=/videos/clip",
                            "m_iResolution=@Size(1280 720)"};
-    qsizetype at = text.indexOf("[DstDesc]");
-    ASSERT_GE(at, 0) << text.toStdString();
-    for (const char *line : order) {
-        const qsizetype next = text.indexOf(line, at);
-        EXPECT_GT(next, at) << line << "\n" << text.toStdString();
-        at = next;
+    const qsizetype group = text.indexOf("[DstDesc]\n");
+    const qsizetype groupEnd = text.indexOf("\n[", group + 1);
+    ASSERT_GE(group, 0) << text.toStdString();
+    for (const char *line : lines) {
+        const qsizetype at = text.indexOf(QString("\n") + line + "\n");
+        EXPECT_GT(at, group) << line << "\n" << text.toStdString();
+        EXPECT_TRUE(groupEnd < 0 || at < groupEnd) << line;
     }
     EXPECT_TRUE(text.contains("[SrcDesc]\nm_strPath=/videos/source.mp4")) << text.toStdString();
 
