@@ -207,6 +207,9 @@ public:
 
 private:
     void ShowErrorCode(const QString &code);
+    // The main video stream's index after its per-stream probe succeeded; -1 otherwise.
+    int MainVideoProbe(const QString &path);
+    static QStringList VideoStreamArguments(const QString &path, int v);
     int RunStep(int step, const SJob &job);
     // The parent when it is the main window, for the questions of a job.
     QWidget *MainWindow() const;

@@ -23,6 +23,26 @@ QString threads()
     return QString::number(QThread::idealThreadCount());
 }
 
+// The video index of the main video stream, with the job's log lines; -1 when there is none.
+int mainVideoStreamOf(const CProbeFormat &format)
+{
+    const int n = format.Count(CMovieHandling::eVIDEO);
+    int result = -1;
+    if (n == 1) {
+        Log(QStringLiteral("CMovieHandling::MainVideoStream() -> Video contains only 1 video-stream -> Just taking "
+                           "video-stream 0."));
+        result = 0;
+    } else if (n < 2) {
+        Log(QStringLiteral("CMovieHandling::MainVideoStream() -> Video doesn't contain any video streams."));
+    } else {
+        Log(QStringLiteral("CMovieHandling::MainVideoStream() -> Video contais ") + QString::number(n) +
+            QStringLiteral(" video-streams -> Trying to determine the main video-stream."));
+        result = format.MainVideoStream();
+    }
+    Log(QStringLiteral("CMovieHandling::MainVideoStream(): ") + QString::number(result));
+    return result;
+}
+
 } // namespace
 
 int CMovieHandling::GetFormatMetric(const QString &path)
@@ -35,16 +55,20 @@ int CMovieHandling::GetFormatMetric(const QString &path)
     return GetMetric(arguments, SrcFormatIniPath());
 }
 
+QStringList CMovieHandling::VideoStreamArguments(const QString &path, int v)
+{
+    return {QStringLiteral("-v"),           QStringLiteral("quiet"),
+            QStringLiteral("-print_format"), QStringLiteral("json"),
+            QStringLiteral("-show_entries"), QStringLiteral("stream"),
+            QStringLiteral("-select_streams"), QStringLiteral("v:%1").arg(v),
+            path};
+}
+
 int CMovieHandling::GetVideoStreamMetric(const QString &path, int v)
 {
     if (!Helper::FileExists(path) || v < 0 || v >= NumStreams(path, eVIDEO))
         return 2;
-    const QStringList arguments = {QStringLiteral("-v"),           QStringLiteral("quiet"),
-                                   QStringLiteral("-print_format"), QStringLiteral("json"),
-                                   QStringLiteral("-show_entries"), QStringLiteral("stream"),
-                                   QStringLiteral("-select_streams"), QStringLiteral("v:%1").arg(v),
-                                   path};
-    const int result = GetMetric(arguments, SrcVideoIniPath(v));
+    const int result = GetMetric(VideoStreamArguments(path, v), SrcVideoIniPath(v));
     return result == 0 || result == 1 ? 0 : 2;
 }
 
@@ -103,26 +127,22 @@ int CMovieHandling::NumStreams(const QString &path, EStreamKind kind)
 
 int CMovieHandling::MainVideoStream(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || GetFormatMetric(path) != 0)
         return -1;
-    if (GetFormatMetric(path) != 0)
+    return mainVideoStreamOf(CProbeFormat(CProbeFile::FromPath(SrcFormatIniPath())));
+}
+
+int CMovieHandling::MainVideoProbe(const QString &path)
+{
+    if (path.isEmpty() || GetFormatMetric(path) != 0)
         return -1;
+    // One reading of the format probe serves the choice and the index check.
     const CProbeFormat format(CProbeFile::FromPath(SrcFormatIniPath()));
-    const int n = format.Count(eVIDEO);
-    int result = -1;
-    if (n == 1) {
-        Log(QStringLiteral("CMovieHandling::MainVideoStream() -> Video contains only 1 video-stream -> Just taking "
-                           "video-stream 0."));
-        result = 0;
-    } else if (n < 2) {
-        Log(QStringLiteral("CMovieHandling::MainVideoStream() -> Video doesn't contain any video streams."));
-    } else {
-        Log(QStringLiteral("CMovieHandling::MainVideoStream() -> Video contais ") + QString::number(n) +
-            QStringLiteral(" video-streams -> Trying to determine the main video-stream."));
-        result = format.MainVideoStream();
-    }
-    Log(QStringLiteral("CMovieHandling::MainVideoStream(): ") + QString::number(result));
-    return result;
+    const int v = mainVideoStreamOf(format);
+    if (v < 0 || v >= format.Count(eVIDEO))
+        return -1;
+    const int result = GetMetric(VideoStreamArguments(path, v), SrcVideoIniPath(v));
+    return result == 0 || result == 1 ? v : -1;
 }
 
 float CMovieHandling::GetDuration(const QString &path)
@@ -134,8 +154,8 @@ float CMovieHandling::GetDuration(const QString &path)
 
 QString CMovieHandling::GetFrameRate(const QString &path, bool clamp)
 {
-    const int v = MainVideoStream(path);
-    if (v < 0 || v >= NumStreams(path, eVIDEO) || GetVideoStreamMetric(path, v) != 0)
+    const int v = MainVideoProbe(path);
+    if (v < 0)
         return QString();
     const QJsonObject stream = CProbeFile::FromPath(SrcVideoIniPath(v)).FirstStream();
     const QString text = CProbeFile::Text(stream, QStringLiteral("r_frame_rate")).value_or(QString());
@@ -167,8 +187,8 @@ QString CMovieHandling::SrcFrameRate(const SSrcDesc &src, bool clamp)
 
 int CMovieHandling::GetNumFrames(const QString &path)
 {
-    const int v = MainVideoStream(path);
-    if (v < 0 || v >= NumStreams(path, eVIDEO) || GetVideoStreamMetric(path, v) != 0)
+    const int v = MainVideoProbe(path);
+    if (v < 0)
         return -1;
     const QJsonObject stream = CProbeFile::FromPath(SrcVideoIniPath(v)).FirstStream();
     const auto frames = CProbeFile::Integer(stream, QStringLiteral("nb_frames"));
@@ -222,8 +242,8 @@ int CMovieHandling::CountFramesFFprobe(const QString &path, int v)
 QSize CMovieHandling::GetResolution(const QString &path)
 {
     QSize result(-1, -1);
-    const int v = MainVideoStream(path);
-    if (v < 0 || v >= NumStreams(path, eVIDEO) || GetVideoStreamMetric(path, v) != 0)
+    const int v = MainVideoProbe(path);
+    if (v < 0)
         return result;
     const QJsonObject stream = CProbeFile::FromPath(SrcVideoIniPath(v)).FirstStream();
     const auto width = CProbeFile::Integer(stream, QStringLiteral("width"));
