@@ -229,8 +229,9 @@ TEST_F(JobFixture, StepsAndProgressOfAConvertedSource)
             // The converted copy is the only file the probes may see from now on.
             EXPECT_TRUE(QFile::exists(m.SrcFormatIniPath()));
         }
-        if (step == 1)
+        if (step == 1) {
             EXPECT_FALSE(QFile::exists(m.SrcFormatIniPath()));
+        }
         return 0;
     };
     videotest::BoxRecorder boxes;

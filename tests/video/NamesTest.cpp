@@ -145,8 +145,9 @@ TEST(VideoNames, PrivateFolderIsTheOwnersAloneAndGoesWithTheObject)
     // Another user's planted answer in the shared temporary folder is never read.
     const QString planted = QDir::tempPath() + "/017010300_SrcFormat.ini";
     const bool plantedHere = !QFile::exists(planted);
-    if (plantedHere)
+    if (plantedHere) {
         ASSERT_TRUE(videotest::WriteAll(planted, R"({"format":{"nb_streams":0,"duration":"99"}})"));
+    }
     const QString clip = videotest::Media::Get().Plain();
     QString folder;
     {

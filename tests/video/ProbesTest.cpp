@@ -270,8 +270,9 @@ TEST_F(ProbeFixture, StreamProbeFilesOfEveryShape)
         ASSERT_TRUE(videotest::WriteAll(m.SrcVideoIniPath(0), c.json));
         EXPECT_EQ(m.GetResolution(any), c.size) << c.what;
         EXPECT_EQ(m.GetFrameRate(any, true), c.rate) << c.what;
-        if (c.frames != -2)
+        if (c.frames != -2) {
             EXPECT_EQ(m.GetNumFrames(any), c.frames) << c.what;
+        }
     }
 }
 
