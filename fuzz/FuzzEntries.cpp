@@ -14,6 +14,7 @@
 #include "gui/ShortcutManager.h"
 #include "postprocessing/PostProcessing.h"
 #include "tests/tools/mpop/Ppm.h"
+#include "video/VideoProbeFile.h"
 
 #include <FreeImage.h>
 #include <QtCore/QDir>
@@ -239,6 +240,25 @@ int FuzzBlockDecode(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzVideoProbe(const uint8_t *data, size_t size)
+{
+    // One probe file read both as the format probe and as a per-stream probe.
+    const CProbeFile file = CProbeFile::FromBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const CProbeFormat format(file);
+    (void)format.Duration();
+    for (int kind = 0; kind < 3; ++kind)
+        (void)format.Count(kind);
+    (void)format.MainVideoStream();
+    const QJsonObject stream = file.FirstStream();
+    for (const char *key : {"r_frame_rate", "codec_name", "width", "height", "nb_frames", "nb_read_frames"}) {
+        (void)CProbeFile::Text(stream, QLatin1String(key));
+        (void)CProbeFile::Integer(stream, QLatin1String(key));
+        (void)CProbeFile::Real(stream, QLatin1String(key));
+    }
+    (void)CProbeFile::Rotation(stream);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -246,5 +266,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"preset_file", FuzzPresetFile},
     {"series_project", FuzzSeriesProject},
     {"block_dct", FuzzBlockDecode},
+    {"video_probe", FuzzVideoProbe},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -30,6 +30,8 @@ int FuzzPresetFile(const uint8_t *data, size_t size);
 int FuzzSeriesProject(const uint8_t *data, size_t size);
 // An exposure side file's image as the block transform decodes it, under every flag value.
 int FuzzBlockDecode(const uint8_t *data, size_t size);
+// A probe file of the video job: ffprobe's JSON as the probes read it.
+int FuzzVideoProbe(const uint8_t *data, size_t size);
 
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {

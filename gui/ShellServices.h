@@ -204,6 +204,13 @@ public:
     // Slot: reruns the current preset on the current result; the default records the call.
     Q_SLOT virtual void updateCurrentPostProcessing();
     // ---- end of post-processing dock and chain --------------------------------------------------
+    // ---- Video jobs ------------------------------------------------------------------------------
+    // The identifier that begins every file name of a video job: "%03d%02d%04d" of 17, 1 and 300.
+    static QString getProgrammID();
+    // Both sides lowered to a multiple of the engine's video resolution modulo; the remainder takes
+    // the sign of the dividend, so negative sides move toward zero.
+    static QSize normaliseVideoResolution(const QSize &size);
+    // ---- end of video jobs ----------------------------------------------------------------------
 
 signals:
     void CreatePixmapThreadSafeSignal();

@@ -60,6 +60,7 @@ public:
     // Null when the progress window is off, this thread is not the active one, or no window layer exists.
     HDRProgressWindow* window() const { return m_pWindow; }
     int showDelay() const { return m_iShowDelay; }
+    int announcedSteps() const { return m_iAnnouncedSteps; }
 
 signals:
     void showWindow();
