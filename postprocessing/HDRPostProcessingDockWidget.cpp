@@ -53,6 +53,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     // 2. Title bar, shared values, content layout.
     m_pTitleBar = new QWidget(this);
     m_pTitleBar->setFixedWidth(DockWidth() - 10);
+    delete m_pInnerLayout;  // the base's spare layout has no owner; the title bar's replaces it
     m_pInnerLayout = new QVBoxLayout(m_pTitleBar);
     m_pInnerLayout->setContentsMargins(4, 5, 4, 5);
     m_pInnerLayout->addWidget(new QLabel(title, m_pTitleBar));
