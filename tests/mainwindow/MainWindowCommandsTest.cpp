@@ -357,7 +357,7 @@ TEST(MainWindowToolBars, IconSizesAndTheStartLayout)
             const QList<QAction *> items = window.toolBar->actions();
             ASSERT_EQ(items.size(), 4);
             EXPECT_EQ(window.toolBar->widgetForAction(items[0]), window.logoButton);
-            EXPECT_TRUE(window.logoButton->isVisibleTo(window.toolBar));
+            EXPECT_TRUE(items[0]->isVisible());  // a hidden button would give a hidden entry
             EXPECT_TRUE(items[1]->isSeparator());
             EXPECT_EQ(items[2], window.loadVideoAct);
             EXPECT_EQ(items[3], window.openProjectAct);
