@@ -6,6 +6,7 @@
 #include "gui/HDRAlgorithmBrowser.h"
 #include "gui/HelperServices.h"
 #include "mainwindow/HDRImagePreview.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "raw/CRawModule.h"
 #include "tools/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
@@ -399,6 +400,7 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
     EXPECT_EQ(window.zoomFitToScreenShortcut, nullptr);
     EXPECT_EQ(window.zoomActualSizeShortcut, nullptr);
     ASSERT_NE(window.magnifierLockShortcut, nullptr);
+    EXPECT_EQ(window.postProcessingDock()->m_strRadarKeyText, QStringLiteral("Space"));  // the radar's tooltip
     emit window.zoomInShortcut->activated();
     EXPECT_EQ(window.imagePreview()->m_RecordedCalls, QStringList{QStringLiteral("zoomInClicked")});
 
