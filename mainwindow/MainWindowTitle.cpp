@@ -86,7 +86,8 @@ void HDRMainWindow::showFilterModeMessage(int type)
 
 void HDRMainWindow::receiveMessage(const QString &message)
 {
-    std::cout << "Message received: " << message.toLatin1().constData() << std::endl;
+    // The log is UTF-8 here, like every other line of it.
+    std::cout << "Message received: " << message.toStdString() << std::endl;
     openFileByType(message, false);
 }
 
