@@ -27,3 +27,8 @@ void HDROperatorDockWidget::resetOperatorEntries()
 {
     m_RecordedCalls << QStringLiteral("resetOperatorEntries");
 }
+
+void HDROperatorDockWidget::updateDynamicRangeLabel()
+{
+    m_RecordedCalls << QStringLiteral("updateDynamicRangeLabel");
+}

@@ -14,6 +14,7 @@ public:
     void SaveProject(QSettings *settings, const QString &folder) override;
     void LoadProject(QSettings *settings, const QString &folder) override;
     void resetOperatorEntries();
+    void updateDynamicRangeLabel();
 
     QStringList m_RecordedCalls;
 };

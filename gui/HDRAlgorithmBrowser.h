@@ -4,11 +4,17 @@
 #include "gui/Dialog.h"
 #include <QtCore/QStringList>
 
+class CShortcutManager;
+class QShortcut;
+
 class HDRAlgorithmBrowser : public GUI::CDialog {
     Q_OBJECT
 public:
     explicit HDRAlgorithmBrowser(QWidget *parent = nullptr);
     ~HDRAlgorithmBrowser() override;
 
+    // Group "HDRAlgorithmBrowser": the browser's twelve keys.
+    void createShortcuts(CShortcutManager *table);
+    QList<QShortcut *> m_Shortcuts;
     QStringList m_RecordedCalls;
 };

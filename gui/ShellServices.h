@@ -136,7 +136,7 @@ public:
     // m_RecordedCalls until their bodies exist.
     QAction *saveProjectAct = nullptr; // enabled: unsaved changes
     int m_iChangeCounter = 0;
-    void updateWindowTitle();
+    virtual void updateWindowTitle();
     void fitPreviewIfPending();
     void refreshCompareDock();
     QDockWidget *m_pPostProcessingDockWidget = nullptr;

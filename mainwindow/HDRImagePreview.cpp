@@ -25,3 +25,11 @@ void HDRImagePreview::setRunCancelled(bool cancelled)
     if (cancelled)
         m_bRunCancelled = true;
 }
+
+void HDRImagePreview::zoomInClicked() { m_RecordedCalls << QStringLiteral("zoomInClicked"); }
+
+void HDRImagePreview::zoomOutClicked() { m_RecordedCalls << QStringLiteral("zoomOutClicked"); }
+
+void HDRImagePreview::fitToScreenClicked() { m_RecordedCalls << QStringLiteral("fitToScreenClicked"); }
+
+void HDRImagePreview::actualSizeClicked() { m_RecordedCalls << QStringLiteral("actualSizeClicked"); }

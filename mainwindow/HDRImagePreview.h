@@ -4,6 +4,7 @@
 
 #include "gui/ShellServices.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 class QToolBar;
@@ -20,6 +21,14 @@ public:
     bool isRunCancelled() const { return m_bRunCancelled; }
 
     QToolBar *m_pImageToolBar = nullptr;
+    QStringList m_RecordedCalls;
+
+public slots:
+    // Zoom controls; record their calls until the view is built.
+    void zoomInClicked();
+    void zoomOutClicked();
+    void fitToScreenClicked();
+    void actualSizeClicked();
 
 signals:
     void showLimitsClicked();

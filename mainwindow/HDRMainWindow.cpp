@@ -18,6 +18,7 @@
 #include "gui/HDRInfoDialog.h"
 #include "gui/HelperServices.h"
 #include "gui/Modal.h"
+#include "gui/ComboBox.h"
 #include "gui/TextureSelector.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -43,6 +44,7 @@
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QToolBar>
 
 #include <iostream>
@@ -270,6 +272,8 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     // 42. Keyboard shortcuts.
     createShortCuts();
     logStep(step, " ms - createShortCuts");
+    if (postProcessingDock() && magnifierLockShortcut)
+        postProcessingDock()->setRadarToolTip(magnifierLockShortcut->key().toString(QKeySequence::PortableText));
 
     // 43. File-dialog filters.
     m_strVideoFileFilter = tr("Alle Dateien") + QStringLiteral(" (*.*)") +
@@ -383,6 +387,11 @@ HDRMainWindow::~HDRMainWindow()
     m_pWeightPresetComboBox = nullptr;
     m_pPostProcessingDockWidget = nullptr;
     m_pTimelineDock = nullptr;
+    if (siblingComboBox) {
+        siblingComboBox->disconnect(this);
+        delete siblingComboBox;
+        siblingComboBox = nullptr;
+    }
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     if (g_pInfoDockWidget == m_pInfoDockWidget)
         g_pInfoDockWidget = nullptr;
@@ -409,15 +418,4 @@ bool HDRMainWindow::saveProjectToPath(const QString &, const QString &, const QS
     return false;  // no document model behind the window yet
 }
 
-void HDRMainWindow::receiveMessage(const QString &message)
-{
-    std::cout << "Message received: " << message.toStdString() << std::endl;
-}
-
-// ---- Loading images into the series: usage events and statistics ----
-
-void HDRMainWindow::addUsageEvent(const QString &id)
-{
-    IShellServices::addUsageEvent(id);
-}
 

@@ -10,7 +10,13 @@
 #include <memory>
 
 class QAction;
+class QMenu;
+class QPushButton;
+class QShortcut;
 class QToolBar;
+namespace GUI {
+class CComboBox;
+}
 class CExposureSeries;
 class CExposure;
 class CPostProcessing;
@@ -153,7 +159,95 @@ public:
     CVideoDockWidget *m_pVideoDock = nullptr;
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
+
+    // ---- Commands, in creation order (saveProjectAct and showInfoAct live in the base) ----
+    QPushButton *logoButton = nullptr;
+    QAction *newProjectAct = nullptr;
+    QAction *openProjectAct = nullptr;
+    QAction *exampleProject1Act = nullptr;
+    QAction *exampleProject2Act = nullptr;
+    QAction *exampleProject3Act = nullptr;
+    QAction *saveProjectAsAct = nullptr;
+    QAction *loadVideoAct = nullptr;
+    QAction *exposureSeriesBrowseAct = nullptr;
+    QAction *saveResultImageAct = nullptr;
+    QAction *saveResultVideoAct = nullptr;
+    QAction *printResultImageAct = nullptr;
+    QAction *clipboardResultImageAct = nullptr;
+    QAction *sendResultImageToKestrovaAct = nullptr;
+    // Never shown: holds the sibling product chosen for sending the result.
+    GUI::CComboBox *siblingComboBox = nullptr;
+    QAction *sendResultImageToAct = nullptr;
+    QAction *setUndoAct = nullptr;
+    QAction *getUndoAct = nullptr;
+    QAction *timelineWindowAct = nullptr;
+    QAction *sequencePlayerAct = nullptr;
+    QAction *panoramaViewAct = nullptr;
+    QAction *compareWindowAct = nullptr;
     QAction *exitAct = nullptr;
+    QAction *postProcessingAct = nullptr;
+    QAction *restoreDefaultWindowStateAct = nullptr;
+    QAction *propertiesAct = nullptr;
+    QAction *resetInterfaceSettingsAct = nullptr;
+    QAction *resetGfxCalcSettingsAct = nullptr;
+    QAction *homepageAct = nullptr;
+    QAction *statisticAct = nullptr;
+    QAction *benchmarkAct = nullptr;
+    QAction *updateCheckAct = nullptr;
+    QAction *aboutAct = nullptr;
+    QAction *shortcutWindowAct = nullptr;
+    QAction *showExifAct = nullptr;
+    QAction *showHistogramAct = nullptr;
+    QAction *showFullscreenAct = nullptr;
+    QAction *showHistogramMenuAct = nullptr;
+    QAction *styleSheet1Act = nullptr;
+    QAction *styleSheet2Act = nullptr;
+    QAction *styleSheet3Act = nullptr;
+    QAction *styleSheet4Act = nullptr;
+    QAction *styleSheet5Act = nullptr;
+    QAction *styleSheet6Act = nullptr;
+    QAction *styleSheet7Act = nullptr;
+    QAction *styleSheetFreeAct = nullptr;
+    QAction *fontSize1Act = nullptr;
+    QAction *fontSize2Act = nullptr;
+    QAction *fontSize3Act = nullptr;
+    QAction *fontSize4Act = nullptr;
+    QAction *fontSize5Act = nullptr;
+    QAction *importAddonAct = nullptr;
+    QAction *removeAddonAct = nullptr;
+    QAction *infoAddonAct = nullptr;
+
+    // ---- Menus ----
+    QMenu *fileMenu = nullptr;
+    QMenu *projectMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QMenu *styleMenu = nullptr;
+    QMenu *fontFamilyMenu = nullptr;
+    QMenu *fontSizeMenu = nullptr;
+    QMenu *extrasMenu = nullptr;
+    QMenu *resetMenu = nullptr;
+    QMenu *informationMenu = nullptr;
+    QMenu *addonsMenu = nullptr;
+    // Index 0 returns to the default font (empty name); an action and its family share the index.
+    QAction *m_pFontFamilyActions[100] = {};
+    QString m_strFontFamilies[100];
+    // The families the font menu lists, in the given order: at most 99 of them.
+    static QStringList filterFontFamilies(const QStringList &families);
+
+    // ---- Keyboard shortcuts; null when the table has no key ----
+    QShortcut *zoomInShortcut = nullptr;
+    QShortcut *zoomOutShortcut = nullptr;
+    QShortcut *zoomFitToScreenShortcut = nullptr;
+    QShortcut *zoomActualSizeShortcut = nullptr;
+    QShortcut *magnifierLockShortcut = nullptr;
+    // Puts the start layout into the main toolbar: logo button, separator, open video, open project.
+    void fillStartToolBar();
+
+    // ---- Window title, filter-mode messages and small hub operations ----
+    void updateWindowTitle() override;
+    // Types 0 to 5; other types show nothing.
+    void showFilterModeMessage(int type);
 
     // The central view (also IShellServices::m_pImagePreview as its surface).
     HDRImagePreview *imagePreview() const { return m_pImageView; }
@@ -174,10 +268,13 @@ public:
     void createMenus();
     void createToolBars();
     void createShortCuts();
-    void updateDockWidgets();
+    // Mode 0 no work dock, 1/2 exposure and HDR operator docks (2 raises the latter), 3/4 presets and
+    // post-processing docks (3 highlights presets, 4 the post-processing dock).
+    void updateDockWidgets(int mode);
     void hideAllDocks();
     void syncTimelineAction();
-    QSize getHoverPreviewSize() const;
+    // The enlarged undo-point picture: a third of the screen width, 4:3.
+    void getHoverPreviewSize(int &width, int &height) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // ---- Main window extensions: sibling products, links and add-ons ----
@@ -185,6 +282,8 @@ public:
     void LoadAllLinkIniInformation();
     void AddonCleanUp();
     void AddonLoadAllInformation();
+    // Selects the sibling product stored in "selectedexternal.ini" (the last equal item wins).
+    void restoreSelectedSibling();
 
     // ---- Folder utilities ----
 public slots:
@@ -214,7 +313,53 @@ public slots:
     void getDownloadedVersionText();
     void getDownloadedStatText();
 
+    // Slots of the commands; those of later parts keep empty bodies that record their call.
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadVideo();
+    void exposureSeriesBrowse();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToKestrova();
+    void sendResultImageToAction();
+    void SelectedKestrovaComboBoxChanged(int index);
+    void setUndo();
+    void getUndo();
+    void OnTimelineWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void exit();
+    void postProcessing();
+    void resetWindowState();
+    void properties();
+    void resetInterfaceSettings();
+    void resetGfxCalcSettings();
+    void homepage();
+    void statistic();
+    void benchmark();
+    void updateCheckOnMenu();
+    void about();
+    void shortcut();
+    void showInfoClicked();
+    void showExifClicked();
+    void showHistogramClicked();
+    void showFullscreenClicked();
+    void styleSheetActClicked();
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+    void orvanaLogo();
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+
 private:
+    QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,
+                        bool visible, void (HDRMainWindow::*slot)());
     void logStep(double &stepStart, const char *text);
     void askRecovery(QString &openPath, bool &asked, bool &accepted);
 

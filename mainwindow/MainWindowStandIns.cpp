@@ -16,6 +16,9 @@ void HDRMainWindow::updateFontMenuTitle() { m_RecordedCalls << QStringLiteral("u
 void HDRMainWindow::restoreDefaultWindowState()
 {
     m_RecordedCalls << QStringLiteral("restoreDefaultWindowState");
+    // Both toolbars into the top area, the main toolbar first.
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    addToolBar(Qt::TopToolBarArea, toolBarImage);
     addUsageValue(QStringLiteral("m_iWindowsResetted"), 1);
 }
 
@@ -25,46 +28,6 @@ void HDRMainWindow::openFileByType(const QString &path, bool)
 {
     m_RecordedCalls << QStringLiteral("openFileByType:") + path;
 }
-
-void HDRMainWindow::createActions()
-{
-    m_RecordedCalls << QStringLiteral("createActions");
-    exitAct = new QAction(tr("Beenden"), this);
-    connect(exitAct, &QAction::triggered, this, &QWidget::close);
-}
-
-void HDRMainWindow::createMenus() { m_RecordedCalls << QStringLiteral("createMenus"); }
-
-void HDRMainWindow::createToolBars()
-{
-    m_RecordedCalls << QStringLiteral("createToolBars");
-    toolBar = addToolBar(tr("Werkzeugleiste"));
-    toolBar->setObjectName(QStringLiteral("toolBar"));
-    toolBarImage = addToolBar(tr("Bild"));
-    toolBarImage->setObjectName(QStringLiteral("toolBarImage"));
-}
-
-void HDRMainWindow::createShortCuts() { m_RecordedCalls << QStringLiteral("createShortCuts"); }
-
-void HDRMainWindow::updateDockWidgets() { m_RecordedCalls << QStringLiteral("updateDockWidgets"); }
-
-void HDRMainWindow::hideAllDocks()
-{
-    m_RecordedCalls << QStringLiteral("hideAllDocks");
-    for (QDockWidget *dock : findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (dock != m_pInfoDockWidgetStart)
-            dock->setVisible(false);
-    }
-    if (m_pImageView)
-        m_pImageView->setVisible(false);
-    if (toolBarImage)
-        toolBarImage->setVisible(false);
-    m_pCurrentPostProcessing = nullptr;
-}
-
-void HDRMainWindow::syncTimelineAction() { m_RecordedCalls << QStringLiteral("syncTimelineAction"); }
-
-QSize HDRMainWindow::getHoverPreviewSize() const { return QSize(); }
 
 bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return IShellServices::eventFilter(watched, event); }
 
@@ -88,7 +51,6 @@ void HDRMainWindow::AddonLoadAllInformation()
 
 // ---- Slots of signals connected during construction ----
 
-void HDRMainWindow::dockVisibilityChanged(bool) { m_RecordedCalls << QStringLiteral("dockVisibilityChanged"); }
 void HDRMainWindow::exifDockClosed() { m_RecordedCalls << QStringLiteral("exifDockClosed"); }
 void HDRMainWindow::updateHistogram() { m_RecordedCalls << QStringLiteral("updateHistogram"); }
 void HDRMainWindow::showHistogram() { m_RecordedCalls << QStringLiteral("showHistogram"); }
@@ -101,3 +63,49 @@ void HDRMainWindow::saveVideo() { m_RecordedCalls << QStringLiteral("saveVideo")
 void HDRMainWindow::showLimitsClicked() { m_RecordedCalls << QStringLiteral("showLimitsClicked"); }
 void HDRMainWindow::getDownloadedVersionText() { m_RecordedCalls << QStringLiteral("getDownloadedVersionText"); }
 void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral("getDownloadedStatText"); }
+
+// ---- Slots of the commands ----
+
+void HDRMainWindow::newProjectFromAction() { m_RecordedCalls << QStringLiteral("newProjectFromAction"); }
+void HDRMainWindow::openProjectFromAction() { m_RecordedCalls << QStringLiteral("openProjectFromAction"); }
+void HDRMainWindow::exampleProject() { m_RecordedCalls << QStringLiteral("exampleProject"); }
+void HDRMainWindow::saveProject() { m_RecordedCalls << QStringLiteral("saveProject"); }
+void HDRMainWindow::saveProjectAs() { m_RecordedCalls << QStringLiteral("saveProjectAs"); }
+void HDRMainWindow::loadVideo() { m_RecordedCalls << QStringLiteral("loadVideo"); }
+void HDRMainWindow::exposureSeriesBrowse() { m_RecordedCalls << QStringLiteral("exposureSeriesBrowse"); }
+void HDRMainWindow::saveResultImage() { m_RecordedCalls << QStringLiteral("saveResultImage"); }
+void HDRMainWindow::printResultImage() { m_RecordedCalls << QStringLiteral("printResultImage"); }
+void HDRMainWindow::clipboardResultImage() { m_RecordedCalls << QStringLiteral("clipboardResultImage"); }
+void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
+void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }
+void HDRMainWindow::setUndo() { m_RecordedCalls << QStringLiteral("setUndo"); }
+void HDRMainWindow::getUndo() { m_RecordedCalls << QStringLiteral("getUndo"); }
+void HDRMainWindow::OnTimelineWindowAct() { m_RecordedCalls << QStringLiteral("OnTimelineWindowAct"); }
+void HDRMainWindow::sequencePlayer() { m_RecordedCalls << QStringLiteral("sequencePlayer"); }
+void HDRMainWindow::panoramaView() { m_RecordedCalls << QStringLiteral("panoramaView"); }
+void HDRMainWindow::OnCompareWindowAct() { m_RecordedCalls << QStringLiteral("OnCompareWindowAct"); }
+void HDRMainWindow::exit()
+{
+    m_RecordedCalls << QStringLiteral("exit");
+    close();
+}
+void HDRMainWindow::postProcessing() { m_RecordedCalls << QStringLiteral("postProcessing"); }
+void HDRMainWindow::resetWindowState() { m_RecordedCalls << QStringLiteral("resetWindowState"); }
+void HDRMainWindow::properties() { m_RecordedCalls << QStringLiteral("properties"); }
+void HDRMainWindow::resetInterfaceSettings() { m_RecordedCalls << QStringLiteral("resetInterfaceSettings"); }
+void HDRMainWindow::resetGfxCalcSettings() { m_RecordedCalls << QStringLiteral("resetGfxCalcSettings"); }
+void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
+void HDRMainWindow::statistic() { m_RecordedCalls << QStringLiteral("statistic"); }
+void HDRMainWindow::benchmark() { m_RecordedCalls << QStringLiteral("benchmark"); }
+void HDRMainWindow::updateCheckOnMenu() { m_RecordedCalls << QStringLiteral("updateCheckOnMenu"); }
+void HDRMainWindow::about() { m_RecordedCalls << QStringLiteral("about"); }
+void HDRMainWindow::shortcut() { m_RecordedCalls << QStringLiteral("shortcut"); }
+void HDRMainWindow::showInfoClicked() { m_RecordedCalls << QStringLiteral("showInfoClicked"); }
+void HDRMainWindow::showExifClicked() { m_RecordedCalls << QStringLiteral("showExifClicked"); }
+void HDRMainWindow::showHistogramClicked() { m_RecordedCalls << QStringLiteral("showHistogramClicked"); }
+void HDRMainWindow::showFullscreenClicked() { m_RecordedCalls << QStringLiteral("showFullscreenClicked"); }
+void HDRMainWindow::styleSheetActClicked() { m_RecordedCalls << QStringLiteral("styleSheetActClicked"); }
+void HDRMainWindow::importAddonClicked() { m_RecordedCalls << QStringLiteral("importAddonClicked"); }
+void HDRMainWindow::removeAddonClicked() { m_RecordedCalls << QStringLiteral("removeAddonClicked"); }
+void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("infoAddonClicked"); }
+void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }

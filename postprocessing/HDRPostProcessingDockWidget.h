@@ -88,7 +88,8 @@ public:
     // Radar calls of the main window and the central view.
     void restoreRadarPanelState() {}
     void storeRadarPanelState() {}
-    void setRadarToolTip() {}
+    void setRadarToolTip(const QString &keyText = QString()) { m_strRadarKeyText = keyText; }
+    QString m_strRadarKeyText;  // the key of the magnifier lock, shown in the radar tooltip
     void OnRadarLock() {}
     void updateRadar(float, float) {}
     void resetRadarPicture() {}

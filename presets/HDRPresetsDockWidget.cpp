@@ -3,7 +3,7 @@
 HDRPresetsDockWidget::HDRPresetsDockWidget(QWidget *parent) : HDRPresetsDockWidget(QString(), parent) {}
 
 HDRPresetsDockWidget::HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags)
+    : HDRDockWidget(title, parent, flags)
 {
     Register();
     if (g_pShellServices && !g_pShellServices->m_pPresetsDock)
@@ -39,4 +39,9 @@ void HDRPresetsDockWidget::SaveProject(QSettings *, const QString &)
 void HDRPresetsDockWidget::LoadProject(QSettings *, const QString &)
 {
     m_RecordedCalls << QStringLiteral("LoadProject");
+}
+
+QString HDRPresetsDockWidget::getInfoText()
+{
+    return QString();
 }

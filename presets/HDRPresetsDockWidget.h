@@ -4,18 +4,20 @@
 // the previews exist.
 
 #include "document/Project.h"
+#include "gui/HDRDockWidget.h"
 #include "gui/ShellServices.h"
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QDockWidget>
 
-class HDRPresetsDockWidget : public QDockWidget, public IPresetsDockSurface, public IProject {
+class HDRPresetsDockWidget : public HDRDockWidget, public IPresetsDockSurface, public IProject {
     Q_OBJECT
 public:
     explicit HDRPresetsDockWidget(QWidget *parent = nullptr);
     HDRPresetsDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDRPresetsDockWidget() override;
 
+    QString getInfoText() override;
     void stopPreviewCreation() override;
     void updatePreviews() override;
     void resetSearch();

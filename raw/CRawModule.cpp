@@ -1,4 +1,6 @@
 #include "raw/CRawModule.h"
+#include "gui/ShortcutManager.h"
+#include <QtGui/QShortcut>
 
 CRawModule::CRawModule(QWidget *parent)
     : GUI::CDialog(parent)
@@ -16,4 +18,19 @@ void CRawModule::SaveProject(QSettings *, const QString &)
 void CRawModule::LoadProject(QSettings *, const QString &)
 {
     m_RecordedCalls << QStringLiteral("LoadProject");
+}
+
+void CRawModule::createShortcuts(CShortcutManager *table)
+{
+    m_RecordedCalls << QStringLiteral("createShortcuts");
+    if (!table)
+        return;
+    table->SetGroup(QStringLiteral("RawModule"));
+    for (const char *name : {"zoomIn", "zoomOut"}) {
+        if (QShortcut *shortcut = table->CreateShortcut(this, QLatin1String(name))) {
+            const QString call = QLatin1String(name);
+            connect(shortcut, &QShortcut::activated, this, [this, call] { m_RecordedCalls << call; });
+            m_Shortcuts << shortcut;
+        }
+    }
 }

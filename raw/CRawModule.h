@@ -5,6 +5,9 @@
 #include "document/Project.h"
 #include <QtCore/QStringList>
 
+class CShortcutManager;
+class QShortcut;
+
 class CRawModule : public GUI::CDialog, public IProject {
     Q_OBJECT
 public:
@@ -13,5 +16,8 @@ public:
     void SaveProject(QSettings *settings, const QString &folder) override;
     void LoadProject(QSettings *settings, const QString &folder) override;
 
+    // Group "RawModule": "zoomIn" and "zoomOut" of its image view.
+    void createShortcuts(CShortcutManager *table);
+    QList<QShortcut *> m_Shortcuts;
     QStringList m_RecordedCalls;
 };

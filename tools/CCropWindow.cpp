@@ -1,4 +1,6 @@
 #include "tools/CCropWindow.h"
+#include "gui/ShortcutManager.h"
+#include <QtGui/QShortcut>
 
 CCropWindow::CCropWindow(QWidget *parent)
     : GUI::CDialog(parent)
@@ -16,4 +18,24 @@ void CCropWindow::SaveProject(QSettings *, const QString &)
 void CCropWindow::LoadProject(QSettings *, const QString &)
 {
     m_RecordedCalls << QStringLiteral("LoadProject");
+}
+
+void CCropWindow::createShortcuts(CShortcutManager *table)
+{
+    m_RecordedCalls << QStringLiteral("createShortcuts");
+    if (!table)
+        return;
+    table->SetGroup(QStringLiteral("CropWindow"));
+    const char *const names[] = {"moveLeft", "moveRight", "moveUp", "moveDown"};
+    for (int i = 0; i < 4; ++i) {
+        if (QShortcut *shortcut = table->CreateShortcut(this, QLatin1String(names[i]))) {
+            connect(shortcut, &QShortcut::activated, this, [this, i] { OnMoveSelection(i); });
+            m_Shortcuts << shortcut;
+        }
+    }
+}
+
+void CCropWindow::OnMoveSelection(int direction)
+{
+    m_RecordedCalls << QStringLiteral("OnMoveSelection:%1").arg(direction);
 }

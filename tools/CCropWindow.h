@@ -5,6 +5,9 @@
 #include "document/Project.h"
 #include <QtCore/QStringList>
 
+class CShortcutManager;
+class QShortcut;
+
 class CCropWindow : public GUI::CDialog, public IProject {
     Q_OBJECT
 public:
@@ -13,5 +16,9 @@ public:
     void SaveProject(QSettings *settings, const QString &folder) override;
     void LoadProject(QSettings *settings, const QString &folder) override;
 
+    // Group "CropWindow": the four move keys move the crop selection.
+    void createShortcuts(CShortcutManager *table);
+    void OnMoveSelection(int direction);
+    QList<QShortcut *> m_Shortcuts;
     QStringList m_RecordedCalls;
 };

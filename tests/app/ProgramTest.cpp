@@ -137,11 +137,24 @@ TEST_F(Program, MainWindowStepsAppearInTheStartupLogInOrder)
     QByteArray out;
     ASSERT_EQ(run({QStringLiteral("x.tif"), QStringLiteral("-InitializeAndExit")}, &out), 0) << out.toStdString();
     const QByteArray log = startupLog();
-    const char *steps[] = {" ms - Create MovieHandling\n", " ms - AddonLoadAllInformation\n",
+    // Every step line of the window's construction, in order; the settings comparison comes between.
+    const char *steps[] = {" ms - Create MovieHandling\n", " ms - LoadAllProductSeriesIniInformation\n",
+                           " ms - LoadAllLinkIniInformation\n", " ms - AddonLoadAllInformation\n",
                            "Start at Difference  : 0\n", " ms - Create m_pHDRStatistic\n",
-                           " ms - createToolBars\n", " ms - createExposureDock\n", " ms - createPresetDock\n",
-                           " ms - createGrainDefaulWindow\n", " ms - createGeometyPainterWindow\n",
-                           " ms - createRAWModule\n", " ms - createTextureSelector\n", " ms - createVideoDock\n",
+                           " ms - setStyleSheetFromCSS\n", " ms - createOptionsWindow\n", " ms - createToolBars\n",
+                           " ms - createExposureDock\n", " ms - createHDROperatorDock\n", " ms - createExifDock\n",
+                           " ms - createHistogramDock\n", " ms - createPostProcessingDock\n",
+                           " ms - createPresetDock\n", " ms - createStartScreen\n", " ms - createInfoDock\n",
+                           " ms - createInfoDockStart\n", " ms - createRAWDevelopmentWindow\n",
+                           " ms - createAboutWindow\n", " ms - createShortcutWindow\n", " ms - createTMStyleWindow\n",
+                           " ms - createGrainDefaulWindow\n", " ms - createGradientWindow\n",
+                           " ms - createStyleSelectWindow\n", " ms - createPanoramaWindow\n",
+                           " ms - createAlgorithmBrowserWindow\n", " ms - createGeometyPainterWindow\n",
+                           " ms - createStencilPainterWindow\n", " ms - createSequencePlayerWindow\n",
+                           " ms - createCompareDock\n", " ms - createTimelineDock\n", " ms - createRAWModule\n",
+                           " ms - createTextureSelector\n", " ms - createStatisticWindow\n",
+                           " ms - createBenchmarkWindow\n", " ms - createCropWindow\n", " ms - createBatchWindow\n",
+                           " ms - createPresetCombineWindow\n", " ms - createVideoDock\n",
                            " ms - createImagePreview\n", " ms - createShortCuts\n", " ms - MainWindow Init\n"};
     qsizetype from = 0;
     for (const char *step : steps) {
