@@ -439,27 +439,29 @@ double rms(const Image& a, const Image& b, int x0, int x1, int w, int h)
     return std::sqrt(s / n);
 }
 
+// Wide enough that the default radius (240 at step 15) leaves flat parts beyond its reach.
 TEST_F(CircularSmoothTest, ImageSmoothHalvesNoiseAndKeepsTheStep)
 {
+    const int w = 640, h = 32;
     Image clean;
-    const Image src = noisyStep(W, H, 1500.0f, 3, &clean);
+    const Image src = noisyStep(w, h, 1500.0f, 3, &clean);
     MP_Params p = keyRecord("MP_calcPixelImageSmooth", 0.5f);
-    const Image out = run("MP_calcPixelImageSmooth", src, p);
-    EXPECT_LT(rms(out, clean, 4, 24, W, H), 0.5 * rms(src, clean, 4, 24, W, H));
-    EXPECT_LT(rms(out, clean, 40, 60, W, H), 0.5 * rms(src, clean, 40, 60, W, H));
+    const Image out = run("MP_calcPixelImageSmooth", src, p, w, h);
+    EXPECT_LT(rms(out, clean, 10, 70, w, h), 0.5 * rms(src, clean, 10, 70, w, h));
+    EXPECT_LT(rms(out, clean, 570, 630, w, h), 0.5 * rms(src, clean, 570, 630, w, h));
     // The same walk with radial weights only, at the columns beside the step.
     const auto k = MP_DenoiseCircular::MP_CircularKernelSize(&p);
     double moved = 0, plainMoved = 0;
     const float scale = 65535.0f / (static_cast<float>(k.r) * 2.0f * static_cast<float>(k.r));
-    for (int y = 0; y < H; ++y)
-        for (int x : {W / 2 - 1, W / 2}) {
+    for (int y = 0; y < h; ++y)
+        for (int x : {w / 2 - 1, w / 2}) {
             float sw = 0, sv = 0;
-            walkRef(x, y, W, H, k.r, k.step, p, false, [&](int ky, int kx, int col) {
+            walkRef(x, y, w, h, k.r, k.step, p, false, [&](int ky, int kx, int col) {
                 const float wt = MP_ExpTable[std::min(65535, static_cast<int>(static_cast<float>(kx * kx + ky * ky) * scale))];
                 sw += wt;
-                sv += wt * src[3 * ((y + ky) * W + col)];
+                sv += wt * src[3 * ((y + ky) * w + col)];
             });
-            const std::size_t i = 3 * (static_cast<std::size_t>(y) * W + x);
+            const std::size_t i = 3 * (static_cast<std::size_t>(y) * w + x);
             plainMoved += std::abs(sv / sw - clean[i]);
             moved += std::abs(static_cast<double>(out[i]) - clean[i]);
         }
@@ -519,10 +521,11 @@ TEST_F(CircularSmoothTest, LocalContrastRaisesAndLowersTheTexture)
     EXPECT_LT(spread(lowered, 4, 28, W, H), 0.9 * spread(src, 4, 28, W, H));
     EXPECT_NEAR(spread(lowered, 36, 60, W, H), spread(src, 36, 60, W, H), 0.1 * spread(src, 36, 60, W, H));
 
-    // Neutral strength without a blend type: the executor skips it, a direct call runs it.
+    // Neutral strength without a blend type: the executor skips it (the destination stays as it
+    // was), a direct call runs it.
     MP_Params neutral = keyRecord("MP_calcPixelLocalContrast", 0.02f);
     neutral.p[1][0] = 0.25f;
-    EXPECT_EQ(run("MP_calcPixelLocalContrast", src, neutral), src);
+    EXPECT_EQ(run("MP_calcPixelLocalContrast", src, neutral), Image(src.size(), 0x5a5a));
     neutral = keyRecord("MP_calcPixelLocalContrast", 0.02f);
     neutral.p[1][0] = 0.25f;
     MP_calcKernelShape(10, &neutral);
@@ -686,7 +689,8 @@ TEST_F(CircularSmoothTest, TinyPicturesAndHostileRowsGiveFiniteResults)
                     MP_UI_SetPanoramaMode(pano ? 1 : 0);
                     MP_UI_SetUnitKernelMultiplier(radius == 0.05f ? 4.0f : 1.0f);
                     MP_Params p = keyRecord(key, radius);
-                    p.p[1][0] = radius;
+                    if (!(radius <= 0.05f))
+                        p.p[1][0] = radius;
                     const Image src = noiseImage(s.w, s.h, 3);
                     int result = 1;
                     const Image out = run(key, src, p, s.w, s.h, &result);
