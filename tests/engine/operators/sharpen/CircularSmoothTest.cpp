@@ -11,6 +11,7 @@
 #include "engine/core/MP_Tables.h"
 #include "engine/operators/MP_OperatorJob.h"
 #include "engine/operators/denoise/MP_DenoiseCircular.h"
+#include "engine/operators/sharpen/MP_BalanceChroma.h"
 #include "engine/operators/sharpen/MP_ImageSmooth.h"
 #include "engine/operators/sharpen/MP_LocalContrast.h"
 #include "engine/operators/sharpen/MP_VeilingGlare.h"
@@ -655,10 +656,39 @@ TEST_F(CircularSmoothTest, EveryKeyRunsInPlaceAndOnAnyWorkerCountAfterAnyOperato
     }
 }
 
+// The blended workers compute the plain forms on the unit scale: with an opacity just below 100 %
+// (the blended path, a finish that changes nothing) they agree with the plain workers wherever
+// no value leaves the range, and a selection leaves the outside as it was.
+TEST_F(CircularSmoothTest, BlendedWorkersAgreeWithThePlainOnes)
+{
+    const Image src = texture(W, H);
+    for (const char* key : kKeys) {
+        MP_Params p = keyRecord(key, 0.03f);
+        const Image plain = run(key, src, p);
+        MP_Params b = keyRecord(key, 0.03f);
+        b.p[layerRowOf(key)][1] = 99.999f;
+        EXPECT_LE(largestDifference(run(key, src, b), plain), 2) << key;
+        MP_Params g = keyRecord(key, 0.03f);
+        putEllipse(g, layerRowOf(key) + 1);
+        const Image inside = run(key, src, g);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const std::size_t i = 3 * (static_cast<std::size_t>(y) * W + x);
+                const float t = weight(g, layerRowOf(key) + 1, x, y);
+                if (t <= 0.0f) {
+                    ASSERT_EQ(inside[i], roundTrip(src[i])) << key << " " << x << "," << y;
+                } else if (t >= 1.0f) {
+                    ASSERT_LE(std::abs(inside[i] - plain[i]), 2) << key << " " << x << "," << y;
+                }
+            }
+    }
+}
+
 TEST_F(CircularSmoothTest, FailedAllocationsLeaveTheDestination)
 {
     const Image src = noiseImage(W, H, 13);
     for (const char* key : kKeys) {
+        int failures = 0;
         for (int n = 1; n <= 6; ++n) {
             MP_ClearBuffer();
             MP_Params p = keyRecord(key, 0.03f);
@@ -669,10 +699,12 @@ TEST_F(CircularSmoothTest, FailedAllocationsLeaveTheDestination)
             const Image out = direct(key, src, p, W, H, &start, &result);
             MP_FailAllocationAt(0);
             if (result != 0) {
+                ++failures;
                 EXPECT_EQ(result, -1) << key << " " << n;
                 EXPECT_EQ(out, start) << key << " " << n;
             }
         }
+        EXPECT_GE(failures, 2) << key;
     }
 }
 
@@ -697,9 +729,63 @@ TEST_F(CircularSmoothTest, TinyPicturesAndHostileRowsGiveFiniteResults)
                     EXPECT_EQ(result, 0) << key << " " << s.w << "x" << s.h << " r " << radius;
                     // A pixel alone takes its own colour for its neighbourhood.
                     if (s.w == 1 && s.h == 1 && std::string(key) != "MP_calcPixelLocalContrast" &&
-                        std::string(key) != "MP_calcPixelMaskLocalContrast" && radius == 0.0f)
+                        std::string(key) != "MP_calcPixelMaskLocalContrast" && radius == 0.0f) {
                         EXPECT_LE(largestDifference(out, src), 1) << key << (pano ? " pano" : "");
+                    }
                 }
+}
+
+// The chroma-balance workers run directly: at strength 0 the reduction keeps every channel of
+// at least 0.001, so only the tone curve of exponent 1.25 and the masking act; black and white
+// stay; a zero curve keeps the source.
+TEST_F(CircularSmoothTest, ChromaBalanceWorkersAtTheirEnds)
+{
+    MP_Params p = record();
+    setSpline(p, 2, 1.0f);
+    Image src = noiseImage(16, 4, 21);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        src[i] = static_cast<std::uint16_t>(std::max<int>(src[i], 70));
+    std::fill(src.begin(), src.begin() + 3, 0);
+    std::fill(src.begin() + 3, src.begin() + 6, 65535);
+    MP_BalanceChroma::MP_JobBlock& j = MP_BalanceChroma::g_job;
+    for (float y : {1.0f, 0.0f})
+        for (int n : {1, 20}) {
+            setSpline(p, 2, y);
+            j = MP_BalanceChroma::MP_JobBlock{};
+            j.width = 16;
+            j.height = 4;
+            j.amount = 0.0f;
+            j.iteration_count = n;
+            j.log_exponent = (0.5f - 0.375f) * 10.0f;
+            j.log_scale = 1.0f / std::pow(std::log(2.0f), j.log_exponent);
+            Image out(src.size());
+            j.src = src.data();
+            j.dst = out.data();
+            TaskFuncParams tp{};
+            tp.params = &p;
+            tp.job = &j;
+            tp.y1 = 65536;
+            MP_TaskBalanceChromaLUT(tp);
+            tp.y1 = 4;
+            MP_TaskBalanceChromaRow(tp);
+            for (std::size_t i = 0; i < src.size(); i += 3) {
+                float t[3], x[3], sum = 0, tsum = 0;
+                for (int c = 0; c < 3; ++c) {
+                    x[c] = src[i + c] * Q;
+                    const int k = std::min(65535, static_cast<int>(x[c] * 65535.0f));
+                    t[c] = k == 65535 ? 1.0f : std::pow(std::log(k * Q + 1.0f), 1.25f) * j.log_scale;
+                    sum += x[c];
+                    tsum += t[c];
+                }
+                for (int c = 0; c < 3; ++c) {
+                    const float T = std::min(1.0f, tsum > 0 ? t[c] * sum / tsum : t[c]);
+                    const float want = y == 0.0f ? x[c] : T;
+                    ASSERT_NEAR(out[i + c], store(want), 1) << i << " iterations " << n << " curve " << y;
+                }
+            }
+            EXPECT_EQ(out[0], 0);
+            EXPECT_EQ(out[3], 65535);
+        }
 }
 
 } // namespace
