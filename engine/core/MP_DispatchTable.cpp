@@ -116,13 +116,13 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelPencilPaint", MP_calcPixelPencilPaint, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelColorPencilPaint", MP_calcPixelColorPencilPaint, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelChannelSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelImageSmooth", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelGaussAura", nullptr, MP_calcPixelGaussAura, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelVeilingGlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelLocalContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelMaskLocalContrast", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast, nullptr, MP_FAMILY_SHARPEN},
     // noise-reduction
     {"MP_calcPixelLocalContour", MP_calcPixelLocalContour, nullptr, MP_FAMILY_DENOISE},
     {"MP_calcPixelColorContrast", MP_calcPixelColorContrast, nullptr, MP_FAMILY_DENOISE},

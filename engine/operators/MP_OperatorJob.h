@@ -76,6 +76,13 @@ struct MP_JobBlock {
     float lut_exponent;                                  // luminance contrast: brightness curve
     // Gaussian smoothing and aura: the blurred RGB16 copy of the source.
     const std::uint16_t* blurred;
+    // Circular-kernel smoothing, veiling glare and local contrast (radius and lum_plane above;
+    // amount is the glare or contrast strength).
+    std::int32_t loop_step;           // step between sampled kernel rows and columns
+    float radial_scale;               // 65535 / (2 r²)
+    float smooth_exponent;            // exponent of MP_SignedPowTable
+    float strength_r, strength_g, strength_b;  // per-channel mix
+    const std::uint16_t* mask_plane;  // Grey16 detail mask
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -21,3 +21,14 @@ struct MP_ImageSmoothLUTJob {
 // For the table indices [y0, y1): MP_SplineTable from the spline of row 2 of the task's record,
 // MP_SignedPowTable and MP_RangeWeightTable at i and -1 - i.
 void MP_TaskImageSmoothLUT(TaskFuncParams tp);
+
+// MP_RangeWeightTable at i and -1 - i with e = 0.05 for the table indices [y0, y1).
+void MP_TaskChannelSmoothLUT(TaskFuncParams tp);
+// Rows [y0, y1) of the smoothing main passes; they read an MP_Operators::MP_JobBlock (src,
+// dst, lum_plane, radius, loop_step, the strengths or nothing, opacity, blend_type) and the
+// kernel half-widths of the record. The plain forms store 16-bit values directly, the blended
+// forms add the selection (row 5 or 4), the layer blend and the opacity.
+void MP_TaskChannelSmoothRow(TaskFuncParams tp);
+void MP_TaskChannelSmoothBlendRow(TaskFuncParams tp);
+void MP_TaskImageSmoothRow(TaskFuncParams tp);
+void MP_TaskImageSmoothBlendRow(TaskFuncParams tp);
