@@ -204,6 +204,15 @@ public:
     // Slot: reruns the current preset on the current result; the default records the call.
     Q_SLOT virtual void updateCurrentPostProcessing();
     // ---- end of post-processing dock and chain --------------------------------------------------
+    // ---- Add-ons and the per-user folder, as the operator catalogue reads them ----
+    // File name of an add-on slot's operator catalogue in "Addons/xml/"; empty for none and above
+    // slot 127. No add-on is installed until the add-on manager exists.
+    virtual QString getAddonPPXml(int slot) const;
+    // Whether the add-on of a slot is active; false above slot 127.
+    virtual bool isAddonActive(int slot) const;
+    // The per-user folder, ending in a separator.
+    virtual QString getUserFolder() const;
+    // ---- end of add-ons --------------------------------------------------------------------------
 
 signals:
     void CreatePixmapThreadSafeSignal();
