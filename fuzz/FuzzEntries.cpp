@@ -12,6 +12,7 @@
 #include "engine/operators/hdr/MP_BlockDCT.h"
 #include "gui/OutOfProcessDecode.h"
 #include "gui/ShortcutManager.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "tests/tools/mpop/Ppm.h"
 
@@ -21,7 +22,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtXml/QDomDocument>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -239,6 +242,23 @@ int FuzzBlockDecode(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzOperatorCatalogue(const uint8_t *data, size_t size)
+{
+    // One dock serves many inputs; a fresh one now and then keeps the kernel list short.
+    static std::unique_ptr<HDRPostProcessingDockWidget> dock;
+    static int uses = 0;
+    if (!dock || ++uses % 64 == 0) {
+        dock.reset();
+        dock = std::make_unique<HDRPostProcessingDockWidget>();
+    }
+    QDomDocument document;
+    (void)document.setContent(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    dock->AddEffectsToStackedWidget(document);
+    for (const SPPOperator &entry : std::as_const(dock->m_vecCatalogueEntries))
+        (void)dock->catalogueIndexOf(entry.uiID);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -246,5 +266,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"preset_file", FuzzPresetFile},
     {"series_project", FuzzSeriesProject},
     {"block_dct", FuzzBlockDecode},
+    {"operator_catalogue", FuzzOperatorCatalogue},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

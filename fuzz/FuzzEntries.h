@@ -31,6 +31,9 @@ int FuzzSeriesProject(const uint8_t *data, size_t size);
 // An exposure side file's image as the block transform decodes it, under every flag value.
 int FuzzBlockDecode(const uint8_t *data, size_t size);
 
+// An add-on's operator catalogue, built into a post-processing dock as the add-ons are.
+int FuzzOperatorCatalogue(const uint8_t *data, size_t size);
+
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {
     const char *name;

@@ -42,6 +42,8 @@ float relative(const HDRSlider *slider, float fallback) { return slider ? slider
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    // The operator lists' icons are compiled into this library.
+    Q_INIT_RESOURCE(ListIcons);
     // 1. Base parts and members.
     QElapsedTimer clock;
     clock.start();

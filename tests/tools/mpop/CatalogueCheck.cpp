@@ -11,6 +11,7 @@
 #include <QtCore/QSet>
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <map>
 
 namespace mpop {
