@@ -14,6 +14,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QStackedWidget>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -204,7 +205,8 @@ TEST_F(CatalogueDock, TimingLogCountsPerDocument)
     } documents[] = {
         {"", {4, 2, 2, 1, 2, 2, 1, 1, 1}},
         {"Addon XML " + addonPath(0).toStdString() + " successful", {1, 1, 1, 0, 0, 0, 0, 0, 0}},
-        {"ERROR in " + addonPath(1).toStdString() + ": ", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // The broken add-on's operator element before the fault is examined, and not built.
+        {"ERROR in " + addonPath(1).toStdString() + ": ", {1, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     int at = 0;
     for (const Document &d : documents) {
@@ -235,8 +237,9 @@ TEST_F(CatalogueDock, MalformedMainCatalogueIsReportedAndTheDockOpens)
     HDRPostProcessingDockWidget &dock = build(&main, {catalogueDocument(catalogueOperator("KA", "Addon", "smooth"))});
     EXPECT_TRUE(std::regex_search(m_strLog, std::regex("(^|\n)ERROR in PPOperators\\.xml: .+ at line 3 column [0-9]+\n")))
         << m_strLog;
-    EXPECT_EQ(dock.m_lstKnownKernels, QStringList({"KA"}));
-    EXPECT_EQ(dock.m_pPostProcessListWidget->count(), 1);
+    // What the parser kept before the fault is built.
+    EXPECT_EQ(dock.m_lstKnownKernels, QStringList({"K", "KA"}));
+    EXPECT_EQ(dock.m_pPostProcessListWidget->count(), 2);
 
     // A catalogue that cannot be opened prints nothing and builds nothing.
     HDRPostProcessingDockWidget::s_strCataloguePath = m_Home.filePath(QStringLiteral("none.xml"));

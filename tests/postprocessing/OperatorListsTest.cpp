@@ -79,7 +79,8 @@ TEST_F(OperatorLists, CategoryFilterSearchAndPanorama)
     EXPECT_FALSE(d.m_pFilterPanoramaButton->isChecked());
     EXPECT_EQ(title(d.m_pTonemappingCollapsible), QStringLiteral("Tonemapping (0/0)"));
 
-    const QStringList all = {"M1", "E1", "E2", "G1", "X1", "C1", "S1", "A1"};
+    // In list order: each group sorted by name.
+    const QStringList all = {"M1", "E2", "E1", "G1", "X1", "C1", "S1", "A1"};
     const QStringList panorama = {"M1", "E2", "X1", "C1", "A1"};
     struct Step {
         const char *what;
@@ -255,6 +256,8 @@ TEST_F(OperatorLists, WiringOfTheLists)
     testing::internal::CaptureStdout();
     auto wired = std::make_unique<HDRPostProcessingDockWidget>();
     testing::internal::GetCapturedStdout();
+    EXPECT_EQ(window->m_iHighlights, 1) << "the constructor's select-all click";
+    window->m_iHighlights = 0;
     wired->m_pFilterGeometryButton->click();
     wired->m_pChoosenOnlyThisButton->click();
     emit wired->m_pPostProcessListWidget->itemClicked(wired->m_pPostProcessListWidget->item(0));
