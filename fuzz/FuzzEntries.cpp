@@ -13,6 +13,7 @@
 #include "gui/OutOfProcessDecode.h"
 #include "gui/ShortcutManager.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 #include "tests/tools/mpop/Ppm.h"
 
@@ -252,7 +253,8 @@ int FuzzOperatorCatalogue(const uint8_t *data, size_t size)
         dock = std::make_unique<HDRPostProcessingDockWidget>();
     }
     QDomDocument document;
-    (void)document.setContent(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    (void)PPParseCatalogue(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), &document,
+                           nullptr, nullptr, nullptr);
     dock->AddEffectsToStackedWidget(document);
     for (const SPPOperator &entry : std::as_const(dock->m_vecCatalogueEntries))
         (void)dock->catalogueIndexOf(entry.uiID);

@@ -38,7 +38,7 @@ void HDRPostProcessingDockWidget::AddMainEffects()
         QString message;
         int line = 0;
         int column = 0;
-        if (!document.setContent(&file, false, &message, &line, &column))
+        if (!PPParseCatalogue(file.readAll(), &document, &message, &line, &column))
             printParseError(QStringLiteral("ERROR in PPOperators.xml: "), message, line, column);
     }
     AddEffectsToStackedWidget(document);
@@ -61,7 +61,7 @@ void HDRPostProcessingDockWidget::AddAddonEffects()
         QString message;
         int line = 0;
         int column = 0;
-        if (document.setContent(&file, false, &message, &line, &column))
+        if (PPParseCatalogue(file.readAll(), &document, &message, &line, &column))
             std::cout << "Addon XML " << path.toStdString() << " successful" << std::endl;
         else
             printParseError(QStringLiteral("ERROR in ") + path + QStringLiteral(": "), message, line, column);

@@ -139,6 +139,9 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         if (!item->listWidget())
             delete item;
     m_vecCatalogueItems.clear();
+    // The filter buttons' row stands in no widget.
+    delete m_pFilterButtonLayout;
+    m_pFilterButtonLayout = nullptr;
     if (g_pPostProcessingDock == this)
         g_pPostProcessingDock = nullptr;
 }

@@ -7,6 +7,78 @@
 const char *const PPElementKindNames[PP_ELEMENT_KINDS] = {"combo", "geometry", "slider", "line",
                                                           "position", "spline", "color"};
 
+namespace {
+
+// End (one past) of the construct starting at i that ends with the given text, or -1.
+qsizetype endOf(const QByteArray &text, qsizetype i, const char *end)
+{
+    const qsizetype at = text.indexOf(end, i);
+    return at < 0 ? -1 : at + qsizetype(qstrlen(end));
+}
+
+// The document type declaration's range [begin, end), or begin == end when there is none.
+void doctypeRange(const QByteArray &text, qsizetype &begin, qsizetype &end)
+{
+    begin = end = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    // Only the prolog may hold it: declaration, processing instructions, comments, white space.
+    while (i < n) {
+        const char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+        } else if (text.startsWith("\xEF\xBB\xBF") && i == 0) {
+            i += 3;
+        } else if (text.mid(i, 2) == "<?") {
+            if ((i = endOf(text, i, "?>")) < 0)
+                return;
+        } else if (text.mid(i, 4) == "<!--") {
+            if ((i = endOf(text, i, "-->")) < 0)
+                return;
+        } else if (text.mid(i, 9) == "<!DOCTYPE") {
+            char quote = 0;
+            int depth = 0;
+            for (qsizetype j = i + 9; j < n; ++j) {
+                const char d = text[j];
+                if (quote) {
+                    quote = d == quote ? 0 : quote;
+                } else if (d == '"' || d == '\'') {
+                    quote = d;
+                } else if (depth > 0 && text.mid(j, 4) == "<!--") {
+                    const qsizetype e = endOf(text, j, "-->");
+                    if (e < 0)
+                        return;
+                    j = e - 1;
+                } else if (d == '[') {
+                    ++depth;
+                } else if (d == ']') {
+                    --depth;
+                } else if (d == '>' && depth <= 0) {
+                    begin = i;
+                    end = j + 1;
+                    return;
+                }
+            }
+            return;
+        } else {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+bool PPParseCatalogue(const QByteArray &text, QDomDocument *document, QString *message, int *line, int *column)
+{
+    qsizetype begin = 0, end = 0;
+    doctypeRange(text, begin, end);
+    QByteArray plain = text;
+    for (qsizetype i = begin; i < end; ++i)
+        if (plain[i] != '\n')
+            plain[i] = ' ';
+    return document->setContent(plain, false, message, line, column);
+}
+
 bool PPReadTruth(const QDomElement &element, const QString &name)
 {
     return element.attribute(name) == QLatin1String("1");

@@ -5,12 +5,17 @@
 #include "postprocessing/PPTypes.h"
 
 #include <QtGui/QColor>
+#include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
 
 // Translation context of catalogue texts (names, tooltips, operator descriptions).
 inline constexpr char PP_CATALOGUE_CONTEXT[] = "PPOperators.xml";
 // Colour entry of the panorama filter button, after the eight operator types.
 constexpr int PP_PANORAMA_COLOR = 8;
+
+// Parses a catalogue document. The internal DTD is documentation only: it is blanked before the
+// parse (lines kept), so none of its attribute defaults reaches the elements.
+bool PPParseCatalogue(const QByteArray &text, QDomDocument *document, QString *message, int *line, int *column);
 
 // True only for the text "1".
 bool PPReadTruth(const QDomElement &element, const QString &name);

@@ -97,6 +97,15 @@ TEST_F(CatalogueDock, BuildsTheFirstShownOperatorOfEveryKernel)
          {"KX", "KM"},
          "Elf",
          "Operator KM skipped: 12 parameter rows, at most 11\nOperator KX skipped: 12 parameter rows, at most 11\n"},
+        {"the DTD is documentation only: its defaults are not applied",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE operators [\n<!ELEMENT operators (operator*)>\n"
+         "<!ATTLIST operator visible (0|1) \"1\" version CDATA \"0\">\n]>\n<operators>\n"
+         "<operator name=\"Ohne\" kernel=\"K0\" type=\"enhance\"><combo visible=\"1\" version=\"0\"/></operator>\n"
+         "<operator visible=\"1\" version=\"0\" name=\"Mit\" kernel=\"K1\" type=\"enhance\"/>\n</operators>\n",
+         {},
+         {"K1"},
+         {"K1"},
+         "Mit"},
         {"groups in first-seen order; an unknown type forms its own group after them",
          catalogueDocument(catalogueOperator("K1", "Farbe", "color") + catalogueOperator("K2", "Kante", "enhance") +
                            catalogueOperator("K3", "Eigenes", "neu") + catalogueOperator("K4", "Blau", "color")),

@@ -70,7 +70,7 @@ SCatalogueCheck CheckCatalogueText(const QByteArray &text)
     QDomDocument document;
     QString message;
     int line = 0, column = 0;
-    if (!document.setContent(text, false, &message, &line, &column)) {
+    if (!PPParseCatalogue(text, &document, &message, &line, &column)) {
         fault("does not parse: " + str(message) + " at line " + std::to_string(line) + " column " +
               std::to_string(column));
         return check;
@@ -187,7 +187,7 @@ void CheckCatalogueDock(const QByteArray &text, HDRPostProcessingDockWidget &doc
 {
     auto fault = [&check](const std::string &message) { check.faults.push_back(message); };
     QDomDocument document;
-    document.setContent(text);
+    PPParseCatalogue(text, &document, nullptr, nullptr, nullptr);
     const QDomNodeList operators = document.documentElement().elementsByTagName(QStringLiteral("operator"));
     QHash<QString, std::vector<int>> pages;
     for (int i = 0; i < operators.size(); ++i) {
