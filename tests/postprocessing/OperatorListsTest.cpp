@@ -167,6 +167,13 @@ TEST_F(OperatorLists, MenusOfTheLists)
             expected = QStringList({"hinzufügen", "-"}) + expected;
         EXPECT_EQ(menuTexts(menu), expected);
     }
+    // The icons are the program's own, drawn for the lists.
+    QList<QAction *> actions = stack->findChildren<QAction *>() + list->findChildren<QAction *>();
+    for (const QAction *action : actions)
+        if (action != list->m_pFilterPanoramaAct)
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+    for (const char *name : {"LineeditSearch", "RadiusDisplay", "FilterListAllInActive"})
+        EXPECT_FALSE(QIcon::fromTheme(QLatin1String(name)).isNull()) << name;
     EXPECT_EQ(list->m_pFilterSmoothAct->icon().name(), QStringLiteral("FilterListSmoothInActive"));
     EXPECT_EQ(list->m_pFilterMaskAct->icon().name(), QStringLiteral("FilterListMaskActive"));
 
