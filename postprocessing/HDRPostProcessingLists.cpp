@@ -264,6 +264,9 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QObject *mainWindow)
     m_pFilterStackedWidget = new QStackedWidget(this);
     if (m_pContentLayout)
         m_pContentLayout->addWidget(m_pFilterStackedWidget);
+    // Stack and pages form the expert page, which only the expert mode shows.
+    m_pChoosenGroupBox->hide();
+    m_pFilterStackedWidget->hide();
 }
 
 void HDRPostProcessingDockWidget::updateFilterList()
