@@ -55,6 +55,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     // 2. Title bar, shared values, content layout.
     m_pTitleBar = new QWidget(this);
     m_pTitleBar->setFixedWidth(DockWidth() - 10);
+    // The base's spare layout has no owner; the title bar's layout takes its place.
+    if (m_pInnerLayout && !m_pInnerLayout->parent())
+        delete m_pInnerLayout;
     m_pInnerLayout = new QVBoxLayout(m_pTitleBar);
     m_pInnerLayout->setContentsMargins(4, 5, 4, 5);
     m_pInnerLayout->addWidget(new QLabel(title, m_pTitleBar));
