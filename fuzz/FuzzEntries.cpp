@@ -18,6 +18,7 @@
 #include "tests/tools/mpop/Ppm.h"
 
 #include <FreeImage.h>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -243,11 +244,22 @@ int FuzzBlockDecode(const uint8_t *data, size_t size)
     return 0;
 }
 
+namespace {
+
+std::unique_ptr<HDRPostProcessingDockWidget> s_pCatalogueDock;
+
+// Widgets go before the application does.
+void releaseCatalogueDock() { s_pCatalogueDock.reset(); }
+
+} // namespace
+
 int FuzzOperatorCatalogue(const uint8_t *data, size_t size)
 {
     // One dock serves many inputs; a fresh one now and then keeps the kernel list short.
-    static std::unique_ptr<HDRPostProcessingDockWidget> dock;
     static int uses = 0;
+    std::unique_ptr<HDRPostProcessingDockWidget> &dock = s_pCatalogueDock;
+    if (!dock)
+        qAddPostRoutine(releaseCatalogueDock);
     if (!dock || ++uses % 64 == 0) {
         dock.reset();
         dock = std::make_unique<HDRPostProcessingDockWidget>();
