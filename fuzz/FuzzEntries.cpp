@@ -12,17 +12,22 @@
 #include "engine/operators/hdr/MP_BlockDCT.h"
 #include "gui/OutOfProcessDecode.h"
 #include "gui/ShortcutManager.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
 
 #include <FreeImage.h>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtXml/QDomDocument>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -259,6 +264,35 @@ int FuzzVideoProbe(const uint8_t *data, size_t size)
     return 0;
 }
 
+namespace {
+
+std::unique_ptr<HDRPostProcessingDockWidget> s_pCatalogueDock;
+
+// Widgets go before the application does.
+void releaseCatalogueDock() { s_pCatalogueDock.reset(); }
+
+} // namespace
+
+int FuzzOperatorCatalogue(const uint8_t *data, size_t size)
+{
+    // One dock serves many inputs; a fresh one now and then keeps the kernel list short.
+    static int uses = 0;
+    std::unique_ptr<HDRPostProcessingDockWidget> &dock = s_pCatalogueDock;
+    if (!dock)
+        qAddPostRoutine(releaseCatalogueDock);
+    if (!dock || ++uses % 64 == 0) {
+        dock.reset();
+        dock = std::make_unique<HDRPostProcessingDockWidget>();
+    }
+    QDomDocument document;
+    (void)PPParseCatalogue(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), &document,
+                           nullptr, nullptr, nullptr);
+    dock->AddEffectsToStackedWidget(document);
+    for (const SPPOperator &entry : std::as_const(dock->m_vecCatalogueEntries))
+        (void)dock->catalogueIndexOf(entry.uiID);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -267,5 +301,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"series_project", FuzzSeriesProject},
     {"block_dct", FuzzBlockDecode},
     {"video_probe", FuzzVideoProbe},
+    {"operator_catalogue", FuzzOperatorCatalogue},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

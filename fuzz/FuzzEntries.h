@@ -33,6 +33,9 @@ int FuzzBlockDecode(const uint8_t *data, size_t size);
 // A probe file of the video job: ffprobe's JSON as the probes read it.
 int FuzzVideoProbe(const uint8_t *data, size_t size);
 
+// An add-on's operator catalogue, built into a post-processing dock as the add-ons are.
+int FuzzOperatorCatalogue(const uint8_t *data, size_t size);
+
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {
     const char *name;

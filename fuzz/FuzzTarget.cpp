@@ -1,7 +1,7 @@
 // One libFuzzer target; MP_FUZZ_ENTRY names its entry function.
 #include "fuzz/FuzzEntries.h"
 
-#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -10,12 +10,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char home[] = "/tmp/tavrel-fuzz-home-XXXXXX";
     if (mkdtemp(home))
         setenv("HOME", home, 1);
-    // Standard keys of the shortcut table come from the platform: the program has an application.
+    // Standard keys of the shortcut table come from the platform, and the operator catalogue is
+    // built into a dock: the program has a widget application.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    static QApplication app(argc, argv);
     return 0;
 }
 

@@ -527,3 +527,11 @@ void IShellServices::updateCurrentPostProcessing()
     m_RecordedCalls << QStringLiteral("updateCurrentPostProcessing");
 }
 // ---- end of post-processing dock and chain ------------------------------------------------------
+
+// ---- Add-ons and the per-user folder ------------------------------------------------------------
+QString IShellServices::getAddonPPXml(int) const { return QString(); }
+
+bool IShellServices::isAddonActive(int) const { return false; }
+
+QString IShellServices::getUserFolder() const { return Helper::PerUserFolder(); }
+// ---- end of add-ons -----------------------------------------------------------------------------

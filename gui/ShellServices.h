@@ -211,6 +211,15 @@ public:
     // the sign of the dividend, so negative sides move toward zero.
     static QSize normaliseVideoResolution(const QSize &size);
     // ---- end of video jobs ----------------------------------------------------------------------
+    // ---- Add-ons and the per-user folder, as the operator catalogue reads them ----
+    // File name of an add-on slot's operator catalogue in "Addons/xml/"; empty for none and above
+    // slot 127. No add-on is installed until the add-on manager exists.
+    virtual QString getAddonPPXml(int slot) const;
+    // Whether the add-on of a slot is active; false above slot 127.
+    virtual bool isAddonActive(int slot) const;
+    // The per-user folder, ending in a separator.
+    virtual QString getUserFolder() const;
+    // ---- end of add-ons --------------------------------------------------------------------------
 
 signals:
     void CreatePixmapThreadSafeSignal();

@@ -16,9 +16,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-#include <QtXml/QDomDocument>
 
 #include <cstdio>
 #include <cstring>
@@ -42,6 +42,8 @@ float relative(const HDRSlider *slider, float fallback) { return slider ? slider
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    // The operator lists' icons are compiled into this library.
+    Q_INIT_RESOURCE(ListIcons);
     // 1. Base parts and members.
     QElapsedTimer clock;
     clock.start();
@@ -53,7 +55,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     // 2. Title bar, shared values, content layout.
     m_pTitleBar = new QWidget(this);
     m_pTitleBar->setFixedWidth(DockWidth() - 10);
-    delete m_pInnerLayout;  // the base's spare layout has no owner; the title bar's replaces it
+    // The base's spare layout has no owner; the title bar's layout takes its place.
+    if (m_pInnerLayout && !m_pInnerLayout->parent())
+        delete m_pInnerLayout;
     m_pInnerLayout = new QVBoxLayout(m_pTitleBar);
     m_pInnerLayout->setContentsMargins(4, 5, 4, 5);
     m_pInnerLayout->addWidget(new QLabel(title, m_pTitleBar));
@@ -90,7 +94,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     InitializeRadarLabel();
     stepLine(clock, "InitializeRadarLabel");
     stepLine(clock, "InitializeExpertInfoArea");
-    InitializeTonemappingPostprocessList();
+    InitializeTonemappingPostprocessList(g_pShellServices);
     stepLine(clock, "InitializeTonemappingPostprocessList");
     InitializeGreyConversion();
     stepLine(clock, "InitializeGreyConversion");
@@ -110,9 +114,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
     stepLine(clock, "InitializeStencilPainter");
     InitializeWebAnimArea();
     stepLine(clock, "InitializeWebAnimArea");
-    InitializeFilterStack();
+    InitializeFilterStack(g_pShellServices);
     stepLine(clock, "InitializeFilterStack");
-    AddEffectsToStackedWidget(QStringLiteral(":/operators/PPOperators.xml"));
+    AddMainEffects();
     stepLine(clock, "AddEffectsToStackedWidget");
     AddAddonEffects();
     stepLine(clock, "Addons AddEffectsToStackedWidget");
@@ -133,6 +137,14 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 {
+    // Items that never reached a list are the dock's own.
+    for (QListWidgetItem *item : std::as_const(m_vecCatalogueItems))
+        if (!item->listWidget())
+            delete item;
+    m_vecCatalogueItems.clear();
+    // The filter buttons' row stands in no widget.
+    delete m_pFilterButtonLayout;
+    m_pFilterButtonLayout = nullptr;
     if (g_pPostProcessingDock == this)
         g_pPostProcessingDock = nullptr;
 }
@@ -151,31 +163,12 @@ bool HDRPostProcessingDockWidget::isKnownKernel(const QString &kernel) const
     return m_lstKnownKernels.contains(kernel, Qt::CaseInsensitive);
 }
 
-void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QString &path)
+QString HDRPostProcessingDockWidget::catalogueKernel(const QString &kernel) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, false, &message, &line, &column)) {
-        std::printf("ERROR in PPOperators.xml: %s at line %d column %d\n", qPrintable(message), line, column);
-        std::fflush(stdout);
-    }
-    const QDomNodeList operators = document.documentElement().elementsByTagName(QStringLiteral("operator"));
-    for (int i = 0; i < operators.size(); ++i) {
-        const QDomElement element = operators.at(i).toElement();
-        bool ok = false;
-        const int version = element.attribute(QStringLiteral("version")).toInt(&ok);
-        if (element.attribute(QStringLiteral("visible")) != QLatin1String("1") || !ok || version > 3)
-            continue;
-        const QString kernel = element.attribute(QStringLiteral("kernel"));
-        if (isKnownKernel(kernel))
-            continue;
-        m_lstKnownKernels.append(kernel);
-    }
+    for (const QString &known : m_lstKnownKernels)
+        if (known.compare(kernel, Qt::CaseInsensitive) == 0)
+            return known;
+    return QString();
 }
 
 void HDRPostProcessingDockWidget::requestUpdate(bool bChanged, bool bAreaChanged)

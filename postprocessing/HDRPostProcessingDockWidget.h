@@ -5,22 +5,56 @@
 
 #include "document/Project.h"
 #include "gui/HDRDockWidget.h"
+#include "postprocessing/PPTypes.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtCore/QVarLengthArray>
+#include <QtCore/QVector>
+#include <QtXml/QDomDocument>
 
 #include <initializer_list>
 
 class CPostProcessing;
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRPostProcessListWidget;
 class HDRSlider;
+class HDRTonemappingListWidget;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
 class _QLabel;
+class _QListWidget;
 namespace GUI {
 class CComboBox;
+class CDoubleSpinBox;
+class CLineEdit;
 }
+
+// The controls of one operator page, entry i of a list belonging to the i-th catalogue element
+// of that kind; the geometry button lists hold null for a geometry element that is not shown.
+struct SPPPageControls {
+    QList<GUI::CComboBox *> layerCombos;
+    QList<GUI::CDoubleSpinBox *> opacitySpinBoxes;
+    QList<HDRSlider *> sliders;
+    QList<QPushButton *> textureButtons;
+    QList<HDRPositionPicker *> positionPickers;
+    QList<HDRPositionPicker *> linePickers;
+    QList<HDRPositionPicker *> colorPickers;
+    QList<HDRPositionPicker *> splinePickers;
+    QList<HDRPositionPicker *> geometryPickers;
+    QList<QPushButton *> geometryEditButtons;
+    QList<QPushButton *> geometryCopyButtons;
+    QList<QPushButton *> geometryPasteButtons;
+    QList<QPushButton *> geometryDeleteButtons;
+};
 
 constexpr int PP_LUT_MAX_SIZE = 64;
 constexpr int PP_LUT_FLOATS = PP_LUT_MAX_SIZE * PP_LUT_MAX_SIZE * PP_LUT_MAX_SIZE * 3;
@@ -40,6 +74,8 @@ public:
 
     // Whether the catalogue holds the kernel key, compared without regard to case.
     bool isKnownKernel(const QString &kernel) const;
+    // The catalogue's own spelling of a known kernel key (any case), empty for an unknown one.
+    QString catalogueKernel(const QString &kernel) const;
 
     void setUserFolder(const QString &folder) { m_strUserFolder = folder; }
     const QString &userFolder() const { return m_strUserFolder; }
@@ -97,6 +133,52 @@ public:
 
     // Kernel keys of the catalogue's built operators, in catalogue order.
     QStringList m_lstKnownKernels;
+
+    // ---- Operator catalogue: one catalogue index for items, entries, pages and page records ----
+    // The main catalogue's file; tests point it at their own catalogues before building a dock.
+    static QString s_strCataloguePath;
+    // Builds every operator of one catalogue document and prints its timing log.
+    void AddEffectsToStackedWidget(QDomDocument document);
+    // Fills the two catalogue lists from the type groups; once, after every document.
+    void AddEffectsToListWidgets();
+    // Catalogue index of the first item carrying the operator id; 0 when none does.
+    int catalogueIndexOf(quint32 id) const;
+    QVector<QListWidgetItem *> m_vecCatalogueItems;
+    QVector<SPPOperator> m_vecCatalogueEntries;
+    QVector<SPPPageControls> m_vecPageControls;
+    // Distinct "type" texts of built operators in first-seen order, and their items in build order.
+    QStringList m_lstTypeNames;
+    QHash<QString, QList<QListWidgetItem *>> m_TypeGroups;
+    QStackedWidget *m_pFilterStackedWidget = nullptr;
+
+    // ---- Operator lists and filters ----
+    HDRCollapsible *m_pTonemappingCollapsible = nullptr;
+    HDRCollapsible *m_pPostProcessCollapsible = nullptr;
+    HDRTonemappingListWidget *m_pTonemappingListWidget = nullptr;
+    HDRPostProcessListWidget *m_pPostProcessListWidget = nullptr;
+    QGroupBox *m_pChoosenGroupBox = nullptr;
+    _QListWidget *m_pChoosenListWidget = nullptr;
+    QHBoxLayout *m_pFilterButtonLayout = nullptr;
+    QPushButton *m_pFilterAllButton = nullptr;
+    QPushButton *m_pFilterMaskButton = nullptr;
+    QPushButton *m_pFilterEnhanceButton = nullptr;
+    QPushButton *m_pFilterGeometryButton = nullptr;
+    QPushButton *m_pFilterExposureButton = nullptr;
+    QPushButton *m_pFilterColorizeButton = nullptr;
+    QPushButton *m_pFilterSmoothButton = nullptr;
+    QPushButton *m_pFilterArtisticButton = nullptr;
+    QPushButton *m_pFilterPanoramaButton = nullptr;
+    QPushButton *m_pFilterNoneButton = nullptr;
+    GUI::CLineEdit *m_pFilterSearchLineEdit = nullptr;
+    QPushButton *m_pChoosenAllActiveButton = nullptr;
+    QPushButton *m_pChoosenUpToThisButton = nullptr;
+    QPushButton *m_pChoosenOnlyThisButton = nullptr;
+    QPushButton *m_pChoosenAllInactiveButton = nullptr;
+    QCheckBox *m_pPanoramaModeCheckBox = nullptr;
+    QPushButton *m_pRadiusDisplayButton = nullptr;
+    int m_iMaxVisibleStackRows = 30;
+    // Panel and group titles with their counts, and the stack list's height.
+    void updateListHeader();
 
     int m_iLUTSize = 0;
     QString m_sLUTTitle;
@@ -175,6 +257,26 @@ signals:
     void updateCurrentPostProcessing();
 
 public slots:
+    // Category filter and search over the post-processing list.
+    void updateFilterList();
+    void filterButtonClicked();
+    void updateFilterTMList();
+    void removeFilterButtonMargins();
+    // The hovered item's operator description becomes its list's tooltip.
+    void listItemEntered(QListWidgetItem *item);
+    // Stack editing and the editing-mode controls; their bodies come with the stack editing.
+    void addNewOperator(QListWidgetItem *) {}
+    void copyOperator(QListWidgetItem *) {}
+    void removeOperator(QListWidgetItem *) {}
+    void removeAllOperators() {}
+    void resetOperator(QListWidgetItem *) {}
+    void operatorItemChanged(QListWidgetItem *) {}
+    void operatorOrderChanged() {}
+    void choosenFilterButtonClicked() {}
+    void selectOperator(int) {}
+    void panoramaModeClicked() {}
+    void radiusDisplayClicked() {}
+
     void lutActiveButtonClicked();
     void lutLayerComboBoxChanged(int index);
     void lutIntensitySliderChanged();
@@ -215,7 +317,7 @@ protected:
     void InitializeEditingMode() {}
     void InitializeExportArea() {}
     void InitializeRadarLabel() {}
-    void InitializeTonemappingPostprocessList() {}
+    void InitializeTonemappingPostprocessList(QObject *mainWindow);
     void InitializeGreyConversion() {}
     void InitializeFilmtypes() {}
     void InitializeMultipleTonemapping() {}
@@ -225,14 +327,11 @@ protected:
     void InitializeLUTArea();
     void InitializeStencilPainter() {}
     void InitializeWebAnimArea() {}
-    void InitializeFilterStack() {}
-    // Reads a catalogue's operator kernels into the known-kernel list.
-    void AddEffectsToStackedWidget(const QString &path);
-    void AddAddonEffects() {}
-    void AddEffectsToListWidgets() {}
-    void updateListHeader() {}
-    void updateFilterTMList() {}
-    void ResetAllFilterButtons() {}
+    void InitializeFilterStack(QObject *mainWindow);
+    // Reads and builds the main catalogue, then the catalogues of the active add-ons.
+    void AddMainEffects();
+    void AddAddonEffects();
+    void ResetAllFilterButtons();
     void SetupDockWidgetByMode() {}
 
 private:

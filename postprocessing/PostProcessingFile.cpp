@@ -175,13 +175,16 @@ bool CPostProcessing::Load()
         if (groups[i].compare(operatorGroupName(i), Qt::CaseInsensitive) != 0)
             break;
         settings.beginGroup(groups[i]);
-        const QString kernel = readString(settings, QStringLiteral("Kernel"));
+        QString kernel = readString(settings, QStringLiteral("Kernel"));
         if (g_pPostProcessingDock && !g_pPostProcessingDock->isKnownKernel(kernel)) {
             GUI::Log(m_strFilePath + QStringLiteral(" - Missing Effect: ") + kernel);
             result = false;
             settings.endGroup();
             continue;
         }
+        // The id, the page and the engine take the key as the catalogue spells it.
+        if (g_pPostProcessingDock)
+            kernel = g_pPostProcessingDock->catalogueKernel(kernel);
         SPPOperator op;
         op.Kernel = kernel;
         op.uiID = PPOperatorId(kernel);

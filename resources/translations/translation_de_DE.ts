@@ -49,4 +49,105 @@
         <translation>Beenden</translation>
     </message>
 </context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Alle Kategorien anzeigen</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Alle Kategorien ausblenden</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masken</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>360-Grad-Panorama</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>aktivieren</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>deaktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Alle einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Bis hierher einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Nur diesen einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Alle ausschalten</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>zum Listenanfang</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>zum Listenende</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>entfernen</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>alle entfernen</translation>
+    </message>
+</context>
 </TS>

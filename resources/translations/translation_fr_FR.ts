@@ -49,4 +49,105 @@
         <translation>Quitter</translation>
     </message>
 </context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher toutes les catégories</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer toutes les catégories</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masques</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama à 360°</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activer jusqu'à celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Seulement celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>Placer en tête de liste</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Placer en fin de liste</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Tout supprimer</translation>
+    </message>
+</context>
 </TS>

@@ -37,8 +37,18 @@ TEST(DockFrame, ConstructionLogsEveryTimedStepInOrder)
     std::istringstream in(log);
     std::string line;
     std::vector<std::string> lines;
-    while (std::getline(in, line))
+    // The catalogue's own timing lines stand inside its step, before the step's line.
+    const std::regex catalogueLine("^ (init |base |eCOMBO|eGEO |eSLIDER|eSPLINE|eLINE |ePOS |eCOLOR|total ) +[0-9]+ ms.*$");
+    int catalogueLines = 0;
+    while (std::getline(in, line)) {
+        if (std::regex_match(line, catalogueLine)) {
+            ++catalogueLines;
+            EXPECT_EQ(lines.size(), 18u) << line;
+            continue;
+        }
         lines.push_back(line);
+    }
+    EXPECT_EQ(catalogueLines, 10) << log;
     ASSERT_EQ(lines.size(), 26u) << log;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::regex pattern(std::string("^ [0-9]+ ms - ") + steps[i] + "$");

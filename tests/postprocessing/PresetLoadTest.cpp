@@ -215,7 +215,8 @@ TEST(PresetLoad, UnknownKernelsAreDroppedOnlyWhileADockExists)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(preset.Load());
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(describe(preset), "MP_calcPixelExposureValue(6{}) mp_calcpixelbwpoint(6{})");
+    // A key in another case is known, and stored as the catalogue spells it.
+    EXPECT_EQ(describe(preset), "MP_calcPixelExposureValue(6{}) MP_calcPixelbwpoint(6{})");
     EXPECT_NE(log.find((path + QStringLiteral(" - Missing Effect: MP_calcPixelGone")).toStdString()),
               std::string::npos);
     dock.reset();

@@ -44,6 +44,12 @@ const char kUsage[] =
     "                                              runs preset file P over the picture as the\n"
     "                                              main window does (film pass, operators, LUT\n"
     "                                              step); --trace prints every engine run\n"
+    "  mpop catalogue [--file F] [--addon A]... [--presets DIR] --stats|--check|--list\n"
+    "                                              builds the dock's operator catalogue from the\n"
+    "                                              compiled-in one (or F) and the add-on files A:\n"
+    "                                              --stats prints its log and counts, --list the\n"
+    "                                              two catalogue lists in order, --check its checks\n"
+    "                                              (with the preset files of DIR); exit 1 on a fault\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -69,6 +75,8 @@ int main(int argc, char** argv)
         return mpop::commandPreset(args);
     if (command == "chain")
         return mpop::commandChain(args);
+    if (command == "catalogue")
+        return mpop::commandCatalogue(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;

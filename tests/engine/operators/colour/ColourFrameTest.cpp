@@ -3,10 +3,7 @@
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
-#include <QFile>
-#include <QSet>
 #include <QString>
-#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -82,77 +79,6 @@ TEST_F(ColourFrameTest, WorkerChoice)
         EXPECT_EQ(MP_ColourFillJob(W, H, img.data(), img.data(), &p, 0, 1), cs.full)
             << "mode " << cs.mode << " opacity " << cs.opacity;
     }
-}
-
-// Every operator of the compiled-in catalogue names a built driver, and each built colour
-// operator that belongs in the catalogue has its entry.
-TEST_F(ColourFrameTest, CatalogueParsesAndHoldsTheBuiltOperators)
-{
-    QFile f(QStringLiteral(":/operators/PPOperators.xml"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&f);
-    QSet<QString> kernels;
-    int combos = 0, geometries = 0, operators = 0;
-    // Operators stand grouped by type, the groups in this order.
-    const QStringList typeOrder = {QStringLiteral("mask"),  QStringLiteral("enhance"),  QStringLiteral("geometry"),
-                                   QStringLiteral("exposure"), QStringLiteral("color"), QStringLiteral("smooth"),
-                                   QStringLiteral("artwork"), QStringLiteral("tonemapping")};
-    int lastGroup = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto a = xml.attributes();
-        if (xml.name() == QLatin1String("operator")) {
-            ++operators;
-            const QString kernel = a.value(QLatin1String("kernel")).toString();
-            EXPECT_FALSE(kernels.contains(kernel)) << kernel.toStdString();
-            kernels.insert(kernel);
-            const int group = typeOrder.indexOf(a.value(QLatin1String("type")).toString());
-            EXPECT_GE(group, lastGroup) << kernel.toStdString() << " stands outside its type group";
-            lastGroup = group < 0 ? lastGroup : group;
-            for (const char* attr : {"visible", "version", "name", "type", "precalcSmooth", "readBWpoint", "calcBW",
-                                     "calcGradation", "pano"})
-                EXPECT_TRUE(a.hasAttribute(QLatin1String(attr))) << kernel.toStdString() << " " << attr;
-            const MP_KernelDispatchEntry* e = MP_FindKernelDispatchEntry(kernel.toUtf8().constData());
-            ASSERT_NE(e, nullptr) << kernel.toStdString();
-            EXPECT_NE(e->driver, &MP_KernelNotBuiltYet) << kernel.toStdString();
-        } else if (xml.name() == QLatin1String("slider")) {
-            bool ok = false;
-            const float d = a.value(QLatin1String("default")).toFloat(&ok);
-            EXPECT_TRUE(ok && d >= 0.0f && d <= 1.0f);
-            EXPECT_TRUE(a.hasAttribute(QLatin1String("visible")) && a.hasAttribute(QLatin1String("version")));
-        } else if (xml.name() == QLatin1String("combo")) {
-            ++combos;
-        } else if (xml.name() == QLatin1String("geometry")) {
-            ++geometries;
-        }
-    }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
-    EXPECT_EQ(combos, operators);
-    // The gap fill and the detail recovery have no selective area.
-    const int withoutGeometry = static_cast<int>(kernels.contains(QStringLiteral("MP_calcPixelDeNoiseGapfill"))) +
-                                static_cast<int>(kernels.contains(QStringLiteral("MP_calcPixelDeNoiseRecover")));
-    EXPECT_EQ(geometries, operators - withoutGeometry);
-    for (const char* key : {"MP_calcPixelmanualbwpoint", "MP_calcPixelautomaticbwpoint", "MP_calcPixelManualRGBpoint",
-                            "MP_calcPixelpercentbwpoint", "MP_calcPixelExposureValue", "MP_calcPixelBalanceShadowLight",
-                            "MP_calcPixelBalanceRGBShadowLight", "MP_calcPixelGradationLagrange",
-                            "MP_calcPixelLogGradationLagrange", "MP_calcPixelAdjustLuminance",
-                            "MP_calcPixelColorGradation", "MP_calcPixelLogColorGradation",
-                            "MP_calcPixelGreyscale", "MP_calcPixelColorFilter", "MP_calcPixelColorIntensity",
-                            "MP_calcPixelColorVibrance", "MP_calcPixelSmartColorVibrance", "MP_calcPixelLightShadow",
-                            "MP_calcPixelColorLightShadow", "MP_calcPixelBasicTools", "MP_calcPixelHighlightRecover",
-                            "MP_calcPixelHighlightProtect", "MP_calcPixelOriginalBlend", "MP_calcPixelColorMix",
-                            "MP_calcPixelColorTemperature", "MP_calcPixelRGBTransform", "MP_calcPixelWeighedRGB",
-                            "MP_calcPixelHSL", "MP_calcPixelAdjustHSL", "MP_calcPixelNegative", "MP_calcPixelSepia",
-                            "MP_calcPixelGammaColor", "MP_calcPixelSigmoidColor", "MP_calcPixelColorPalette",
-                            "MP_calcPixelColorBalance", "MP_calcPixelColorExchange", "MP_calcPixelWhitebalance",
-                            "MP_calcPixelBleachBypass", "MP_calcPixelSinCity", "MP_calcPixelInvSinCity",
-                            "MP_calcPixelColorTint", "MP_calcPixelRedEyes", "MP_calcPixelLocalWhitebalance",
-                            "MP_calcPixelHueShift", "MP_calcPixelHueExpose", "MP_calcPixelColorHarmonic"})
-        EXPECT_TRUE(kernels.contains(QLatin1String(key))) << key;
-    EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelColorSpectrum"))) << "reachable by key only";
-    EXPECT_FALSE(kernels.contains(QStringLiteral("MP_calcPixelbwpoint"))) << "no catalogue entry of its own";
 }
 
 } // namespace
