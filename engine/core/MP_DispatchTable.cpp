@@ -210,8 +210,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelWaxPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelGradientHDSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelGradientSoften", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelFire", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},

@@ -9,6 +9,8 @@
 #include "engine/operators/MP_OperatorJob.h"
 #include "engine/operators/artistic/MP_EdgeWorkers.h"
 #include "engine/operators/sharpen/MP_LightTuner.h"
+
+#include <cstring>
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
 #include <cmath>
@@ -19,7 +21,8 @@ using namespace colourtest;
 
 namespace {
 
-const char* const kKeys[] = {"MP_calcPixelLightTuner", "MP_calcPixelAddReflector", "MP_calcPixelSoftRelief"};
+const char* const kKeys[] = {"MP_calcPixelLightTuner", "MP_calcPixelAddReflector", "MP_calcPixelSoftRelief",
+                             "MP_calcPixelGradientHDSharpen", "MP_calcPixelGradientSoften"};
 
 // The record of a key at its catalogue defaults.
 MP_Params keyRecord(const std::string& key)
@@ -52,13 +55,27 @@ MP_Params keyRecord(const std::string& key)
         p.p[5][4] = 0.16f;
         p.p[6][0] = 0.0f;
         p.p[6][1] = 100.0f;
+    } else {
+        p.p[0][0] = 0.125f;
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.75f;
+        p.p[3][0] = 0.223f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[4][2 * k] = 0.2f * static_cast<float>(k);
+            p.p[4][2 * k + 1] = 1.0f;
+        }
+        p.p[5][0] = 0.0f;
+        p.p[5][1] = 100.0f;
     }
     return p;
 }
 
 int layerRowOf(const std::string& key)
 {
-    return key == "MP_calcPixelLightTuner" ? 3 : key == "MP_calcPixelSoftRelief" ? 6 : 2;
+    return key == "MP_calcPixelLightTuner"     ? 3
+           : key == "MP_calcPixelSoftRelief"   ? 6
+           : key == "MP_calcPixelAddReflector" ? 2
+                                               : 5;
 }
 
 // A horizontal ramp rising to the right, or mirrored.
@@ -384,4 +401,75 @@ TEST_F(LightReliefTest, SoftReliefTintAndBlur)
         else
             EXPECT_NE(a[left], b[left]);
     }
+}
+
+// The gradient operators: "Stärke" 0 returns the source; the caller's record comes back as it
+// went in, also when the local contrast inside fails (then the destination is untouched).
+TEST_F(LightReliefTest, GradientOperatorsKeepTheRecordAndTheSourceAtStrengthZero)
+{
+    const Image src = noiseImage(W, H, 31);
+    for (const char* key : {"MP_calcPixelGradientHDSharpen", "MP_calcPixelGradientSoften"}) {
+        MP_Params p = keyRecord(key);
+        p.p[2][0] = 0.0f;
+        MP_calcKernelShape(6, &p);
+        const MP_Params before = p;
+        Image out(src.size(), 0x5a5a);
+        Image in = src;
+        const bool sharpen = std::string(key) == "MP_calcPixelGradientHDSharpen";
+        auto call = [&](MP_Params& q, std::uint16_t* o) {
+            return sharpen ? MP_calcPixelGradientHDSharpen(W, H, in.data(), o, 6, 6, &q)
+                           : MP_calcPixelGradientSoften(W, H, in.data(), o, 6, 6, &q);
+        };
+        ASSERT_EQ(call(p, out.data()), 0) << key;
+        EXPECT_EQ(out, src) << key;
+        EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0) << key;
+        // At full strength something changes; an injected failure inside the local contrast
+        // (after the three buffers of the driver) leaves everything as it was.
+        MP_Params full = keyRecord(key);
+        MP_calcKernelShape(6, &full);
+        const MP_Params fullBefore = full;
+        Image start(src.size(), 0x4321);
+        MP_FailAllocationAt(4);
+        const int rc = call(full, start.data());
+        MP_FailAllocationAt(0);
+        EXPECT_EQ(rc, -1) << key;
+        EXPECT_EQ(start, Image(src.size(), 0x4321)) << key;
+        EXPECT_EQ(std::memcmp(&full, &fullBefore, sizeof full), 0) << key;
+        ASSERT_EQ(call(full, out.data()), 0);
+        EXPECT_NE(out, src) << key;
+    }
+}
+
+// The masks driven directly: at "Konturen" 1 (e = 0.001) the sharpening mask is at least
+// 64,812 wherever the edge strength reaches one step, and 0 where it is 0.
+TEST_F(LightReliefTest, SharpeningMaskAtFullContours)
+{
+    const Image src = noiseImage(W, H, 4);
+    MP_Params p = keyRecord("MP_calcPixelGradientHDSharpen");
+    MP_calcKernelShape(3, &p);
+    std::vector<float> plane(static_cast<std::size_t>(W) * H);
+    Image u(plane.size()), m(plane.size());
+    MP_Operators::MP_JobBlock j{};
+    j.width = W;
+    j.height = H;
+    j.radius = 3;
+    j.src = src.data();
+    j.float_plane = plane.data();
+    TaskFuncParams tp = MP_Operators::MP_JobTask(&j, &p);
+    MP_MT_RunWorkerBands(MP_TaskLuminanceFloatPlane, &tp, H, 4);
+    MP_FillGradientRatioWeights(3, MP_GradientReach(3, &p));
+    for (float e : {1.0f, 0.001f}) {
+        j.pow_exponent = e;
+        j.dst = e == 1.0f ? u.data() : m.data();
+        MP_MT_RunTableParts(MP_TaskPowExponentLUT, &tp, 4);
+        MP_MT_RunWorkerBands(MP_TaskGradientMagnitudePlane, &tp, H, 4);
+    }
+    int edges = 0;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        if (u[i] >= 1) {
+            ++edges;
+            ASSERT_GE(m[i], 64812) << i;
+        }
+    }
+    EXPECT_GT(edges, W * H / 2);
 }
