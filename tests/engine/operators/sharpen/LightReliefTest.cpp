@@ -5,6 +5,7 @@
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_DriversSharpen.h"
 #include "engine/core/MP_KernelShape.h"
+#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/operators/MP_OperatorJob.h"
 #include "engine/operators/artistic/MP_EdgeWorkers.h"
@@ -472,4 +473,35 @@ TEST_F(LightReliefTest, SharpeningMaskAtFullContours)
         }
     }
     EXPECT_GT(edges, W * H / 2);
+}
+
+// The edge pass reports into the first half of the range it was given; the local contrast's
+// reports follow in the second.
+TEST_F(LightReliefTest, GradientProgressIsSharedWithTheLocalContrast)
+{
+    const Image src = noiseImage(W, H, 9);
+    for (bool fail : {true, false}) {
+        MP_Params p = keyRecord("MP_calcPixelGradientSoften");
+        MP_calcKernelShape(6, &p);
+        Image in = src, out(src.size());
+        MP_CurrentProgressStep = -1;
+        MP_CurrentProgressOffset = 0.0f;
+        MP_CurrentProgressRange = 1.0f;
+        MP_UI_ResetProgress();
+        if (fail)
+            MP_FailAllocationAt(4);
+        const int rc = MP_calcPixelGradientSoften(W, H, in.data(), out.data(), 6, 6, &p);
+        MP_FailAllocationAt(0);
+        if (fail) {
+            EXPECT_EQ(rc, -1);
+            EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.5f);
+            EXPECT_FLOAT_EQ(MP_CurrentProgressOffset, 0.5f);
+        } else {
+            EXPECT_EQ(rc, 0);
+            EXPECT_GT(MP_UI_GetProgress(), 0.5f);
+            EXPECT_LE(MP_UI_GetProgress(), 1.0f);
+        }
+    }
+    MP_CurrentProgressOffset = 0.0f;
+    MP_CurrentProgressRange = 1.0f;
 }
