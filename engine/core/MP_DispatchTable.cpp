@@ -206,12 +206,12 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelPosterize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelLightTuner", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelWaxPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelGradientHDSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
-    {"MP_calcPixelGradientSoften", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelFire", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
@@ -219,7 +219,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelSoftKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelFluidKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelSoftRelief", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelOelbild", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPaintbrush", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
@@ -227,7 +227,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelChalkPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPlastics", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
-    {"MP_calcPixelAddReflector", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_SHARPEN},
+    {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelUnderWater", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelColorSolarize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},

@@ -83,6 +83,13 @@ struct MP_JobBlock {
     float smooth_exponent;            // exponent of MP_SignedPowTable
     float strength_r, strength_g, strength_b;  // per-channel mix
     const std::uint16_t* mask_plane;  // Grey16 detail mask
+    // Light tuner, photo reflector, soft relief and the gradient planes (light_x, light_y above).
+    float pow_exponent;   // exponent of the power tables
+    float light_z;
+    float line_r, line_g, line_b;  // reflector colour, scaled by its strongest channel
+    float* float_plane;            // float luminance 0..1 per pixel
+    std::int16_t* half_lum_plane;  // soft relief: half the 14-bit luminance, 0..32767
+    const std::uint16_t* effect_image;  // gradient sharpening and softening: the local contrast
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
