@@ -396,3 +396,52 @@ TEST_F(StepsFixture, FailedFinalisationKeepsTheRawMovie)
     EXPECT_EQ(QFileInfo(dst).size(), QFileInfo(raw).size());
     EXPECT_EQ(Probe(dst, "v", "stream=codec_name"), "h264");
 }
+
+TEST_F(StepsFixture, HalfTheExpectedFramesSuffice)
+{
+    // The fake decoder delivers k black frames; the fake encoder stores what it is given.
+    struct Case {
+        int expected, delivered, result;
+    } cases[] = {{1, 1, 0}, {2, 1, 0}, {3, 1, 2}, {3, 2, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.expected << " " << c.delivered);
+        const QString clip = videotest::MakeMedia(
+            Media::Get().Dir() + QString("/frames%1.mp4").arg(c.expected),
+            {"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25", "-frames:v", QString::number(c.expected), "-c:v",
+             "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+        FakeFFmpeg fake(QByteArray("for a; do last=\"$a\"; done\ncase \"$*\" in *image2pipe*) head -c ") +
+                        QByteArray::number(c.delivered * 64 * 48 * 3) +
+                        " /dev/zero;; *) cat > \"$last\";; esac\n");
+        Job job = Open(clip);
+        EXPECT_EQ(mh->ProcessVideo(job), c.result);
+        mh->CloseJob(job);
+    }
+}
+
+TEST(StepsPipes, WritingToAnEndedChildDoesNotEndTheProgram)
+{
+    // The child reads ten bytes and ends while the frame is still being written.
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start("/usr/bin/head", {"-c", "10"}, QIODevice::WriteOnly);
+    ASSERT_TRUE(child.waitForStarted(10000));
+    const QByteArray frame(8 << 20, '\0');
+    // Without SIGPIPE ignored this would end the test program.
+    EXPECT_LT(CMovieHandling::WriteFrame(reinterpret_cast<const uint8_t *>(frame.constData()), frame.size(), &child),
+              frame.size());
+    child.waitForFinished(10000);
+}
+
+#ifdef MPVIDEO_PATH
+TEST_F(StepsFixture, HeadlessToolRunsAndAbortsAJob)
+{
+    for (auto [hook, code] : {std::pair{"negate", 0}, std::pair{"abort:10", 3}}) {
+        SCOPED_TRACE(hook);
+        QProcess tool;
+        tool.start(MPVIDEO_PATH, {Media::Get().Plain(), out.filePath("tool"), "--hook", hook, "--no-metadata"});
+        ASSERT_TRUE(tool.waitForFinished(120000));
+        EXPECT_EQ(tool.exitCode(), code) << tool.readAll().toStdString();
+        EXPECT_EQ(QFile::exists(out.filePath("tool.mp4")), code == 0);
+    }
+}
+#endif
