@@ -522,6 +522,8 @@ void IShellServices::addUsageValue(const QString &key, int value)
         m_pHDRStatistic->addValue(key, value);
 }
 
+void IShellServices::processVideoFrame(Helper::CRGB24Buffer &, Helper::CRGB24Buffer &) {}
+
 void IShellServices::updateCurrentPostProcessing()
 {
     m_RecordedCalls << QStringLiteral("updateCurrentPostProcessing");

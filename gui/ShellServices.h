@@ -30,6 +30,9 @@ class HDRSlider;
 class QSlider;
 class QTextBrowser;
 struct FIBITMAP;
+namespace Helper {
+class CRGB24Buffer;
+}
 struct SThreadSafePixmap;
 
 // Application state shared by the documents and windows, and the program's language.
@@ -203,6 +206,9 @@ public:
     virtual void addUsageValue(const QString &key, int value);
     // Slot: reruns the current preset on the current result; the default records the call.
     Q_SLOT virtual void updateCurrentPostProcessing();
+    // One decoded video frame of a running video job into the output frame; the default leaves the
+    // output frame as it is.
+    virtual void processVideoFrame(Helper::CRGB24Buffer &src, Helper::CRGB24Buffer &dst);
     // ---- end of post-processing dock and chain --------------------------------------------------
     // ---- Video jobs ------------------------------------------------------------------------------
     // The identifier that begins every file name of a video job: "%03d%02d%04d" of 17, 1 and 300.

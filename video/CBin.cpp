@@ -94,6 +94,8 @@ bool CBin::Run(const QStringList &arguments, bool wait, bool parseProgress)
         return false;
     m_pProcess->start(GetExePath(), arguments, QIODevice::ReadWrite);
     m_pProcess->waitForStarted(-1);
+    // An ffmpeg that finds its output existing asks on its input; an ended input answers it.
+    m_pProcess->closeWriteChannel();
     if (wait)
         WaitForFinished();
     return true;
@@ -107,6 +109,8 @@ bool CBin::RunToFile(const QStringList &arguments, const QString &filePath)
         return false;
     m_pProcess->start(GetExePath(), arguments, QIODevice::ReadWrite);
     m_pProcess->waitForStarted(-1);
+    // An ffmpeg that finds its output existing asks on its input; an ended input answers it.
+    m_pProcess->closeWriteChannel();
     WaitForFinished();
     if (!m_bFinished)
         return false;

@@ -594,35 +594,3 @@ void CMovieHandling::RemoveTmpFiles()
     Helper::RemoveFiles(QDir(folder), {pattern.arg(NameTmpConvertedMovie()), pattern.arg(NameTmpVideoStream()),
                                        pattern.arg(NameTmpAudioStream().arg(any)), pattern.arg(NameTmpRawMovie())});
 }
-
-// ---- Steps that come with the frame loop, conversion, audio and metadata ---------------------------
-
-int CMovieHandling::ConvertVideo(const SJob &)
-{
-    Log(QStringLiteral("CMovieHandling::ConvertVideo() -> Not available in this version."));
-    return 2;
-}
-
-int CMovieHandling::ProcessVideo(const SJob &)
-{
-    Log(QStringLiteral("CMovieHandling::ProcessVideo() -> Not available in this version."));
-    return 2;
-}
-
-int CMovieHandling::ProcessAudio(const SJob &)
-{
-    Log(QStringLiteral("CMovieHandling::ProcessAudio() -> Not available in this version."));
-    return 2;
-}
-
-int CMovieHandling::ProcessMetadata(const SJob &)
-{
-    Log(QStringLiteral("CMovieHandling::ProcessMetadata() -> Not available in this version."));
-    return 2;
-}
-
-QString CMovieHandling::ExtractFrame(const QString &, const QString &, int, int, bool, const QSize &)
-{
-    Log(QStringLiteral("CMovieHandling::ExtractFrame() -> Not available in this version."));
-    return QString();
-}

@@ -18,6 +18,9 @@ class IShellServices;
 class CFFprobeBin;
 class CFFmpegBin;
 class HDRProgressThread;
+namespace Helper {
+class CRGB24Buffer;
+}
 
 class CMovieHandling : public QObject {
     Q_OBJECT
@@ -182,6 +185,16 @@ public:
     int ProcessMetadata(const SJob &job);
     QString ExtractFrame(const QString &path, const QString &extension, int positionMs, int maxReductionMs,
                          bool accurateSeek, const QSize &size);
+    void SetConvertParam(QStringList &arguments, const SJob &job);
+    bool ExtractAudio(const SJob &job);
+    bool CombineVideoAudio(const SJob &job);
+
+    // ---- Frame pipes ---------------------------------------------------------------------------
+    QProcess *OpenReadPipe(const SSrcDesc &src, const QString &rate, bool withRate);
+    QProcess *OpenWritePipe(const SJob &job, const QString &rate);
+    static bool SetWriteParam(QStringList &arguments, const SJob &job);
+    // Writes the bytes and waits until all are out; the number written.
+    static qint64 WriteFrame(const uint8_t *bytes, qint64 count, QProcess *stream);
 
     // ---- Temporary files -------------------------------------------------------------------------
     void RemoveIniFiles();
@@ -190,6 +203,8 @@ public:
     // Tests only: when set, replaces the result of the four steps (0 conversion, 1 video, 2 audio,
     // 3 metadata); the steps themselves are not run.
     static std::function<int(CMovieHandling &, int step, const SJob &)> s_StepHook;
+    // Tests only: when set, replaces the main window's processing of each frame.
+    static std::function<void(Helper::CRGB24Buffer &src, Helper::CRGB24Buffer &dst)> s_FrameHook;
 
 public slots:
     void OnAbort();

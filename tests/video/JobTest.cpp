@@ -299,8 +299,8 @@ TEST_F(JobFixture, AbortDuringAWrappedWaitReturns3WithoutABox)
     EXPECT_TRUE(log.contains("CMovieHandling::OnAbort()\nGUI::SecurityQuery() -> Security query suppressed.\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("CMovieHandling::ProcessJob() -> Aborted.")) << log.toStdString();
 
-    // The flag stays until the next job's stream checks are passed.
-    EXPECT_EQ(mh->ExtractSrcFrame(job.m_SrcDesc, "png", 0, 0, false, QSize()), "");
+    // The flag stays until the next job's stream checks are passed; extraction does not consult it.
+    EXPECT_FALSE(mh->ExtractSrcFrame(job.m_SrcDesc, "png", 0, 0, false, QSize()).isEmpty());
     EXPECT_TRUE(mh->m_bAbort);
     bool abortSeen = true;
     CMovieHandling::s_StepHook = [&](CMovieHandling &m, int, const Job &) {
