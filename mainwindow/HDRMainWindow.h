@@ -246,6 +246,17 @@ public:
 
     // ---- Window title, filter-mode messages and small hub operations ----
     void updateWindowTitle() override;
+
+    // ---- Style themes ----
+    // Every "STYLE_" placeholder for the current style; also pushes the engine's preview colours.
+    // The mask has no effect: every group is expanded on every call.
+    using IShellServices::expandStyleSheet;
+    QString expandStyleSheet(const QString &styleSheet, int mask) const override;
+    // The colour and radius groups selected by mask, for the base colour given.
+    static QString expandStyleColors(QString text, int red, int green, int blue, bool rounded, int mask);
+    // Six lower-case hex digits of the channels times factor (single precision), clamped.
+    static QString hexColorString(int red, int green, int blue, float factor);
+    static QString rgbColorString(int red, int green, int blue, float factor);
     // Types 0 to 5; other types show nothing.
     void showFilterModeMessage(int type);
 

@@ -7,8 +7,6 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
-void HDRMainWindow::setStyleSheetFromCSS() { m_RecordedCalls << QStringLiteral("setStyleSheetFromCSS"); }
-void HDRMainWindow::updateStartPageHtml() { m_RecordedCalls << QStringLiteral("updateStartPageHtml"); }
 void HDRMainWindow::updateStyleMenu() { m_RecordedCalls << QStringLiteral("updateStyleMenu"); }
 void HDRMainWindow::updateFontSizeMenu() { m_RecordedCalls << QStringLiteral("updateFontSizeMenu"); }
 void HDRMainWindow::updateFontMenuTitle() { m_RecordedCalls << QStringLiteral("updateFontMenuTitle"); }
