@@ -3,7 +3,14 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/ui/HDRProgressWindow.h"
 #include "engine/ui/MainWindowServices.h"
+#include "gui/ModalAnswers.h"
 #include "gui/PushButtons.h"
+#include "gui/ShellServices.h"
+
+#include <QtCore/QSettings>
+#include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -231,4 +238,121 @@ TEST_F(StyleThemes, MainSheetCarriesEveryRuleGroupExpanded)
     EXPECT_FALSE(applied.contains(QStringLiteral("STYLE_")));
     EXPECT_TRUE(applied.contains(QStringLiteral("background: #2c2926;")));
     EXPECT_TRUE(applied.contains(QStringLiteral("font-family: \"F?nt\";")));
+}
+
+// ---- Style settings -----------------------------------------------------------------------------
+
+namespace {
+
+QString styleIni()
+{
+    return g_Window->m_strUserFolder + QStringLiteral("stylecode.ini");
+}
+
+QVariant stored(const char *key)
+{
+    return QSettings(styleIni(), QSettings::IniFormat).value(QLatin1String(key));
+}
+
+} // namespace
+
+TEST_F(StyleThemes, ReadersTellAMissingFileFromMissingKeys)
+{
+    HDRMainWindow &w = window();
+    QFile::remove(styleIni());
+    EXPECT_EQ(w.styleCodeFromFolderSettings(), 99);
+    EXPECT_EQ(w.styleColorFromFolderSettings(), 7300959);
+    EXPECT_FALSE(w.styleBorderFromFolderSettings());
+    EXPECT_EQ(w.styleFontSizeFromFolderSettings(), 2);
+    EXPECT_TRUE(w.styleFontFamilyFromFolderSettings().isEmpty());
+    {
+        QSettings other(styleIni(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("unrelated"), 1);
+    }
+    EXPECT_EQ(w.styleCodeFromFolderSettings(), 0);
+    EXPECT_EQ(w.styleColorFromFolderSettings(), 0);
+    EXPECT_FALSE(w.styleBorderFromFolderSettings());
+    EXPECT_EQ(w.styleFontSizeFromFolderSettings(), 0);
+    EXPECT_TRUE(w.styleFontFamilyFromFolderSettings().isEmpty());
+    QFile::remove(styleIni());
+}
+
+TEST_F(StyleThemes, ChoicesAreStoredAndReappliedOnlyWhenSomethingChanged)
+{
+    HDRMainWindow &w = window();
+    w.storeStyleSettings(99, 0x123456, true, 1, QStringLiteral("Sans"));
+    w.styleSheet3Act->trigger();
+    EXPECT_EQ(stored("stylecode").toInt(), 2);
+    EXPECT_EQ(stored("stylecolor").toInt(), 0x676767);
+    EXPECT_FALSE(stored("styleborder").toBool());
+    EXPECT_EQ(w.m_iStyleCode, 2);
+    EXPECT_TRUE(w.styleSheet3Act->isChecked());
+    EXPECT_FALSE(w.styleSheetFreeAct->isChecked());
+
+    // The same style again: written, nothing re-applied.
+    w.m_RecordedCalls.clear();
+    w.styleSheet3Act->trigger();
+    EXPECT_EQ(w.m_RecordedCalls, QStringList{QStringLiteral("styleSheetActClicked")});
+
+    // A font size on a square free style turns the corners round and re-applies in order.
+    w.storeStyleSettings(99, 0x6F675F, false, 2, QString());
+    w.m_RecordedCalls.clear();
+    w.fontSize3Act->trigger();
+    EXPECT_TRUE(stored("styleborder").toBool());
+    EXPECT_EQ(stored("stylefontsize").toInt(), 2);
+    const QStringList expected = {"styleSheetActClicked", "updateStyleMenu",       "updateFontMenuTitle",
+                                  "updateFontSizeMenu",   "setStyleSheetFromCSS",  "updateFrameColor",
+                                  "restyleOperatorDock",  "restylePresets",        "restylePostProcessingDock",
+                                  "refreshCompareDock",   "updateStartPageHtml",   "OnSwapImage"};
+    EXPECT_EQ(w.m_RecordedCalls, expected);
+    EXPECT_TRUE(w.styleSheet().contains(QStringLiteral("border-radius: 6px;")));
+
+    // The family entries: "Defaultfont" brings back the plain title.
+    w.storeStyleSettings(99, 0x6F675F, true, 2, QStringLiteral("Sans"));
+    w.updateFontMenuTitle();
+    EXPECT_EQ(w.fontFamilyMenu->title(), QStringLiteral("Font... (Sans)"));
+    w.m_pFontFamilyActions[0]->trigger();
+    EXPECT_TRUE(stored("stylefontfamily").toString().isEmpty());
+    EXPECT_EQ(w.fontFamilyMenu->title(), QStringLiteral("Font..."));
+
+    // An unknown code from a hand-edited file checks no style.
+    w.m_iStyleCode = 42;
+    w.updateStyleMenu();
+    for (QAction *a : {w.styleSheet1Act, w.styleSheet7Act, w.styleSheetFreeAct})
+        EXPECT_FALSE(a->isChecked());
+    QFile::remove(styleIni());
+}
+
+TEST_F(StyleThemes, FreeColourWindowConfirmedUnchangedKeepsTheFixedStyle)
+{
+    HDRMainWindow &w = window();
+    w.storeStyleSettings(4, 0x5F5F67, false, 2, QString());
+    GUI::SetModalAnswers({QStringLiteral("accept")}, [](const QString &, const QString &) {});
+    w.styleSheetFreeAct->trigger();
+    GUI::ClearModalAnswers();
+    EXPECT_EQ(stored("stylecode").toInt(), 4);
+    EXPECT_EQ(stored("stylecolor").toInt(), 0x5F5F67);
+    QFile::remove(styleIni());
+}
+
+TEST_F(StyleThemes, ResetRestoresTheDefaults)
+{
+    HDRMainWindow &w = window();
+    w.storeStyleSettings(3, 0xBFBFBF, false, 4, QStringLiteral("Sans"));
+    w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+    // Declining the question keeps everything.
+    GUI::SetModalAnswers({QStringLiteral("Nein")}, [](const QString &, const QString &) {});
+    w.resetInterfaceSettings();
+    EXPECT_EQ(stored("stylecode").toInt(), 3);
+    GUI::SetModalAnswers({QStringLiteral("Ja")}, [](const QString &, const QString &) {});
+    w.m_RecordedCalls.clear();
+    w.resetInterfaceSettings();
+    GUI::ClearModalAnswers();
+    EXPECT_EQ(stored("stylecode").toInt(), 99);
+    EXPECT_EQ(stored("stylecolor").toInt(), 7300959);
+    EXPECT_TRUE(stored("styleborder").toBool());
+    EXPECT_EQ(stored("stylefontsize").toInt(), 2);
+    EXPECT_TRUE(stored("stylefontfamily").toString().isEmpty());
+    EXPECT_TRUE(w.m_RecordedCalls.contains(QStringLiteral("resetWindowState")));
+    QFile::remove(styleIni());
 }
