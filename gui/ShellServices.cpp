@@ -489,8 +489,9 @@ qint64 HDRStatistic::value(const QString &key) const
 // ---- Post-processing dock and chain -------------------------------------------------------------
 void IShellServices::redButtonStyleSheet(QWidget *button) const
 {
-    gradientButtonStyleSheet(button, {QStringLiteral("#8f4f4f"), QStringLiteral("#7f3f3f"), QStringLiteral("#af5f5f"),
-                                      QStringLiteral("#9f4f4f"), QStringLiteral("#bf6f6f"), QStringLiteral("#af5f5f")});
+    gradientButtonStyleSheet(button, {QStringLiteral("#8f6f6f"), QStringLiteral("#7f5f5f"), QStringLiteral("#STYLE_MAINCOLOR"),
+                                      QStringLiteral("#STYLE_MAINCOLOR+1"), QStringLiteral("#STYLE_MAINCOLOR+1"),
+                                      QStringLiteral("#STYLE_MAINCOLOR+3")});
 }
 
 // Normal, hover and hover-and-checked gradients (top and bottom colour each); checked as hover.

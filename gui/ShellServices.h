@@ -112,7 +112,7 @@ public:
     ~IShellServices() override;
 
     // Replaces the "STYLE_" placeholders for the current theme. The second argument has no effect.
-    QString expandStyleSheet(const QString &styleSheet, int unused) const;
+    virtual QString expandStyleSheet(const QString &styleSheet, int unused) const;
     QString expandStyleSheet(const QString &styleSheet) const override;
     QRect mainWindowGeometry() const override;
     // Sets the show-information action without its signals; the information dock is visible

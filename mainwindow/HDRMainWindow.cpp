@@ -118,6 +118,11 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     logStep(step, " ms - Create m_pHDRStatistic");
 
     // 6. Styles.
+    m_iStyleCode = styleCodeFromFolderSettings();
+    m_iStyleColor = styleColorFromFolderSettings();
+    m_bStyleRounded = styleBorderFromFolderSettings();
+    m_iStyleFontSize = styleFontSizeFromFolderSettings();
+    m_strStyleFontFamily = styleFontFamilyFromFolderSettings();
     setStyleSheetFromCSS();
     QIcon::setThemeName(QStringLiteral("silk"));
     logStep(step, " ms - setStyleSheetFromCSS");

@@ -246,6 +246,29 @@ public:
 
     // ---- Window title, filter-mode messages and small hub operations ----
     void updateWindowTitle() override;
+
+    // ---- Style themes ----
+    // Every "STYLE_" placeholder for the current style; also pushes the engine's preview colours.
+    // The mask has no effect: every group is expanded on every call.
+    using IShellServices::expandStyleSheet;
+    QString expandStyleSheet(const QString &styleSheet, int mask) const override;
+    // The colour and radius groups selected by mask, for the base colour given.
+    static QString expandStyleColors(QString text, int red, int green, int blue, bool rounded, int mask);
+    // Six lower-case hex digits of the channels times factor (single precision), clamped.
+    static QString hexColorString(int red, int green, int blue, float factor);
+    static QString rgbColorString(int red, int green, int blue, float factor);
+
+    // ---- Style settings ("stylecode.ini" of the per-user folder) ----
+    // Each returns the first-start default without the file and the empty value without the key.
+    int styleCodeFromFolderSettings() const;
+    int styleColorFromFolderSettings() const;
+    bool styleBorderFromFolderSettings() const;
+    int styleFontSizeFromFolderSettings() const;
+    QString styleFontFamilyFromFolderSettings() const;
+    // Writes the five keys and takes them as the current style.
+    void storeStyleSettings(int code, int colour, bool rounded, int fontSize, const QString &family);
+    // Stored colour of each fixed style, as written by choosing it.
+    static int fixedStyleStoredColor(int code);
     // Types 0 to 5; other types show nothing.
     void showFilterModeMessage(int type);
 

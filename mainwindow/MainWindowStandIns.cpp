@@ -7,11 +7,6 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
-void HDRMainWindow::setStyleSheetFromCSS() { m_RecordedCalls << QStringLiteral("setStyleSheetFromCSS"); }
-void HDRMainWindow::updateStartPageHtml() { m_RecordedCalls << QStringLiteral("updateStartPageHtml"); }
-void HDRMainWindow::updateStyleMenu() { m_RecordedCalls << QStringLiteral("updateStyleMenu"); }
-void HDRMainWindow::updateFontSizeMenu() { m_RecordedCalls << QStringLiteral("updateFontSizeMenu"); }
-void HDRMainWindow::updateFontMenuTitle() { m_RecordedCalls << QStringLiteral("updateFontMenuTitle"); }
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
@@ -92,7 +87,6 @@ void HDRMainWindow::exit()
 void HDRMainWindow::postProcessing() { m_RecordedCalls << QStringLiteral("postProcessing"); }
 void HDRMainWindow::resetWindowState() { m_RecordedCalls << QStringLiteral("resetWindowState"); }
 void HDRMainWindow::properties() { m_RecordedCalls << QStringLiteral("properties"); }
-void HDRMainWindow::resetInterfaceSettings() { m_RecordedCalls << QStringLiteral("resetInterfaceSettings"); }
 void HDRMainWindow::resetGfxCalcSettings() { m_RecordedCalls << QStringLiteral("resetGfxCalcSettings"); }
 void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
 void HDRMainWindow::statistic() { m_RecordedCalls << QStringLiteral("statistic"); }
@@ -104,7 +98,6 @@ void HDRMainWindow::showInfoClicked() { m_RecordedCalls << QStringLiteral("showI
 void HDRMainWindow::showExifClicked() { m_RecordedCalls << QStringLiteral("showExifClicked"); }
 void HDRMainWindow::showHistogramClicked() { m_RecordedCalls << QStringLiteral("showHistogramClicked"); }
 void HDRMainWindow::showFullscreenClicked() { m_RecordedCalls << QStringLiteral("showFullscreenClicked"); }
-void HDRMainWindow::styleSheetActClicked() { m_RecordedCalls << QStringLiteral("styleSheetActClicked"); }
 void HDRMainWindow::importAddonClicked() { m_RecordedCalls << QStringLiteral("importAddonClicked"); }
 void HDRMainWindow::removeAddonClicked() { m_RecordedCalls << QStringLiteral("removeAddonClicked"); }
 void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("infoAddonClicked"); }

@@ -5,6 +5,7 @@
 #include "gui/ComboBox.h"
 #include "gui/HDRAlgorithmBrowser.h"
 #include "gui/HelperServices.h"
+#include "gui/ModalAnswers.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "raw/CRawModule.h"
@@ -153,6 +154,8 @@ QStringList menuTree(const QMenu *menu, bool fontEntries)
 TEST(MainWindowActions, CreatedInOrderWithTheirIconsTextsStatesAndOneConnection)
 {
     HDRMainWindow window{QString(), QString()};
+    // The reset's safety question and the free-colour window are declined.
+    GUI::SetModalAnswers({}, [](const QString &, const QString &) {});
     const QList<QAction *> children = window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
     qsizetype last = -1;
     for (const SActionRow &row : actionTable()) {
@@ -179,6 +182,7 @@ TEST(MainWindowActions, CreatedInOrderWithTheirIconsTextsStatesAndOneConnection)
         action->trigger();
         EXPECT_EQ(window.m_RecordedCalls.count(QLatin1String(row.slot)), before + 1);
     }
+    GUI::ClearModalAnswers();
     // No action belongs to the window itself, so a key of an action shown nowhere never fires.
     EXPECT_TRUE(window.actions().isEmpty());
 }
@@ -240,6 +244,8 @@ TEST(MainWindowActions, SiblingBoxRestoresAndStoresTheChoice)
 
 TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
 {
+    // A first start: the free style and font-size step 2 name and decorate their menus.
+    QFile::remove(Helper::PerUserFolder() + QStringLiteral("stylecode.ini"));
     HDRMainWindow window{QString(), QString()};
     QStringList bar;
     for (QAction *action : window.menuBar()->actions())
@@ -256,7 +262,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
         {window.projectMenu, {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
         {window.editMenu, {"Tonemapping/Post-Processing"}},
         {window.viewMenu,
-         {"Histogramm", "Interface ein/ausblenden", "-", "-", ">Styles...", ">Font...", ">Fontsize...", "-",
+         {"Histogramm", "Interface ein/ausblenden", "-", "-", ">Styles... (StyleSheet free)", ">Font...", ">Fontsize...", "-",
           "Fenster zurücksetzen"}},
         {window.styleMenu,
          {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3", "StyleSheet 4", "StyleSheet 5",
@@ -276,9 +282,9 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
         EXPECT_EQ(menuTree(m.menu, false), m.entries);
     }
     EXPECT_EQ(window.projectMenu->icon().name(), QStringLiteral("menuProject"));
-    EXPECT_EQ(window.styleMenu->icon().name(), QStringLiteral("StyleMenu"));
+    EXPECT_EQ(window.styleMenu->icon().name(), QStringLiteral("StyleSheetFree"));
     EXPECT_EQ(window.fontFamilyMenu->icon().name(), QStringLiteral("FontFamilyMenu"));
-    EXPECT_EQ(window.fontSizeMenu->icon().name(), QStringLiteral("FontMenu"));
+    EXPECT_EQ(window.fontSizeMenu->icon().name(), QStringLiteral("FontSize3"));
     EXPECT_EQ(window.resetMenu->icon().name(), QStringLiteral("GlobalReset"));
     // The submenus are built before the style parts set their titles and marks.
     const QStringList &calls = window.m_RecordedCalls;
