@@ -105,6 +105,28 @@ inline float selectionOf(const MP_Params* p, int x, int y, int w, int h, int row
     return p->geometry_needed != 0 ? MP_calcGeometryMethodOpacity(x, y, w, h, row, p) : 1.0f;
 }
 
+// Every pixel of a blended worker's rows: outside the selection of geometry `row` the source is
+// stored through the conversion; inside, result(x, y, at, c) on the source colour c in 0..1 (at is
+// the pixel's index) goes through the blend tail.
+template <class Result>
+inline void blendedRows(const TaskFuncParams& tp, const MP_Operators::MP_JobBlock& j, int row, Result&& result)
+{
+    const MP_Params* p = tp.params;
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x = 0; x < j.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
+            const std::uint16_t* s = j.src + 3 * at;
+            std::uint16_t* d = j.dst + 3 * at;
+            const float t = selectionOf(p, x, y, j.width, j.height, row);
+            if (!(t > 0.0f)) {
+                MP_DenoiseCircular::storeSource(s, d);
+                continue;
+            }
+            const MP_float3 S{s[0] * MP_DenoiseCircular::kQ, s[1] * MP_DenoiseCircular::kQ, s[2] * MP_DenoiseCircular::kQ};
+            MP_DenoiseCircular::blendedTail(S, result(x, y, at, S), t, j.blend_type, j.opacity, d);
+        }
+}
+
 // Range-weight table pointer of a centre luminance: entry [Ln] is MP_RangeWeightTable at
 // 65536 + Ln - Lc.
 inline const float* rangeFor(int lc)

@@ -139,24 +139,12 @@ void MP_TaskGradientMixRow(TaskFuncParams tp)
 void MP_TaskGradientMixBlendRow(TaskFuncParams tp)
 {
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
-    const MP_Params* p = tp.params;
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x = 0; x < j.width; ++x) {
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
-            const std::uint16_t* s = j.src + 3 * at;
-            std::uint16_t* d = j.dst + 3 * at;
-            const float t = MP_CircularSmooth::selectionOf(p, x, y, j.width, j.height, kGeometryRow);
-            if (!(t > 0.0f)) {
-                MP_DenoiseCircular::storeSource(s, d);
-                continue;
-            }
-            const float w = j.aux[at] * kQ * j.strength;
-            const std::uint16_t* lc = j.effect_image + 3 * at;
-            const MP_float3 S{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-            const MP_float3 E{(1.0f - w) * S.r + w * lc[0] * kQ, (1.0f - w) * S.g + w * lc[1] * kQ,
-                              (1.0f - w) * S.b + w * lc[2] * kQ};
-            MP_DenoiseCircular::blendedTail(S, E, t, j.blend_type, j.opacity, d);
-        }
+    MP_CircularSmooth::blendedRows(tp, j, kGeometryRow, [&](int, int, std::size_t at, const MP_float3& S) {
+        const float w = j.aux[at] * kQ * j.strength;
+        const std::uint16_t* lc = j.effect_image + 3 * at;
+        return MP_float3{(1.0f - w) * S.r + w * lc[0] * kQ, (1.0f - w) * S.g + w * lc[1] * kQ,
+                         (1.0f - w) * S.b + w * lc[2] * kQ};
+    });
 }
 
 int MP_calcPixelGradientHDSharpen(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp,

@@ -74,20 +74,10 @@ void MP_TaskLightTunerBlendRow(TaskFuncParams tp)
     const int r = MP_clampInt(j.radius, 1, MP_GRADIENT_HALF), reach = MP_GradientReach(r, p);
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const float invL = invLight(j);
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x = 0; x < j.width; ++x) {
-            const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x);
-            const std::uint16_t* s = j.src + at;
-            std::uint16_t* d = j.dst + at;
-            const float t = MP_CircularSmooth::selectionOf(p, x, y, j.width, j.height, kGeometryRow);
-            if (!(t > 0.0f)) {
-                MP_DenoiseCircular::storeSource(s, d);
-                continue;
-            }
-            const MP_float3 S{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-            const float f = factorAt(j, p, x, y, r, reach, pano, invL);
-            MP_DenoiseCircular::blendedTail(S, MP_float3{f * S.r, f * S.g, f * S.b}, t, j.blend_type, j.opacity, d);
-        }
+    MP_CircularSmooth::blendedRows(tp, j, kGeometryRow, [&](int x, int y, std::size_t, const MP_float3& S) {
+        const float f = factorAt(j, p, x, y, r, reach, pano, invL);
+        return MP_float3{f * S.r, f * S.g, f * S.b};
+    });
 }
 
 int MP_calcPixelLightTuner(int width, int height, unsigned short* src, unsigned short* dst, int, int,

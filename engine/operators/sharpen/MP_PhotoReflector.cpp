@@ -79,21 +79,10 @@ void MP_TaskAddReflectorBlendRow(TaskFuncParams tp)
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
     const MP_Params* p = tp.params;
     const Frame f = frameOf(j, p);
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x = 0; x < j.width; ++x) {
-            const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x);
-            const std::uint16_t* s = j.src + at;
-            std::uint16_t* d = j.dst + at;
-            const float t = MP_CircularSmooth::selectionOf(p, x, y, j.width, j.height, kGeometryRow);
-            if (!(t > 0.0f)) {
-                MP_DenoiseCircular::storeSource(s, d);
-                continue;
-            }
-            const MP_float3 S{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-            const float l = lightAt(j, p, f, x, y);
-            const MP_float3 E{S.r + l * f.tint[0], S.g + l * f.tint[1], S.b + l * f.tint[2]};
-            MP_DenoiseCircular::blendedTail(S, E, t, j.blend_type, j.opacity, d);
-        }
+    MP_CircularSmooth::blendedRows(tp, j, kGeometryRow, [&](int x, int y, std::size_t, const MP_float3& S) {
+        const float l = lightAt(j, p, f, x, y);
+        return MP_float3{S.r + l * f.tint[0], S.g + l * f.tint[1], S.b + l * f.tint[2]};
+    });
 }
 
 int MP_calcPixelAddReflector(int width, int height, unsigned short* src, unsigned short* dst, int, int,

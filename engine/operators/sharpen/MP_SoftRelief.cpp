@@ -131,20 +131,9 @@ void MP_TaskSoftReliefBlendRow(TaskFuncParams tp)
     const MP_JobBlock& j = *static_cast<const MP_JobBlock*>(tp.job);
     const MP_Params* p = tp.params;
     const Frame f = frameOf(j, p);
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x = 0; x < j.width; ++x) {
-            const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x);
-            const std::uint16_t* s = j.src + at;
-            std::uint16_t* d = j.dst + at;
-            const float t = MP_CircularSmooth::selectionOf(p, x, y, j.width, j.height, kGeometryRow);
-            if (!(t > 0.0f)) {
-                MP_DenoiseCircular::storeSource(s, d);
-                continue;
-            }
-            const MP_float3 S{s[0] * kQ, s[1] * kQ, s[2] * kQ};
-            MP_DenoiseCircular::blendedTail(S, reliefAt(j, p, f.r, f.reach, f.pano, f.invL, x, y, S), t, j.blend_type,
-                                            j.opacity, d);
-        }
+    MP_CircularSmooth::blendedRows(tp, j, kGeometryRow, [&](int x, int y, std::size_t, const MP_float3& S) {
+        return reliefAt(j, p, f.r, f.reach, f.pano, f.invL, x, y, S);
+    });
 }
 
 int MP_calcPixelSoftRelief(int width, int height, unsigned short* src, unsigned short* dst, int, int,
