@@ -1,5 +1,7 @@
 #include "engine/operators/geometry/MP_GeometryFrame.h"
 
+#include "engine/operators/artistic/MP_FinalBlend.h"
+
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
@@ -63,29 +65,5 @@ int MP_GeoRunFrame(int width, int height, const std::uint16_t* src, std::uint16_
 
 } // namespace MP_Geometry
 
-void MP_TaskGeometryBlendRow(TaskFuncParams tp)
-{
-    const MP_Operators::MP_JobBlock& j = *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
-    const MP_Params* params = tp.params;
-    const bool area = params->geometry_needed != 0;
-    const std::size_t w = static_cast<std::size_t>(j.width);
-    for (int y = tp.y0; y < tp.y1; ++y) {
-        const std::size_t row = 3 * w * static_cast<std::size_t>(y);
-        const std::uint16_t* s = j.src + row;
-        const std::uint16_t* a = j.aux + row;
-        std::uint16_t* d = j.dst + row;
-        for (int x = 0; x < j.width; ++x, s += 3, a += 3, d += 3) {
-            const MP_float3 S = MP_Geometry::MP_GeoPixel(s);
-            float t = 1.0f;
-            if (area) {
-                t = MP_calcGeometryMethodOpacity(x, y, j.width, j.height, 4, params);
-                if (!(t > 0.0f)) {
-                    MP_Geometry::MP_GeoStore(d, S);
-                    continue;
-                }
-            }
-            MP_Geometry::MP_GeoStore(d, MP_Geometry::MP_GeoFinish(S, MP_Geometry::MP_GeoPixel(a), j.blend_type,
-                                                                  j.opacity, t));
-        }
-    }
-}
+// The geometry drivers and their outside callers prepare area row 4.
+void MP_TaskGeometryBlendRow(TaskFuncParams tp) { MP_FinalBlendRows(tp, 4); }
