@@ -362,8 +362,8 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* src, unsigned
     g_contrastParams = *params;
 
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u;
-    auto* A = static_cast<std::uint16_t*>(MP_Alloc(bytes));
-    auto* B = static_cast<std::uint16_t*>(MP_Alloc(bytes));
+    auto* A = static_cast<std::uint16_t*>(MP_AllocImageMemory(bytes));
+    auto* B = static_cast<std::uint16_t*>(MP_AllocImageMemory(bytes));
     if (!A || !B) {
         MP_Free(A);
         MP_Free(B);
