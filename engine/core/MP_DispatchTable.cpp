@@ -204,11 +204,11 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // tonal and colour
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
-    {"MP_calcPixelPosterize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
-    {"MP_calcPixelWaxPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, nullptr, MP_FAMILY_SHARPEN},
@@ -225,11 +225,11 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelPaintbrush", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelAquaPaintbrush", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelChalkPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelPlastics", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
-    {"MP_calcPixelUnderWater", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelColorSolarize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr, MP_FAMILY_COLOUR},
@@ -243,8 +243,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelColorPalette", MP_calcPixelColorPalette, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
-    {"MP_calcPixelMandelbrot", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelC64", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelC64", MP_calcPixelC64, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelHalftone", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPainting", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelBubble", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
@@ -254,7 +254,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // texture, style, grain and lens
     {"MP_calcPixelChromaticZoom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
-    {"MP_calcPixelKaleidoskop", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelAddFrame", MP_calcPixelAddFrame, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelTrapez", MP_calcPixelTrapez, nullptr, MP_FAMILY_GEOMETRY},

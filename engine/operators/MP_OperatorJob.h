@@ -90,6 +90,15 @@ struct MP_JobBlock {
     float* float_plane;            // float luminance 0..1 per pixel
     std::int16_t* half_lum_plane;  // soft relief: half the 14-bit luminance, 0..32767
     const std::uint16_t* effect_image;  // gradient sharpening and softening: the local contrast
+    // Artistic file I: under water, fractal, kaleidoscope, posterize and the region workers
+    // (angle_offset, twist, zoom, line_r/g/b, strength above).
+    float depth;                 // under water: depth slider 0..1
+    float complex_x, complex_y;  // fractal: window centre in the complex plane
+    float colour_offset;         // fractal: colour phase 0..2
+    std::int32_t iterations;     // fractal: iteration limit
+    float centre_x, centre_y;    // kaleidoscope: centre in pixels
+    float level_step;            // posterize: width of one luminance level
+    const std::int32_t* label_plane;  // region label per pixel
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -1124,3 +1124,132 @@ MP_KERNEL(MP_calcPixelDeNoiseBanding)
     MP_CircularPixel(width, height, src, dst, params, 1);
 }
 #endif
+
+// ---------------------------------------------------------------------------------------------
+// Foil relief.
+
+#ifndef CL_DISABLE_PixelPlastics
+// A fraction as the CPU driver holds it: 0..1, NaN as 0.
+float MP_PlasticsFraction(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v > 1.0f ? 1.0f : v;
+}
+
+uint MP_PlasticsLumWeight(float l)
+{
+    const float v = l * 16384.0f;
+    if (!(v >= 0.0f))
+        return 0u;
+    return v >= 16384.0f ? 16384u : (uint)v;
+}
+
+// A sample's luminance as the CPU's float plane holds it: the 14-bit index, capped at 65535.
+float MP_PlasticsLuminance(__global const unsigned short* p, uint wr, uint wg, uint wb)
+{
+    const uint n = (wr * (uint)p[0] + wg * (uint)p[1] + wb * (uint)p[2]) >> 14;
+    return (float)min(n, 65535u) * MP_INV65535;
+}
+
+// Gradient weight of offset k for radius r: sign(k) x r / (|k| + 1), 0 at k = 0.
+float MP_PlasticsWeight(int k, float r)
+{
+    if (k == 0)
+        return 0.0f;
+    const float v = r / (float)(abs(k) + 1);
+    return k < 0 ? -v : v;
+}
+
+// Foil relief as the CPU driver computes it, so that the device choice never changes a picture:
+// the walk over the luminance plane in the CPU's order, the shading curve at the CPU's quantised
+// index, and the CPU's plain or blended colour rule. Rows are clipped to the buffer; the
+// executor's stripes overlap by the walk's radius.
+MP_KERNEL(MP_calcPixelPlastics)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const int W = (int)width, Hh = (int)height;
+    const uint wr = MP_PlasticsLumWeight(params->lumr);
+    const uint wg = MP_PlasticsLumWeight(params->lumg);
+    const uint wb = MP_PlasticsLumWeight(params->lumb);
+    const float rr = MP_PlasticsFraction(params->p[0][0]) * 50.0f * params->previewscalingfactor
+                     * params->unit_kernel_multiplier;
+    const int r = !(rr >= 1.0f) ? 1 : (rr >= 500.0f ? 500 : (int)rr);
+    const int reach = clamp(max(r, (int)params->lx_max), 1, 500);
+    const float fr = (float)r;
+    const float e = MP_PlasticsFraction(params->p[1][0]) * 2.0f + 0.001f;
+    const float lx = MP_PlasticsFraction(params->p[2][0]) - 0.5f;
+    const float ly = MP_PlasticsFraction(params->p[2][1]) - 0.5f;
+    const float lz = 0.1f;
+    const float L = sqrt(lx * lx + ly * ly + lz * lz);
+    const size_t at = 3 * ((size_t)y * width + (size_t)x);
+    const float c0 = MP_PlasticsLuminance(src + at, wr, wg, wb);
+    float Hs = 0.0f, Vs = 0.0f, SH = 0.0f, SV = 0.0f;
+    const int ys = max(-r, -y), ye = min(r, Hh - 1 - y);
+    for (int dy = ys; dy <= ye; ++dy) {
+        __global const unsigned short* row = src + 3 * (size_t)(y + dy) * width;
+        const int hw = clamp((int)params->lx[500 + dy], 0, reach);
+        float D = 0.0f;
+        int cols;
+        if (params->panoramamode) {
+            for (int dx = -hw; dx <= hw; ++dx) {
+                const int c = ((x + dx) % W + W) % W;
+                const float d = c0 - MP_PlasticsLuminance(row + 3 * (size_t)c, wr, wg, wb);
+                const float wx = MP_PlasticsWeight(dx, fr);
+                Hs += d * wx;
+                SH += fabs(wx);
+                D += d;
+            }
+            cols = 2 * hw + 1;
+        } else {
+            const int xs = max(-hw, -x), xe = min(hw, W - 1 - x);
+            for (int dx = xs; dx <= xe; ++dx) {
+                const float d = c0 - MP_PlasticsLuminance(row + 3 * (size_t)(x + dx), wr, wg, wb);
+                const float wx = MP_PlasticsWeight(dx, fr);
+                Hs += d * wx;
+                SH += fabs(wx);
+                D += d;
+            }
+            cols = max(0, xe - xs + 1);
+        }
+        const float wy = MP_PlasticsWeight(dy, fr);
+        Vs += D * wy;
+        SV += (float)cols * fabs(wy);
+    }
+    if (SH > 0.0f)
+        Hs = 10.0f * Hs / SH;
+    if (SV > 0.0f)
+        Vs = 10.0f * Vs / SV;
+    const float cosine = (Hs * lx + Vs * ly + lz) / (sqrt(Hs * Hs + Vs * Vs + 1.0f) * L);
+    const float ci = fabs(cosine * 65535.0f);
+    const int i = !(ci >= 0.0f) ? 0 : (ci >= 65535.0f ? 65535 : (int)ci);
+    const float k = pow((float)i * MP_INV65535, e) * (e * 0.5f + 1.0f);
+
+    const float4 C = (float4)((float)src[at] * MP_INV65535, (float)src[at + 1] * MP_INV65535,
+                              (float)src[at + 2] * MP_INV65535, 0.0f);
+    const float4 res = (float4)(fmax(C.x, k), fmax(C.y, k), fmax(C.z, k), 0.0f);
+    const float stored = params->p[3][0];
+    const int mode = !(stored >= 0.0f) ? 0 : (stored >= 69.0f ? 69 : (int)stored);
+    const float opacity = MP_PlasticsFraction(params->p[3][1] * 0.01f);
+    float4 out = res;
+    if (mode > 0 || opacity < 1.0f || params->geometry_needed != 0) {
+        float a = 1.0f;
+        if (params->geometry_needed != 0)
+            a = MP_calcGeometryMethodOpacity(x, y, W, Hh, 4, params);
+        out = C;
+        if (a > 0.0f) {
+            out = MP_calcLayerMethodOpacity(C, res, mode, opacity);
+            if (a < 1.0f)
+                out = MP_calcGeometryMethodBlend(C, out, a);
+        }
+    }
+    const float o3[3] = {out.x, out.y, out.z};
+    for (int c = 0; c < 3; ++c) {
+        const float o = o3[c];
+        dst[at + c] = !(o > 0.0f) ? 0 : (o >= 1.0f ? 65535 : (ushort)(o * 65535.0f));
+    }
+}
+#endif

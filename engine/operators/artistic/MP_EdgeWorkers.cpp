@@ -56,16 +56,11 @@ void MP_TaskLuminanceFloatPlane(TaskFuncParams tp)
 {
     const auto& j = jobOf(tp);
     const MP_Params* p = tp.params;
-    const int wr = MP_clampInt(MP_TruncToInt(p->lumr * 16384.0f, 0, 16384), 0, 16384);
-    const int wg = MP_clampInt(MP_TruncToInt(p->lumg * 16384.0f, 0, 16384), 0, 16384);
-    const int wb = MP_clampInt(MP_TruncToInt(p->lumb * 16384.0f, 0, 16384), 0, 16384);
+    const MP_Lum14 lw = MP_Lum14Of(p);
     for (int y = tp.y0; y < tp.y1; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width);
-        for (int x = 0; x < j.width; ++x) {
-            const std::uint16_t* s = j.src + 3 * (row + x);
-            const int n = MP_min(65535, (wr * s[0] + wg * s[1] + wb * s[2]) >> 14);
-            j.float_plane[row + x] = static_cast<float>(n) * kQ;
-        }
+        for (int x = 0; x < j.width; ++x)
+            j.float_plane[row + x] = static_cast<float>(MP_Lum14Index(lw, j.src + 3 * (row + x))) * kQ;
     }
 }
 
@@ -130,6 +125,17 @@ void MP_MT_RunWorkerBands(MP_TaskFunc fn, const TaskFuncParams* tp, int height, 
 MP_GradientSums MP_GradientAt(const float* plane, int w, int h, int x, int y, int r, int reach, const MP_Params* p,
                               bool panorama, float m)
 {
+    MP_GradientRawSums s = MP_GradientRawAt(plane, w, h, x, y, r, reach, p, panorama, m);
+    if (s.SH > 0.0f)
+        s.H /= s.SH;
+    if (s.SV > 0.0f)
+        s.V /= s.SV;
+    return {s.H, s.V};
+}
+
+MP_GradientRawSums MP_GradientRawAt(const float* plane, int w, int h, int x, int y, int r, int reach,
+                                    const MP_Params* p, bool panorama, float m)
+{
     const float* W = MP_GradientWeights + MP_GRADIENT_HALF;
     const float* A = MP_GradientAbsWeights + MP_GRADIENT_HALF;
     const int ya = MP_max(-r, -y), yb = MP_min(r, h - 1 - y);
@@ -161,9 +167,5 @@ MP_GradientSums MP_GradientAt(const float* plane, int w, int h, int x, int y, in
         V += D * W[dy];
         SV += static_cast<float>(cols) * A[dy];
     }
-    if (SH > 0.0f)
-        H /= SH;
-    if (SV > 0.0f)
-        V /= SV;
-    return {H, V};
+    return {H, V, SH, SV};
 }

@@ -4,8 +4,29 @@
 // read an MP_Operators::MP_JobBlock (width, height, radius, pow_exponent, src, dst,
 // float_plane) and the kernel half-widths of the record.
 
+#include "engine/core/MP_Math.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_TaskPool.h"
+
+#include <cstdint>
+
+// The record's luminance weights truncated to 14 bits (each held to 0..16384), and the 14-bit
+// luminance index of a pixel: unsigned sums, so weights summing above 1 cannot overflow, and the
+// index held to 0..65535 for the 65,536-entry tables.
+struct MP_Lum14 {
+    std::uint32_t r, g, b;
+};
+inline MP_Lum14 MP_Lum14Of(const MP_Params* p)
+{
+    return {static_cast<std::uint32_t>(MP_TruncToInt(p->lumr * 16384.0f, 0, 16384)),
+            static_cast<std::uint32_t>(MP_TruncToInt(p->lumg * 16384.0f, 0, 16384)),
+            static_cast<std::uint32_t>(MP_TruncToInt(p->lumb * 16384.0f, 0, 16384))};
+}
+inline int MP_Lum14Index(const MP_Lum14& w, const std::uint16_t* s)
+{
+    const std::uint32_t n = (w.r * s[0] + w.g * s[1] + w.b * s[2]) >> 14;
+    return n > 65535u ? 65535 : static_cast<int>(n);
+}
 
 // Weights by pixel offset k = -500..500 at [500 + k].
 constexpr int MP_GRADIENT_HALF = 500;
@@ -37,3 +58,9 @@ struct MP_GradientSums {
 // value m: rows clipped, columns clipped or (panorama) taken modulo the width.
 MP_GradientSums MP_GradientAt(const float* plane, int w, int h, int x, int y, int r, int reach, const MP_Params* p,
                               bool panorama, float m);
+// The same walk before the normalisation: the weighted sums H, V and the weight sums SH, SV.
+struct MP_GradientRawSums {
+    float H, V, SH, SV;
+};
+MP_GradientRawSums MP_GradientRawAt(const float* plane, int w, int h, int x, int y, int r, int reach,
+                                    const MP_Params* p, bool panorama, float m);

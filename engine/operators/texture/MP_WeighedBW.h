@@ -1,0 +1,20 @@
+#pragma once
+// The weighed black and white point operator. Until its histogram stretch is built it copies
+// the source into a different destination and notes each call, so that its callers can be
+// tested for what they hand in.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct MP_WeighedBWCall {
+    int width;
+    int height;
+    const std::uint16_t* src;
+    const std::uint16_t* dst;
+    std::array<std::array<float, 256>, 3> rows;  // parameter rows 0-2 as handed in
+};
+
+// The calls since the last reset (the latest 64), in call order (driver thread only).
+const std::vector<MP_WeighedBWCall>& MP_WeighedBWCalls();
+void MP_WeighedBWResetCalls();
