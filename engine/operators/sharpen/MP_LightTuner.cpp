@@ -63,7 +63,7 @@ void MP_TaskLightTunerRow(TaskFuncParams tp)
             const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x);
             const float f = factorAt(j, p, x, y, r, reach, pano, invL);
             for (int c = 0; c < 3; ++c)
-                j.dst[at + c] = MP_ClampU16(MP_min(65535.0f, static_cast<float>(j.src[at + c]) * f));
+                j.dst[at + c] = MP_ClampU16(static_cast<float>(j.src[at + c]) * f);
         }
 }
 
