@@ -388,7 +388,9 @@ void HDRImagePreview::updateFrameColor()
 {
     const QString sheet = QStringLiteral(
         "QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: #STYLE_BACKGROUND; }");
-    m_pScrollArea->setStyleSheet(g_pShellServices ? g_pShellServices->expandStyleSheet(sheet, 0) : sheet);
+    // Without a window there is no theme to expand; an unexpanded sheet is not valid.
+    if (g_pShellServices)
+        m_pScrollArea->setStyleSheet(g_pShellServices->expandStyleSheet(sheet, 0));
 }
 
 // ---- Results and controls ------------------------------------------------------------------------
