@@ -22,6 +22,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 IShellServices *g_pShellServices = nullptr;
+QLabel *g_pPreviewLabel = nullptr;
 HDRInfoDockWidget *g_pInfoDockWidget = nullptr;
 HDROptionsWindow *g_pOptionsWindow = nullptr;
 HDRRAWDevelopmentWindow *g_pRAWDevelopmentWindow = nullptr;

@@ -25,6 +25,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class HDRSlider;
 class QSlider;
@@ -85,14 +86,27 @@ private:
     QMap<QString, qint64> m_Values;
 };
 
-// What the post-processing chain calls of the central image view (HDRImagePreview).
+// What the lower libraries call of the central image view (HDRImagePreview). The bodies here are
+// the defaults of the library tests, where no view exists.
 class IImagePreviewSurface {
 public:
     virtual ~IImagePreviewSurface() = default;
     // With true also clears the cancelled-run flag.
     virtual void setResultChanged(bool changed) = 0;
     virtual void setRunCancelled(bool cancelled) = 0;
+    // Zoom and both scroll positions around a temporary picture; restoring also ends fit-to-screen.
+    virtual void saveViewState() {}
+    virtual void restoreViewState() {}
+    // The preview-mode button: checked while documents work on their preview-size buffers.
+    // Setting another state toggles it, which recomputes the document at the new size.
+    virtual bool isPreviewModeChecked() const { return true; }
+    virtual void setPreviewModeChecked(bool checked) { (void)checked; }
+    // True while the pointer is inside the picture label (g_pPreviewLabel).
+    virtual bool isPreviewLabelHovered() const { return false; }
 };
+
+// The central view's picture label: its pixmap is the picture shown. Null while no view exists.
+extern QLabel *g_pPreviewLabel;
 
 // What the post-processing dock calls of the presets dock (HDRPresetsDockWidget).
 class IPresetsDockSurface {

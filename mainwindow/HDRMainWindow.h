@@ -105,6 +105,12 @@ public:
     bool m_bExampleProject = false;
     bool m_bVideoIsLoaded = false;
     QString m_strVideoFilePath;
+    // The loaded video's path; empty when none.
+    QString getVideoFilePath() const { return m_strVideoFilePath; }
+    // The view's swap gesture: the picture before post-processing and the current one; null
+    // pixmaps when there is nothing to show. Record their calls until the pictures exist.
+    QPixmap getSwapSourcePixmap();
+    QPixmap getSwapResultPixmap();
     // Host hand-off texts of filter mode.
     QString m_strHostSourcePath, m_strHostMode, m_strHostExportImage, m_strHostImportPath, m_strHostExportPath,
         m_strHostFilterName, m_strHostVersion, m_strHostLanguage;
@@ -333,6 +339,8 @@ public slots:
     void OnTimelineWindowClosed();
     void saveVideo();
     void showLimitsClicked();
+    // The preview-mode button of the view toggled; records its call until the refresh exists.
+    void previewModeToggled(bool checked);
     void getDownloadedVersionText();
     void getDownloadedStatText();
 

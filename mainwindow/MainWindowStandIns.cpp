@@ -56,6 +56,21 @@ void HDRMainWindow::OnCompareWindowClosed() { m_RecordedCalls << QStringLiteral(
 void HDRMainWindow::OnTimelineWindowClosed() { m_RecordedCalls << QStringLiteral("OnTimelineWindowClosed"); }
 void HDRMainWindow::saveVideo() { m_RecordedCalls << QStringLiteral("saveVideo"); }
 void HDRMainWindow::showLimitsClicked() { m_RecordedCalls << QStringLiteral("showLimitsClicked"); }
+void HDRMainWindow::previewModeToggled(bool checked)
+{
+    m_RecordedCalls << QStringLiteral("previewModeToggled:%1").arg(checked ? 1 : 0);
+    COptions::instance()->m_bPreviewMode = checked;
+}
+QPixmap HDRMainWindow::getSwapSourcePixmap()
+{
+    m_RecordedCalls << QStringLiteral("getSwapSourcePixmap");
+    return QPixmap();
+}
+QPixmap HDRMainWindow::getSwapResultPixmap()
+{
+    m_RecordedCalls << QStringLiteral("getSwapResultPixmap");
+    return QPixmap();
+}
 void HDRMainWindow::getDownloadedVersionText() { m_RecordedCalls << QStringLiteral("getDownloadedVersionText"); }
 void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral("getDownloadedStatText"); }
 

@@ -2,6 +2,8 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "dialogs/HDRStyleSelectWindow.h"
+#include "document/ExposureSeries.h"
+#include "mainwindow/HDRImagePreview.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
@@ -189,15 +191,19 @@ void HDRMainWindow::styleSheetActClicked()
     updateStyleMenu();
     updateFontSizeMenu();
     setStyleSheetFromCSS();
-    // The view, the docks' own sheets, the series view, the compare dock and the shown result follow
-    // with their owners; until then the call record keeps their place in the order.
-    m_RecordedCalls << QStringLiteral("updateFrameColor") << QStringLiteral("restyleOperatorDock")
-                    << QStringLiteral("restylePresets") << QStringLiteral("restylePostProcessingDock")
-                    << QStringLiteral("refreshCompareDock");
+    // The call record keeps every step's place in the order; the docks' own sheets and the compare
+    // dock follow with their owners.
+    m_RecordedCalls << QStringLiteral("updateFrameColor");
+    if (m_pImageView)
+        m_pImageView->updateFrameColor();
+    m_RecordedCalls << QStringLiteral("restyleOperatorDock") << QStringLiteral("restylePresets")
+                    << QStringLiteral("restylePostProcessingDock") << QStringLiteral("refreshCompareDock");
     updateStartPageHtml();
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
     m_RecordedCalls << QStringLiteral("OnSwapImage");
+    if (m_pImageView && g_pCurrentExposureSeries)
+        m_pImageView->OnSwapImage(false);
 }
 
 void HDRMainWindow::resetInterfaceSettings()

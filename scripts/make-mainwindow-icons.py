@@ -183,6 +183,21 @@ def sign_stack(x, y):
     return any(box(x, y, 3 + k, 3 + 3 * k, 10 + k, 5 + 3 * k) for k in range(4))
 
 
+def sign_one_to_one(x, y):
+    return box(x, y, 3.5, 4, 5, 12) or box(x, y, 11, 4, 12.5, 12) or disc(x, y, 8, 6, 1.0) or disc(x, y, 8, 10, 1.0)
+
+
+def sign_fit(x, y):
+    corner = lambda ax, ay, sx, sy: box(x, y, min(ax, ax + 4 * sx), ay - 0.75, max(ax, ax + 4 * sx), ay + 0.75) or \
+        box(x, y, ax - 0.75, min(ay, ay + 4 * sy), ax + 0.75, max(ay, ay + 4 * sy))
+    return corner(3.5, 3.5, 1, 1) or corner(12.5, 3.5, -1, 1) or corner(3.5, 12.5, 1, -1) or corner(12.5, 12.5, -1, -1)
+
+
+def sign_border(x, y):
+    return box(x, y, 3, 3, 13, 13) and not box(x, y, 4.5, 4.5, 11.5, 11.5) or (box(x, y, 6, 6, 10, 10) and
+                                                                            (int(x) + int(y)) % 2 == 0)
+
+
 def tile(colour, sign, badge=None):
     def shade(x, y):
         cx, cy = abs(x - 8), abs(y - 8)
@@ -251,6 +266,13 @@ ICONS = [
     ("FontMenu", tile(TEAL, sign_letter_a)),
     ("NeutralLogo", tile(ORANGE, sign_star)),
     ("NeutralLogoNews", tile(ORANGE, sign_star, RED)),
+]
+ICONS += [
+    ("PreviewMode", tile(GREEN, sign_eye)),
+    ("PreviewMode_off", tile(GREY, sign_eye, RED)),
+    ("BorderPixel", tile(RED, sign_border)),
+    ("Zoom1to1", tile(BLUE, sign_one_to_one)),
+    ("ZoomFit2Screen", tile(BLUE, sign_fit)),
 ]
 ICONS += [("StyleSheet%d" % (i + 1), tile(STYLE_COLOURS[i], sign_eye)) for i in range(7)]
 ICONS += [("FontSize%d" % (i + 1), tile(TEAL, sign_dots(i + 1))) for i in range(5)]

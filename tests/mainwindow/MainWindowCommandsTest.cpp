@@ -407,8 +407,9 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
     EXPECT_EQ(window.zoomActualSizeShortcut, nullptr);
     ASSERT_NE(window.magnifierLockShortcut, nullptr);
     EXPECT_EQ(window.postProcessingDock()->m_strRadarKeyText, QStringLiteral("Space"));  // the radar's tooltip
+    const int zoomBefore = window.imagePreview()->zoom();
     emit window.zoomInShortcut->activated();
-    EXPECT_EQ(window.imagePreview()->m_RecordedCalls, QStringList{QStringLiteral("zoomInClicked")});
+    EXPECT_EQ(window.imagePreview()->zoom(), zoomBefore / 25 * 25 + 25);
 
     // The tool windows pick their groups; the shortcut window comes last and lists what was used.
     EXPECT_TRUE(window.m_pGeometryPainter->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));

@@ -1,4 +1,6 @@
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/HDRImagePreview.h"
+#include "mainwindow/HDRPreviewLabel.h"
 
 #include "engine/core/MP_Settings.h"
 #include "engine/ui/HDRProgressWindow.h"
@@ -306,6 +308,9 @@ TEST_F(StyleThemes, ChoicesAreStoredAndReappliedOnlyWhenSomethingChanged)
                                   "refreshCompareDock",   "updateStartPageHtml",   "OnSwapImage"};
     EXPECT_EQ(w.m_RecordedCalls, expected);
     EXPECT_TRUE(w.styleSheet().contains(QStringLiteral("border-radius: 6px;")));
+    // The view's frame follows the new colours.
+    EXPECT_EQ(w.imagePreview()->m_pScrollArea->styleSheet(),
+              QStringLiteral("QScrollArea { border: 2px inset #1b1917; background-color: #2c2926; }"));
 
     // The family entries: "Defaultfont" brings back the plain title.
     w.storeStyleSettings(99, 0x6F675F, true, 2, QStringLiteral("Sans"));

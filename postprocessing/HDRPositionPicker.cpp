@@ -1,0 +1,3 @@
+#include "postprocessing/HDRPositionPicker.h"
+
+int g_iActivePickMode = -1;
