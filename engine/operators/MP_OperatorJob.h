@@ -108,6 +108,7 @@ struct MP_JobBlock {
     float* glow_plane;                // three floats per pixel (Soft, Fluid: the average plane)
     const float* flow_field;          // Smoke: four floats per pixel
     const float* slope_plane;         // Fluid: horizontal and vertical increment per pixel
+    std::int64_t* deposit_plane;      // trace passes: fixed-point sums, later the glow plane's floats
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -81,7 +81,7 @@ void MP_TaskKirlianStreaks(TaskFuncParams tp)
                 if (!(fx >= 0.0f && fx < static_cast<float>(w) && fy >= 0.0f && fy < static_cast<float>(h)))
                     break;
                 const std::size_t hit = static_cast<std::size_t>(fy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(fx);
-                float* g = j.glow_plane + 3 * hit;
+                std::int64_t* g = j.deposit_plane + 3 * hit;
                 MP_KirlianAdd(g, c.r * a);
                 MP_KirlianAdd(g + 1, c.g * a);
                 MP_KirlianAdd(g + 2, c.b * a);
@@ -180,7 +180,8 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
 
     auto* luminance = reinterpret_cast<float*>(MP_GetBuffer(4 * N));
     auto* edges = luminance ? static_cast<std::uint16_t*>(MP_AllocImageMemory(6 * N)) : nullptr;
-    auto* glow = edges ? static_cast<float*>(MP_AllocImageMemory(12 * N)) : nullptr;
+    // The fixed-point sums of the streaks, then (converted in place) the float glow plane.
+    auto* glow = edges ? static_cast<float*>(MP_AllocImageMemory(24 * N)) : nullptr;
     if (!glow) {
         std::free(edges);
         std::free(smoothed);
@@ -208,7 +209,7 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
         noise[2 * i] = static_cast<std::int16_t>((MP_Random() & 0x7fff) * 2 - 32767);
         noise[2 * i + 1] = static_cast<std::int16_t>((MP_Random() & 0x7fff) * 2 - 32767);
     }
-    std::memset(glow, 0, 12 * N);
+    std::memset(glow, 0, 24 * N);
 
     j.width = width;
     j.height = height;
@@ -224,13 +225,15 @@ int MP_calcPixelKirlian(int width, int height, unsigned short* src, unsigned sho
     j.noise_field = noise;
     j.src = smoothed;
     j.smoothed = smoothed;
-    j.glow_plane = glow;
+    j.deposit_plane = reinterpret_cast<std::int64_t*>(glow);
     j.edge_image = edges;
     const int workers = MP_max(1, MP_UI_GetThreadCount());
     MP_KirlianChunks(MP_TaskKirlianStreaks, params, height, MP_max(1, static_cast<int>(static_cast<float>(height) / static_cast<float>(2 * workers))),
                      false, height);
     std::free(edges);
     j.edge_image = nullptr;
+    j.deposit_plane = nullptr;
+    MP_KirlianDepositsToFloat(glow, 3 * N);
 
     MP_KirlianNormalise(params, glow, width, height, level);
 

@@ -56,11 +56,19 @@ void MP_KirlianPrePassRecord(const MP_Params* params, MP_Params* copy, float rad
 // A 16-bit channel to 0..1.
 constexpr float kInv65535 = 1.5259022e-05f;
 
-// The trace tasks of one chunk add into one shared plane: no addition may be lost.
-inline void MP_KirlianAdd(float* at, float v)
+// The trace tasks of one chunk add into one shared plane: no addition may be lost. They add
+// fixed-point values (40 fraction bits) into 64-bit sums, so the order of the additions, and
+// with it the worker count, cannot change the result.
+constexpr float kDepositScale = 1099511627776.0f;  // 2^40
+inline void MP_KirlianAdd(std::int64_t* at, float v)
 {
-    std::atomic_ref<float>(*at).fetch_add(v, std::memory_order_relaxed);
+    if (v > 0.0f)
+        std::atomic_ref<std::int64_t>(*at).fetch_add(static_cast<std::int64_t>(v * kDepositScale),
+                                                     std::memory_order_relaxed);
 }
+// Turns `count` sums into floats in place: float i takes bytes 4i.. of the block the sums
+// started in, so a block of 8 x count bytes ends up holding count floats at its start.
+void MP_KirlianDepositsToFloat(void* plane, std::size_t count);
 
 } // namespace MP_Kirlian
 

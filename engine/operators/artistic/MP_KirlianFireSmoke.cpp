@@ -176,7 +176,7 @@ void MP_TaskFireFlames(TaskFuncParams tp)
                 if (!(fx >= 0.0f && fx < static_cast<float>(w) && fy >= 0.0f && fy < static_cast<float>(h)))
                     break;
                 const std::size_t hit = static_cast<std::size_t>(fy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(fx);
-                float* gl = j.glow_plane + 3 * hit;
+                std::int64_t* gl = j.deposit_plane + 3 * hit;
                 MP_KirlianAdd(gl, c.r * a);
                 MP_KirlianAdd(gl + 1, c.g * a);
                 MP_KirlianAdd(gl + 2, c.b * a);
@@ -249,7 +249,8 @@ int MP_calcPixelFire(int width, int height, unsigned short* src, unsigned short*
     const std::size_t N = MP_KirlianPixels(width, height);
 
     Prepared planes{};
-    const int rc = fireSmokeBeginning(width, height, src, srcBytesPerPixel, dstBytesPerPixel, params, 12, &planes);
+    // Fixed-point sums first, the float glow plane after the flame pass.
+    const int rc = fireSmokeBeginning(width, height, src, srcBytesPerPixel, dstBytesPerPixel, params, 24, &planes);
     if (rc != MP_SUCCESS)
         return rc;
     std::uint16_t* edges = planes.edges;
@@ -264,7 +265,7 @@ int MP_calcPixelFire(int width, int height, unsigned short* src, unsigned short*
     if (width < 32767 && height < 32767)
         MP_KirlianPlainBands(taskFireSlopeRewrite, params, height);
 
-    std::memset(glow, 0, 12 * N);
+    std::memset(glow, 0, 24 * N);
     j.glow_colour[0] = cr / norm;
     j.glow_colour[1] = cg / norm;
     j.glow_colour[2] = cb / norm;
@@ -272,9 +273,11 @@ int MP_calcPixelFire(int width, int height, unsigned short* src, unsigned short*
     j.start_intensity = start;
     j.direction_scale = wind;
     j.src = src;
-    j.glow_plane = glow;
+    j.deposit_plane = reinterpret_cast<std::int64_t*>(glow);
     j.step_limit = MP_KirlianStepLimit(start, decay, width);
     MP_KirlianChunks(MP_TaskFireFlames, params, width, traceChunks(width), true, height);
+    j.deposit_plane = nullptr;
+    MP_KirlianDepositsToFloat(glow, 3 * N);
     MP_KirlianNormalise(params, glow, width, height, level);
 
     const int V = MP_TruncToInt(MP_sqrt(s) * static_cast<float>(width + height) * 0.2f, 0, 1 << 30);
@@ -348,7 +351,7 @@ void MP_TaskSmokeTrails(TaskFuncParams tp)
                 if (!(px >= 0.0f && px < fw && py >= 0.0f && py < fh))
                     break;
                 const std::size_t i = indexOf(static_cast<int>(px), static_cast<int>(py), w);
-                MP_KirlianAdd(j.glow_plane + i, q * a);
+                MP_KirlianAdd(j.deposit_plane + i, q * a);
                 const float r = q * q;
                 const float* D = j.flow_field + 4 * i;
                 vx = (r * D[2] * r + vx + D[0]) * 0.998f;
@@ -401,7 +404,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* src, unsigned short
     const std::size_t N = MP_KirlianPixels(width, height);
 
     Prepared planes{};
-    const int rc = fireSmokeBeginning(width, height, src, srcBytesPerPixel, dstBytesPerPixel, params, 4, &planes);
+    const int rc = fireSmokeBeginning(width, height, src, srcBytesPerPixel, dstBytesPerPixel, params, 8, &planes);
     if (rc != MP_SUCCESS)
         return rc;
     std::uint16_t* edges = planes.edges;
@@ -448,14 +451,16 @@ int MP_calcPixelSmoke(int width, int height, unsigned short* src, unsigned short
     g_smoke.table = nullptr;
     MP_Free(table);
 
-    std::memset(density, 0, 4 * N);
+    std::memset(density, 0, 8 * N);
     j.decay = decay;
     j.start_intensity = start;
     j.direction_scale = wind;
-    j.glow_plane = density;
+    j.deposit_plane = reinterpret_cast<std::int64_t*>(density);
     j.flow_field = flow;
     j.step_limit = MP_KirlianStepLimit(start, decay, width);
     MP_KirlianChunks(MP_TaskSmokeTrails, params, width, traceChunks(width), true, height);
+    j.deposit_plane = nullptr;
+    MP_KirlianDepositsToFloat(density, N);
     MP_BlurFloatBuffer(2 * G + 6, 3, width, height, density, density, 4, 4);
 
     j.width = width;

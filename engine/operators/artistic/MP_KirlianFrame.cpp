@@ -183,6 +183,19 @@ void MP_KirlianNormalise(MP_Params* params, float* plane, int width, int height,
     MP_MT_RunSinglePass(taskPlaneScale, &tp, height, MP_UI_GetThreadCount());
 }
 
+void MP_KirlianDepositsToFloat(void* plane, std::size_t count)
+{
+    // Front to back: float i overwrites only sums already read (bytes 4i.. lie below 8i + 8).
+    auto* bytes = static_cast<unsigned char*>(plane);
+    constexpr float inv = 1.0f / kDepositScale;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::int64_t v;
+        std::memcpy(&v, bytes + 8 * i, sizeof v);
+        const float f = static_cast<float>(v) * inv;
+        std::memcpy(bytes + 4 * i, &f, sizeof f);
+    }
+}
+
 void MP_KirlianPrePassRecord(const MP_Params* params, MP_Params* copy, float radius, float amount)
 {
     *copy = *params;
