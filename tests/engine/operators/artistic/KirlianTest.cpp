@@ -337,6 +337,42 @@ TEST_F(KirlianTest, SmokeColourAtADensityOfOneThird)
     EXPECT_LT(out[9], 50000);
 }
 
+TEST_F(KirlianTest, FireAddsTheGlowWithABrightnessGain)
+{
+    // effect = src + f x glow x u, u = (f x sum(glow) + 1) / (sum(src) + 1); the direct worker
+    // clamps, the blending one lays it over the source by the layer row.
+    const int w = 2, h = 1;
+    MP_Params p = rec("MP_calcPixelFire");
+    const Image source = {30000, 20000, 10000, 60000, 60000, 60000};
+    std::vector<float> glow = {0.1f, 0.05f, 0.0f, 0.5f, 0.5f, 0.5f};
+    for (int blend : {-1, 0, 3}) {
+        Image out(source.size());
+        auto& j = g_KirlianJob;
+        j.width = w;
+        j.height = h;
+        j.src = source.data();
+        j.dst = out.data();
+        j.float_plane = glow.data();
+        j.base_factor = 0.75f;
+        j.blend_type = blend < 0 ? 0 : blend;
+        j.opacity = 1.0f;
+        (blend < 0 ? MP_TaskFireOutput : MP_TaskFireOutputBlend)(task(&p, 0, h, 0, w));
+        for (int i = 0; i < w; ++i) {
+            const float s[3] = {source[3 * i] * MP_INV65535, source[3 * i + 1] * MP_INV65535,
+                                source[3 * i + 2] * MP_INV65535};
+            const float* g = &glow[3 * i];
+            const float u = (0.75f * (g[0] + g[1] + g[2]) + 1.0f) / (s[0] + s[1] + s[2] + 1.0f);
+            MP_float3 O{s[0], s[1], s[2]};
+            MP_float3 e{s[0] + 0.75f * g[0] * u, s[1] + 0.75f * g[1] * u, s[2] + 0.75f * g[2] * u};
+            const MP_float3 b = blend < 0 ? e : MP_calcLayerMethodOpacity(O, e, blend, 1.0f);
+            EXPECT_EQ(out[3 * i], MP_StoreU16(b.r)) << blend;
+            EXPECT_EQ(out[3 * i + 1], MP_StoreU16(b.g)) << blend;
+            EXPECT_EQ(out[3 * i + 2], MP_StoreU16(b.b)) << blend;
+        }
+        EXPECT_EQ(out[3], 65535) << blend;  // clamped
+    }
+}
+
 TEST_F(KirlianTest, EdgeFieldSlopesPointToTheBrighterSide)
 {
     const int w = 24, h = 12;
