@@ -49,9 +49,8 @@ inline MP_float3 kirlianEffect(const MP_Operators::MP_JobBlock& j, std::size_t a
                      MP_fmin(1.0f, s.b * j.base_factor + g[2])};
 }
 
-} // namespace
-
-void MP_TaskKirlianStreaks(TaskFuncParams tp)
+template <bool Shared>
+void kirlianStreaksRows(const TaskFuncParams& tp)
 {
     const auto& j = jobOf(tp);
     const int w = j.width, h = j.height;
@@ -60,9 +59,10 @@ void MP_TaskKirlianStreaks(TaskFuncParams tp)
     const bool turb = big || j.turbulence >= 0.001f;
     const float lengthScale = MP_sqrt(MP_sqrt(static_cast<float>(h) * static_cast<float>(w))) * 0.5f * 5000.0f;
     const float limit = static_cast<float>(j.step_limit);
-    const int stride = MP_max(1, tp.bands);
+    int x0, x1;
+    MP_KirlianPart(w, tp.band, tp.bands, &x0, &x1);
     for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x = tp.band; x < w; x += stride) {
+        for (int x = x0; x < x1; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
             const std::uint16_t* e = j.edge_image + 3 * at;
             float o = (MP_fabs(static_cast<float>(e[1]) * kInv65535 - 0.5f) * 2.0f - 0.005f) * lengthScale;
@@ -76,15 +76,14 @@ void MP_TaskKirlianStreaks(TaskFuncParams tp)
             const MP_float3 dc{(j.glow_colour[0] - c.r) / o, (j.glow_colour[1] - c.g) / o, (j.glow_colour[2] - c.b) / o};
             float a = j.start_intensity;
             float px = static_cast<float>(x), py = static_cast<float>(y);
+            MP_KirlianDeposits<Shared, 3> deposits(j.deposit_plane);
             for (int k = 0; k < count; ++k) {
                 const float fx = floorf(px), fy = floorf(py);
                 if (!(fx >= 0.0f && fx < static_cast<float>(w) && fy >= 0.0f && fy < static_cast<float>(h)))
                     break;
                 const std::size_t hit = static_cast<std::size_t>(fy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(fx);
-                std::int64_t* g = j.deposit_plane + 3 * hit;
-                MP_KirlianAdd(g, c.r * a);
-                MP_KirlianAdd(g + 1, c.g * a);
-                MP_KirlianAdd(g + 2, c.b * a);
+                const float v[3] = {c.r * a, c.g * a, c.b * a};
+                deposits.add(hit, v);
                 a *= j.decay;
                 c.r += dc.r;
                 c.g += dc.g;
@@ -103,6 +102,16 @@ void MP_TaskKirlianStreaks(TaskFuncParams tp)
                 py += I;
             }
         }
+}
+
+} // namespace
+
+void MP_TaskKirlianStreaks(TaskFuncParams tp)
+{
+    if (tp.bands > 1)
+        kirlianStreaksRows<true>(tp);
+    else
+        kirlianStreaksRows<false>(tp);
 }
 
 void MP_TaskKirlianOutput(TaskFuncParams tp)

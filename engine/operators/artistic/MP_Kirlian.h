@@ -60,11 +60,56 @@ constexpr float kInv65535 = 1.5259022e-05f;
 // fixed-point values (40 fraction bits) into 64-bit sums, so the order of the additions, and
 // with it the worker count, cannot change the result.
 constexpr float kDepositScale = 1099511627776.0f;  // 2^40
-inline void MP_KirlianAdd(std::int64_t* at, float v)
+// The deposits of one path: consecutive steps on one pixel are summed locally (as fixed-point
+// values, so the totals are the same) and reach the shared plane once per pixel.
+template <bool Shared, int C>
+class MP_KirlianDeposits {
+public:
+    explicit MP_KirlianDeposits(std::int64_t* plane) : m_plane(plane) {}
+    ~MP_KirlianDeposits() { flush(); }
+    // Adds v[0..C-1] at entry C x at.
+    void add(std::size_t at, const float* v)
+    {
+        if (at != m_at) {
+            flush();
+            m_at = at;
+        }
+        for (int c = 0; c < C; ++c)
+            if (v[c] > 0.0f)
+                m_sum[c] += static_cast<std::int64_t>(v[c] * kDepositScale);
+    }
+    void flush()
+    {
+        if (m_at == kNone)
+            return;
+        std::int64_t* p = m_plane + C * m_at;
+        for (int c = 0; c < C; ++c) {
+            if (m_sum[c] == 0)
+                continue;
+            if constexpr (Shared)
+                std::atomic_ref<std::int64_t>(p[c]).fetch_add(m_sum[c], std::memory_order_relaxed);
+            else
+                p[c] += m_sum[c];
+            m_sum[c] = 0;
+        }
+        m_at = kNone;
+    }
+
+private:
+    static constexpr std::size_t kNone = ~std::size_t{0};
+    std::int64_t* m_plane;
+    std::size_t m_at = kNone;
+    std::int64_t m_sum[C] = {};
+};
+
+// Part `band` of `bands` of the range 0..n-1: the trace tasks of a chunk take contiguous parts,
+// so that neighbouring streaks, which add into the same cache lines, mostly come from one
+// thread. The sums do not depend on the order of the additions, so neither does the result.
+inline void MP_KirlianPart(int n, int band, int bands, int* first, int* end)
 {
-    if (v > 0.0f)
-        std::atomic_ref<std::int64_t>(*at).fetch_add(static_cast<std::int64_t>(v * kDepositScale),
-                                                     std::memory_order_relaxed);
+    const int b = bands > 0 ? bands : 1;
+    *first = static_cast<int>(static_cast<long long>(n) * band / b);
+    *end = static_cast<int>(static_cast<long long>(n) * (band + 1) / b);
 }
 // Turns `count` sums into floats in place: float i takes bytes 4i.. of the block the sums
 // started in, so a block of 8 x count bytes ends up holding count floats at its start.

@@ -140,9 +140,8 @@ int traceChunks(int width)
     return MP_max(1, static_cast<int>(static_cast<float>(width) / static_cast<float>(8 * workers)));
 }
 
-} // namespace
-
-void MP_TaskFireFlames(TaskFuncParams tp)
+template <bool Shared>
+void fireFlamesRows(const TaskFuncParams& tp)
 {
     const auto& j = jobOf(tp);
     const MP_Params* p = tp.params;
@@ -153,8 +152,9 @@ void MP_TaskFireFlames(TaskFuncParams tp)
     const float limit = static_cast<float>(j.step_limit);
     const float wind = j.direction_scale;
     const float t = j.steering;
-    const int stride = MP_max(1, tp.bands);
-    for (int y = tp.band; y < h; y += stride)
+    int y0, y1;
+    MP_KirlianPart(h, tp.band, tp.bands, &y0, &y1);
+    for (int y = y0; y < y1; ++y)
         for (int x = tp.x0; x < tp.x1; ++x) {
             const float g = geo ? MP_calcGeometryMethodOpacity(x, y, w, h, 9, p) : 1.0f;
             const std::size_t at = indexOf(x, y, w);
@@ -171,15 +171,14 @@ void MP_TaskFireFlames(TaskFuncParams tp)
             float px = static_cast<float>(x), py = static_cast<float>(y);
             float vx = static_cast<float>(e[0]) * kInv65535 - 0.5f + wind;
             float vy = -0.8f;
+            MP_KirlianDeposits<Shared, 3> deposits(j.deposit_plane);
             for (int k = 0; k < count; ++k) {
                 const float fx = floorf(px), fy = floorf(py);
                 if (!(fx >= 0.0f && fx < static_cast<float>(w) && fy >= 0.0f && fy < static_cast<float>(h)))
                     break;
                 const std::size_t hit = static_cast<std::size_t>(fy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(fx);
-                std::int64_t* gl = j.deposit_plane + 3 * hit;
-                MP_KirlianAdd(gl, c.r * a);
-                MP_KirlianAdd(gl + 1, c.g * a);
-                MP_KirlianAdd(gl + 2, c.b * a);
+                const float v[3] = {c.r * a, c.g * a, c.b * a};
+                deposits.add(hit, v);
                 a *= j.decay;
                 c.r += dc.r;
                 c.g += dc.g;
@@ -198,6 +197,16 @@ void MP_TaskFireFlames(TaskFuncParams tp)
                 }
             }
         }
+}
+
+} // namespace
+
+void MP_TaskFireFlames(TaskFuncParams tp)
+{
+    if (tp.bands > 1)
+        fireFlamesRows<true>(tp);
+    else
+        fireFlamesRows<false>(tp);
 }
 
 namespace {
@@ -321,7 +330,10 @@ void MP_TaskSmokeFlowField(TaskFuncParams tp)
         }
 }
 
-void MP_TaskSmokeTrails(TaskFuncParams tp)
+namespace {
+
+template <bool Shared>
+void smokeTrailsRows(const TaskFuncParams& tp)
 {
     const auto& j = jobOf(tp);
     const MP_Params* p = tp.params;
@@ -331,8 +343,10 @@ void MP_TaskSmokeTrails(TaskFuncParams tp)
     const float limit = static_cast<float>(j.step_limit);
     const float wind = j.direction_scale;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const int stride = 2 * MP_max(1, tp.bands);
-    for (int y = 2 * tp.band; y < h; y += stride)
+    // Trails start on the even rows.
+    int i0, i1;
+    MP_KirlianPart((h + 1) / 2, tp.band, tp.bands, &i0, &i1);
+    for (int y = 2 * i0; y < 2 * i1; y += 2)
         for (int x = tp.x0; x < tp.x1; x += 2) {
             const float g = geo ? MP_calcGeometryMethodOpacity(x, y, w, h, 9, p) : 1.0f;
             const std::size_t at = indexOf(x, y, w);
@@ -347,11 +361,13 @@ void MP_TaskSmokeTrails(TaskFuncParams tp)
             float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             float vx = static_cast<float>(e[0]) * kInv65535 - 0.5f + wind;
             float vy = -0.8f;
+            MP_KirlianDeposits<Shared, 1> deposits(j.deposit_plane);
             for (int k = 0; k < count; ++k) {
                 if (!(px >= 0.0f && px < fw && py >= 0.0f && py < fh))
                     break;
                 const std::size_t i = indexOf(static_cast<int>(px), static_cast<int>(py), w);
-                MP_KirlianAdd(j.deposit_plane + i, q * a);
+                const float v = q * a;
+                deposits.add(i, &v);
                 const float r = q * q;
                 const float* D = j.flow_field + 4 * i;
                 vx = (r * D[2] * r + vx + D[0]) * 0.998f;
@@ -362,6 +378,16 @@ void MP_TaskSmokeTrails(TaskFuncParams tp)
                 a *= j.decay;
             }
         }
+}
+
+} // namespace
+
+void MP_TaskSmokeTrails(TaskFuncParams tp)
+{
+    if (tp.bands > 1)
+        smokeTrailsRows<true>(tp);
+    else
+        smokeTrailsRows<false>(tp);
 }
 
 void MP_TaskSmokeOutputBlend(TaskFuncParams tp)
