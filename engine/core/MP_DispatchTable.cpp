@@ -213,11 +213,11 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
-    {"MP_calcPixelKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelFire", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelSmoke", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelSoftKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelFluidKirlian", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelKirlian", MP_calcPixelKirlian, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelFire", MP_calcPixelFire, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelSmoke", MP_calcPixelSmoke, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelSoftKirlian", MP_calcPixelSoftKirlian, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect

@@ -99,6 +99,25 @@ struct MP_JobBlock {
     float centre_x, centre_y;    // kaleidoscope: centre in pixels
     float level_step;            // posterize: width of one luminance level
     const std::int32_t* label_plane;  // region label per pixel
+    // Kirlian glow, fire, smoke, soft and fluid Kirlian (engine/operators/artistic/MP_Kirlian*):
+    // src is image A, dst image B, float_plane the luminance plane (later Fire's glow or
+    // Smoke's density plane), radius the edge window, opacity and blend_type the layer row.
+    float glow_colour[3];     // streak and flame colour (Smoke: the raw smoke colour)
+    float decay;              // intensity factor per step
+    float start_intensity;    // intensity of the first deposit
+    float steering;           // pull of the edge field (Fire: cohesion; Soft, Fluid: cohesion t)
+    float base_factor;        // share of the smoothed picture (Fire: the output pass factor)
+    float direction_scale;    // streak step per unit slope (Fire, Smoke: the wind)
+    float turbulence;         // pull of the noise field
+    std::int32_t step_limit;  // longest streak in steps
+    std::int32_t path_length; // Soft, Fluid: samples of a path
+    const std::uint16_t* edge_image;  // the (blurred) edge field
+    const std::int16_t* noise_field;  // x, y noise per pixel
+    const std::uint16_t* smoothed;    // Kirlian's smoothed picture
+    float* glow_plane;                // three floats per pixel (Soft, Fluid: the average plane)
+    const float* flow_field;          // Smoke: four floats per pixel
+    const float* slope_plane;         // Fluid: horizontal and vertical increment per pixel
+    std::int64_t* deposit_plane;      // trace passes: fixed-point sums, later the glow plane's floats
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
