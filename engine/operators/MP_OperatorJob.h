@@ -90,6 +90,20 @@ struct MP_JobBlock {
     float* float_plane;            // float luminance 0..1 per pixel
     std::int16_t* half_lum_plane;  // soft relief: half the 14-bit luminance, 0..32767
     const std::uint16_t* effect_image;  // gradient sharpening and softening: the local contrast
+    // Abstract painting, cubes, ornament, warp rays and photo mosaics (engine/operators/artistic/
+    // MP_Artistic*): the warp centre is pivot_x, pivot_y; the ornament tint is line_r, g, b.
+    float mix;                        // Pointilize: weight of a pixel's own colour
+    float spread;                     // Ornament
+    float wave_x1, wave_y1, wave_x2, wave_y2, wave_x3, wave_y3;
+    float rays;
+    float wave_scale;
+    float ray_length;                 // Warp
+    float glow;
+    std::int32_t tile_width, tile_height, tile_stride, library_size;  // mosaics
+    const std::uint16_t* brightness_plane;
+    const float* pull_table;
+    const float* radius_table;
+    std::uint16_t* ornament_plane;
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
