@@ -123,7 +123,8 @@ void MP_DrawBubbleCellsBlend(int blendType, float opacity, float k, float lx, fl
                 return false;
             }
         }
-        MP_float3 L = MP_calcLayerMethodOpacity(S, colour, blendType, opacity);
+        MP_float3 dome = colour;
+        MP_float3 L = MP_calcLayerMethodOpacity(S, dome, blendType, opacity);
         if (t < 1.0f)
             L = MP_calcGeometryMethodBlend(S, L, t);
         MP_ArtStore(effect + 3 * at, L);
@@ -154,7 +155,6 @@ int MP_calcPixelBubble(int width, int height, unsigned short* src, unsigned shor
     } else {
         MP_DrawBubbleCellsBlend(j.blend_type, j.opacity, k, lx, ly, lz, c, width, height, src, E, map, s, s, params);
         // Pixels no dome reached: the finish over black.
-        const MP_float3 black{0.0f, 0.0f, 0.0f};
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const std::size_t at = static_cast<std::size_t>(y) * width + x;
@@ -169,6 +169,7 @@ int MP_calcPixelBubble(int width, int height, unsigned short* src, unsigned shor
                         continue;
                     }
                 }
+                MP_float3 black{0.0f, 0.0f, 0.0f};
                 MP_float3 L = MP_calcLayerMethodOpacity(S, black, j.blend_type, j.opacity);
                 if (t < 1.0f)
                     L = MP_calcGeometryMethodBlend(S, L, t);

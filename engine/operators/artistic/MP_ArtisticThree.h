@@ -8,6 +8,7 @@
 #include "engine/operators/MP_OperatorJob.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 
 namespace MP_ArtisticThree {
