@@ -1,6 +1,7 @@
 // Cases of abstract painting, cubes, ornament, warp rays, mosaics and bubbles on small pictures.
 
 #include "engine/image/MP_BoxBlur.h"
+#include "engine/operators/artistic/MP_ArtisticThree.h"
 #include "tests/engine/operators/artistic/ArtisticThreeSupport.h"
 
 #include <cmath>
@@ -92,8 +93,9 @@ TEST_F(ArtisticThreeTest, CubifyShadesTheSourceOrTheCubeAverage)
     const Image flatSrc = flat(w, h, 9000, 20000, 40000);
     const Image flatOut = run(kCubify, flatSrc, p, w, h);
     for (std::size_t i = 0; i < flatSrc.size(); ++i)
-        if (flatOut[i] != 0)
+        if (flatOut[i] != 0) {
             ASSERT_NEAR(flatOut[i], flatSrc[i], 2) << i;
+        }
     // Transparent texels everywhere: the effect image stays black.
     cubeSheet(512, 512, 6, true);
     EXPECT_EQ(run(kCubify, src, p, w, h), Image(src.size(), 0));
@@ -240,8 +242,9 @@ TEST_F(ArtisticThreeTest, ThemeMosaikReadsItsSlotOrRefuses)
             int rc = 0;
             const Image out = run(kTheme, src, p, w, h, &rc);
             EXPECT_EQ(rc, u.second == t.second ? 0 : -1) << "slot " << t.second << " type " << u.first;
-            if (u.second != t.second)
+            if (u.second != t.second) {
                 EXPECT_EQ(out, Image(src.size(), 0x5a5a));
+            }
         }
     }
     // An 8-bit sheet in the slot is refused too.
@@ -257,8 +260,14 @@ TEST_F(ArtisticThreeTest, MosaicTileVariantsAndCropTiles)
     const int tw = 3, th = 2;
     const std::uint16_t tile[18] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 65535};
     std::uint16_t out[18];
+    // Turned by 180 degrees: the last pixel comes first.
     MP_MosaicTileRotate180(tw, th, tile, out, 1.0f);
-    EXPECT_EQ(out[0], 65535);
+    EXPECT_NEAR(out[0], 16, 1);
+    EXPECT_EQ(out[2], 65535);
+    MP_MosaicTileFlipV(tw, th, tile, out, 1.0f);
+    EXPECT_NEAR(out[0], 10, 1);
+    MP_MosaicTileFlipH(tw, th, tile, out, 1.0f);
+    EXPECT_NEAR(out[0], 7, 1);
     MP_MosaicTileGamma(tw, th, tile, out, 4.0f);
     EXPECT_EQ(out[17], 65535);
     EXPECT_EQ(out[16], 0);
