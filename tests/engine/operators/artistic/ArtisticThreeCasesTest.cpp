@@ -287,6 +287,16 @@ TEST_F(ArtisticThreeTest, BubbleDomesOnBlackStayBlackAndLitOnColour)
 {
     const int w = 50, h = 40;
     EXPECT_EQ(run(kBubble, flat(w, h, 0, 0, 0), artRecord(kBubble), w, h), flat(w, h, 0, 0, 0));
+    // On black every dome keeps the radius 0.5 x 0.3333 x c and fills the map at its centre.
+    const Image black = flat(w, h, 0, 0, 0);
+    Image effect(black.size(), 0);
+    std::vector<float> map(static_cast<std::size_t>(w) * h, 0.0f);
+    MP_DrawBubbleCells(0.5f, 0.15f, -0.15f, 1.0f, 8.0f, w, h, black.data(), effect.data(), map.data(), 8, 8);
+    EXPECT_EQ(effect, black);
+    for (int y = 4; y < h; y += 8)
+        for (int x = 4; x < w; x += 8)
+            EXPECT_FLOAT_EQ(map[static_cast<std::size_t>(y) * w + x], 1.0f) << x << "," << y;
+    EXPECT_EQ(map[0], 0.0f);
     const Image src = textured(w, h, 29);
     const Image out = run(kBubble, src, artRecord(kBubble), w, h);
     EXPECT_NE(out, src);
