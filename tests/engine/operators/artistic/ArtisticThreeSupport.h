@@ -47,6 +47,7 @@ inline void putTexture(int slot, int w, int h, int bytes, const std::function<vo
                 for (int i = 0; i < 3; ++i)
                     d[i] = static_cast<unsigned char>(c[i] >> 8);
         }
+    MP_UI_FreeTexture(slot);  // setting a filled slot does not release its pixels
     MP_UI_SetTexture(slot, w, h, px, bytes);
 }
 
