@@ -247,7 +247,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelC64", MP_calcPixelC64, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelHalftone", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPainting", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelBubble", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelBubble", MP_calcPixelBubble, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelAirbag", MP_calcPixelAirbag, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelRotate", MP_calcPixelRotate, nullptr, MP_FAMILY_GEOMETRY},
@@ -264,7 +264,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelStretch", MP_calcPixelStretch, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelHorizon", MP_calcPixelHorizon, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
-    {"MP_calcPixelPointilize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPointilize", MP_calcPixelPointilize, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelDissolve", MP_calcPixelDissolve, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelHorMirror", MP_calcPixelHorMirror, nullptr, MP_FAMILY_GEOMETRY},
@@ -272,7 +272,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelTwirl", MP_calcPixelTwirl, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelMagnet", MP_calcPixelMagnet, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
-    {"MP_calcPixelWarp", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelWarp", MP_calcPixelWarp, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
     {"MP_calcPixelDirBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelHorBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -295,13 +295,13 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
     {"MP_calcPixelStars", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelOrnament", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelOrnament", MP_calcPixelOrnament, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelReflection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelMoon", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
-    {"MP_calcPixelCubify", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelCubify", MP_calcPixelCubify, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
     {"MP_calcPixelLightBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelLightWindow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -339,8 +339,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelRain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelHatching", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelSnow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelAirBubbles", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelSoapBubbles", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelRegenbogen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPolarLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPopart", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
@@ -376,8 +376,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelStyleHighKey", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStyleLowKey", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
-    {"MP_calcPixelFotoMosaik", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelThemeMosaik", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
     {"MP_calcPixelStyleCross", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // HDR merge and focus-stacking

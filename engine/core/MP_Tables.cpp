@@ -11,6 +11,7 @@ float MP_PowTable[65536];
 short MP_CurveTable[65536];
 float MP_SplineTable[65536];
 float MP_WorkTable[65536];
+std::int32_t MP_SharedIntLUT[65536];
 float MP_SharedLUT3[65536];
 
 namespace {

@@ -118,6 +118,20 @@ struct MP_JobBlock {
     const float* flow_field;          // Smoke: four floats per pixel
     const float* slope_plane;         // Fluid: horizontal and vertical increment per pixel
     std::int64_t* deposit_plane;      // trace passes: fixed-point sums, later the glow plane's floats
+    // Abstract painting, cubes, ornament, warp rays and photo mosaics (engine/operators/artistic/
+    // MP_Artistic*): the warp centre is pivot_x, pivot_y; the ornament tint is line_r, g, b.
+    float mix;                        // Pointilize: weight of a pixel's own colour
+    float spread;                     // Ornament
+    float wave_x1, wave_y1, wave_x2, wave_y2, wave_x3, wave_y3;
+    float rays;
+    float wave_scale;
+    float ray_length;                 // Warp
+    float glow;
+    std::int32_t tile_width, tile_height, tile_stride, library_size;  // mosaics
+    const std::uint16_t* brightness_plane;
+    const float* pull_table;
+    const float* radius_table;
+    std::uint16_t* ornament_plane;
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

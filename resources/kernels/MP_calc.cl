@@ -1253,3 +1253,86 @@ MP_KERNEL(MP_calcPixelPlastics)
     }
 }
 #endif
+
+#ifndef CL_DISABLE_PixelWarp
+float MP_WarpFraction(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v > 1.0f ? 1.0f : v;
+}
+
+float MP_WarpRay(float a, float c, float glow)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const float g = (a * a + c * c) * 0.707f;
+    return glow * (g >= 1.0f ? 1.0f : g) + (1.0f - glow) * a;
+}
+
+// Warp rays as the CPU driver draws them, so that the device choice never changes a picture:
+// the same sample points and integer sums, the curve as the CPU's table holds it (evaluated at
+// the table index and clamped), the CPU's mix and truncation.
+MP_KERNEL(MP_calcPixelWarp)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const float W = (float)width, H = (float)height;
+    const float rayLength = MP_WarpFraction(params->p[0][0]) * 500.0f + 1.0f;
+    const float glow = MP_WarpFraction(params->p[1][0]);
+    float cx = W * MP_WarpFraction(params->p[2][0]);
+    float cy = H * MP_WarpFraction(params->p[2][1]);
+    if (cx >= W)
+        cx = (float)((int)width - 1);
+    if (cy >= H)
+        cy = (float)((int)height - 1);
+    const float diagonal = sqrt(W * W + H * H);
+    const int len = max(1, (int)(rayLength * 10.0f));
+    const float fx = (float)x, fy = (float)y;
+    const float ex = cx - fx, ey = cy - fy;
+    const float d = sqrt(ex * ex + ey * ey);
+    const int n = max(1, (int)((float)len / diagonal * d));
+    const float s = (float)len * 0.0003f / (float)n;
+    const size_t at = 3 * ((size_t)y * width + (size_t)x);
+    uint sr = src[at], sg = src[at + 1], sb = src[at + 2];
+    float px = fx, py = fy;
+    for (int i = 1; i < n; ++i) {
+        px += (cx - px) * s;
+        py += (cy - py) * s;
+        const size_t q = 3 * ((size_t)(int)py * width + (size_t)(int)px);
+        sr += src[q];
+        sg += src[q + 1];
+        sb += src[q + 2];
+    }
+    const float k = MP_INV65535 / (float)n;
+    const float4 C = (float4)((float)src[at] * MP_INV65535, (float)src[at + 1] * MP_INV65535,
+                              (float)src[at + 2] * MP_INV65535, 0.0f);
+    const float Y = params->lumr * C.x + params->lumg * C.y + params->lumb * C.z;
+    const float yi = Y * 65535.0f;
+    const int idx = !(yi >= 0.0f) ? 0 : (yi >= 65535.0f ? 65535 : (int)yi);
+    const float v = MP_cubicSplineFromCoefficients((float)idx * MP_INV65535, params);
+    const float4 res = (float4)(v * MP_WarpRay((float)sr * k, C.x, glow) + (1.0f - v) * C.x,
+                                v * MP_WarpRay((float)sg * k, C.y, glow) + (1.0f - v) * C.y,
+                                v * MP_WarpRay((float)sb * k, C.z, glow) + (1.0f - v) * C.z, 0.0f);
+    const float stored = params->p[4][0];
+    const int mode = !(stored >= 0.0f) ? 0 : (stored >= 69.0f ? 69 : (int)stored);
+    const float opacity = MP_WarpFraction(params->p[4][1] * 0.01f);
+    float4 out = res;
+    if (mode > 0 || opacity < 1.0f || params->geometry_needed != 0) {
+        float t = 1.0f;
+        if (params->geometry_needed != 0)
+            t = MP_calcGeometryMethodOpacity(x, y, (int)width, (int)height, 5, params);
+        if (!(t > 0.0f)) {
+            out = C;
+        } else {
+            out = MP_calcLayerMethodOpacity(C, res, mode, opacity);
+            if (t < 1.0f)
+                out = MP_calcGeometryMethodBlend(C, out, t);
+        }
+    }
+    dst[at] = MP_StoreUnit(out.x);
+    dst[at + 1] = MP_StoreUnit(out.y);
+    dst[at + 2] = MP_StoreUnit(out.z);
+}
+#endif
