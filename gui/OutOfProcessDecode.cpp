@@ -77,34 +77,6 @@ void adviseHugePages(void *bits, uint64_t bytes)
         ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-// The decoder's environment: ours, with glibc's allocator asked for transparent huge pages. A
-// 24-megapixel picture is 72 to 144 MB of fresh memory in a fresh process, and on 4 KiB pages
-// its first touch costs more than the decoding itself.
-struct SDecoderEnvironment {
-    std::vector<QByteArray> entries;
-    std::vector<char *> pointers;
-
-    SDecoderEnvironment()
-    {
-        static constexpr char kName[] = "GLIBC_TUNABLES=";
-        QByteArray tunables = QByteArrayLiteral("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-        for (char **e = environ; e && *e; ++e) {
-            const QByteArray entry(*e);
-            if (entry.startsWith(kName)) {
-                // Tunables the user set come after ours and win.
-                if (entry.size() > int(sizeof kName) - 1)
-                    tunables += ':' + entry.mid(int(sizeof kName) - 1);
-                continue;
-            }
-            entries.push_back(entry);
-        }
-        entries.push_back(tunables);
-        for (const QByteArray &e : entries)
-            pointers.push_back(const_cast<char *>(e.constData()));
-        pointers.push_back(nullptr);
-    }
-};
-
 int64_t nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -240,9 +212,8 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    const SDecoderEnvironment environment;
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, environment.pointers.data());
+    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     replyWrite.reset();
