@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <malloc.h>
@@ -146,6 +147,21 @@ void runOutOfProcessVsInProcess(benchmark::State &state, const QString &path, FR
     state.SetLabel(programAllocator ? "program allocator" : "glibc defaults");
     const QByteArray name = QFile::encodeName(path);
     std::vector<double> in, out, ratios;
+    {
+        // Both sides must give the same picture, or the ratio means nothing.
+        FIBITMAP *a = FreeImage_Load(fif, name.constData(), flags);
+        FIBITMAP *b = DecodeOutOfProcess(path, fif, flags);
+        const bool same = a && b && FreeImage_GetPitch(a) == FreeImage_GetPitch(b) &&
+                          FreeImage_GetHeight(a) == FreeImage_GetHeight(b) &&
+                          std::memcmp(FreeImage_GetBits(a), FreeImage_GetBits(b),
+                                      std::size_t(FreeImage_GetPitch(a)) * FreeImage_GetHeight(a)) == 0;
+        FreeImage_Unload(a);
+        FreeImage_Unload(b);
+        if (!same) {
+            state.SkipWithError("the decoder program's picture differs from FreeImage_Load's");
+            return;
+        }
+    }
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         FIBITMAP *a = FreeImage_Load(fif, name.constData(), flags);
