@@ -53,15 +53,15 @@ struct SFiles {
                 row16[x].red = v;
                 row16[x].green = std::uint16_t(v / 2 + 9000);
                 row16[x].blue = std::uint16_t(65535 - v);
-                // The grain of a camera JPEG at 8 bits: about 10 MB at this size, not a few
-                // hundred kB of smooth gradient that decodes unrealistically fast.
-                row8[x * 3 + 0] = BYTE(std::min(255, (v >> 8) + int((s >> 16) & 15)));
-                row8[x * 3 + 1] = BYTE(std::min(255, (v >> 9) + 30 + int((s >> 20) & 15)));
-                row8[x * 3 + 2] = BYTE(std::max(0, 255 - (v >> 8) - int((s >> 24) & 15)));
+                // The grain of a camera picture: at quality 90 the JPEG is about 7 MB, as a
+                // camera's is, not a few hundred kB of smooth gradient that decodes unusually fast.
+                row8[x * 3 + 0] = BYTE(std::min(255, (v >> 8) + int((s >> 16) & 31)));
+                row8[x * 3 + 1] = BYTE(std::min(255, (v >> 9) + 30 + int((s >> 20) & 31)));
+                row8[x * 3 + 2] = BYTE(std::max(0, 255 - (v >> 8) - int((s >> 24) & 31)));
             }
         }
         FreeImage_Save(FIF_TIFF, b16, QFile::encodeName(tiff).constData(), TIFF_NONE);
-        FreeImage_Save(FIF_JPEG, b8, QFile::encodeName(jpeg).constData(), JPEG_QUALITYGOOD);
+        FreeImage_Save(FIF_JPEG, b8, QFile::encodeName(jpeg).constData(), 90);
         FreeImage_Unload(b16);
         FreeImage_Unload(b8);
     }
