@@ -5,6 +5,7 @@
 
 #include "document/ConvertFiBitmap.h"
 #include "document/ImageLoader.h"
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_ImageStatistics.h"
 #include "engine/image/MP_Resample.h"
@@ -17,9 +18,13 @@
 #include <QtCore/QThread>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include <malloc.h>
 
 namespace {
 
@@ -48,13 +53,15 @@ struct SFiles {
                 row16[x].red = v;
                 row16[x].green = std::uint16_t(v / 2 + 9000);
                 row16[x].blue = std::uint16_t(65535 - v);
-                row8[x * 3 + 0] = BYTE(v >> 8);
-                row8[x * 3 + 1] = BYTE((v >> 9) + 30);
-                row8[x * 3 + 2] = BYTE(255 - (v >> 8));
+                // The grain of a camera picture: at quality 90 the JPEG is about 7 MB, as a
+                // camera's is, not a few hundred kB of smooth gradient that decodes unusually fast.
+                row8[x * 3 + 0] = BYTE(std::min(255, (v >> 8) + int((s >> 16) & 31)));
+                row8[x * 3 + 1] = BYTE(std::min(255, (v >> 9) + 30 + int((s >> 20) & 31)));
+                row8[x * 3 + 2] = BYTE(std::max(0, 255 - (v >> 8) - int((s >> 24) & 31)));
             }
         }
         FreeImage_Save(FIF_TIFF, b16, QFile::encodeName(tiff).constData(), TIFF_NONE);
-        FreeImage_Save(FIF_JPEG, b8, QFile::encodeName(jpeg).constData(), JPEG_QUALITYGOOD);
+        FreeImage_Save(FIF_JPEG, b8, QFile::encodeName(jpeg).constData(), 90);
         FreeImage_Unload(b16);
         FreeImage_Unload(b8);
     }
@@ -64,6 +71,14 @@ SFiles &files()
 {
     static SFiles f;
     return f;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point t)
@@ -121,40 +136,66 @@ void runLoad(benchmark::State &state, const QString &path)
 }
 
 // The decoder program's read of a file against FreeImage_Load of it in this process, alternating
-// run by run; "out/in" is the ratio of the two times.
+// run by run. Argument 0: glibc's default allocator (every bitmap on fresh pages, on both sides);
+// 1: the program's allocator set-up (MP_ConfigureAllocator: freed bitmaps stay warm in the heap).
+// "out/in" is the median of the paired ratios; in_ms and out_ms the medians of the times.
 void runOutOfProcessVsInProcess(benchmark::State &state, const QString &path, FREE_IMAGE_FORMAT fif, int flags)
 {
+    const bool programAllocator = state.range(0) != 0;
+    if (programAllocator)
+        MP_ConfigureAllocator();
+    state.SetLabel(programAllocator ? "program allocator" : "glibc defaults");
     const QByteArray name = QFile::encodeName(path);
-    double in = 0, out = 0;
+    std::vector<double> in, out, ratios;
+    {
+        // Both sides must give the same picture, or the ratio means nothing.
+        FIBITMAP *a = FreeImage_Load(fif, name.constData(), flags);
+        FIBITMAP *b = DecodeOutOfProcess(path, fif, flags);
+        const bool same = a && b && FreeImage_GetPitch(a) == FreeImage_GetPitch(b) &&
+                          FreeImage_GetHeight(a) == FreeImage_GetHeight(b) &&
+                          std::memcmp(FreeImage_GetBits(a), FreeImage_GetBits(b),
+                                      std::size_t(FreeImage_GetPitch(a)) * FreeImage_GetHeight(a)) == 0;
+        FreeImage_Unload(a);
+        FreeImage_Unload(b);
+        if (!same) {
+            state.SkipWithError("the decoder program's picture differs from FreeImage_Load's");
+            return;
+        }
+    }
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         FIBITMAP *a = FreeImage_Load(fif, name.constData(), flags);
-        in += secondsSince(t0);
+        in.push_back(secondsSince(t0));
         FreeImage_Unload(a);
         auto t1 = std::chrono::steady_clock::now();
         FIBITMAP *b = DecodeOutOfProcess(path, fif, flags);
-        out += secondsSince(t1);
-        if (!b)
-            state.SkipWithError("the decoder program read nothing");
+        out.push_back(secondsSince(t1));
+        if (!a || !b)
+            state.SkipWithError("a decode read nothing");
         FreeImage_Unload(b);
+        ratios.push_back(out.back() / in.back());
     }
-    const double n = double(state.iterations());
-    state.counters["in_ms"] = n > 0 ? in * 1000.0 / n : 0;
-    state.counters["out_ms"] = n > 0 ? out * 1000.0 / n : 0;
-    state.counters["out/in"] = in > 0 ? out / in : 0;
+    if (programAllocator) {
+        // Back to glibc's defaults for the benchmarks after this one.
+        mallopt(M_MMAP_MAX, 65536);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    }
+    state.counters["in_ms"] = median(in) * 1000.0;
+    state.counters["out_ms"] = median(out) * 1000.0;
+    state.counters["out/in"] = median(ratios);
 }
 
 void BM_TiffOutOfProcessVsInProcess(benchmark::State &state)
 {
     runOutOfProcessVsInProcess(state, files().tiff, FIF_TIFF, 0);
 }
-BENCHMARK(BM_TiffOutOfProcessVsInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TiffOutOfProcessVsInProcess)->Arg(0)->Arg(1)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_JpegOutOfProcessVsInProcess(benchmark::State &state)
 {
     runOutOfProcessVsInProcess(state, files().jpeg, FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE);
 }
-BENCHMARK(BM_JpegOutOfProcessVsInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegOutOfProcessVsInProcess)->Arg(0)->Arg(1)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TiffBareDecode(benchmark::State &state) { runBareDecode(state, files().tiff, FIF_TIFF, 0); }
 BENCHMARK(BM_TiffBareDecode)->Unit(benchmark::kMillisecond)->UseRealTime();

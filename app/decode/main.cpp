@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +23,25 @@ bool writeAll(int fd, const uint8_t *p, uint64_t n)
         const ssize_t w = ::write(fd, p, n > (uint64_t(1) << 30) ? (size_t(1) << 30) : size_t(n));
         if (w < 0 && errno == EINTR)
             continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= uint64_t(w);
+    }
+    return true;
+}
+
+// The pixels go into the pipe by reference: the reader's one copy is the only one. The pages stay
+// the pipe's after this process ends and are never written again here.
+bool spliceAll(int fd, const uint8_t *p, uint64_t n)
+{
+    while (n > 0) {
+        iovec v{const_cast<uint8_t *>(p), n > (uint64_t(1) << 30) ? (size_t(1) << 30) : size_t(n)};
+        const ssize_t w = ::vmsplice(fd, &v, 1, 0);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0 && (errno == EINVAL || errno == ENOSYS || errno == EBADF))
+            return writeAll(fd, p, n); // not a pipe: copy
         if (w <= 0)
             return false;
         p += w;
@@ -54,7 +75,7 @@ int main(int argc, char **argv)
     if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
         !writeAll(kReplyFd, header.data(), header.size()))
         return 1;
-    if (pixelBytes && !writeAll(kReplyFd, FreeImage_GetBits(bitmap), pixelBytes))
+    if (pixelBytes && !spliceAll(kReplyFd, FreeImage_GetBits(bitmap), pixelBytes))
         return 1;
     // Nothing left to do: skip FreeImage's and the C++ runtime's clean-up.
     _exit(0);

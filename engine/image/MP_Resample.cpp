@@ -16,6 +16,19 @@
 
 namespace {
 
+// Every target row stands alone, so the band count changes no result. A band per worker waits
+// for the slowest one: on a machine whose cores also run other programs, a worker that loses its
+// core holds the whole pass. Four bands a worker let the others take over its share.
+int resampleBands(int rows)
+{
+    const int bands = 4 * MP_WorkerCount();
+    return rows < bands ? (rows < 1 ? 1 : rows) : bands;
+}
+
+} // namespace
+
+namespace {
+
 // Rectangle coordinates beyond this are refused, so that every mapped position fits an int.
 constexpr float kCoordinateLimit = 5.0e8f;
 
@@ -152,7 +165,7 @@ int runBilinear(float dstW, float dstH, float dstStride, float srcW, float srcH,
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;
-        MP_MT_RunImageBands(bilinearTask<C>, &tp, job.g.dh, MP_WorkerCount(), false);
+        MP_MT_RunImageBands(bilinearTask<C>, &tp, job.g.dh, resampleBands(job.g.dh), false);
     } else {
         bilinearRows<C>(job, 0, job.g.dh);
     }
@@ -328,7 +341,7 @@ int runArea(float dstW, float dstH, float dstStride, float srcW, float srcH, flo
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;
-        MP_MT_RunImageBands(areaTask, &tp, job.g.dh, MP_WorkerCount(), false);
+        MP_MT_RunImageBands(areaTask, &tp, job.g.dh, resampleBands(job.g.dh), false);
     } else {
         areaRows(job, 0, job.g.dh);
     }

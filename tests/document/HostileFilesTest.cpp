@@ -180,6 +180,32 @@ TEST(OutOfProcessDecode, BitmapsEqualTheInProcessLoad)
     EXPECT_EQ(FreeImage_GetWidth(found.p), 64u);
 }
 
+// A picture whose pixels pass 32 MiB lives in the decoder on blocks it maps itself (huge pages):
+// the reply still equals the in-process load. The PNG compresses to a small file.
+TEST(OutOfProcessDecode, LargePictureEqualsTheInProcessLoad)
+{
+    constexpr int kW = 2400, kH = 2400; // 34.6 MB at 48 bits
+    CTestFolder dir;
+    const QString path = dir.Path(QStringLiteral("gross.png"));
+    {
+        SBitmap b(FreeImage_AllocateT(FIT_RGB16, kW, kH));
+        ASSERT_TRUE(b.p);
+        for (int y = 0; y < kH; ++y) {
+            auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b.p, y));
+            for (int x = 0; x < kW; ++x)
+                row[x] = FIRGB16{WORD(x * 27 + y), WORD(y * 27 + x), WORD((x ^ y) * 16)};
+        }
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, b.p, QFile::encodeName(path).constData(), PNG_Z_BEST_SPEED));
+    }
+    SBitmap in(FreeImage_Load(FIF_PNG, QFile::encodeName(path).constData(), 0));
+    ASSERT_TRUE(in.p);
+    EDecodeOutcome outcome = EDecodeOutcome::Unreadable;
+    SBitmap out(DecodeOutOfProcess(path, FIF_PNG, 0, &outcome));
+    ASSERT_EQ(outcome, EDecodeOutcome::Read);
+    ASSERT_TRUE(out.p);
+    expectSameBitmap(in.p, out.p);
+}
+
 // A file that crashes FreeImage or hangs it costs the decoder only: each is unreadable, within its
 // time limit, and the good files loaded beside them in one loader run come back intact.
 TEST(OutOfProcessDecode, HostileFilesAreUnreadableAndGoodOnesSurvive)

@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <xmmintrin.h>
+
 namespace {
 
 bool badArguments(int width, int height, const unsigned short* src, const unsigned short* dst, const MP_Params* p)
@@ -50,26 +52,30 @@ void taskSplineGains(TaskFuncParams tp)
     }
 }
 
-// MP_ColourLowIndex, MP_ClampU16 and MP_StoreU16 as selects instead of branches, so that the
-// loops below run without a jump per sample; the results are the same for every input.
+// MP_ColourLowIndex, MP_ClampU16, MP_StoreU16 and MP_fmin(v, 1) in single SSE instructions, so
+// that the loops below run without a jump per sample; the results are the same for every input.
+// cvttss2si gives 0x80000000 for NaN and every value out of int range: its low 16 bits are the
+// 0 those values index. maxss(v, 0) gives 0 for NaN and -0, minss(v, c) gives c for NaN.
 inline int lowIndex(float v)
 {
-    const bool inRange = v > -2147483648.0f && v < 2147483648.0f;
-    return static_cast<int>(inRange ? v : 0.0f) & 0xFFFF;
+    return _mm_cvtt_ss2si(_mm_set_ss(v)) & 0xFFFF;
+}
+
+inline float minOne(float v)
+{
+    return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(v), _mm_set_ss(1.0f)));
 }
 
 inline std::uint16_t clampU16(float v)
 {
-    v = v > 0.0f ? v : 0.0f;
-    v = v >= 65535.0f ? 65535.0f : v;
-    return static_cast<std::uint16_t>(static_cast<int>(v));
+    const __m128 x = _mm_min_ss(_mm_max_ss(_mm_set_ss(v), _mm_setzero_ps()), _mm_set_ss(65535.0f));
+    return static_cast<std::uint16_t>(_mm_cvtt_ss2si(x));
 }
 
 inline std::uint16_t storeU16(float v)
 {
-    v = v > 0.0f ? v : 0.0f;
-    v = v >= 1.0f ? 1.0f : v;
-    return static_cast<std::uint16_t>(static_cast<int>(v * 65535.0f));
+    const __m128 x = _mm_min_ss(_mm_max_ss(_mm_set_ss(v), _mm_setzero_ps()), _mm_set_ss(1.0f));
+    return static_cast<std::uint16_t>(_mm_cvtt_ss2si(_mm_mul_ss(x, _mm_set_ss(65535.0f))));
 }
 
 void taskGainFast(TaskFuncParams tp)
@@ -89,9 +95,9 @@ void taskGainFast(TaskFuncParams tp)
             const float g = static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE;
             const float b = static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE;
             const int k = lowIndex((lr * r + lg * g + lb * b) * MP_COLOUR_BACKSCALE);
-            d[i] = storeU16(MP_fmin(tr[k] * r, 1.0f));
-            d[i + 1] = storeU16(MP_fmin(tg[k] * g, 1.0f));
-            d[i + 2] = storeU16(MP_fmin(tb[k] * b, 1.0f));
+            d[i] = storeU16(minOne(tr[k] * r));
+            d[i + 1] = storeU16(minOne(tg[k] * g));
+            d[i + 2] = storeU16(minOne(tb[k] * b));
         }
         return;
     }
@@ -125,9 +131,9 @@ void taskGainFull(TaskFuncParams tp)
                 const float g = static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE;
                 const float b = static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE;
                 const int k = lowIndex((lr * r + lg * g + lb * b) * MP_COLOUR_BACKSCALE);
-                res[i] = MP_fmin(tr[k] * r, 1.0f);
-                res[i + 1] = MP_fmin(tg[k] * g, 1.0f);
-                res[i + 2] = MP_fmin(tb[k] * b, 1.0f);
+                res[i] = minOne(tr[k] * r);
+                res[i + 1] = minOne(tg[k] * g);
+                res[i + 2] = minOne(tb[k] * b);
             }
             MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
         }
