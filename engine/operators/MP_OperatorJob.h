@@ -90,6 +90,15 @@ struct MP_JobBlock {
     float* float_plane;            // float luminance 0..1 per pixel
     std::int16_t* half_lum_plane;  // soft relief: half the 14-bit luminance, 0..32767
     const std::uint16_t* effect_image;  // gradient sharpening and softening: the local contrast
+    // Photo styles (src, dst, aux as the processed image, opacity, blend_type above) and the
+    // composite operators' workers.
+    float style_intensity;         // I of the Indian Summer hue pass
+    float style_value_shift;       // its value offset, -0.2..0.2
+    float style_saturation_shift;  // its saturation offset, -0.2..0.2
+    float pastell_strength;        // a of the Pastell tone pass
+    std::int32_t* histogram_block; // 8 x 65,536 channel counts, one histogram per band
+    std::uint16_t* grey16_plane;   // Grey16 grey plane of the luminance flattening
+    float flatten_exponent;        // x of the luminance flattening mix
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
