@@ -34,14 +34,17 @@ enum StyleVar : unsigned char {
     V_COUNT
 };
 
-// c + k x var.
+// c + k x var (+ k2 x var2).
 struct Lin {
     float c;
     float k;
     StyleVar v;
+    float k2;
+    StyleVar v2;
 };
-constexpr Lin C(float c) { return {c, 0.0f, V_ONE}; }
-constexpr Lin L(float c, float k, StyleVar v) { return {c, k, v}; }
+constexpr Lin C(float c) { return {c, 0.0f, V_ONE, 0.0f, V_ONE}; }
+constexpr Lin L(float c, float k, StyleVar v) { return {c, k, v, 0.0f, V_ONE}; }
+constexpr Lin L2(float k, StyleVar v, float k2, StyleVar v2) { return {0.0f, k, v, k2, v2}; }
 
 enum RowKind : unsigned char { R_SLIDER, R_CURVE, R_COLOUR, R_POSITION };
 
@@ -160,7 +163,7 @@ constexpr StyleStep kLomo[] = {
 constexpr StyleStep kDragan[] = {
     step(BleachBypass, 0, {slider(0, L(0, 0.3f, V_I)), slider(1, L(1, -1, V_F)), mid(2)}),
     step(LocalContrast, 50, {slider(0, C(0.1f)), slider(1, L(0.25f, -0.125f, V_I)), flat(2)}),
-    step(Enhance, 50, {slider(0, C(0.1f)), slider(1, L(0, 0.5f, V_D)), slider(2, L(0, 1, V_I)), flat(3)}),
+    step(Enhance, 50, {slider(0, C(0.1f)), slider(1, L2(0.1f, V_I, 0.5f, V_D)), slider(2, L(0, 1, V_I)), flat(3)}),
     step(LocalContrast, 150, {slider(0, C(0.3f)), slider(1, L(0.25f, 0.5f, V_I)), mid(2)}),
     step(LocalContrast, 500, {slider(0, C(1)), slider(1, L(0.25f, 0.5f, V_I)), mid(2)}),
     step(Sharpen, 0, {slider(0, L(0, 1, V_I)), flat(1)}),
@@ -312,7 +315,13 @@ void readVars(const StyleRecipe& r, const MP_Params* params, float* vars)
     vars[V_DB] = sb - (sr + sg) * 0.25f;
 }
 
-float value(const Lin& l, const float* vars) { return l.k == 0.0f ? l.c : l.c + l.k * vars[l.v]; }
+float value(const Lin& l, const float* vars)
+{
+    if (l.k == 0.0f)
+        return l.c;
+    const float v = l.c + l.k * vars[l.v];
+    return l.k2 == 0.0f ? v : v + l.k2 * vars[l.v2];
+}
 
 // Every curve of the recipes has its points at these x.
 constexpr float kCurveX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
