@@ -365,21 +365,21 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // tonal and colour
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
-    {"MP_calcPixelStyleIndianSummer", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleButtercream", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleHolga", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleOrton", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleLomo", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleDragan", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleLithPrint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleInfrared", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleHighKey", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStyleLowKey", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleIndianSummer", MP_calcPixelStyleIndianSummer, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleButtercream", MP_calcPixelStyleButtercream, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleHolga", MP_calcPixelStyleHolga, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleOrton", MP_calcPixelStyleOrton, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleLomo", MP_calcPixelStyleLomo, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleDragan", MP_calcPixelStyleDragan, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleLithPrint", MP_calcPixelStyleLithPrint, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleInfrared", MP_calcPixelStyleInfrared, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleHighKey", MP_calcPixelStyleHighKey, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleLowKey", MP_calcPixelStyleLowKey, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelFotoMosaik", MP_calcPixelFotoMosaik, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelThemeMosaik", MP_calcPixelThemeMosaik, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
-    {"MP_calcPixelStyleCross", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStyleCross", MP_calcPixelStyleCross, nullptr, MP_FAMILY_TEXTURE},
     // HDR merge and focus-stacking
     {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage, nullptr, MP_FAMILY_HDR},
     {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy, nullptr, MP_FAMILY_HDR},

@@ -70,6 +70,22 @@ int MP_ExecuteKernelOnCPU(const char* key, int width, int height, unsigned short
     return result;
 }
 
+int MP_RunChainedOperator(const char* key, int width, int height, unsigned short* src, unsigned short* dst,
+                          int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params)
+{
+    MP_KernelDispatchEntry* e = MP_FindKernelDispatchEntry(key);
+    if (e && e->driverWithLead)
+        return e->driverWithLead(4, width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+    if (e && e->driver && e->driver != &MP_KernelNotBuiltYet)
+        return e->driver(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+    // A chain step that is not built yet passes its input on unchanged.
+    if (src && dst && src != dst && width > 0 && height > 0 && dstBytesPerPixel > 0)
+        std::memcpy(dst, src,
+                    static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                        static_cast<std::size_t>(dstBytesPerPixel));
+    return MP_SUCCESS;
+}
+
 namespace {
 // Truncation of a double toward zero, clamped to lo..hi; NaN gives lo.
 int truncClamped(double v, int lo, int hi)

@@ -51,5 +51,12 @@ int MP_ExecuteKernelOnCPU(const char* key, int width, int height, unsigned short
                           int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params, int stepId, float offset,
                           float range);
 
+// Runs the driver of the entry whose key equals `key` directly, for a driver that chains another
+// operator: the progress globals stay as the caller narrowed them. While the entry holds the
+// not-built stand-in (or the key names no entry) src is copied into a distinct dst
+// (width x height x dstBytesPerPixel bytes) and 0 is returned.
+int MP_RunChainedOperator(const char* key, int width, int height, unsigned short* src, unsigned short* dst,
+                          int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);
+
 // Pixels one OpenCL launch of the kernel may cover: fewer for a larger reach.
 int MP_GetPixelPerKernelPack(const char* key, const MP_Params* params);

@@ -132,6 +132,15 @@ struct MP_JobBlock {
     const float* pull_table;
     const float* radius_table;
     std::uint16_t* ornament_plane;
+    // Photo styles (src, dst, aux as the processed image, opacity, blend_type above) and the
+    // composite operators' workers.
+    float style_intensity;         // I of the Indian Summer hue pass
+    float style_value_shift;       // its value offset, -0.2..0.2
+    float style_saturation_shift;  // its saturation offset, -0.2..0.2
+    float pastell_strength;        // a of the Pastell tone pass
+    std::int32_t* histogram_block; // 8 x 65,536 channel counts, one histogram per band
+    std::uint16_t* grey16_plane;   // Grey16 grey plane of the luminance flattening
+    float flatten_exponent;        // x of the luminance flattening mix
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

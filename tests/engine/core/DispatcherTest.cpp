@@ -189,7 +189,7 @@ TEST(DispatcherTableTest, EveryKeyRunsAndDriversNotBuiltLeaveTheImage)
 
 TEST(DispatcherTableTest, NotBuiltDriverLogsItsKeyOnce)
 {
-    MP_KernelDispatchEntry* e = MP_FindKernelDispatchEntry("MP_calcPixelStyleCross");
+    MP_KernelDispatchEntry* e = MP_FindKernelDispatchEntry("MP_calcPixelAddGrain");
     ASSERT_NE(e, nullptr);
     if (e->driver != MP_KernelNotBuiltYet)
         GTEST_SKIP() << "driver built";
@@ -199,10 +199,10 @@ TEST(DispatcherTableTest, NotBuiltDriverLogsItsKeyOnce)
     std::vector<unsigned short> img(kW * kH * 3, 7);
     ::testing::internal::CaptureStdout();
     for (int i = 0; i < 3; ++i)
-        MP_ExecuteKernelOnCPU("MP_calcPixelStyleCross", kW, kH, img.data(), img.data(), 6, 6, params.get(), -1, 0, 0);
+        MP_ExecuteKernelOnCPU("MP_calcPixelAddGrain", kW, kH, img.data(), img.data(), 6, 6, params.get(), -1, 0, 0);
     const std::string out = ::testing::internal::GetCapturedStdout();
     MP_UI_SetVerbose(verbose);
-    EXPECT_EQ(out, "MP_ExecuteKernelOnCPU: no driver built yet for MP_calcPixelStyleCross\r\n");
+    EXPECT_EQ(out, "MP_ExecuteKernelOnCPU: no driver built yet for MP_calcPixelAddGrain\r\n");
 }
 
 TEST(DispatcherTableTest, FindEntryIsExact)
