@@ -213,7 +213,7 @@ void MP_TaskSnowFlakes(TaskFuncParams tp)
         const int c = fl[0];
         const int o = MP_min(3 * c, 31);
         const int span = 64 - 2 * o;
-        const int first = wrapIndex(fl[10] + o, H);
+        const int first = wrapIndex(fl[11] + o, H);
         // Cull: does any row of the flake, taken modulo the height, lie in the band?
         if (span < H) {
             const int last = first + span;  // exclusive, may pass H
@@ -222,7 +222,7 @@ void MP_TaskSnowFlakes(TaskFuncParams tp)
                 continue;
         }
         for (int jr = o; jr < 64 - o; ++jr) {
-            const int row = wrapIndex(fl[10] + jr, H);
+            const int row = wrapIndex(fl[11] + jr, H);
             if (row < y0 || row >= y1)
                 continue;
             std::uint16_t* line = j.dst + 3 * w * static_cast<std::size_t>(row);
@@ -235,7 +235,7 @@ void MP_TaskSnowFlakes(TaskFuncParams tp)
                 }
                 if (v == 0)
                     continue;
-                std::uint16_t* p = line + 3 * static_cast<std::size_t>(wrapIndex(fl[9] + ic, W));
+                std::uint16_t* p = line + 3 * static_cast<std::size_t>(wrapIndex(fl[10] + ic, W));
                 for (int ch = 0; ch < 3; ++ch)
                     p[ch] = static_cast<std::uint16_t>(MP_min(65535, p[ch] + v));
             }
@@ -293,8 +293,8 @@ int MP_calcPixelSnow(int width, int height, unsigned short* src, unsigned short*
                     fl[4 + t] = MP_Random() % 10;
                 for (int t = 0; t < 3; ++t)
                     fl[7 + t] = static_cast<int>(static_cast<float>(MP_Random()) * gScale * 16384.0f);
-                fl[9] = MP_min(width - 1, static_cast<int>(static_cast<float>(MP_Random()) * xScale));
-                fl[10] = MP_min(height - 1, static_cast<int>(static_cast<float>(MP_Random()) * yScale));
+                fl[10] = MP_min(width - 1, static_cast<int>(static_cast<float>(MP_Random()) * xScale));
+                fl[11] = MP_min(height - 1, static_cast<int>(static_cast<float>(MP_Random()) * yScale));
             }
         }
         job.light_count = n;
