@@ -458,6 +458,46 @@ TEST_F(LightEffectsTest, StarsSkyMixHorizonAndTwinkle)
     EXPECT_NE(call("MP_calcPixelStars", sky, p, W, H), t0);
 }
 
+TEST_F(LightEffectsTest, StarsWrapAroundBothEdges)
+{
+    // One star on a picture smaller than the star, against the same star stamped on an open
+    // plane and folded onto the picture by taking coordinates modulo its size.
+    const int w = 10, h = 8;
+    MP_Params p = light("MP_calcPixelStars");
+    p.p[0][0] = 0.005f;
+    p.p[1][0] = 1.0f;
+    p.p[3][1] = 1.0f;
+    call("MP_calcPixelStars", flat(w, h, 0, 0, 0), p, w, h);
+    const std::uint16_t* pic = MP_Light::g_LightJob.light_layer;
+
+    auto unit = [] { return static_cast<float>(MP_Random() & 0x7fff) / 32767.0f; };
+    MP_SetRandomSeed(0x56781234);
+    const float phase = unit() * 3.14159265f * 2.0f;
+    MP_SetRandomSeed(0x12345678);
+    const float r1 = unit(), r2 = unit(), r3 = unit(), r4 = unit();
+    MP_Random();
+    const int r6 = MP_Random() & 0x3fff, r7 = MP_Random() & 0x3fff;
+    const float R = static_cast<float>(r6) / 16384.0f * ((sinf(phase) + 1.0f) * 0.25f + 0.5f) * 40.0f + 0.001f;
+    ASSERT_GT(R, 6.0f);
+    const float c = static_cast<float>(r7) / 16383.0f * 2.0f, D = c < 1.0f ? c : 2.0f - c;
+    const float f[3] = {c < 1.0f ? 0.2f : 0.5f, 0.3f, c < 1.0f ? 0.5f : 0.2f};
+    Image expect(3 * w * h, 0);
+    const int x = static_cast<int>(w * r1), y = static_cast<int>(h * r2), K = static_cast<int>(R + 1.0f);
+    for (int l = -K; l < K; ++l)
+        for (int k = -K; k < K; ++k) {
+            const float d2 = (k + r3) * (k + r3) + (l + r4) * (l + r4);
+            if (!(d2 < R * R))
+                continue;
+            const float q = 1.0f - sqrtf(d2) / R;
+            std::uint16_t* e = &expect[3 * (((y + l) % h + h) % h * w + ((x + k) % w + w) % w)];
+            for (int m = 0; m < 3; ++m) {
+                const float ch = std::min(65535.0f, ((1.0f - D) * f[m] + D) * 131070.0f);
+                e[m] = std::max<std::uint16_t>(e[m], static_cast<std::uint16_t>(static_cast<int>(q * q * q * ch)));
+            }
+        }
+    EXPECT_EQ(Image(pic, pic + 3 * w * h), expect);
+}
+
 // ---- Moon
 
 TEST_F(LightEffectsTest, MoonPhaseIntensityAndSlot)
