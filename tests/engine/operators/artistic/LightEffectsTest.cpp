@@ -127,7 +127,7 @@ TEST_F(LightEffectsTest, EveryKeyIsSeededAndEqualInPlaceOutOfPlaceAndOverWorkerC
     for (const LightKey& k : kKeys) {
         for (float opacity : {100.0f, 60.0f}) {
             SCOPED_TRACE(std::string(k.key) + " opacity " + std::to_string(opacity));
-            MP_Params p = light(k.key);
+            MP_Params p = light(k.key, 0.25f);  // a preview: a sixteenth of snow's work
             p.p[k.layerRow][1] = opacity;
             int rc = 1;
             const Image a = run(k.key, src, p, W, H, &rc);
@@ -148,7 +148,7 @@ TEST_F(LightEffectsTest, AllocationFailuresLeaveTheDestinationOrDrawNothing)
 {
     const Image src = textured(W, H, 3);
     for (const LightKey& k : kKeys) {
-        const MP_Params p = light(k.key);
+        const MP_Params p = light(k.key, 0.25f);
         const Image normal = call(k.key, src, p, W, H);
         bool failed = false;
         for (int n = 1; n <= 4; ++n) {
