@@ -84,8 +84,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelColorMix", MP_calcPixelColorMix, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
-    {"MP_calcPixelDaytime", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelYeartime", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelDaytime", MP_calcPixelDaytime, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelYeartime", MP_calcPixelYeartime, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
     {"MP_calcPixelPolfilter", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelPastell", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -176,7 +176,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelTiltShift", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelTiltFog", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelFlash", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelFlash", MP_calcPixelFlash, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
     {"MP_calcPixelTiltColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelTiltGamma", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -294,10 +294,10 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect
-    {"MP_calcPixelStars", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelStars", MP_calcPixelStars, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelOrnament", MP_calcPixelOrnament, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelReflection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelMoon", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelMoon", MP_calcPixelMoon, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
@@ -336,9 +336,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelBlackWhite", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelLensFlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelLensGlow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelRain", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelRain", MP_calcPixelRain, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelHatching", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelSnow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelSnow", MP_calcPixelSnow, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelRegenbogen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},

@@ -141,6 +141,39 @@ struct MP_JobBlock {
     std::int32_t* histogram_block; // 8 x 65,536 channel counts, one histogram per band
     std::uint16_t* grey16_plane;   // Grey16 grey plane of the luminance flattening
     float flatten_exponent;        // x of the luminance flattening mix
+    // Light effects I (rain, snow, time of day, lightning, starry sky, moon): src, dst and aux
+    // above are the source or base, the output and the effect image.
+    float light_density;                 // rain density d
+    float light_slope;                   // rain slope k, columns per row
+    std::int32_t light_count;            // rain drops N, snow flakes per layer n
+    const std::uint16_t* light_atlas;    // snow atlas (16-bit RGB), row stride light_atlas_width
+    std::int32_t light_atlas_width;
+    float* rain_x;                       // the four rain arrays
+    float* rain_weight;
+    float* rain_length;
+    std::int32_t* rain_class;
+    std::int32_t* snow_flakes;           // 12 ints per flake
+    float light_rgb[3];                  // daytime light, moon tint, lightning colour
+    float light_gamma;                   // daytime tone exponent g
+    float light_exponent;                // daytime pre-curve e, sky exponent
+    float* light_plane;                  // lightning light buffer, 3 floats per pixel
+    float light_factor;                  // lightning add factor
+    std::uint16_t* light_layer;          // star picture, moon layer
+    float sky_dir[3];                    // normalised sky colour
+    float horizon;                       // star horizon row (float)
+    const float* light_table;            // daytime pre-curve, sky power table
+    const std::int32_t* light_itable0;   // daytime tone curve P
+    const std::int32_t* light_itable1;   // daytime mask Q
+    const std::uint8_t* moon_texture;    // packed 8-bit RGB
+    std::int32_t moon_tex_w, moon_tex_h;
+    std::int32_t moon_cx, moon_cy;
+    std::int32_t moon_extent;            // K of the pass
+    float moon_radius;                   // R or Rg of the pass
+    float moon_light[3];                 // light vector Lv
+    float moon_glow;                     // glow strength
+    float moon_phase;                    // phase factor of the glow
+    float light_intensity;               // moon intensity I
+    std::int32_t light_panorama;
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
