@@ -248,8 +248,8 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short* src, unsigned 
     if (depth > 0.01f) {
         relief->p[0][0] = 0.1f;
         relief->p[1][0] = 0.5f;
-        relief->p[2][0] = params->p[6][0];
-        relief->p[2][1] = params->p[6][1];
+        relief->p[2][0] = MP_PaintFraction(params, 6, 0);
+        relief->p[2][1] = MP_PaintFraction(params, 6, 1);
         relief->p[3][0] = 0.0f;
         relief->p[3][1] = depth * 100.0f;
         std::memcpy(relief->p[4], relief->p[8], sizeof(relief->p[4]));

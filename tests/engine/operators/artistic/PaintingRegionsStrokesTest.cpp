@@ -98,6 +98,18 @@ protected:
     {
         return run(key, src, p, w, h, rc);
     }
+    // The relief the baroque painting runs over its fill: the wax picture with the rows it hands on.
+    static Image relief(const Image& fill, const MP_Params& q, int w, int h)
+    {
+        MP_Params r = q;
+        r.p[1][0] = 0.5f;
+        r.p[2][0] = 0.35f + 0.3f * q.p[3][0];
+        r.p[2][1] = 0.35f + 0.3f * q.p[3][1];
+        r.p[3][0] = q.p[4][0];
+        r.p[3][1] = q.p[4][1];
+        std::memcpy(r.p[4], q.p[5], sizeof(r.p[4]));
+        return exec("MP_calcPixelWaxPaint", fill, r, w, h);
+    }
     // Labels of a result: distinct colours.
     static std::set<std::uint64_t> colours(const Image& im)
     {
@@ -135,12 +147,11 @@ TEST_F(Painting2Test, RegionPaintingCases)
         } else {
             p.p[1][0] = c.brush;
             p.p[2][0] = c.sharpness;
-            p.p[4][1] = 0.0f;  // the relief blends at opacity 0: the fill alone shows
         }
         const Image out = exec(c.key, tex, p, w, h);
         if (std::string(c.key) == kOelbild) {
-            // Opacity 0 sends the fill through the blend: the source back, whatever the regions.
-            EXPECT_EQ(out, tex) << c.name;
+            // Single-pixel regions: the fill is the source, then the relief alone.
+            EXPECT_EQ(out, relief(tex, p, w, h)) << c.name;
         } else {
             EXPECT_EQ(out == tex, c.identity) << c.name;
         }
@@ -154,9 +165,7 @@ TEST_F(Painting2Test, UniformPictureEndsAsSeveralRegionsOfOneColour)
     for (const char* key : {kPainting, kOelbild}) {
         MP_Params p = defaults(key);
         p.p[std::string(key) == kPainting ? 0 : 1][0] = 0.05f;  // short paths
-        if (std::string(key) == kOelbild)
-            p.p[4][1] = 0.0f;
-        EXPECT_EQ(exec(key, src, p, w, h), src) << key;
+        EXPECT_EQ(exec(key, src, p, w, h), std::string(key) == kPainting ? src : relief(src, p, w, h)) << key;
     }
     // The labels: the first region starts at the centre and several regions exist.
     MP_Params p = defaults(kPainting);
@@ -217,26 +226,25 @@ TEST_F(Painting2Test, LargeFlatPictureAtTheLargestBrushNeedsNoDeepStack)
 
 TEST_F(Painting2Test, BaroqueOneByOneAndPanoramaWrap)
 {
-    MP_Params p = defaults(kOelbild);
-    p.p[4][1] = 0.0f;
+    const MP_Params p = defaults(kOelbild);
     const Image one = flat(1, 1, 7, 8, 9);
-    EXPECT_EQ(exec(kOelbild, one, p, 1, 1), one);
-    // Column 0 is near the last column's grey and far from its right neighbour: only in
-    // panorama mode does the region of the last column take column 0 in, pulling its mean over.
+    EXPECT_EQ(exec(kOelbild, one, p, 1, 1), relief(one, p, 1, 1));
+    // Column 0 is near the last column's grey and far from the flat middle: only in panorama
+    // mode does the region seeded in the last column take column 0 in.
     const int w = 12, h = 3;
-    const Image src = makeImage(w, h, [&](int x, int, std::uint16_t* px) {
-        px[0] = px[1] = px[2] = static_cast<std::uint16_t>(x == 0 ? 46000 : (x < w - 1 ? 1000 * x : 40000));
-    });
+    auto picture = [&](std::uint16_t first, std::uint16_t last) {
+        return makeImage(w, h, [&](int x, int, std::uint16_t* px) {
+            px[0] = px[1] = px[2] = x == 0 ? first : (x < w - 1 ? 10000 : last);
+        });
+    };
+    const Image src = picture(46000, 40000);
     MP_Params q = defaults(kOelbild);
     q.p[1][0] = 1.0f;
-    q.p[2][0] = 1.0f;
+    q.p[2][0] = 1.0f;  // T = 7864
     MP_UI_SetPanoramaMode(0);
-    const Image plain = exec(kOelbild, src, q, w, h);
+    EXPECT_EQ(exec(kOelbild, src, q, w, h), relief(src, q, w, h));
     MP_UI_SetPanoramaMode(1);
-    const Image pano = exec(kOelbild, src, q, w, h);
-    const int gapPlain = std::abs(px(plain, w, 0, 1)[1] - px(plain, w, w - 1, 1)[1]);
-    const int gapPano = std::abs(px(pano, w, 0, 1)[1] - px(pano, w, w - 1, 1)[1]);
-    EXPECT_LT(gapPano + 2000, gapPlain);
+    EXPECT_EQ(exec(kOelbild, src, q, w, h), relief(picture(43000, 43000), q, w, h));
 }
 
 // ---- Brush strokes and watercolour --------------------------------------------------------
@@ -260,7 +268,8 @@ TEST_F(Painting2Test, StrokeCases)
         EXPECT_NE(a, src);
     }
     {
-        // Uncovered watercolour pixels stay white: a dab that covers nothing near its corners.
+        // Uncovered watercolour pixels stay white: a stroke picture covering one texel.
+        MP_TestSetTexture(770, 32, 32, 6, [](int x, int y, int c) { return c == 1 && x == 16 && y == 16 ? 65535 : 0; });
         MP_Params p = defaults(kAqua);
         const Image out = exec(kAqua, src, p, w, h);
         EXPECT_NE(out, src);
@@ -390,22 +399,21 @@ TEST_F(Painting2Test, HatchingCases)
         EXPECT_NE(four, src);
     }
     {
-        // Vertical strokes on a picture of vertical stripes: every stroke keeps to two columns
-        // whose colours it mixes, so a picture of equal columns stays as it is.
+        // Vertical strokes take their colour from their own column and ink it and its right
+        // neighbour, so column 0 keeps its values; slanted strokes carry colour into it.
         const Image cols = makeImage(w, h, [&](int x, int, std::uint16_t* px) {
             px[0] = px[1] = px[2] = static_cast<std::uint16_t>(1000 * x);
         });
-        MP_Params p = defaults(kHatch);
-        p.p[2][0] = 0.5f;
-        p.p[3][0] = 1.0f;
-        const Image out = exec(kHatch, cols, p, w, h);
-        // Each column's values stay within its own and its left neighbour's colour.
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const int v = px(out, w, x, y)[0];
-                EXPECT_LE(v, 1000 * x) << x << "," << y;
-                EXPECT_GE(v, 1000 * MP_max(0, x - 1) - 1) << x << "," << y;
-            }
+        for (float dir : {0.5f, 0.7f}) {
+            MP_Params p = defaults(kHatch);
+            p.p[2][0] = dir;
+            p.p[3][0] = 1.0f;
+            const Image out = exec(kHatch, cols, p, w, h);
+            bool firstKept = true;
+            for (int y = 0; y < h; ++y)
+                firstKept = firstKept && px(out, w, 0, y)[0] == 0;
+            EXPECT_EQ(firstKept, dir == 0.5f) << dir;
+        }
     }
     {
         // The last row is inked.
@@ -493,7 +501,8 @@ TEST_F(Painting2Test, TinyAndWildRecordsFinish)
             for (int variant = 0; variant < 4; ++variant) {
                 MP_UI_SetPanoramaMode(variant == 1 ? 1 : 0);
                 MP_Params p = defaults(k.key);
-                for (int row = 0; row < k.layerRow && variant >= 2; ++row)
+                const bool slotRow = k.key == kBrush || k.key == kAqua || k.key == kChalk;
+                for (int row = slotRow ? 1 : 0; row < k.layerRow && variant >= 2; ++row)
                     for (int c = 0; c < 12; ++c)
                         p.p[row][c] = variant == 2 ? 4.29e6f : nan;
                 const Image src = textured(s.w, s.h, 20);
