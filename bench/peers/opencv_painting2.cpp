@@ -37,10 +37,7 @@ const char* const kKeys[] = {"MP_calcPixelPainting",       "MP_calcPixelOelbild"
 
 void fillSlots()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
+    // Refilled before every run: an operator run may empty slots it was not told to keep.
     for (int slot : {440, 770}) {
         const int n = slot == 440 ? 64 : 128;
         auto* px = static_cast<std::uint16_t*>(std::malloc(static_cast<std::size_t>(n) * n * 6));
@@ -52,11 +49,13 @@ void fillSlots()
                 p[0] = p[2] = 0;
                 p[1] = static_cast<std::uint16_t>(v * 65535.0f);
             }
+        std::free(MP_GetTextureData(slot));
         MP_UI_SetTexture(slot, n, n, px, 6);
     }
     auto* grain = static_cast<std::uint8_t*>(std::malloc(512 * 512 * 3));
     for (int i = 0; i < 512 * 512 * 3; ++i)
         grain[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 24);
+    std::free(MP_GetTextureData(510));
     MP_UI_SetTexture(510, 512, 512, grain, 3);
 }
 
@@ -106,13 +105,15 @@ MP_Params defaults(Op op)
     return p;
 }
 
-double runEngine(Op op)
+double runEngine(Op op, int* rc = nullptr)
 {
     MP_BenchImages& im = MP_BenchOperatorImages();
     MP_Params p = defaults(op);
     const auto t0 = std::chrono::steady_clock::now();
-    OpenCLManager::getInstance()->executeKernel(kKeys[op], W, H, im.src.data(), im.dst.data(), 6, 6, &p, -1, 0.0f,
-                                                1.0f, false, false);
+    const int r = OpenCLManager::getInstance()->executeKernel(kKeys[op], W, H, im.src.data(), im.dst.data(), 6, 6, &p,
+                                                              -1, 0.0f, 1.0f, false, false);
+    if (rc)
+        *rc = r;
     return seconds(t0);
 }
 
@@ -122,6 +123,7 @@ int setWorkers(benchmark::State& state)
     MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     cv::setNumThreads(workers);
+    MP_BenchOperatorImages();  // engine start-up empties the texture slots: fill them after it
     fillSlots();
     return workers;
 }
@@ -165,7 +167,13 @@ void BM_StrokesAlone(benchmark::State& state)
     const int workers = setWorkers(state);
     double ours = 0.0;
     for (auto _ : state) {
-        const double engine = runEngine(op);
+        fillSlots();
+        int rc = 0;
+        const double engine = runEngine(op, &rc);
+        if (rc != 0) {
+            state.SkipWithError(("result " + std::to_string(rc)).c_str());
+            break;
+        }
         ours += engine;
         state.SetIterationTime(engine);
     }
