@@ -221,10 +221,10 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // sharpening, smoothing and contrast
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
-    {"MP_calcPixelOelbild", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelPaintbrush", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelAquaPaintbrush", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelChalkPaint", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelOelbild", MP_calcPixelOelbild, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelAquaPaintbrush", MP_calcPixelAquaPaintbrush, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr, MP_FAMILY_SHARPEN},
@@ -246,7 +246,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelC64", MP_calcPixelC64, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelHalftone", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelPainting", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelBubble", MP_calcPixelBubble, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelAirbag", MP_calcPixelAirbag, nullptr, MP_FAMILY_GEOMETRY},
@@ -337,7 +337,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelLensFlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelLensGlow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelRain", MP_calcPixelRain, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelHatching", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelHatching", MP_calcPixelHatching, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelSnow", MP_calcPixelSnow, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr, MP_FAMILY_ARTISTIC},

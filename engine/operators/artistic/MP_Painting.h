@@ -94,3 +94,24 @@ void MP_TaskLightPaintCompose(TaskFuncParams tp);
 void MP_TaskComicTables(TaskFuncParams tp);
 void MP_TaskComicPaintBlend(TaskFuncParams tp);
 void MP_TaskComicPaintDirect(TaskFuncParams tp);
+
+// Brush drawing and baroque painting: region growth (calling thread) and the mean-colour workers.
+void MP_PaintingGrowRegion(int x, int y, int label, int k, int Bs, float tau);
+void MP_PaintingGrowRegionWrap(int x, int y, int label, int k, int Bs, float tau);
+void MP_TaskPaintingBlend(TaskFuncParams tp);
+void MP_TaskPaintingDirect(TaskFuncParams tp);
+void MP_OelbildGrowRegion(int x, int y, int depth, int reference);
+void MP_OelbildGrowRegionWrap(int x, int y, int depth, int reference);
+void MP_TaskOelbildGrey(TaskFuncParams tp);
+void MP_TaskOelbildFill(TaskFuncParams tp);
+void MP_TaskOelbildBlend(TaskFuncParams tp);
+// Brush strokes, chalk drawing and hatching.
+void MP_TaskPaintbrushStrokes(TaskFuncParams tp);
+void MP_TaskAquaPaintbrushStrokes(TaskFuncParams tp);
+void MP_TaskChalkBleach(TaskFuncParams tp);
+void MP_TaskChalkCurve(TaskFuncParams tp);
+void MP_TaskChalkEdges(TaskFuncParams tp);
+void MP_TaskChalkSplat(TaskFuncParams tp);
+void MP_TaskChalkTexture(TaskFuncParams tp);
+void MP_TaskChalkCompose(TaskFuncParams tp);
+void MP_TaskHatchStrokes(TaskFuncParams tp);
