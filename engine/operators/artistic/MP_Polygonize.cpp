@@ -12,6 +12,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_TaskPoolGroups.h"
 #include "engine/core/MP_Types.h"
+#include "engine/operators/MP_OperatorJob.h"
 #include "engine/operators/artistic/MP_EdgeWorkers.h"
 #include "engine/operators/artistic/MP_Posterize.h"
 
