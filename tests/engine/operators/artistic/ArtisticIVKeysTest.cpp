@@ -61,8 +61,9 @@ TEST_F(ArtisticIVTest, FailedAllocationLeavesTheDestination)
             }
             const std::string key = k.key;
             // The frame and the solarisation allocate nothing.
-            if (n == 1 && key != "MP_calcPixelBorder" && key != "MP_calcPixelColorSolarize")
+            if (n == 1 && key != "MP_calcPixelBorder" && key != "MP_calcPixelColorSolarize") {
                 EXPECT_EQ(rc, -1) << k.key << " must fail on its first allocation";
+            }
         }
 }
 
@@ -104,8 +105,9 @@ TEST_F(ArtisticIVTest, ProgressStaysInItsRange)
                   0);
         EXPECT_LE(MP_UI_GetProgress(), 0.7f + 1e-5f) << k.key;
         const std::string key = k.key;
-        if (key != "MP_calcPixelAging" && key != "MP_calcPixelHalftone")
+        if (key != "MP_calcPixelAging" && key != "MP_calcPixelHalftone") {
             EXPECT_FLOAT_EQ(MP_UI_GetProgress(), 0.7f) << k.key;
+        }
     }
 }
 
