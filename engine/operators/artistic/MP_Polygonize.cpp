@@ -14,6 +14,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/MP_OperatorJob.h"
 #include "engine/operators/artistic/MP_EdgeWorkers.h"
+#include "engine/operators/artistic/MP_Polygonize.h"
 #include "engine/operators/artistic/MP_Posterize.h"
 
 #include <cmath>
@@ -81,12 +82,12 @@ struct Buffers {
 
 // The vertex of grid point (i, j): jittered, then drawn to the first strictly stronger gradient
 // of its window in scan order, each later one only when stronger still.
-void placeVertex(const Buffers& b, int w, int h, int cx, int cy, int i, int jj, float* out)
+void placeVertex(const std::uint16_t* gradient, int w, int h, int cx, int cy, int i, int jj, float* out)
 {
     const float fw = static_cast<float>(w - 1), fh = static_cast<float>(h - 1);
     const int xn = MP_clampInt(static_cast<int>(static_cast<float>(i) / static_cast<float>(cx) * fw), 0, w - 1);
     const int yn = MP_clampInt(static_cast<int>(static_cast<float>(jj) / static_cast<float>(cy) * fh), 0, h - 1);
-    const std::uint16_t g0 = b.gradient[static_cast<std::size_t>(yn) * w + xn];
+    const std::uint16_t g0 = gradient[static_cast<std::size_t>(yn) * w + xn];
     int xa, xb, ya, yb;
     if (i == 0) {
         xa = 0;
@@ -127,7 +128,7 @@ void placeVertex(const Buffers& b, int w, int h, int cx, int cy, int i, int jj, 
     y = MP_clampInt(y, 0, h - 1);
     std::uint16_t best = g0;
     for (int v = ya; v < yb; ++v) {
-        const std::uint16_t* row = b.gradient + static_cast<std::size_t>(v) * w;
+        const std::uint16_t* row = gradient + static_cast<std::size_t>(v) * w;
         for (int u = xa; u < xb; ++u)
             if (row[u] > best) {
                 best = row[u];
@@ -206,6 +207,24 @@ void regionColours(const Buffers& b, const std::uint16_t* pic, std::size_t pixel
 
 } // namespace
 
+int MP_PolygonizePlaceVertices(const std::uint16_t* gradient, int width, int height, int cx, int cy, float* vertices,
+                               int capacity)
+{
+    MP_SetRandomSeed(0x12345678);
+    int nv = 0;
+    for (int jj = 0; jj <= cy; ++jj)
+        for (int i = 0; i <= cx; ++i) {
+            float v[2];
+            placeVertex(gradient, width, height, cx, cy, i, jj, v);
+            if (nv < capacity) {
+                vertices[2 * nv] = v[0];
+                vertices[2 * nv + 1] = v[1];
+                ++nv;
+            }
+        }
+    return nv;
+}
+
 int MP_calcPixelPolygonize(int width, int height, unsigned short* src, unsigned short* dst, int srcBytes,
                            int dstBytes, MP_Params* params)
 {
@@ -274,18 +293,7 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short* src, unsigned 
     runStandard(MP_TaskGradientMagnitudePlane, j, params, height);
     reportFraction(0.25f);
 
-    MP_SetRandomSeed(0x12345678);
-    int nv = 0;
-    for (int jj = 0; jj <= cy; ++jj)
-        for (int i = 0; i <= cx; ++i) {
-            float v[2];
-            placeVertex(b, width, height, cx, cy, i, jj, v);
-            if (nv < kMaxVertices) {
-                b.vertices[2 * nv] = v[0];
-                b.vertices[2 * nv + 1] = v[1];
-                ++nv;
-            }
-        }
+    const int nv = MP_PolygonizePlaceVertices(b.gradient, width, height, cx, cy, b.vertices, kMaxVertices);
     reportFraction(0.3f);
 
     int nt = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/operators/artistic/MP_PopArt.h"
+#include "engine/operators/artistic/MP_Polygonize.h"
 #include "engine/operators/texture/MP_FractalGrain.h"
 #include "tests/engine/operators/artistic/ArtisticIVTestSupport.h"
 
@@ -496,6 +497,38 @@ TEST_F(ArtisticIVTest, PolygonizeBuildsAFlatMosaic)
         q.p[row][0] = 0.6f;
         EXPECT_NE(run("MP_calcPixelPolygonize", ramp, q, w, h), quads) << "row " << row;
     }
+}
+
+TEST_F(ArtisticIVTest, PolygonVerticesKeepCornersAndBordersAndSnapToEdges)
+{
+    const int w = 50, h = 40, cx = 5, cy = 4;
+    const int n = (cx + 1) * (cy + 1);
+    std::vector<std::uint16_t> grad(static_cast<std::size_t>(w) * h, 1000);
+    std::vector<float> v(2 * n), again(2 * n);
+    ASSERT_EQ(MP_PolygonizePlaceVertices(grad.data(), w, h, cx, cy, v.data(), n), n);
+    MP_PolygonizePlaceVertices(grad.data(), w, h, cx, cy, again.data(), n);
+    EXPECT_EQ(v, again);
+    bool innerMoved = false;
+    for (int j = 0; j <= cy; ++j)
+        for (int i = 0; i <= cx; ++i) {
+            const float x = v[2 * (j * (cx + 1) + i)], y = v[2 * (j * (cx + 1) + i) + 1];
+            const float xn = static_cast<int>(static_cast<float>(i) / cx * (w - 1)) / static_cast<float>(w - 1);
+            const float yn = static_cast<int>(static_cast<float>(j) / cy * (h - 1)) / static_cast<float>(h - 1);
+            if (i == 0 || i == cx)
+                EXPECT_FLOAT_EQ(x, xn) << i << "," << j;  // left and right borders keep x
+            if (j == 0 || j == cy)
+                EXPECT_FLOAT_EQ(y, yn) << i << "," << j;  // top and bottom borders keep y
+            if (i > 0 && i < cx && j > 0 && j < cy)
+                innerMoved = innerMoved || x != xn || y != yn;
+        }
+    EXPECT_TRUE(innerMoved);
+    // A stronger gradient inside the window of vertex (2, 2) draws the vertex onto it.
+    const int ex = 21, ey = 19;
+    grad[static_cast<std::size_t>(ey) * w + ex] = 50000;
+    MP_PolygonizePlaceVertices(grad.data(), w, h, cx, cy, v.data(), n);
+    const int at = 2 * (2 * (cx + 1) + 2);
+    EXPECT_FLOAT_EQ(v[at], ex / static_cast<float>(w - 1));
+    EXPECT_FLOAT_EQ(v[at + 1], ey / static_cast<float>(h - 1));
 }
 
 TEST_F(ArtisticIVTest, PolygonizeLeavesPicturesWithoutAGrid)
