@@ -230,7 +230,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
     {"MP_calcPixelUnderWater", MP_calcPixelUnderWater, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelColorSolarize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter, nullptr, MP_FAMILY_COLOUR},
@@ -245,7 +245,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelC64", MP_calcPixelC64, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelHalftone", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelHalftone", MP_calcPixelHalftone, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPainting", MP_calcPixelPainting, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelBubble", MP_calcPixelBubble, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
@@ -288,7 +288,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // geometry and mask
     {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect
-    {"MP_calcPixelBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelBorder", MP_calcPixelBorder, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity, nullptr, MP_FAMILY_COLOUR},
@@ -326,14 +326,14 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelStructureWave", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructurePuzzle", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
-    {"MP_calcPixelAging", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelAging", MP_calcPixelAging, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
     {"MP_calcPixelAddMicroStructure", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
-    {"MP_calcPixelFlags", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelMotiv", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelHWMotiv", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelBlackWhite", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelFlags", MP_calcPixelFlags, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelMotiv", MP_calcPixelMotiv, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelLensFlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelLensGlow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelRain", MP_calcPixelRain, nullptr, MP_FAMILY_ARTISTIC},
@@ -343,8 +343,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelRegenbogen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPolarLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelPopart", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelPsycho", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast, nullptr, MP_FAMILY_SHARPEN},
@@ -355,7 +355,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS, nullptr, MP_FAMILY_SHARPEN},
     // artistic and light-effect
-    {"MP_calcPixelPolygonize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPolygonize", MP_calcPixelPolygonize, nullptr, MP_FAMILY_ARTISTIC},
     // tonal and colour
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint, nullptr, MP_FAMILY_COLOUR},
     // sharpening, smoothing and contrast

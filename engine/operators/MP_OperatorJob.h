@@ -174,6 +174,19 @@ struct MP_JobBlock {
     float moon_phase;                    // phase factor of the glow
     float light_intensity;               // moon intensity I
     std::int32_t light_panorama;
+    // Artistic file IV: pop-art and psychedelic hue rotation, overlays, frame, local black and
+    // white, solarisation (radius, loop_step, lum_plane, line_r/g/b, strength above).
+    float hue_shift;            // hue rotation in turns
+    float sat_shift;            // added to the saturation
+    float colour_spread;        // hue spread between tiles or over the luminance
+    std::int32_t tile_count;    // pop-art: tiles per side
+    float texture_zoom;         // flags: texture repeats over the picture
+    std::int32_t texture_width, texture_height;
+    const std::uint8_t* texture;  // packed 8-bit RGB of a texture slot
+    float corner_exponent;      // frame: q
+    float border_width;         // frame: b
+    float white_quantile;       // local black and white: f
+    float solarize_scale;       // solarisation: a
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
