@@ -94,6 +94,10 @@ MP_Params record(const std::string& k)
         p.p[4][0] = 0.1f, p.p[4][1] = 0.85f, p.p[4][2] = 0.9f, p.p[4][3] = 0.85f;
         p.p[5][2] = 0.9f, p.p[5][3] = 0.9f, p.p[5][4] = 0.9f;
         p.p[6][1] = 100.0f;
+    } else if (k == "MP_calcPixelRegenbogen") {
+        sliders({0.5f, 0.5f, 0.4f, 0.1f, 0.9f});
+        p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
+        p.p[6][1] = 100.0f;
     } else if (k == "MP_calcPixelLensGlow") {
         sliders({0.6f, 0.5f, 0.5f, 0.2f, 0.3f});
         p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
@@ -109,7 +113,7 @@ MP_Params record(const std::string& k)
 
 const char* const kKeys[] = {"MP_calcPixelRain",  "MP_calcPixelSnow",  "MP_calcPixelDaytime", "MP_calcPixelYeartime",
                              "MP_calcPixelFlash", "MP_calcPixelStars", "MP_calcPixelMoon",    "MP_calcPixelTiltFog",
-                             "MP_calcPixelLensGlow"};
+                             "MP_calcPixelLensGlow", "MP_calcPixelRegenbogen"};
 
 double runKey(const char* key, const MP_Params& rec)
 {
@@ -143,7 +147,7 @@ void BM_LightEffect(benchmark::State& state)
     useWorkers(allCores());
 }
 BENCHMARK(BM_LightEffect)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -341,7 +341,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelSnow", MP_calcPixelSnow, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelRegenbogen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPolarLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho, nullptr, MP_FAMILY_ARTISTIC},

@@ -200,6 +200,10 @@ struct MP_JobBlock {
     float glow_ray_strength;    // s
     // Reflection (strength: a; zoom: k; refraction: b; horizon: Hy; dst: the scratch copy).
     float reflection_time;      // video time τ of the wave
+    // Rainbow (centre_x, centre_y: the centre in pixels; strength: the intensity).
+    float rainbow_inner2, rainbow_outer2;  // Ri², Ro²
+    float rainbow_width;                   // band half-width w
+    float rainbow_left, rainbow_right;     // cuts lc, rc
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

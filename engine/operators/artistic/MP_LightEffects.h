@@ -55,6 +55,9 @@ void MP_TaskLensGlow(TaskFuncParams tp);
 // Column bands x0 .. x1 - 1 over all rows.
 void MP_TaskReflection(TaskFuncParams tp);
 void MP_TaskReflectionBlend(TaskFuncParams tp);
+void MP_TaskRainbowTable(TaskFuncParams tp);
+void MP_TaskRainbow(TaskFuncParams tp);
+void MP_TaskRainbowBlend(TaskFuncParams tp);
 
 // One streak of the bolt and its branches into the light buffer of g_LightJob; recursive, on
 // the driver's thread.
