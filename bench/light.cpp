@@ -46,6 +46,12 @@ void textures()
     for (int i = 0; i < 1000 * 1000 * 3; ++i)
         moon[i] = static_cast<std::uint8_t>(120 + (i * 40503u >> 9) % 120);
     MP_UI_SetTexture(1, 1000, 1000, moon, 3);
+    for (int slot = 520; slot <= 527; ++slot) {  // fog pictures
+        auto* fog = static_cast<std::uint8_t*>(std::malloc(512 * 512 * 3));
+        for (int i = 0; i < 512 * 512 * 3; ++i)
+            fog[i] = static_cast<std::uint8_t>((i * 2246822519u) >> 24);
+        MP_UI_SetTexture(slot, 512, 512, fog, 3);
+    }
 }
 
 MP_Params record(const std::string& k)
@@ -83,6 +89,20 @@ MP_Params record(const std::string& k)
         p.p[3][0] = 0.5f, p.p[3][1] = 0.5f;
         p.p[4][2] = 0.2f, p.p[4][3] = 0.3f, p.p[4][4] = 0.5f;
         p.p[5][1] = 100.0f;
+    } else if (k == "MP_calcPixelTiltFog") {
+        sliders({0.0f, 0.5f, 0.8f, 0.5f});
+        p.p[4][0] = 0.1f, p.p[4][1] = 0.85f, p.p[4][2] = 0.9f, p.p[4][3] = 0.85f;
+        p.p[5][2] = 0.9f, p.p[5][3] = 0.9f, p.p[5][4] = 0.9f;
+        p.p[6][1] = 100.0f;
+    } else if (k == "MP_calcPixelRegenbogen") {
+        sliders({0.5f, 0.5f, 0.4f, 0.1f, 0.9f});
+        p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
+        p.p[6][1] = 100.0f;
+    } else if (k == "MP_calcPixelLensGlow") {
+        sliders({0.6f, 0.5f, 0.5f, 0.2f, 0.3f});
+        p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
+        p.p[6][2] = 0.9f, p.p[6][3] = 0.9f, p.p[6][4] = 0.7f;
+        p.p[7][1] = 100.0f;
     } else {
         sliders({0.20f, 0.50f, 0.80f, 0.25f, 0.20f});
         p.p[5][0] = 0.5f, p.p[5][1] = 0.2f;
@@ -92,7 +112,8 @@ MP_Params record(const std::string& k)
 }
 
 const char* const kKeys[] = {"MP_calcPixelRain",  "MP_calcPixelSnow",  "MP_calcPixelDaytime", "MP_calcPixelYeartime",
-                             "MP_calcPixelFlash", "MP_calcPixelStars", "MP_calcPixelMoon"};
+                             "MP_calcPixelFlash", "MP_calcPixelStars", "MP_calcPixelMoon",    "MP_calcPixelTiltFog",
+                             "MP_calcPixelLensGlow", "MP_calcPixelRegenbogen"};
 
 double runKey(const char* key, const MP_Params& rec)
 {
@@ -126,7 +147,7 @@ void BM_LightEffect(benchmark::State& state)
     useWorkers(allCores());
 }
 BENCHMARK(BM_LightEffect)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {1, 0}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -175,7 +175,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelBokehLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelTiltShift", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
-    {"MP_calcPixelTiltFog", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelTiltFog", MP_calcPixelTiltFog, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelFlash", MP_calcPixelFlash, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
     {"MP_calcPixelTiltColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
@@ -296,7 +296,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelStars", MP_calcPixelStars, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelOrnament", MP_calcPixelOrnament, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelReflection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelReflection", MP_calcPixelReflection, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelMoon", MP_calcPixelMoon, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct, nullptr, MP_FAMILY_GEOMETRY},
@@ -335,13 +335,13 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelLensFlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelLensGlow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelLensGlow", MP_calcPixelLensGlow, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelRain", MP_calcPixelRain, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelHatching", MP_calcPixelHatching, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelSnow", MP_calcPixelSnow, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelRegenbogen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPolarLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho, nullptr, MP_FAMILY_ARTISTIC},

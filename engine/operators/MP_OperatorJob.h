@@ -187,6 +187,23 @@ struct MP_JobBlock {
     float border_width;         // frame: b
     float white_quantile;       // local black and white: f
     float solarize_scale;       // solarisation: a
+    // Light effects II: fog (texture, texture_width/height: the fog picture; line_r/g/b: the
+    // fog colour; strength: the density).
+    float fog_line[4];          // x1, y1, dx, dy in image fractions
+    float fog_length2;          // dx² + dy², 0.001 when not positive
+    float fog_band;             // w
+    float fog_structure;        // σ
+    // Lens glow (light_x, light_y: the light source in pixels; light_rgb: a × n).
+    float glow_radius;          // r in pixels
+    float glow_exponent;        // superellipse exponent q
+    float glow_rays;            // N
+    float glow_ray_strength;    // s
+    // Reflection (strength: a; zoom: k; refraction: b; horizon: Hy; dst: the scratch copy).
+    float reflection_time;      // video time τ of the wave
+    // Rainbow (centre_x, centre_y: the centre in pixels; strength: the intensity).
+    float rainbow_inner2, rainbow_outer2;  // Ri², Ro²
+    float rainbow_width;                   // band half-width w
+    float rainbow_left, rainbow_right;     // cuts lc, rc
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

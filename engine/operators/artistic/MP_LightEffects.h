@@ -49,6 +49,15 @@ void MP_TaskMoonDisc(TaskFuncParams tp);
 void MP_TaskMoonGlow(TaskFuncParams tp);
 void MP_TaskMoonAdd(TaskFuncParams tp);
 void MP_TaskMoonBlend(TaskFuncParams tp);
+void MP_TaskFog(TaskFuncParams tp);
+void MP_TaskFogBlend(TaskFuncParams tp);
+void MP_TaskLensGlow(TaskFuncParams tp);
+// Column bands x0 .. x1 - 1 over all rows.
+void MP_TaskReflection(TaskFuncParams tp);
+void MP_TaskReflectionBlend(TaskFuncParams tp);
+void MP_TaskRainbowTable(TaskFuncParams tp);
+void MP_TaskRainbow(TaskFuncParams tp);
+void MP_TaskRainbowBlend(TaskFuncParams tp);
 
 // One streak of the bolt and its branches into the light buffer of g_LightJob; recursive, on
 // the driver's thread.
