@@ -306,7 +306,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelLightBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelLightWindow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelFaultExposure", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStructureTone", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureTone", MP_calcPixelStructureTone, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureDust", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureGlow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},

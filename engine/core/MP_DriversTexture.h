@@ -87,3 +87,5 @@ int MP_calcPixelStructureMetal(int width, int height, unsigned short* src, unsig
 // Wave and puzzle structures.
 int MP_calcPixelStructureWave(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);
 int MP_calcPixelStructurePuzzle(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);
+// Toned structure.
+int MP_calcPixelStructureTone(int width, int height, unsigned short* src, unsigned short* dst, int srcBytesPerPixel, int dstBytesPerPixel, MP_Params* params);

@@ -198,7 +198,9 @@ struct MP_JobBlock {
     float struct_shift;          // materials: displacement in pixels
     float struct_tint[3];        // paper: tint over its strongest channel
     float struct_light_x, struct_light_y;  // metal: light direction
-    const std::uint16_t* struct_texture16;  // stone: the turned 16-bit picture
+    const std::uint16_t* struct_texture16;  // stone, toned structure: the turned 16-bit picture
+    float struct_window;         // toned structure: window Z (hue_shift, sat_shift above: H, S)
+    float struct_shadow, struct_highlight;  // toned structure: Ls, Lh
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -7,10 +7,12 @@
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_LayerMethod.h"
 #include "engine/core/MP_Math.h"
+#include "engine/core/MP_Tables.h"
 #include "engine/operators/MP_OperatorJob.h"
 
 #include "engine/core/MP_Buffers.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace MP_Structure {
@@ -162,3 +164,68 @@ void MP_TaskStructureWaveDirect(TaskFuncParams tp);
 void MP_TaskStructurePuzzleBlend(TaskFuncParams tp);
 void MP_TaskStructurePuzzleDirect(TaskFuncParams tp);
 void MP_TaskPuzzleShadeLUT(TaskFuncParams tp);
+
+namespace MP_Structure {
+
+// Texture colour adjustment: to hue, saturation and value (a grey texel counts as red with
+// saturation 0.001 / v), saturation + S held to 0.001..1, hue + H x 360 (when HueShift), back.
+// With ClampValue the value is held to 0..1.
+template <bool HueShift, bool ClampValue>
+inline MP_float3 MP_StructAdjustColour(const MP_float3& t, float H, float S)
+{
+    float v = t.r > t.g ? t.r : t.g;
+    v = v > t.b ? v : t.b;
+    float n = t.r < t.g ? t.r : t.g;
+    n = n < t.b ? n : t.b;
+    float d = v - n;
+    if (!(d > 0.0f))
+        d = 0.001f;
+    float h = 0.0f, s = 0.0f;
+    if (v != 0.0f) {
+        if (t.r == v)
+            h = (t.g - t.b) / d;
+        else if (t.g == v)
+            h = (t.b - t.r) / d + 2.0f;
+        else
+            h = (t.r - t.g) / d + 4.0f;
+        h *= 60.0f;
+        if (h < 0.0f)
+            h += 360.0f;
+        s = d / v;
+        if (ClampValue)
+            v = MP_clamp(v, 0.0f, 1.0f);
+    }
+    s = MP_clamp(s + S, 0.001f, 1.0f);
+    if (HueShift) {
+        h += H * 360.0f;
+        if (h < 0.0f)
+            h += 360.0f;
+        if (h >= 360.0f)
+            h -= 360.0f;
+    }
+    const float x = h * 0.016666666f;
+    const float fi = std::floor(x);
+    const float f = x - fi;
+    const float p = (1.0f - s) * v, q = (1.0f - f * s) * v, u = (1.0f - (1.0f - f) * s) * v;
+    switch (static_cast<int>(MP_clamp(fi, 0.0f, 5.0f))) {
+    case 1: return MP_float3{q, v, p};
+    case 2: return MP_float3{p, v, u};
+    case 3: return MP_float3{p, q, v};
+    case 4: return MP_float3{u, p, v};
+    case 5: return MP_float3{v, p, q};
+    default: return MP_float3{v, u, p};
+    }
+}
+
+// Mask weight of a source colour: the curve table at its luminance index (low 16 bits).
+inline float MP_StructMask(const MP_Params* params, const MP_float3& S, float& K)
+{
+    K = params->lumr * S.r + params->lumg * S.g + params->lumb * S.b;
+    return MP_SplineTable[static_cast<int>(MP_clamp(K, -1.0f, 2.0f) * 65535.0f) & 65535];
+}
+
+} // namespace MP_Structure
+
+// Toned structure workers.
+void MP_TaskStructureToneBlend(TaskFuncParams tp);
+void MP_TaskStructureToneDirect(TaskFuncParams tp);

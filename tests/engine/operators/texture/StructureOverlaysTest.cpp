@@ -24,6 +24,7 @@ struct FrameKey {
     int slot;      // first slot of the range
     int last;
     int layerRow;
+    int bpp = 3;   // the slot's picture format
 };
 const char* const kCloth = "MP_calcPixelStructureCloth";
 const char* const kLinen = "MP_calcPixelStructureLinen";
@@ -33,7 +34,8 @@ const char* const kPaper = "MP_calcPixelStructurePaper";
 const char* const kMetal = "MP_calcPixelStructureMetal";
 const char* const kWave = "MP_calcPixelStructureWave";
 const char* const kPuzzle = "MP_calcPixelStructurePuzzle";
-const FrameKey kKeys[] = {{kWave, 400, 403, 4},  {kPuzzle, 33, 39, 4},
+const char* const kTone = "MP_calcPixelStructureTone";
+const FrameKey kKeys[] = {{kTone, 140, 171, 8, 6},  {kWave, 400, 403, 4},  {kPuzzle, 33, 39, 4},
                           {kFilm, 300, 329, 2},  {kProj, 340, 345, 4},  {kVig, 240, 260, 4},
                           {kCloth, 4, 10, 4},    {kLinen, 46, 52, 4},   {kCrack, 11, 17, 4},
                           {kStone, 200, 227, 6}, {kPaper, 18, 24, 4},   {kMetal, 25, 31, 5}};
@@ -44,12 +46,14 @@ protected:
     {
         PaintingTest::SetUp();
         for (const FrameKey& k : kKeys)
-            MP_TestSetTexture(k.slot, 40, 36, 3, [](int x, int y, int c) { return (x * 29 + y * 53 + c * 71) % 256; });
+            MP_TestSetTexture(k.slot, 40, 36, k.bpp, [&](int x, int y, int c) {
+                return (x * 29 + y * 53 + c * 71) % 256 * (k.bpp == 6 ? 257 : 1);
+            });
     }
     void TearDown() override
     {
         for (const FrameKey& k : kKeys)
-            MP_TestSetTexture(k.slot, 0, 0, 3, [](int, int, int) { return 0; });
+            MP_TestSetTexture(k.slot, 0, 0, k.bpp, [](int, int, int) { return 0; });
         PaintingTest::TearDown();
     }
 
@@ -85,6 +89,12 @@ protected:
             p.p[2][0] = 0.5f;
             p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f;
             p.p[4][1] = 100.0f;
+        } else if (key == kTone) {
+            const float rows[7] = {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.1f, 0.1f};
+            for (int r = 0; r < 7; ++r)
+                p.p[r][0] = rows[r];
+            curveOne(p, 7);
+            p.p[8][1] = 100.0f;
         } else if (key == kWave) {
             p.p[1][0] = 0.5f;
             p.p[2][0] = 0.5f;
@@ -144,12 +154,12 @@ TEST_F(StructureFramesTest, EmptyOrOtherFormatSlotGivesMinusOneAndKeepsTheDestin
             if (variant == 0)
                 MP_TestSetTexture(k.slot, 0, 0, 3, [](int, int, int) { return 0; });
             else
-                MP_TestSetTexture(k.slot, 8, 8, 6, [](int, int, int) { return 30000; });
+                MP_TestSetTexture(k.slot, 8, 8, 9 - k.bpp, [](int, int, int) { return 100; });
             MP_Params p = defaults(k.key);
             if (variant == 2)
                 p.p[0][0] = 7.0f;  // held to the last slot, which is empty
             if (variant == 2)
-                MP_TestSetTexture(k.slot, 8, 8, 3, [](int, int, int) { return 100; });
+                MP_TestSetTexture(k.slot, 8, 8, k.bpp, [](int, int, int) { return 100; });
             int rc = 5;
             const Image out = cpu(k.key, src, p, w, h, &rc);
             EXPECT_EQ(rc, -1) << k.key << " variant " << variant;
@@ -325,6 +335,50 @@ TEST_F(StructureFramesTest, WaveAndPuzzleShading)
         ASSERT_NEAR(shaded[i], src[i] * B, 2.0f + src[i] * 1e-4f) << i;
 }
 
+TEST_F(StructureFramesTest, TonedStructure)
+{
+    const int w = 24, h = 18;
+    const Image src = textured(w, h, 11);
+    MP_Params p = defaults(kTone);
+    const float lr = p.lumr, lg = p.lumg, lb = p.lumb;
+    auto lum = [&](const std::uint16_t* q) { return (lr * q[0] + lg * q[1] + lb * q[2]) / 65535.0f; };
+    // Grey texture at the defaults: every luminance moves to (0.9 E + 0.05) x 0.999.
+    MP_TestSetTexture(140, 32, 32, 6, [](int, int, int) { return 30000; });
+    const Image grey = cpu(kTone, src, p, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float E = lum(px(src, w, x, y)) + 0.001f;
+            EXPECT_NEAR(lum(px(grey, w, x, y)), (0.9f * E + 0.05f) * 0.999f, 2e-3f) << x << "," << y;
+        }
+    // "Winkel" 45: the window 0.525 keeps the black corners of the turned texture out of view.
+    MP_Params turned = p;
+    turned.p[2][0] = 0.625f;
+    const Image at45 = cpu(kTone, src, turned, w, h);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(at45[i], grey[i], 2) << i;
+    // "Sättigung" +100 %, "Farbton" +120, full intensity, no shadow or light pull: pure green at
+    // the source's luminance.
+    const Image dark = makeImage(w, h, [&](int x, int y, std::uint16_t* q) {
+        q[0] = static_cast<std::uint16_t>(1000 + 700 * x);
+        q[1] = static_cast<std::uint16_t>(2000 + 900 * y);
+        q[2] = 9000;
+    });
+    MP_Params hue = p;
+    hue.p[1][0] = 1.0f;
+    hue.p[3][0] = 0.5f + 120.0f / 360.0f;
+    hue.p[4][0] = 1.0f;
+    hue.p[5][0] = hue.p[6][0] = 0.0f;
+    const Image green = cpu(kTone, dark, hue, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint16_t* o = px(green, w, x, y);
+            const float K = lum(px(dark, w, x, y));
+            EXPECT_LE(o[0], 70) << x << "," << y;
+            EXPECT_LE(o[2], 70) << x << "," << y;
+            EXPECT_NEAR(o[1], (K / lg + 0.001f) * 0.999f * 65535.0f, 40.0f) << x << "," << y;
+        }
+}
+
 TEST_F(StructureFramesTest, BlendWorkersInPlaceWorkersAndAbort)
 {
     const int w = 37, h = 150;
@@ -334,8 +388,8 @@ TEST_F(StructureFramesTest, BlendWorkersInPlaceWorkersAndAbort)
             MP_Params p = defaults(k.key);
             p.p[1][0] = strength;
             p.p[0][0] = 0.3f;
-            MP_TestSetTexture(MP_Structure::MP_StructSlotIndex(0.3f, k.slot, k.last), 33, 21, 3,
-                              [](int x, int y, int c) { return (x * 13 + y * 7 + c * 50) % 256; });
+            MP_TestSetTexture(MP_Structure::MP_StructSlotIndex(0.3f, k.slot, k.last), 33, 21, k.bpp,
+                              [&](int x, int y, int c) { return (x * 13 + y * 7 + c * 50) % 256 * (k.bpp == 6 ? 257 : 1); });
             MP_SettingsSetWorkersAndScreen(1, 1920, 1080);
             const Image one = cpu(k.key, src, p, w, h);
             MP_SettingsSetWorkersAndScreen(7, 1920, 1080);
@@ -357,7 +411,7 @@ TEST_F(StructureFramesTest, BlendWorkersInPlaceWorkersAndAbort)
             MP_UI_SetAbort(0);
             EXPECT_EQ(rc, 0);
             EXPECT_EQ(aborted, Image(src.size(), 0x5a5a)) << k.key;
-            MP_TestSetTexture(MP_Structure::MP_StructSlotIndex(0.3f, k.slot, k.last), 0, 0, 3,
+            MP_TestSetTexture(MP_Structure::MP_StructSlotIndex(0.3f, k.slot, k.last), 0, 0, k.bpp,
                               [](int, int, int) { return 0; });
         }
 }
