@@ -202,7 +202,9 @@ void MP_CalcCurveTable(float x)
 void MP_TaskSplineLUTRow1(TaskFuncParams tp) { splineRowTask(tp, 1); }
 void MP_TaskSplineLUTRow2(TaskFuncParams tp) { splineRowTask(tp, 2); }
 void MP_TaskSplineLUTRow3(TaskFuncParams tp) { splineRowTask(tp, 3); }
+void MP_TaskSplineLUTRow5(TaskFuncParams tp) { splineRowTask(tp, 5); }
 void MP_TaskSplineLUTRow6(TaskFuncParams tp) { splineRowTask(tp, 6); }
+void MP_TaskSplineLUTRow7(TaskFuncParams tp) { splineRowTask(tp, 7); }
 
 void MP_TaskSineLUT(TaskFuncParams tp)
 {

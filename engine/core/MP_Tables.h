@@ -28,11 +28,13 @@ void MP_CalcCurveTable(float x);
 void MP_TaskInvPowTable(TaskFuncParams tp);
 void MP_TaskPowTable(TaskFuncParams tp);
 void MP_TaskCurveTable(TaskFuncParams tp);
-// MP_SplineTable from the spline of row 1, 2, 3 or 6 of the task's record.
+// MP_SplineTable from the spline of row 1, 2, 3, 5, 6 or 7 of the task's record.
 void MP_TaskSplineLUTRow1(TaskFuncParams tp);
 void MP_TaskSplineLUTRow2(TaskFuncParams tp);
 void MP_TaskSplineLUTRow3(TaskFuncParams tp);
+void MP_TaskSplineLUTRow5(TaskFuncParams tp);
 void MP_TaskSplineLUTRow6(TaskFuncParams tp);
+void MP_TaskSplineLUTRow7(TaskFuncParams tp);
 // MP_WorkTable[i] = sin(i x q x 2 x pi).
 void MP_TaskSineLUT(TaskFuncParams tp);
 // MP_WorkTable[i] = (i x q)^e. The task's job block starts with an MP_PowLUTJob holding e.

@@ -204,6 +204,20 @@ struct MP_JobBlock {
     float rainbow_inner2, rainbow_outer2;  // Ri², Ro²
     float rainbow_width;                   // band half-width w
     float rainbow_left, rainbow_right;     // cuts lc, rc
+    // Structure overlays (engine/operators/texture/MP_Structure*): src, dst (the output), opacity,
+    // blend_type, texture, texture_width and texture_height above are the frame's fields.
+    float struct_strength;       // I (film frame), a (projection), d (vignette)
+    float struct_shape;          // c (projection), e (vignette)
+    float struct_mirror;         // q (projection)
+    float struct_pos_x, struct_pos_y;  // vignette position, stone tiling offset
+    float struct_scale;          // materials: tiling factor A
+    float struct_emboss;         // materials: emboss g (metal e)
+    float struct_shift;          // materials: displacement in pixels
+    float struct_tint[3];        // paper: tint over its strongest channel
+    float struct_light_x, struct_light_y;  // metal: light direction
+    const std::uint16_t* struct_texture16;  // stone, toned structure: the turned 16-bit picture
+    float struct_window;         // toned structure: window Z (hue_shift, sat_shift above: H, S)
+    float struct_shadow, struct_highlight;  // toned structure: Ls, Lh
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
