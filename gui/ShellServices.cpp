@@ -4,6 +4,7 @@
 #include "gui/HDRSlider.h"
 #include "gui/HelperServices.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <algorithm>
@@ -539,3 +540,31 @@ bool IShellServices::isAddonActive(int) const { return false; }
 
 QString IShellServices::getUserFolder() const { return Helper::PerUserFolder(); }
 // ---- end of add-ons -----------------------------------------------------------------------------
+
+namespace {
+QString lastFileFilterFile()
+{
+    return Helper::PerUserFolder() + QStringLiteral("lastfilefilter.ini");
+}
+} // namespace
+
+QString IShellServices::loadLastFileFilter() const
+{
+    // QSettings would create the file on a first start; only an existing one is read.
+    if (!QFileInfo::exists(lastFileFilterFile()))
+        return QString();
+    QSettings settings(lastFileFilterFile(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("FileFilter")).toString();
+}
+
+bool IShellServices::saveLastFileFilter(const QString &filter)
+{
+    QSettings settings(lastFileFilterFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("FileFilter"), filter);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        std::fprintf(stderr, "lastfilefilter.ini: %s could not be written\n", qPrintable(lastFileFilterFile()));
+        return false;
+    }
+    return true;
+}

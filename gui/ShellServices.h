@@ -185,6 +185,18 @@ public:
     // thread; the two-argument form reads it itself (GUI thread only).
     static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview);
     static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance);
+    // Read an image file into a caller's buffer of width x height pixels. Result codes: 0 loaded,
+    // -1 unreadable or not convertible (buffer untouched), -2 no buffer, -7 a size below 1, -8
+    // empty path. The RGB16 loader rescales only when the size differs and reports the file's own
+    // size through the non-null pointers; the Grey16 loader always rescales and stores
+    // (R + G + B) / 3. GUI thread only.
+    int loadImageToBuffer(const QString &path, int width, int height, uint16_t *buffer, int *loadedWidth,
+                          int *loadedHeight, bool showProgress);
+    int loadImageToGrey16Buffer(const QString &path, int width, int height, uint16_t *buffer);
+    // The filter entry last chosen in an image open dialog ("lastfilefilter.ini", key
+    // "FileFilter"); reading never creates the file.
+    QString loadLastFileFilter() const;
+    bool saveLastFileFilter(const QString &filter);
 
     // The project's block-transform flags for side files.
     int getSaveMode() const { return m_iSaveMode; }
