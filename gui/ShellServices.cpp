@@ -4,6 +4,7 @@
 #include "gui/HDRSlider.h"
 #include "gui/HelperServices.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
@@ -457,6 +458,14 @@ HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()
 bool HDROptionsWindow::isMultithreadCompression() const
 {
     return m_pMultithreadCompressionCheckBox && m_pMultithreadCompressionCheckBox->isChecked();
+}
+
+QString HDROptionsWindow::getPath(int index) const
+{
+    if (index < 0 || index >= 5 || m_strDefaultPaths[index].isEmpty())
+        return QString();
+    const QString &path = m_strDefaultPaths[index];
+    return QFileInfo(path).isDir() ? path : QDir::currentPath();
 }
 
 HDROptionsWindow::~HDROptionsWindow()

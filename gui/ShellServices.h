@@ -324,6 +324,15 @@ public:
     // "alle Prozessorkerne nutzen": side files are compressed in slices on every engine worker.
     QCheckBox *m_pMultithreadCompressionCheckBox = nullptr;
     bool isMultithreadCompression() const;
+
+    // ---- Default folders (0 projects, 1 series, 2 single images, 3 results, 4 presets) ----
+    QString m_strDefaultPaths[5];
+    // The field's text; the current directory when it names a folder that does not exist; an
+    // empty field stays empty.
+    QString getPath(int index) const;
+    QString getSeriesPath() const { return getPath(1); }
+    QString getSinglePath() const { return getPath(2); }
+    QString getPresetsPath() const { return getPath(4); }
 private:
     // The sliders normalised, updated on the GUI thread whenever one of them changes.
     void takeLuminanceWeights();
