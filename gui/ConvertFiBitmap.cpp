@@ -164,11 +164,11 @@ void scanFloatRange(SConvertJob &job, unsigned channels, unsigned used)
 
 } // namespace
 
-void ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engineTransfer)
+bool ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engineTransfer)
 {
     if (!bitmap || !destination || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) == 0 ||
         FreeImage_GetHeight(bitmap) == 0)
-        return;
+        return false;
     const bool onGuiThread = QCoreApplication::instance() &&
                              QCoreApplication::instance()->thread() == QThread::currentThread();
     // The task pool belongs to the GUI thread; elsewhere the rows run here.
@@ -240,4 +240,5 @@ void ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engine
     // they start.
     if (onGuiThread && g_pOptionsWindow)
         g_pOptionsWindow->applyLuminanceWeights();
+    return run;
 }

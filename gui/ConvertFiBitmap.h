@@ -10,7 +10,7 @@ struct FIBITMAP;
 // task pool, from the GUI thread only; without, everything runs on the calling thread, so loader
 // threads may use it. 8-bit channels become v x 256; float pictures are
 // stretched from their own range (negative and non-finite samples become 0 in the bitmap itself).
-// Types without a rule (32-bit integer, double, complex) leave the destination as it was. The
-// bitmap stays with the caller. On the GUI thread the options' luminance weights are applied
-// again afterwards.
-void ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engineTransfer);
+// Types without a rule (32-bit integer, double, complex), a bitmap without pixels or a failed
+// conversion leave the destination as it was and return false. The bitmap stays with the caller.
+// On the GUI thread the options' luminance weights are applied again afterwards.
+bool ConvertFiBitmapToRGB48(FIBITMAP *bitmap, uint16_t *destination, bool engineTransfer);

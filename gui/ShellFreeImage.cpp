@@ -1,16 +1,20 @@
 #include "gui/ShellServices.h"
 
+#include "engine/core/HDRProgressThread.h"
 #include "engine/image/MP_ImageStatistics.h"
 #include "gui/ConvertFiBitmap.h"
 #include "gui/OutOfProcessDecode.h"
 
 #include <FreeImage.h>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <new>
 
 // Files come from outside and FreeImage cannot be trusted with them: the decoder program reads
 // them, and a crash or hang there makes the file unreadable, nothing more.
@@ -62,13 +66,15 @@ FIBITMAP *IShellServices::rotateByExifOrientation(FIBITMAP *bitmap)
         const char *text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
         orientation = QString::fromLatin1(text ? text : "");
     }
+    // FreeImage_Rotate turns counter-clockwise for positive angles: "right side, top" needs a
+    // clockwise quarter turn to stand upright, "left side, bottom" a counter-clockwise one.
     double angle = 0.0;
     if (orientation.contains(QLatin1String("bottom, right side")))
         angle = 180.0;
     else if (orientation.contains(QLatin1String("left side, bottom")))
-        angle = -90.0;
-    else if (orientation.contains(QLatin1String("right side, top")))
         angle = 90.0;
+    else if (orientation.contains(QLatin1String("right side, top")))
+        angle = -90.0;
     if (std::fabs(angle) <= 0.01)
         return bitmap;
     FIBITMAP *rotated = FreeImage_Rotate(bitmap, angle, nullptr);
@@ -139,4 +145,101 @@ FIBITMAP *IShellServices::LoadImageToFiBitmap(const QString &path, float *previe
 {
     const bool measure = g_pRAWDevelopmentWindow && g_pRAWDevelopmentWindow->m_pRAWjpgprvlumCheckBox->isChecked();
     return LoadImageToFiBitmap(path, previewLuminance, measure);
+}
+
+namespace {
+
+int checkBufferRequest(const QString &path, int width, int height, const uint16_t *buffer)
+{
+    if (!buffer)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    if (path.isEmpty())
+        return -8;
+    return 0;
+}
+
+// A progress window of one step for a single picture; null without progress.
+std::unique_ptr<HDRProgressThread> startLoadProgress(bool show)
+{
+    if (!show)
+        return nullptr;
+    auto progress = std::make_unique<HDRProgressThread>(1, 0);
+    HDRProgressThread::announceStep(1, false);
+    HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"));
+    HDRProgressThread::reportProgress(1, 0.0f);
+    return progress;
+}
+
+void report(const std::unique_ptr<HDRProgressThread> &progress, float fraction)
+{
+    if (progress)
+        HDRProgressThread::reportProgress(1, fraction);
+}
+
+} // namespace
+
+int IShellServices::loadImageToBuffer(const QString &path, int width, int height, uint16_t *buffer,
+                                      int *loadedWidth, int *loadedHeight, bool showProgress)
+{
+    if (const int code = checkBufferRequest(path, width, height, buffer))
+        return code;
+    auto progress = startLoadProgress(showProgress);
+    FIBITMAP *bitmap = LoadImageToFiBitmap(path, nullptr);
+    report(progress, 0.7f);
+    int result = -1;
+    if (bitmap) {
+        const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+        if (loadedWidth)
+            *loadedWidth = w;
+        if (loadedHeight)
+            *loadedHeight = h;
+        if (w == width && h == height) {
+            result = ConvertFiBitmapToRGB48(bitmap, buffer, true) ? 0 : -1;
+        } else {
+            // A failed rescale (memory, odd type) must not pass for a loaded picture.
+            FIBITMAP *scaled = FreeImage_Rescale(bitmap, width, height, FREE_IMAGE_FILTER(4));
+            report(progress, 0.9f);
+            if (scaled) {
+                result = ConvertFiBitmapToRGB48(scaled, buffer, true) ? 0 : -1;
+                FreeImage_Unload(scaled);
+            }
+        }
+        report(progress, 0.99f);
+        FreeImage_Unload(bitmap);
+    }
+    report(progress, 1.0f);
+    return result;
+}
+
+int IShellServices::loadImageToGrey16Buffer(const QString &path, int width, int height, uint16_t *buffer)
+{
+    if (const int code = checkBufferRequest(path, width, height, buffer))
+        return code;
+    const size_t pixels = size_t(width) * size_t(height);
+    std::unique_ptr<uint16_t[]> scratch(new (std::nothrow) uint16_t[pixels * 3]);
+    auto progress = startLoadProgress(true);
+    FIBITMAP *bitmap = LoadImageToFiBitmap(path, nullptr);
+    report(progress, 0.7f);
+    int result = -1;
+    if (bitmap && scratch) {
+        FIBITMAP *scaled = FreeImage_Rescale(bitmap, width, height, FREE_IMAGE_FILTER(4));
+        report(progress, 0.9f);
+        const bool converted = scaled && ConvertFiBitmapToRGB48(scaled, scratch.get(), true);
+        report(progress, 0.97f);
+        if (scaled)
+            FreeImage_Unload(scaled);
+        if (converted) {
+            const uint16_t *rgb = scratch.get();
+            for (size_t i = 0; i < pixels; ++i, rgb += 3)
+                buffer[i] = uint16_t((unsigned(rgb[0]) + rgb[1] + rgb[2]) / 3);
+            result = 0;
+        }
+        report(progress, 0.99f);
+    }
+    if (bitmap)
+        FreeImage_Unload(bitmap);
+    report(progress, 1.0f);
+    return result;
 }

@@ -4,6 +4,8 @@
 #include "gui/HDRSlider.h"
 #include "gui/HelperServices.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <algorithm>
@@ -458,6 +460,14 @@ bool HDROptionsWindow::isMultithreadCompression() const
     return m_pMultithreadCompressionCheckBox && m_pMultithreadCompressionCheckBox->isChecked();
 }
 
+QString HDROptionsWindow::getPath(int index) const
+{
+    if (index < 0 || index >= 5 || m_strDefaultPaths[index].isEmpty())
+        return QString();
+    const QString &path = m_strDefaultPaths[index];
+    return QFileInfo(path).isDir() ? path : QDir::currentPath();
+}
+
 HDROptionsWindow::~HDROptionsWindow()
 {
     if (g_pOptionsWindow == this)
@@ -539,3 +549,31 @@ bool IShellServices::isAddonActive(int) const { return false; }
 
 QString IShellServices::getUserFolder() const { return Helper::PerUserFolder(); }
 // ---- end of add-ons -----------------------------------------------------------------------------
+
+namespace {
+QString lastFileFilterFile()
+{
+    return Helper::PerUserFolder() + QStringLiteral("lastfilefilter.ini");
+}
+} // namespace
+
+QString IShellServices::loadLastFileFilter() const
+{
+    // QSettings would create the file on a first start; only an existing one is read.
+    if (!QFileInfo::exists(lastFileFilterFile()))
+        return QString();
+    QSettings settings(lastFileFilterFile(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("FileFilter")).toString();
+}
+
+bool IShellServices::saveLastFileFilter(const QString &filter)
+{
+    QSettings settings(lastFileFilterFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("FileFilter"), filter);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        std::fprintf(stderr, "lastfilefilter.ini: %s could not be written\n", qPrintable(lastFileFilterFile()));
+        return false;
+    }
+    return true;
+}

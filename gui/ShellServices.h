@@ -185,6 +185,18 @@ public:
     // thread; the two-argument form reads it itself (GUI thread only).
     static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance, bool measureRawPreview);
     static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *previewLuminance);
+    // Read an image file into a caller's buffer of width x height pixels. Result codes: 0 loaded,
+    // -1 unreadable or not convertible (buffer untouched), -2 no buffer, -7 a size below 1, -8
+    // empty path. The RGB16 loader rescales only when the size differs and reports the file's own
+    // size through the non-null pointers; the Grey16 loader always rescales and stores
+    // (R + G + B) / 3. GUI thread only.
+    int loadImageToBuffer(const QString &path, int width, int height, uint16_t *buffer, int *loadedWidth,
+                          int *loadedHeight, bool showProgress);
+    int loadImageToGrey16Buffer(const QString &path, int width, int height, uint16_t *buffer);
+    // The filter entry last chosen in an image open dialog ("lastfilefilter.ini", key
+    // "FileFilter"); reading never creates the file.
+    QString loadLastFileFilter() const;
+    bool saveLastFileFilter(const QString &filter);
 
     // The project's block-transform flags for side files.
     int getSaveMode() const { return m_iSaveMode; }
@@ -312,6 +324,15 @@ public:
     // "alle Prozessorkerne nutzen": side files are compressed in slices on every engine worker.
     QCheckBox *m_pMultithreadCompressionCheckBox = nullptr;
     bool isMultithreadCompression() const;
+
+    // ---- Default folders (0 projects, 1 series, 2 single images, 3 results, 4 presets) ----
+    QString m_strDefaultPaths[5];
+    // The field's text; the current directory when it names a folder that does not exist; an
+    // empty field stays empty.
+    QString getPath(int index) const;
+    QString getSeriesPath() const { return getPath(1); }
+    QString getSinglePath() const { return getPath(2); }
+    QString getPresetsPath() const { return getPath(4); }
 private:
     // The sliders normalised, updated on the GUI thread whenever one of them changes.
     void takeLuminanceWeights();

@@ -366,6 +366,9 @@ public slots:
     void OnCompareWindowAct();
     void exit();
     void postProcessing();
+    // Delay of a progress window in ms: 500 while the working picture fits the megapixel budget,
+    // 0 (shown at once) above it and without a series.
+    int getProgressDelay() const;
     void resetWindowState();
     void properties();
     void resetInterfaceSettings();

@@ -8,6 +8,7 @@
 #include "gui/ShellServices.h"
 
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 #include <QtWidgets/QDockWidget>
 
 class HDRPresetsDockWidget : public HDRDockWidget, public IPresetsDockSurface, public IProject {
@@ -25,6 +26,8 @@ public:
     void LoadProject(QSettings *settings, const QString &folder) override;
 
     QStringList m_RecordedCalls;
+    // Draws one preset thumbnail per tick (20 ms); paused while the result is being computed.
+    QTimer m_PreviewTimer;
 
 signals:
     void combineClicked();

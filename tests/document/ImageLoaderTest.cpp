@@ -232,14 +232,20 @@ TEST_F(Loader, JpegIsTurnedOnce)
     }
 }
 
-// The turn follows the EXIF orientation text; the box is read on the GUI thread only.
+// The turn follows the EXIF orientation text and stands the picture upright; the box is read on
+// the GUI thread only. The stored 4 x 2 picture has its bright pixel bottom-right.
 TEST_F(Loader, AutoRotationByOrientationTag)
 {
     struct Case {
         uint16_t orientation;
-        unsigned width;
-        bool topLeftBright;
-    } cases[] = {{1, 4, false}, {3, 4, true}, {6, 2, false}, {8, 2, false}};
+        unsigned width, height;
+        unsigned brightX, brightY; // top-down position after the turn
+    } cases[] = {
+        {1, 4, 2, 3, 1}, // "top, left side": unchanged
+        {3, 4, 2, 0, 0}, // half turn
+        {6, 2, 4, 0, 3}, // clockwise quarter turn
+        {8, 2, 4, 1, 0}, // counter-clockwise quarter turn
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.orientation);
         FIBITMAP *b = FreeImage_Allocate(4, 2, 24);
@@ -261,9 +267,98 @@ TEST_F(Loader, AutoRotationByOrientationTag)
         windows.raw->m_pOrientationCheckBox->setChecked(true);
         SBitmap turned(IShellServices::autoRotateFromExif(same.release()));
         ASSERT_TRUE(turned.p);
-        EXPECT_EQ(FreeImage_GetWidth(turned.p), c.width);
-        const BYTE topLeft = FreeImage_GetScanLine(turned.p, int(FreeImage_GetHeight(turned.p)) - 1)[FI_RGBA_RED];
-        EXPECT_EQ(topLeft == 255, c.topLeftBright);
+        if (c.orientation == 1)
+            EXPECT_EQ(turned.p, b);
+        ASSERT_EQ(FreeImage_GetWidth(turned.p), c.width);
+        ASSERT_EQ(FreeImage_GetHeight(turned.p), c.height);
+        const unsigned bpp = FreeImage_GetBPP(turned.p) / 8;
+        for (unsigned y = 0; y < c.height; ++y) {
+            const BYTE *row = FreeImage_GetScanLine(turned.p, int(c.height - 1 - y));
+            for (unsigned x = 0; x < c.width; ++x)
+                EXPECT_EQ(row[x * bpp + FI_RGBA_RED] > 128, x == c.brightX && y == c.brightY) << x << "," << y;
+        }
     }
     EXPECT_EQ(IShellServices::autoRotateFromExif(nullptr), nullptr);
+}
+
+// The buffer loaders check their arguments in a fixed order: buffer, size, path.
+TEST_F(Loader, BufferLoaderArgumentCodes)
+{
+    IShellServices &shell = *windows.main;
+    std::vector<uint16_t> buffer(size_t(W) * H * 3);
+    struct Case {
+        bool buffer;
+        int width;
+        QString path;
+        int code;
+    } cases[] = {
+        {false, 0, QString(), -2},
+        {true, 0, QString(), -7},
+        {true, W, QString(), -8},
+        {true, W, dir.Path(QStringLiteral("fehlt.png")), -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        uint16_t *b = c.buffer ? buffer.data() : nullptr;
+        EXPECT_EQ(shell.loadImageToBuffer(c.path, c.width, H, b, nullptr, nullptr, false), c.code);
+        EXPECT_EQ(shell.loadImageToGrey16Buffer(c.path, c.width, H, b), c.code);
+    }
+}
+
+// A picture of the requested size is converted as it is; another size is rescaled, and the
+// file's own size is reported. The grey loader stores the channel mean.
+TEST_F(Loader, BufferLoadersConvertAndRescale)
+{
+    IShellServices &shell = *windows.main;
+    const QString path = dir.Path(QStringLiteral("Größe mit Blank.png"));
+    ASSERT_TRUE(saveThroughFreeImage(path, FIF_PNG, FIT_RGB16, 0, pattern));
+    SBitmap direct(FreeImage_Load(FIF_PNG, QFile::encodeName(path).constData(), 0));
+    const auto expected = convert(direct.p);
+
+    std::vector<uint16_t> rgb(size_t(W) * H * 3);
+    int lw = 0, lh = 0;
+    ASSERT_EQ(shell.loadImageToBuffer(path, W, H, rgb.data(), &lw, &lh, true), 0);
+    EXPECT_EQ(lw, W);
+    EXPECT_EQ(lh, H);
+    EXPECT_EQ(rgb, expected);
+
+    std::vector<uint16_t> small(size_t(W / 2) * (H / 2) * 3, 7);
+    lw = lh = 0;
+    ASSERT_EQ(shell.loadImageToBuffer(path, W / 2, H / 2, small.data(), &lw, &lh, false), 0);
+    EXPECT_EQ(lw, W);
+    EXPECT_EQ(lh, H);
+    EXPECT_NE(small, std::vector<uint16_t>(small.size(), 7));
+
+    std::vector<uint16_t> grey(size_t(W) * H);
+    ASSERT_EQ(shell.loadImageToGrey16Buffer(path, W, H, grey.data()), 0);
+    for (size_t i = 0; i < grey.size(); i += 97) {
+        const int mean = (int(expected[i * 3]) + expected[i * 3 + 1] + expected[i * 3 + 2]) / 3;
+        EXPECT_NEAR(grey[i], mean, 2) << i;
+    }
+}
+
+// A truncated file and a picture type without a conversion rule fail and leave the caller's
+// buffer as it was, at the file's size and at another one.
+TEST_F(Loader, BufferLoadersFailWithoutTouchingTheBuffer)
+{
+    IShellServices &shell = *windows.main;
+    ASSERT_TRUE(Fixture::WriteTiffRGB(dir.Path(QStringLiteral("kurz.tif")), W, H, 16, pattern, exif));
+    const QByteArray tiff = Fixture::ReadFile(dir.Path(QStringLiteral("kurz.tif")));
+    ASSERT_TRUE(Fixture::WriteFile(dir.Path(QStringLiteral("kurz.tif")), tiff.left(60)));
+    {
+        SBitmap ints(FreeImage_AllocateT(FIT_UINT32, W, H));
+        ASSERT_TRUE(FreeImage_Save(FIF_TIFF, ints.p, QFile::encodeName(dir.Path(QStringLiteral("ganz.tif"))).constData(), 0));
+    }
+    for (const char *name : {"kurz.tif", "ganz.tif"}) {
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(std::string(name) + " /" + std::to_string(scale));
+            const int w = W / scale, h = H / scale;
+            std::vector<uint16_t> rgb(size_t(w) * h * 3, 1234);
+            EXPECT_EQ(shell.loadImageToBuffer(dir.Path(QString::fromUtf8(name)), w, h, rgb.data(), nullptr, nullptr, false), -1);
+            EXPECT_EQ(rgb, std::vector<uint16_t>(rgb.size(), 1234));
+            std::vector<uint16_t> grey(size_t(w) * h, 4321);
+            EXPECT_EQ(shell.loadImageToGrey16Buffer(dir.Path(QString::fromUtf8(name)), w, h, grey.data()), -1);
+            EXPECT_EQ(grey, std::vector<uint16_t>(grey.size(), 4321));
+        }
+    }
 }

@@ -320,3 +320,15 @@ TEST_F(CollapsibleTest, UnwritableStateIsReported)
     ASSERT_TRUE(QDir(file).removeRecursively());
     EXPECT_TRUE(m_pMain->setCollapsibleState(QStringLiteral("PostProcessingDock/Radar"), false));
 }
+
+// The open dialog's filter memory: a first start reads nothing and creates no file.
+TEST_F(CollapsibleTest, LastFileFilterIsReadWithoutCreatingTheFile)
+{
+    const QString file = Helper::PerUserFolder() + QStringLiteral("lastfilefilter.ini");
+    QFile::remove(file);
+    EXPECT_TRUE(m_pMain->loadLastFileFilter().isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(m_pMain->saveLastFileFilter(QStringLiteral("TIFF (*.tif *.tiff)")));
+    EXPECT_EQ(m_pMain->loadLastFileFilter(), QStringLiteral("TIFF (*.tif *.tiff)"));
+    QFile::remove(file);
+}

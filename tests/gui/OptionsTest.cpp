@@ -142,3 +142,19 @@ TEST_F(OptionsFixture, PreviewModeFollowsTheBatchFlag)
 }
 
 } // namespace
+
+// Default folders: an existing one as given, a vanished one falls back to the current directory,
+// an empty one stays empty.
+TEST(OptionsPaths, DefaultFoldersFallBackToTheCurrentDirectory)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.path() + QStringLiteral("/Einzelbilder mit Ümlaut");
+    ASSERT_TRUE(QDir().mkpath(existing));
+    HDROptionsWindow options;
+    options.m_strDefaultPaths[1] = existing;
+    options.m_strDefaultPaths[2] = dir.path() + QStringLiteral("/weg");
+    EXPECT_EQ(options.getSeriesPath(), existing);
+    EXPECT_EQ(options.getSinglePath(), QDir::currentPath());
+    EXPECT_TRUE(options.getPresetsPath().isEmpty());
+    EXPECT_TRUE(options.getPath(5).isEmpty());
+}
