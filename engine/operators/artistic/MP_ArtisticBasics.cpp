@@ -31,29 +31,6 @@ constexpr float kQ = 65537.0f / 4294967296.0f;
 
 inline const MP_JobBlock& jobOf(const TaskFuncParams& tp) { return *static_cast<const MP_JobBlock*>(tp.job); }
 
-bool validCall(int width, int height, const unsigned short* src, const unsigned short* dst, const MP_Params* params,
-               int& result)
-{
-    if (!src || !dst || !params) {
-        result = MP_ZEROPOINTER;
-        return false;
-    }
-    if (width <= 0 || height <= 0) {
-        result = MP_BADSIZE;
-        return false;
-    }
-    return true;
-}
-
-// Blend type and opacity of layer row `row` into the job block; true when the finish is needed
-// (call after the geometry preparation).
-bool layerOf(MP_JobBlock& j, const MP_Params* params, int row)
-{
-    j.blend_type = MP_GetLayerType(params->p[row][0]);
-    j.opacity = MP_clamp01(MP_GetLayerOpacity(params->p[row][1]));
-    return MP_NeedsLayerBlend(j.blend_type, j.opacity, params);
-}
-
 void reportFraction(float f)
 {
     MP_ReportProgress(MP_CurrentProgressStep, MP_CurrentProgressOffset + MP_CurrentProgressRange * f);
@@ -248,7 +225,7 @@ int MP_calcPixelUnderWater(int width, int height, unsigned short* src, unsigned 
                            MP_Params* params)
 {
     int result = MP_SUCCESS;
-    if (!validCall(width, height, src, dst, params, result))
+    if (!MP_Artistic::MP_ValidCall(width, height, src, dst, params, result))
         return result;
     MP_MT_PrepareGeometrySets(width, height, 2, params);
     MP_JobBlock& j = g_job;
@@ -256,7 +233,7 @@ int MP_calcPixelUnderWater(int width, int height, unsigned short* src, unsigned 
     j.width = width;
     j.height = height;
     j.depth = MP_clamp01(params->p[0][0]);
-    const bool finish = layerOf(j, params, 1);
+    const bool finish = MP_Artistic::MP_SetLayerRow(j, params, 1);
     j.params = params;
     j.src = src;
     j.dst = dst;
@@ -268,7 +245,7 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* src, unsigned 
                            MP_Params* params)
 {
     int result = MP_SUCCESS;
-    if (!validCall(width, height, src, dst, params, result))
+    if (!MP_Artistic::MP_ValidCall(width, height, src, dst, params, result))
         return result;
     MP_JobBlock& j = g_job;
     j = MP_JobBlock{};
@@ -283,7 +260,7 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* src, unsigned 
     j.line_g = MP_clamp01(params->p[4][3]) + 0.001f;
     j.line_b = MP_clamp01(params->p[4][4]) + 0.001f;
     MP_MT_PrepareGeometrySets(width, height, 6, params);
-    const bool finish = layerOf(j, params, 5);
+    const bool finish = MP_Artistic::MP_SetLayerRow(j, params, 5);
     j.params = params;
     j.src = src;
     j.dst = dst;
@@ -294,14 +271,14 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short* src, unsigned 
 int MP_calcPixelC64(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {
     int result = MP_SUCCESS;
-    if (!validCall(width, height, src, dst, params, result))
+    if (!MP_Artistic::MP_ValidCall(width, height, src, dst, params, result))
         return result;
     MP_MT_PrepareGeometrySets(width, height, 2, params);
     MP_JobBlock& j = g_job;
     j = MP_JobBlock{};
     j.width = width;
     j.height = height;
-    const bool finish = layerOf(j, params, 1);
+    const bool finish = MP_Artistic::MP_SetLayerRow(j, params, 1);
     j.params = params;
     j.src = src;
     j.dst = dst;
@@ -348,7 +325,7 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* src, unsigned
                             MP_Params* params)
 {
     int result = MP_SUCCESS;
-    if (!validCall(width, height, src, dst, params, result))
+    if (!MP_Artistic::MP_ValidCall(width, height, src, dst, params, result))
         return result;
     const int N = static_cast<int>(MP_clamp01(params->p[0][0]) * 13.0f + 3.05f + 0.001f);
     float twist = ((1.0f - MP_clamp01(params->p[1][0])) - 0.5f) * 0.0007f / params->previewscalingfactor;
@@ -405,7 +382,7 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short* src, unsigned
     }
     if (!MP_UI_GetAbort()) {
         MP_MT_PrepareGeometrySets(width, height, 6, params);
-        if (layerOf(j, params, 5)) {
+        if (MP_Artistic::MP_SetLayerRow(j, params, 5)) {
             j.src = src;
             j.aux = A;
             j.dst = dst;

@@ -18,6 +18,15 @@
 
 namespace MP_Artistic {
 
+// The drivers' argument check: MP_ZEROPOINTER for a missing buffer or record, MP_BADSIZE for an
+// empty picture (into `result`); true when the driver has work to do.
+bool MP_ValidCall(int width, int height, const unsigned short* src, const unsigned short* dst,
+                  const MP_Params* params, int& result);
+
+// Blend type and opacity of layer row `row` into the job block; true when the finish is needed
+// (call after the geometry preparation).
+bool MP_SetLayerRow(MP_Operators::MP_JobBlock& j, const MP_Params* params, int row);
+
 // The finish of pixel (x, y) at index `at` (pixels from the image start) of the job block:
 // outside the selection the base through the conversion, inside the layer result of
 // effect(S) mixed by the area opacity.

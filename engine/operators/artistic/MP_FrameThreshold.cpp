@@ -31,27 +31,6 @@ inline const MP_JobBlock& jobOf(const TaskFuncParams& tp) { return *static_cast<
 
 inline std::uint16_t plainStore(float v) { return static_cast<std::uint16_t>(MP_TruncToInt(v * 65535.0f, 0, 65535)); }
 
-bool validCall(int width, int height, const unsigned short* src, const unsigned short* dst, const MP_Params* params,
-               int& result)
-{
-    if (!src || !dst || !params) {
-        result = MP_ZEROPOINTER;
-        return false;
-    }
-    if (width <= 0 || height <= 0) {
-        result = MP_BADSIZE;
-        return false;
-    }
-    return true;
-}
-
-bool layerOf(MP_JobBlock& j, const MP_Params* params, int row)
-{
-    j.blend_type = MP_GetLayerType(params->p[row][0]);
-    j.opacity = MP_clamp01(MP_GetLayerOpacity(params->p[row][1]));
-    return MP_NeedsLayerBlend(j.blend_type, j.opacity, params);
-}
-
 void runRows(MP_TaskFunc fn, MP_JobBlock& j, MP_Params* params, int height, int every)
 {
     TaskFuncParams tp = MP_Operators::MP_JobTask(&j, params);
@@ -290,7 +269,7 @@ void MP_TaskColorSolarizeBlendRow(TaskFuncParams tp)
 int MP_calcPixelBorder(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {
     int result = MP_SUCCESS;
-    if (!validCall(width, height, src, dst, params, result))
+    if (!MP_Artistic::MP_ValidCall(width, height, src, dst, params, result))
         return result;
     MP_MT_PrepareGeometrySets(width, height, 4, params);
     MP_JobBlock& j = g_job;
@@ -307,7 +286,7 @@ int MP_calcPixelBorder(int width, int height, unsigned short* src, unsigned shor
     j.params = params;
     j.src = src;
     j.dst = dst;
-    runRows(layerOf(j, params, 3) ? MP_TaskBorderBlendRow : MP_TaskBorderRow, j, params, height, 8);
+    runRows(MP_Artistic::MP_SetLayerRow(j, params, 3) ? MP_TaskBorderBlendRow : MP_TaskBorderRow, j, params, height, 8);
     return MP_SUCCESS;
 }
 
@@ -315,7 +294,7 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* src, unsigned 
                            MP_Params* params)
 {
     int result = MP_SUCCESS;
-    if (!validCall(width, height, src, dst, params, result))
+    if (!MP_Artistic::MP_ValidCall(width, height, src, dst, params, result))
         return result;
     int M = static_cast<int>(MP_clamp01(params->p[0][0]) * 500.0f * params->previewscalingfactor *
                              params->unit_kernel_multiplier);
@@ -342,7 +321,7 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short* src, unsigned 
     j.loop_step = d;
     j.white_quantile = MP_clamp01(params->p[1][0]);
     j.dst = dst;
-    runRows(layerOf(j, params, 3) ? MP_TaskBlackWhiteBlendRow : MP_TaskBlackWhiteRow, j, params, height, 4);
+    runRows(MP_Artistic::MP_SetLayerRow(j, params, 3) ? MP_TaskBlackWhiteBlendRow : MP_TaskBlackWhiteRow, j, params, height, 4);
     return MP_SUCCESS;
 }
 
@@ -350,7 +329,7 @@ int MP_calcPixelColorSolarize(int width, int height, unsigned short* src, unsign
                               MP_Params* params)
 {
     int result = MP_SUCCESS;
-    if (!validCall(width, height, src, dst, params, result))
+    if (!MP_Artistic::MP_ValidCall(width, height, src, dst, params, result))
         return result;
     MP_MT_PrepareGeometrySets(width, height, 2, params);
     MP_JobBlock& j = g_job;
@@ -364,6 +343,6 @@ int MP_calcPixelColorSolarize(int width, int height, unsigned short* src, unsign
     j.params = params;
     j.src = src;
     j.dst = dst;
-    runRows(layerOf(j, params, 1) ? MP_TaskColorSolarizeBlendRow : MP_TaskColorSolarizeRow, j, params, height, 8);
+    runRows(MP_Artistic::MP_SetLayerRow(j, params, 1) ? MP_TaskColorSolarizeBlendRow : MP_TaskColorSolarizeRow, j, params, height, 8);
     return MP_SUCCESS;
 }
