@@ -22,24 +22,6 @@ using namespace MP_Kirlian;
 
 namespace {
 
-inline const MP_Operators::MP_JobBlock& jobOf(const TaskFuncParams& tp)
-{
-    return *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
-}
-
-inline MP_float3 pixelOf(const std::uint16_t* p)
-{
-    return MP_float3{static_cast<float>(p[0]) * kInv65535, static_cast<float>(p[1]) * kInv65535,
-                     static_cast<float>(p[2]) * kInv65535};
-}
-
-inline void store(std::uint16_t* d, const MP_float3& c)
-{
-    d[0] = MP_StoreU16(c.r);
-    d[1] = MP_StoreU16(c.g);
-    d[2] = MP_StoreU16(c.b);
-}
-
 // min(1, smoothed x base + glow) per channel.
 inline MP_float3 kirlianEffect(const MP_Operators::MP_JobBlock& j, std::size_t at)
 {

@@ -2,6 +2,8 @@
 // What the edge-field operators share (Kirlian glow, fire, smoke, soft and fluid Kirlian): the
 // job block, the slider guards, the band schemes, the edge field and the glow normalisation.
 
+#include "engine/core/MP_LayerMethod.h"
+#include "engine/core/MP_Math.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_TaskPool.h"
 #include "engine/operators/MP_OperatorJob.h"
@@ -55,6 +57,30 @@ void MP_KirlianPrePassRecord(const MP_Params* params, MP_Params* copy, float rad
 
 // A 16-bit channel to 0..1.
 constexpr float kInv65535 = 1.5259022e-05f;
+
+// Small accessors the Kirlian files share.
+inline const MP_Operators::MP_JobBlock& jobOf(const TaskFuncParams& tp)
+{
+    return *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
+}
+
+inline MP_float3 pixelOf(const std::uint16_t* p)
+{
+    return MP_float3{static_cast<float>(p[0]) * kInv65535, static_cast<float>(p[1]) * kInv65535,
+                     static_cast<float>(p[2]) * kInv65535};
+}
+
+inline void store(std::uint16_t* d, const MP_float3& c)
+{
+    d[0] = MP_StoreU16(c.r);
+    d[1] = MP_StoreU16(c.g);
+    d[2] = MP_StoreU16(c.b);
+}
+
+inline std::size_t indexOf(int x, int y, int w)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+}
 
 // The trace tasks of one chunk add into one shared plane: no addition may be lost. They add
 // fixed-point values (40 fraction bits) into 64-bit sums, so the order of the additions, and

@@ -17,11 +17,6 @@ MP_Operators::MP_JobBlock g_KirlianJob = {};
 
 namespace {
 
-inline const MP_Operators::MP_JobBlock& jobOf(const TaskFuncParams& tp)
-{
-    return *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
-}
-
 int bandCount() { return MP_max(1, MP_UI_GetThreadCount()) * MP_BandsPerThread; }
 
 // Per-band largest entry of rows y0..y1 into array0[band].

@@ -20,29 +20,6 @@ using namespace MP_Kirlian;
 
 namespace {
 
-inline const MP_Operators::MP_JobBlock& jobOf(const TaskFuncParams& tp)
-{
-    return *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
-}
-
-inline std::size_t indexOf(int x, int y, int w)
-{
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
-}
-
-inline MP_float3 pixelOf(const std::uint16_t* p)
-{
-    return MP_float3{static_cast<float>(p[0]) * kInv65535, static_cast<float>(p[1]) * kInv65535,
-                     static_cast<float>(p[2]) * kInv65535};
-}
-
-inline void store(std::uint16_t* d, const MP_float3& c)
-{
-    d[0] = MP_StoreU16(c.r);
-    d[1] = MP_StoreU16(c.g);
-    d[2] = MP_StoreU16(c.b);
-}
-
 // Soft keeps its increments in the edge field's slope channels (32769 +- 16383).
 struct SoftSlopes {
     const std::uint16_t* e;
