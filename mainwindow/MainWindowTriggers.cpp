@@ -201,6 +201,11 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox 
                                         m_pHistogramDock ? m_pHistogramDock->height() : 0, true);
                 }
             }
+            if (failed && m_pCurrentPostProcessing) {
+                // The dock goes back to the stack that is still shown.
+                if (HDRPostProcessingDockWidget *dock = postProcessingDock())
+                    dock->applyPostProcessing(m_pCurrentPostProcessing);
+            }
             if (!failed) {
                 if (m_pPresetsDockWidget)
                     m_pPresetsDockWidget->resetCalculatedStates();

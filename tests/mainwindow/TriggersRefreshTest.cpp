@@ -18,6 +18,7 @@
 #include "tests/common/AnswerScript.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -91,6 +92,7 @@ protected:
 TEST_F(TriggersTest, RealTimeOffMarksChangedAndRefreshComputesOnce)
 {
     COptions::instance()->m_bRealtimeMode = false;
+    window->m_strProjectPath = QStringLiteral("/Bilder/Projekt.tavrel");
     const int changes = window->m_iChangeCounter;
     window->saveProjectAct->setEnabled(false);
     stack.m_bChanged = stack.m_bAreaChanged = true;
@@ -228,6 +230,8 @@ TEST_F(TriggersTest, FailedPreparationKeepsDocumentAndPicture)
         window->updatePostProcessing(&chosen, &box);
     }
     EXPECT_EQ(window->m_pCurrentPostProcessing, &stack);
+    EXPECT_EQ(window->postProcessingDock()->currentPostProcessing(), &stack);
+    EXPECT_FALSE(box.isCalculated());
     EXPECT_EQ(shown().cacheKey(), before);
 }
 
@@ -240,10 +244,13 @@ TEST_F(TriggersTest, VideoJobRepaintsByFramesOrTime)
         std::vector<int> repaints;
     } cases[] = {
         {0.0, {0, 1001, 2002, 3003, 4004}},
-        // 2 ms a frame: 3 s pass after 1500 frames, before 1001 more frames only at the start.
-        {2.0, {0, 1001, 2002, 3003, 4004}},
-        {4.0, {0, 750, 1500, 2250, 3000, 3750, 4500}},
+        // 1 ms a frame: 1001 frames come before 3 s.
+        {1.0, {0, 1001, 2002, 3003, 4004}},
+        // 600 ms a frame: exactly 3 s after 5 frames.
+        {600.0, {}},
     };
+    for (int f = 0; f < 5000; f += 5)
+        cases[2].repaints.push_back(f);
     MP_UI_SetVideoProcessing(1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.msPerFrame);
@@ -276,6 +283,7 @@ struct SCall {
     std::string key;
     std::unique_ptr<MP_Params> params;
     int width, height;
+    uint16_t firstSource;
 };
 std::vector<SCall> g_Calls;
 
@@ -287,7 +295,7 @@ constexpr const char *kVideoKeys[] = {"MP_calcPixelMaskDeNoiseArtifactsLumHD", "
 template <int I>
 int recorder(int w, int h, unsigned short *src, unsigned short *dst, int, int, MP_Params *p)
 {
-    g_Calls.push_back({kVideoKeys[I], std::make_unique<MP_Params>(*p), w, h});
+    g_Calls.push_back({kVideoKeys[I], std::make_unique<MP_Params>(*p), w, h, src[1]});
     if (src != dst)
         std::memcpy(dst, src, size_t(w) * h * 6);
     return 0;
@@ -366,12 +374,12 @@ TEST_F(VideoFrameTest, DenoiseRowsByLevel)
     }
 }
 
-// Flip before mirror: a frame turned both ways ends up rotated by 180 degrees either way, so the
-// order shows on a frame that is flipped only, after the denoiser ran.
-TEST_F(VideoFrameTest, DenoiseThenFlipThenMirror)
+// The denoiser sees the frame as decoded; flipping and mirroring come after it.
+TEST_F(VideoFrameTest, DenoiseBeforeFlipAndMirror)
 {
     window->denoiseVideoFrame(frame.data(), kW, kH, false, true, 2);
     ASSERT_EQ(g_Calls.size(), 1u);
+    EXPECT_EQ(g_Calls[0].firstSource, original(0, 0, 1));
     EXPECT_EQ(at(3, 0, 0), original(3, kH - 1, 0));
     window->denoiseVideoFrame(frame.data(), kW, kH, true, false, 0);
     EXPECT_EQ(at(3, 0, 0), original(kW - 4, kH - 1, 0));
@@ -416,6 +424,17 @@ TEST_F(VideoFrameTest, ReExposeOnlyWhenTheMasterMoved)
 TEST(TriggersNoDocument, ResetCalcSettingsComputesNothing)
 {
     HDRMainWindow window{QString(), QString()};
+    QCheckBox *safety = window.m_pOptionsWindow->m_pAutoSafeBoxCheckBox;
+    ASSERT_NE(safety, nullptr);
+    // Asked and refused: nothing is reset.
+    safety->setChecked(true);
+    {
+        AnswerScript answers({QStringLiteral("Nein")});
+        window.resetGfxCalcSettings();
+        EXPECT_EQ(answers.pending(), 0);
+    }
+    EXPECT_FALSE(window.m_RecordedCalls.contains(QStringLiteral("resetCalculationSettings")));
+    safety->setChecked(false);
     window.m_RecordedCalls.clear();
     window.resetGfxCalcSettings();
     EXPECT_EQ(window.m_pExposureSeries, nullptr);
