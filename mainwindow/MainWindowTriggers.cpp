@@ -249,12 +249,15 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox 
 
 void HDRMainWindow::postProcessing()
 {
+    m_RecordedCalls << QStringLiteral("postProcessing");
     if (sender() == postProcessingAct && postProcessingAct && !postProcessingAct->isChecked()) {
         // Clicking the active stage keeps it.
         updateDockWidgets(3);
         postProcessingAct->setChecked(true);
         return;
     }
+    if (!m_pExposureSeries)
+        return;
     MP_UI_SetExposureEditMode(0);
     if (m_pImageView)
         m_pImageView->showLimitsButton();
@@ -474,6 +477,7 @@ void HDRMainWindow::refreshClicked()
 
 void HDRMainWindow::resetGfxCalcSettings()
 {
+    m_RecordedCalls << QStringLiteral("resetGfxCalcSettings");
     if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
         m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
         HDRMessageBox box(this, QMessageBox::Question, tr("Berechnungseinstellungen zurücksetzen"),

@@ -167,7 +167,7 @@ TEST_F(TriggersTest, ClickingTheActiveStageKeepsIt)
     EXPECT_TRUE(window->postProcessingAct->isChecked());
     EXPECT_TRUE(window->m_pPresetsDockWidget->isVisibleTo(window.get()));
     EXPECT_FALSE(window->isHDRStage());
-    EXPECT_EQ(window->m_RecordedCalls, QStringList{QStringLiteral("updateDockWidgets:3")});
+    EXPECT_EQ(window->m_RecordedCalls, QStringList({QStringLiteral("postProcessing"), QStringLiteral("updateDockWidgets:3")}));
 }
 
 // A run inside a running one keeps the thumbnails paused; they restart once, after the outer one.
