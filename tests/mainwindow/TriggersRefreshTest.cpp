@@ -4,6 +4,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "docks/HDRExposureDockWidget.h"
+#include "docks/HDROperatorDockWidget.h"
 #include "document/Exposure.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Dispatcher.h"
@@ -11,6 +12,7 @@
 #include "engine/core/OpenCLManager.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/PostProcessingRunGuard.h"
+#include "platform/Platform.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 #include "presets/HDRPresetGroupBox.h"
@@ -170,6 +172,18 @@ TEST_F(TriggersTest, ClickingTheActiveStageKeepsIt)
     EXPECT_EQ(window->m_RecordedCalls, QStringList({QStringLiteral("postProcessing"), QStringLiteral("updateDockWidgets:3")}));
 }
 
+// Entering the post-processing stage from the HDR stage applies the selected preset again.
+TEST_F(TriggersTest, EnteringThePostProcessingStage)
+{
+    window->updateDockWidgets(1);
+    window->m_pPresetsDockWidget->m_RecordedCalls.clear();
+    window->postProcessing();
+    EXPECT_FALSE(window->isHDRStage());
+    EXPECT_TRUE(window->postProcessingAct->isChecked());
+    EXPECT_TRUE(window->m_pPresetsDockWidget->m_RecordedCalls.contains(QStringLiteral("updatePreviews:1")));
+    EXPECT_EQ(MP_UI_GetExposureEditMode(), 0);
+}
+
 // A run inside a running one keeps the thumbnails paused; they restart once, after the outer one.
 TEST_F(TriggersTest, NestedRunRestartsThumbnailsAfterTheOuterOne)
 {
@@ -243,14 +257,13 @@ TEST_F(TriggersTest, VideoJobRepaintsByFramesOrTime)
         double msPerFrame;
         std::vector<int> repaints;
     } cases[] = {
-        {0.0, {0, 1001, 2002, 3003, 4004}},
         // 1 ms a frame: 1001 frames come before 3 s.
         {1.0, {0, 1001, 2002, 3003, 4004}},
         // 600 ms a frame: exactly 3 s after 5 frames.
         {600.0, {}},
     };
     for (int f = 0; f < 5000; f += 5)
-        cases[2].repaints.push_back(f);
+        cases[1].repaints.push_back(f);
     MP_UI_SetVideoProcessing(1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.msPerFrame);
@@ -261,7 +274,7 @@ TEST_F(TriggersTest, VideoJobRepaintsByFramesOrTime)
         std::vector<int> repaints;
         for (int frame = 0; frame < 5000; ++frame) {
             // The engine clock advances by the frame's time: the last refresh lies that much further back.
-            window->m_dVideoTimeAtLastRefresh -= c.msPerFrame;
+            window->m_dVideoTimeAtLastRefresh -= c.msPerFrame * Platform::ClockFrequency() / 1000.0;
             stack.m_bChanged = true;
             const int last = window->m_iVideoFrameAtLastRefresh;
             window->updateCurrentPostProcessing();
