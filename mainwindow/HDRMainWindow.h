@@ -414,11 +414,7 @@ public:
     CExposure *masterExposure() const;
     // Merges again after a geometry or RAW change and refreshes the stage.
     void geometryClicked();
-    // The histogram of an exposure (or of the post-processing result) into the dock or the view.
-    void updateHistogramView(IExposure *exposure, bool fromResult, int width, int height, bool intoDock);
 
-    // Whether the view shows the selected exposure's colour image (else its weight map).
-    bool m_bSelectedExposureShowsImage = true;
     // Video refresh throttle: set by the video job to 0, -99,999,999 and the engine time at its
     // start; the frame number grows by one per frame.
     int m_iVideoFrame = 0;
@@ -436,6 +432,11 @@ public slots:
     void realTimeModeToggled(bool checked);
     void refreshClicked();
     // ---- end of processing triggers ----
+public:
+    // --- temporary declarations: wt-26-trig (the current-image block declares them too) ---
+    bool m_bSelectedExposureShowsImage = true;
+    void updateHistogramView(IExposure *exposure, bool fromResult, int width, int height, bool intoDock);
+    // --- end of temporary declarations ---
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

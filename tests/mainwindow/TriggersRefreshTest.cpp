@@ -19,7 +19,9 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "tests/common/AnswerScript.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -429,6 +431,34 @@ TEST_F(VideoFrameTest, ReExposeOnlyWhenTheMasterMoved)
     window->reExposeVideoFrame(0, kH, frame.data());
     window->reExposeVideoFrame(kW, kH, nullptr);
     EXPECT_TRUE(g_Calls.empty());
+}
+
+// A video frame goes into the master exposure and, in the post-processing stage, runs the stack
+// once; a frame that cannot be read changes nothing.
+TEST_F(TriggersTest, VideoFrameIntoTheMaster)
+{
+    auto *master = new CExposure();
+    master->m_bMaster = true;
+    master->m_iWidth = master->m_iPreviewWidth = kW;
+    master->m_iHeight = master->m_iPreviewHeight = kH;
+    ASSERT_TRUE(master->Allocate());
+    series->m_Exposures.push_back(master);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Bild grün 0001.png"));
+    QImage picture(kW, kH, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(picture.save(path));
+
+    window->loadVideoFrameIntoMaster(path, false, false, 0);
+    EXPECT_EQ(master->m_pImage[0], 10 * 257);
+    EXPECT_EQ(master->m_pImage[2], 30 * 257);
+    EXPECT_EQ(runs(), 1);
+
+    master->m_pImage[0] = 7;
+    window->loadVideoFrameIntoMaster(folder.filePath(QStringLiteral("fehlt.png")), false, false, 0);
+    EXPECT_EQ(master->m_pImage[0], 7);
+    EXPECT_EQ(runs(), 1);
 }
 
 // ---- Merge triggers ----
