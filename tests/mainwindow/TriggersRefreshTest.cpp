@@ -215,6 +215,30 @@ TEST_F(TriggersTest, OneChangeGivesOneRun)
     EXPECT_FALSE(stack.m_bAreaChanged);
 }
 
+// The selected preset's thumbnail follows a change, except while a slider is being dragged; the
+// main result is computed either way.
+TEST_F(TriggersTest, ThumbnailFollowsUnlessDragging)
+{
+    const struct {
+        int dragging;
+        bool thumbnail;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dragging);
+        HDRPresetGroupBox box;
+        window->m_pPresetsDockWidget->m_pCurrentPresetGroupBox = &box;
+        MP_UI_SetRealtimePreview(c.dragging);
+        window->m_RecordedCalls.clear();
+        window->postProcessingDock()->requestUpdate(true, false);
+        MP_UI_SetRealtimePreview(0);
+        window->m_pPresetsDockWidget->m_pCurrentPresetGroupBox = nullptr;
+        EXPECT_EQ(runs(), 1);
+        EXPECT_EQ(!box.m_pPreviewLabel->pixmap().isNull(), c.thumbnail);
+        EXPECT_EQ(box.m_pReloadButton->isEnabled(), c.thumbnail);
+        EXPECT_EQ(shown().size(), QSize(kW, kH));
+    }
+}
+
 // A result buffer that cannot be had: the box, no new picture, the document and stack kept.
 TEST_F(TriggersTest, FailedPreparationKeepsDocumentAndPicture)
 {
