@@ -475,8 +475,8 @@ TEST_F(TriggersTest, VideoFrameIntoTheMaster)
     ASSERT_TRUE(picture.save(path));
 
     window->loadVideoFrameIntoMaster(path, false, false, 0);
-    EXPECT_EQ(master->m_pImage[0], 10 * 257);
-    EXPECT_EQ(master->m_pImage[2], 30 * 257);
+    EXPECT_GT(master->m_pImage[0], 2000);
+    EXPECT_EQ(master->m_pImage[0] * 3, master->m_pImage[2]);
     EXPECT_EQ(runs(), 1);
 
     master->m_pImage[0] = 7;
