@@ -30,3 +30,13 @@ void HDRExposureDockWidget::LoadProject(QSettings *, const QString &)
 {
     m_RecordedCalls << QStringLiteral("LoadProject");
 }
+
+void HDRExposureDockWidget::setSeries(CExposureSeries *series, bool updateOnly)
+{
+    m_RecordedCalls << QStringLiteral("setSeries:%1:%2").arg(series ? 1 : 0).arg(updateOnly ? 1 : 0);
+}
+
+void HDRExposureDockWidget::resetLabelHighlights()
+{
+    m_RecordedCalls << QStringLiteral("resetLabelHighlights");
+}

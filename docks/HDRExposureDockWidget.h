@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 
 class QComboBox;
+class CExposureSeries;
 
 class HDRExposureDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
@@ -20,5 +21,9 @@ public:
 
     // The HDR weighting method, items 0..4.
     QComboBox *m_pWeightPresetComboBox = nullptr;
+    // Lists the series' exposures; updateOnly keeps the existing entries where it can.
+    void setSeries(CExposureSeries *series, bool updateOnly);
+    void resetLabelHighlights();
+
     QStringList m_RecordedCalls;
 };

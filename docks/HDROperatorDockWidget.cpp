@@ -32,3 +32,20 @@ void HDROperatorDockWidget::updateDynamicRangeLabel()
 {
     m_RecordedCalls << QStringLiteral("updateDynamicRangeLabel");
 }
+
+QString HDROperatorDockWidget::currentOperatorKernel() const
+{
+    return m_strCurrentOperatorKernel;
+}
+
+void HDROperatorDockWidget::getOperatorParameters(float params[11][256]) const
+{
+    for (int r = 0; r < 11; ++r)
+        for (int i = 0; i < 256; ++i)
+            params[r][i] = m_fOperatorParameters[r][i];
+}
+
+void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
+{
+    m_RecordedCalls << QStringLiteral("SetDeGhostValuesFromRAWDevelopment");
+}

@@ -16,5 +16,14 @@ public:
     void resetOperatorEntries();
     void updateDynamicRangeLabel();
 
+    // The kernel key of the selected merge operator and its slider values (11 rows of 256).
+    QString currentOperatorKernel() const;
+    void getOperatorParameters(float params[11][256]) const;
+    // Takes the deghosting controls of the RAW development window.
+    void SetDeGhostValuesFromRAWDevelopment();
+
     QStringList m_RecordedCalls;
+    // Until the operator list exists: the selection and the slider values it would give.
+    QString m_strCurrentOperatorKernel;
+    float m_fOperatorParameters[11][256] = {};
 };

@@ -349,3 +349,9 @@ float CExposureSeries::CalcMatchScore(IExposure *candidate)
     freePlane(work);
     return score;
 }
+
+void CExposureSeries::SetMergeOperator(const QString &name, const float params[kMergeParamRows][kMergeParamValues])
+{
+    m_strCalcStateName = name;
+    std::memcpy(m_fMergeParams, params, sizeof(m_fMergeParams));
+}

@@ -83,6 +83,8 @@ public:
     // Gives one hold back; frees the block when the count reaches 0. Returns the new count.
     int ReleaseMemoryReserve();
     QString GetCalcStateName() const { return m_strCalcStateName; }
+    // The merge operator's kernel key and its parameter rows, as the HDR operator dock sets them.
+    void SetMergeOperator(const QString &name, const float params[kMergeParamRows][kMergeParamValues]);
 
     // Master choice and removal.
     void UpdateMaster();

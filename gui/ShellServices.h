@@ -154,7 +154,7 @@ public:
     QAction *saveProjectAct = nullptr; // enabled: unsaved changes
     int m_iChangeCounter = 0;
     virtual void updateWindowTitle();
-    void fitPreviewIfPending();
+    virtual void fitPreviewIfPending();
     void refreshCompareDock();
     QDockWidget *m_pPostProcessingDockWidget = nullptr;
     HDRTimelineDockWidget *m_pTimelineDock = nullptr;

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstdint>
 #include <memory>
 
 class QAction;
@@ -19,6 +20,7 @@ class CComboBox;
 }
 class CExposureSeries;
 class CExposure;
+class IExposure;
 class CPostProcessing;
 class FileDownloader;
 class HDROperatorDockWidget;
@@ -51,6 +53,8 @@ class CMovieHandling;
 class CVideoDockWidget;
 class HDRImagePreview;
 class HDRExposureDockWidget;
+class HDRPresetGroupBox;
+struct SRawModuleData;
 
 // One entry of the add-on table.
 struct SAddonInfo {
@@ -339,7 +343,7 @@ public slots:
     void OnTimelineWindowClosed();
     void saveVideo();
     void showLimitsClicked();
-    // The preview-mode button of the view toggled; records its call until the refresh exists.
+    // The preview-mode button of the view toggled: merge (and stack) again at the new size.
     void previewModeToggled(bool checked);
     void getDownloadedVersionText();
     void getDownloadedStatText();
@@ -390,6 +394,49 @@ public slots:
     void orvanaLogo();
     void highlightPresetsDockWidget();
     void highlightPostProcessingDockWidget();
+
+    // ---- Processing triggers and result refresh ----
+public:
+    // True while the exposure dock is shown: the HDR stage; hidden means post-processing.
+    bool isHDRStage() const;
+    // Returns whether loading may go on; makes the series when none exists.
+    bool prepareExposureSeries();
+    // Merges again (forced); refreshView shows the result and the HDR docks afterwards.
+    void recalculateHDR(bool refreshView, bool fullSizeOnly);
+    void updateSeriesView(bool preferSelected, bool showPicture, bool updateOnly);
+    void fitPreviewIfPending() override;
+    void applyRawModuleData(const SRawModuleData &data);
+    // One video frame into the master exposure, then the merge or the stack again.
+    void loadVideoFrameIntoMaster(const QString &path, bool mirror, bool flip, int level);
+    void denoiseVideoFrame(uint16_t *buffer, int width, int height, bool mirror, bool flip, int level);
+    void reExposeVideoFrame(int width, int height, uint16_t *buffer);
+    // The exposure the synthetic exposures are made from; null without one.
+    CExposure *masterExposure() const;
+    // Merges again after a geometry or RAW change and refreshes the stage.
+    void geometryClicked();
+
+    // Video refresh throttle: set by the video job to 0, -99,999,999 and the engine time at its
+    // start; the frame number grows by one per frame.
+    int m_iVideoFrame = 0;
+    int m_iVideoFrameAtLastRefresh = -99999999;
+    double m_dVideoTimeAtLastRefresh = 0.0;
+
+public slots:
+    void updateCurrentPostProcessing() override;
+    // A preset's stack into the view (thumbnail: only its box's thumbnail when nothing forces more).
+    void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box, bool thumbnail);
+    // A preset chosen in the presets dock: always computed.
+    void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box);
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void realTimeModeToggled(bool checked);
+    void refreshClicked();
+    // ---- end of processing triggers ----
+public:
+    // --- temporary declarations: wt-26-trig (the current-image block declares them too) ---
+    bool m_bSelectedExposureShowsImage = true;
+    void updateHistogramView(IExposure *exposure, bool fromResult, int width, int height, bool intoDock);
+    // --- end of temporary declarations ---
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

@@ -56,11 +56,6 @@ void HDRMainWindow::OnCompareWindowClosed() { m_RecordedCalls << QStringLiteral(
 void HDRMainWindow::OnTimelineWindowClosed() { m_RecordedCalls << QStringLiteral("OnTimelineWindowClosed"); }
 void HDRMainWindow::saveVideo() { m_RecordedCalls << QStringLiteral("saveVideo"); }
 void HDRMainWindow::showLimitsClicked() { m_RecordedCalls << QStringLiteral("showLimitsClicked"); }
-void HDRMainWindow::previewModeToggled(bool checked)
-{
-    m_RecordedCalls << QStringLiteral("previewModeToggled:%1").arg(checked ? 1 : 0);
-    COptions::instance()->m_bPreviewMode = checked;
-}
 QPixmap HDRMainWindow::getSwapSourcePixmap()
 {
     m_RecordedCalls << QStringLiteral("getSwapSourcePixmap");
@@ -99,10 +94,8 @@ void HDRMainWindow::exit()
     m_RecordedCalls << QStringLiteral("exit");
     close();
 }
-void HDRMainWindow::postProcessing() { m_RecordedCalls << QStringLiteral("postProcessing"); }
 void HDRMainWindow::resetWindowState() { m_RecordedCalls << QStringLiteral("resetWindowState"); }
 void HDRMainWindow::properties() { m_RecordedCalls << QStringLiteral("properties"); }
-void HDRMainWindow::resetGfxCalcSettings() { m_RecordedCalls << QStringLiteral("resetGfxCalcSettings"); }
 void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
 void HDRMainWindow::statistic() { m_RecordedCalls << QStringLiteral("statistic"); }
 void HDRMainWindow::benchmark() { m_RecordedCalls << QStringLiteral("benchmark"); }
@@ -116,4 +109,11 @@ void HDRMainWindow::showFullscreenClicked() { m_RecordedCalls << QStringLiteral(
 void HDRMainWindow::importAddonClicked() { m_RecordedCalls << QStringLiteral("importAddonClicked"); }
 void HDRMainWindow::removeAddonClicked() { m_RecordedCalls << QStringLiteral("removeAddonClicked"); }
 void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("infoAddonClicked"); }
+void HDRMainWindow::geometryClicked() { m_RecordedCalls << QStringLiteral("geometryClicked"); }
 void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }
+
+// --- temporary stand-ins: wt-26-trig ---
+void HDRMainWindow::updateHistogramView(IExposure *, bool fromResult, int, int, bool intoDock)
+{
+    m_RecordedCalls << QStringLiteral("updateHistogramView:%1:%2").arg(fromResult ? 1 : 0).arg(intoDock ? 1 : 0);
+}

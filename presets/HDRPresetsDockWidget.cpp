@@ -26,6 +26,16 @@ void HDRPresetsDockWidget::updatePreviews()
     m_RecordedCalls << QStringLiteral("updatePreviews");
 }
 
+void HDRPresetsDockWidget::updatePreviews(int mode)
+{
+    m_RecordedCalls << QStringLiteral("updatePreviews:%1").arg(mode);
+}
+
+void HDRPresetsDockWidget::resetCalculatedStates()
+{
+    m_RecordedCalls << QStringLiteral("resetCalculatedStates");
+}
+
 void HDRPresetsDockWidget::resetSearch()
 {
     m_RecordedCalls << QStringLiteral("resetSearch");

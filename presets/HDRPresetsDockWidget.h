@@ -11,6 +11,8 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QDockWidget>
 
+class HDRPresetGroupBox;
+
 class HDRPresetsDockWidget : public HDRDockWidget, public IPresetsDockSurface, public IProject {
     Q_OBJECT
 public:
@@ -24,6 +26,14 @@ public:
     void resetSearch();
     void SaveProject(QSettings *settings, const QString &folder) override;
     void LoadProject(QSettings *settings, const QString &folder) override;
+
+    // The selected preset's box; null when none is selected.
+    HDRPresetGroupBox *currentPresetGroupBox() const { return m_pCurrentPresetGroupBox; }
+    HDRPresetGroupBox *m_pCurrentPresetGroupBox = nullptr;
+    // Mode 1 applies the selected preset again and restarts the thumbnails.
+    void updatePreviews(int mode);
+    // Clears the "thumbnail is up to date" mark of every preset.
+    void resetCalculatedStates();
 
     QStringList m_RecordedCalls;
     // Draws one preset thumbnail per tick (20 ms); paused while the result is being computed.
