@@ -15,8 +15,9 @@ protected:
     {
         const MpopRun r = runMpop(dir, {"diff", a, b});
         EXPECT_FALSE(r.crashed);
-        if (exit >= 0)
+        if (exit >= 0) {
             EXPECT_EQ(r.exitCode, exit) << r.err;
+        }
         const std::string& out = r.out;
         unsigned long long samples = 0, differing = 0;
         int l = -1;
@@ -90,15 +91,19 @@ TEST_F(MpopLightIITest, CasesThroughTheExecutor)
         mpop(run, c.exit);
         if (c.expect == Skip)
             continue;
-        mpop(inPlace);
-        mpop({"diff", "@out.ppm", "@inplace.ppm"});
+        // In place through the executor where the picture changes (the tests of the drivers cover the rest).
+        if (c.expect == Changed) {
+            mpop(inPlace);
+            mpop({"diff", "@out.ppm", "@inplace.ppm"});
+        }
         const int l = largest("@in.ppm", "@out.ppm", c.expect == Same ? 0 : (c.expect == WithinOne ? -1 : 1));
-        if (c.expect == Same)
+        if (c.expect == Same) {
             EXPECT_EQ(l, 0);
-        else if (c.expect == WithinOne)
+        } else if (c.expect == WithinOne) {
             EXPECT_LE(l, 1);
-        else
+        } else {
             EXPECT_GT(l, 1);
+        }
     }
 }
 

@@ -129,7 +129,9 @@ int MP_calcPixelPolarLight(int width, int height, unsigned short* src, unsigned 
     job.polar_intensity = 25.0f * MP_LightFraction(params, 0);
     job.polar_height = MP_LightFraction(params, 1);
     job.polar_fluctuation = 0.7f * MP_LightFraction(params, 2);
-    const float V = 100.0f * MP_LightFraction(params, 3);
+    // The reseed count: the product is kept unrounded, so every hundredth of the slider is a
+    // variant of its own (in single precision 0.30 and 0.31 both give 31).
+    const double V = 100.0 * static_cast<double>(MP_LightFraction(params, 3));
     const float fw = static_cast<float>(width), fh = static_cast<float>(height);
     job.polar_line[0] = fw * lineEnd(params->p[4][0]);
     job.polar_line[1] = fh * lineEnd(params->p[4][1]);
@@ -141,7 +143,7 @@ int MP_calcPixelPolarLight(int width, int height, unsigned short* src, unsigned 
         job.light_rgb[c] = MP_LightFraction(params, 5, 2 + c);
 
     MP_SetRandomSeed(0x12345678);
-    for (int i = 0; static_cast<float>(i) < V; ++i) {
+    for (int i = 0; static_cast<double>(i) < V; ++i) {
         const int r1 = MP_Random();
         const int r2 = MP_Random();
         MP_SetRandomSeed((r1 << 15) + r2);

@@ -79,8 +79,9 @@ TEST_F(LightFlarePolarTest, FlareShapeRaysAndCount)
         p.p[2][0] = c[0];
         p.p[3][0] = c[2];
         call(kFlare, black, p, W, H);
-        if (c[1] == 2.0f)
+        if (c[1] == 2.0f) {
             EXPECT_EQ(MP_Light::g_LightJob.flare_exponent, 2.0f);
+        }
         EXPECT_NEAR(MP_Light::g_LightJob.flare_exponent, c[1], 1e-5f);
         EXPECT_EQ(MP_Light::g_LightJob.flare_rays, c[3]);
     }
