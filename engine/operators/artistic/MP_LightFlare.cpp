@@ -132,8 +132,9 @@ void MP_TaskLensFlare(TaskFuncParams tp)
                 const float M = (circle ? dx * dx : std::pow(std::fabs(dx), p)) + dyp[i];
                 if (!(q.inner < M && M < q.outer))
                     continue;
-                const float m = std::sin(std::atan2(dy[i], dx) * rays) * rayStrength * 0.5f + 0.5f;
+                // Elements without rays (N = 0) skip the angle: m x 0 adds nothing.
                 const float N = kFlare[i].n;
+                const float m = N != 0.0f ? std::sin(std::atan2(dy[i], dx) * rays) * rayStrength * 0.5f + 0.5f : 0.0f;
                 const float S = (m * N + (1.0f - N)) * (1.0f - std::sqrt(M * q.invOuter));
                 const float v = profile(kFlare[i].type, S);
                 for (int k = 0; k < 3; ++k)
