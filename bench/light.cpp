@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,16 @@ MP_Params record(const std::string& k)
         p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
         p.p[6][2] = 0.9f, p.p[6][3] = 0.9f, p.p[6][4] = 0.7f;
         p.p[7][1] = 100.0f;
+    } else if (k == "MP_calcPixelLensFlare") {
+        sliders({0.6f, 0.5f, 0.5f, 0.15f, 0.2f});
+        p.p[5][0] = 0.75f, p.p[5][1] = 0.35f;
+        p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+        p.p[7][1] = 100.0f;
+    } else if (k == "MP_calcPixelPolarLight") {
+        sliders({0.5f, 0.25f, 0.7f, 0.3f});
+        p.p[4][0] = 0.1f, p.p[4][1] = 0.15f, p.p[4][2] = 0.9f, p.p[4][3] = 0.35f;
+        p.p[5][2] = 0.55f, p.p[5][3] = 0.98f, p.p[5][4] = 0.69f;
+        p.p[6][1] = 100.0f;
     } else {
         sliders({0.20f, 0.50f, 0.80f, 0.25f, 0.20f});
         p.p[5][0] = 0.5f, p.p[5][1] = 0.2f;
@@ -113,7 +124,9 @@ MP_Params record(const std::string& k)
 
 const char* const kKeys[] = {"MP_calcPixelRain",  "MP_calcPixelSnow",  "MP_calcPixelDaytime", "MP_calcPixelYeartime",
                              "MP_calcPixelFlash", "MP_calcPixelStars", "MP_calcPixelMoon",    "MP_calcPixelTiltFog",
-                             "MP_calcPixelLensGlow", "MP_calcPixelRegenbogen"};
+                             "MP_calcPixelLensGlow", "MP_calcPixelRegenbogen",
+                             // Light effects II, second part.
+                             "MP_calcPixelLensFlare", "MP_calcPixelPolarLight"};
 
 double runKey(const char* key, const MP_Params& rec)
 {
@@ -147,7 +160,7 @@ void BM_LightEffect(benchmark::State& state)
     useWorkers(allCores());
 }
 BENCHMARK(BM_LightEffect)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 0}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(kKeys)) - 1, 1), {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -334,7 +334,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelMotiv", MP_calcPixelMotiv, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelLensFlare", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelLensFlare", MP_calcPixelLensFlare, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelLensGlow", MP_calcPixelLensGlow, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelRain", MP_calcPixelRain, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelHatching", MP_calcPixelHatching, nullptr, MP_FAMILY_ARTISTIC},
@@ -342,7 +342,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelAirBubbles", MP_calcPixelAirBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelSoapBubbles", MP_calcPixelSoapBubbles, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelRegenbogen", MP_calcPixelRegenbogen, nullptr, MP_FAMILY_ARTISTIC},
-    {"MP_calcPixelPolarLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_ARTISTIC},
+    {"MP_calcPixelPolarLight", MP_calcPixelPolarLight, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPopart", MP_calcPixelPopart, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelPsycho", MP_calcPixelPsycho, nullptr, MP_FAMILY_ARTISTIC},
     // sharpening, smoothing and contrast

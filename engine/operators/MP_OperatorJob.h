@@ -204,6 +204,18 @@ struct MP_JobBlock {
     float rainbow_inner2, rainbow_outer2;  // Ri², Ro²
     float rainbow_width;                   // band half-width w
     float rainbow_left, rainbow_right;     // cuts lc, rc
+    // Lens flare (light_x, light_y: the light source in pixels; light_rgb: the tint times D;
+    // size: the size scale).
+    float flare_exponent;       // shape exponent p
+    float flare_rays;           // ray count n
+    float flare_ray_strength;   // P
+    // Polar light (light_rgb: the colour; src: the base copy, aux: the effect, dst: the output).
+    float polar_line[4];        // X1, Y1, X2, Y2 in pixels
+    float polar_steps;          // S
+    float polar_intensity;      // I
+    float polar_fluctuation;    // F
+    float polar_height;         // the height fraction
+    float polar_freq[9];        // f1..f9
     // Structure overlays (engine/operators/texture/MP_Structure*): src, dst (the output), opacity,
     // blend_type, texture, texture_width and texture_height above are the frame's fields.
     float struct_strength;       // I (film frame), a (projection), d (vignette)

@@ -58,6 +58,9 @@ void MP_TaskReflectionBlend(TaskFuncParams tp);
 void MP_TaskRainbowTable(TaskFuncParams tp);
 void MP_TaskRainbow(TaskFuncParams tp);
 void MP_TaskRainbowBlend(TaskFuncParams tp);
+void MP_TaskLensFlare(TaskFuncParams tp);
+// Rows y0 .. y1 - 1 of the curtain: every task walks every step of the line.
+void MP_TaskPolarCurtain(TaskFuncParams tp);
 
 // One streak of the bolt and its branches into the light buffer of g_LightJob; recursive, on
 // the driver's thread.
