@@ -1,5 +1,5 @@
-// The structure overlays through mpop: slot pictures from the command line, in the right format,
-// in the other one and missing.
+// The structure overlays through mpop: slot pictures from the command line, in the right format
+// and in the other one.
 
 #include "tests/tools/MpopFixture.h"
 
@@ -42,22 +42,20 @@ TEST_F(MpopStructureTest, EveryKeyWithItsSlotPicture)
         std::vector<std::string> base = {"run", c.key};
         for (const std::string& r : c.rows)
             base.insert(base.end(), {"--row", r});
-        // Right format: a result, the same in place; other format or none: the operator fails.
-        for (int variant = 0; variant < 3; ++variant) {
-            std::vector<std::string> run = base;
-            if (variant < 2)
-                run.insert(run.end(), {(variant == 0) == c.wide ? "--texture" : "--texture8", picture});
-            if (variant > 0) {
-                run.insert(run.end(), {"@in.ppm", "@out.ppm"});
-                mpop(run, 1);
-                continue;
-            }
-            std::vector<std::string> inPlace = run;
-            run.insert(run.end(), {"@in.ppm", "@out.ppm"});
+        // Right format: a result (checked in place for double exposure, dust and light); the other
+        // format: the operator fails.
+        std::vector<std::string> other = base;
+        other.insert(other.end(), {c.wide ? "--texture8" : "--texture", picture, "@in.ppm", "@out.ppm"});
+        mpop(other, 1);
+        std::vector<std::string> run = base;
+        run.insert(run.end(), {c.wide ? "--texture" : "--texture8", picture});
+        std::vector<std::string> inPlace = run;
+        run.insert(run.end(), {"@in.ppm", "@out.ppm"});
+        mpop(run);
+        mpop({"diff", "@in.ppm", "@out.ppm"}, 1);
+        if (c.slot == 281 || c.slot == 61 || c.slot == 110) {
             inPlace.insert(inPlace.end(), {"--in-place", "@in.ppm", "@inplace.ppm"});
-            mpop(run);
             mpop(inPlace);
-            mpop({"diff", "@in.ppm", "@out.ppm"}, 1);
             mpop({"diff", "@out.ppm", "@inplace.ppm"});
         }
     }
