@@ -230,6 +230,15 @@ struct MP_JobBlock {
     const std::uint16_t* struct_texture16;  // stone, toned structure: the turned 16-bit picture
     float struct_window;         // toned structure: window Z (hue_shift, sat_shift above: H, S)
     float struct_shadow, struct_highlight;  // toned structure: Ls, Lh
+    // Double exposure, dust and light structures (struct_strength: I; hue_shift, sat_shift: H, S;
+    // struct_pos_x, struct_pos_y: the "Position"; struct_texture16: the dust or light picture).
+    float struct_contrast;              // double exposure: k
+    float dust_size;                    // z
+    float dust_strength;                // m, -1 light .. +1 dark
+    std::int32_t dust_count;            // N
+    const std::int32_t* dust_x;         // particle columns
+    const std::int32_t* dust_y;         // particle rows
+    const std::int32_t* dust_marks;     // 128 row marks per sprite
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -207,7 +207,9 @@ inline MP_float3 MP_StructAdjustColour(const MP_float3& t, float H, float S)
     const float fi = std::floor(x);
     const float f = x - fi;
     const float p = (1.0f - s) * v, q = (1.0f - f * s) * v, u = (1.0f - (1.0f - f) * s) * v;
-    switch (static_cast<int>(MP_clamp(fi, 0.0f, 5.0f))) {
+    // A NaN hue (from a wild record) falls to the first sector instead of an undefined cast.
+    const int sector = fi > 0.0f ? (fi < 5.0f ? static_cast<int>(fi) : 5) : 0;
+    switch (sector) {
     case 1: return MP_float3{q, v, p};
     case 2: return MP_float3{p, v, u};
     case 3: return MP_float3{p, q, v};
