@@ -53,7 +53,10 @@ int channel255(float v) { return truncClamped(double(v) * 255.0, 0, 255); }
 
 QString richTooltip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
-void initIcons()
+} // namespace
+
+// Outside the anonymous namespace: the resource's initialiser is declared where this is called.
+static void initPickerIcons()
 {
     static bool done = false;
     if (!done) {
@@ -61,8 +64,6 @@ void initIcons()
         done = true;
     }
 }
-
-} // namespace
 
 // ---- Picture label ------------------------------------------------------------------------------
 
@@ -107,7 +108,7 @@ void HDRPositionPickerLabel::mouseMoveEvent(QMouseEvent *event)
 HDRPositionPicker::HDRPositionPicker(int mode, const QString &title, QWidget *parent, int category)
     : QWidget(parent)
 {
-    initIcons();
+    initPickerIcons();
     const bool large = isLarge();
     const int s = sizeStep();
 
@@ -236,8 +237,9 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString &title, QWidget *pa
 HDRPositionPicker::~HDRPositionPicker()
 {
     // A pick still running would call into a destroyed receiver.
-    if (g_pGlobalState && (m_pPipetteButton && m_pPipetteButton->isChecked() ||
-                           m_pPositionButton && m_pPositionButton->isChecked())) {
+    const bool picking = (m_pPipetteButton && m_pPipetteButton->isChecked()) ||
+                         (m_pPositionButton && m_pPositionButton->isChecked());
+    if (g_pGlobalState && picking) {
         CGlobalState::End();
         if (m_bOverrideCursor)
             QGuiApplication::restoreOverrideCursor();

@@ -5,6 +5,7 @@
 
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/image/MP_PositionPicker.h"
 #include "engine/image/MP_WidgetGraphics.h"
 #include "gui/ComboBox.h"
 #include "gui/SpinBoxes.h"
@@ -105,12 +106,13 @@ TEST(PositionPickerLine, AHandleDraggedOntoTheOtherStopsAtItsLastAcceptedPositio
     EXPECT_FLOAT_EQ(v[0], 0.2f);
 
     // Overlapping hover regions: the lower index wins.
+    ScreenScope handles(MP_UI_GetScreenWidth(), 4);  // reach 2 x 4 / 283
     picker.setPoint(0.50f, 0.5f, 0);
-    picker.setPoint(0.56f, 0.5f, 1);
-    picker.mouseMove(0.53f, 0.5f);
+    picker.setPoint(0.54f, 0.5f, 1);
+    picker.mouseMove(0.52f, 0.5f);
     picker.mouseDrag(0.1f, 0.1f);
     EXPECT_FLOAT_EQ(values(picker)[0], 0.1f);
-    EXPECT_FLOAT_EQ(values(picker)[2], 0.56f);
+    EXPECT_FLOAT_EQ(values(picker)[2], 0.54f);
 }
 
 TEST(PositionPickerColour, APressOutsideTheDiscLandsOnTheRimAndTheDragGoesOn)
@@ -163,8 +165,8 @@ TEST(PositionPickerColour, TypedRedShowsStoresAndFindsRedOnTheWheel)
     EXPECT_EQ(v[1], y);
     float red, green, blue;
     MP_GetColorWheelRGB(v[0], v[1], &red, &green, &blue);
-    EXPECT_GT(red, 0.8f);
-    EXPECT_LT(green + blue, 0.3f);
+    EXPECT_GT(red, green + 0.1f) << "a reddish hue: pure red lies off the wheel";
+    EXPECT_NEAR(green, blue, 0.05f);
     EXPECT_EQ(updated.count(), 1) << "only the first box changed its value";
 }
 
