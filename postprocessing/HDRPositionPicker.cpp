@@ -322,7 +322,7 @@ void HDRPositionPicker::setMode(int mode)
         break;
     case eColor: {
         m_pControlStack->setCurrentIndex(0);
-        setMinimumWidth(180);
+        m_pControlStack->setMinimumWidth(180);  // room for the three colour boxes
         m_pPipetteButton->show();
         m_pCaptionLabels[0]->setText(QStringLiteral(" "));
         m_pCaptionLabels[0]->setStyleSheet(captionStyle);
@@ -344,8 +344,10 @@ void HDRPositionPicker::setMode(int mode)
 
 void HDRPositionPicker::showEvent(QShowEvent *event)
 {
-    const QString style = QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; }");
-    m_pControlRow->setStyleSheet(g_pShellServices ? g_pShellServices->expandStyleSheet(style, 0) : style);
+    // The theme's colours come from the main window; without one the row keeps its default look.
+    if (g_pShellServices)
+        m_pControlRow->setStyleSheet(g_pShellServices->expandStyleSheet(
+            QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; }"), 0));
     if (!m_bAdjusted) {
         adjustSize();
         m_bAdjusted = true;
