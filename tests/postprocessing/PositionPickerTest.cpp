@@ -16,6 +16,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +48,61 @@ public:
 private:
     int m_iWidth, m_iHandle;
 };
+
+TEST(PositionPickerConstruction, EachModeBuildsItsOwnControls)
+{
+    using P = HDRPositionPicker;
+    struct Case {
+        int mode;
+        bool title, pickButtons, spinBoxes, label, splineButtons, stackShown;
+        const char *captions[3];  // visible captions, null where hidden
+        bool pipetteShown, positionShown;
+    };
+    const Case cases[] = {
+        {P::ePosition, true, true, true, true, false, true, {" X:", " Y:", nullptr}, false, true},
+        {P::eLine, true, true, false, true, false, false, {}, false, false},
+        {P::eLineAndPoint, true, true, false, true, false, false, {}, false, false},
+        {P::eSpline, true, false, false, true, true, true, {}, false, false},
+        {P::eColor, true, true, true, true, false, true, {" ", nullptr, nullptr}, true, false},
+        {P::eGeometry, false, false, false, false, false, false, {}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        P picker(c.mode, QStringLiteral("Title"), nullptr, 0);
+        EXPECT_EQ(picker.mode(), c.mode);
+        EXPECT_EQ(picker.m_pTitleLabel != nullptr, c.title);
+        EXPECT_EQ(picker.m_pPipetteButton != nullptr, c.pickButtons);
+        EXPECT_EQ(picker.m_pPositionButton != nullptr, c.pickButtons);
+        if (c.pickButtons) {
+            EXPECT_TRUE(picker.m_pPipetteButton->isCheckable());
+            EXPECT_EQ(!picker.m_pPipetteButton->isHidden(), c.pipetteShown);
+            EXPECT_EQ(!picker.m_pPositionButton->isHidden(), c.positionShown);
+            EXPECT_EQ(picker.m_pPipetteButton->size(), QSize(22, 22));
+        }
+        EXPECT_EQ(picker.m_pLoadButton != nullptr, c.splineButtons);
+        EXPECT_EQ(!picker.m_pControlStack->isHidden(), c.stackShown);
+        EXPECT_EQ(picker.m_pPictureLabel != nullptr, c.label);
+        if (c.label) {
+            EXPECT_EQ(picker.m_pPictureLabel->size(), QSize(283, 283));
+            EXPECT_TRUE(picker.m_pPictureLabel->hasMouseTracking());
+        }
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(picker.m_pSpinBoxes[k] != nullptr, c.spinBoxes);
+            if (!c.spinBoxes)
+                continue;
+            const QSpinBox *spin = picker.m_pSpinBoxes[k];
+            EXPECT_EQ(spin->buttonSymbols(), QAbstractSpinBox::NoButtons);
+            EXPECT_EQ(spin->minimum(), 0);
+            EXPECT_EQ(spin->maximum(), 255);
+            EXPECT_FALSE(spin->keyboardTracking());
+            EXPECT_EQ(spin->contextMenuPolicy(), Qt::NoContextMenu);
+            EXPECT_TRUE(spin->styleSheet().contains(QLatin1String("QSpinBox::up-button { width: 0px; height: 0px; }")));
+            EXPECT_EQ(picker.m_pCaptionLabels[k]->isHidden(), c.captions[k] == nullptr);
+            if (c.captions[k])
+                EXPECT_EQ(picker.m_pCaptionLabels[k]->text(), QString::fromLatin1(c.captions[k]));
+        }
+    }
+}
 
 TEST(PositionPickerSpline, DraggedHandlesKeepTheirOrderAndTheEndsMoveOnlyVertically)
 {
