@@ -12,6 +12,7 @@
 #include "engine/operators/hdr/MP_BlockDCT.h"
 #include "gui/OutOfProcessDecode.h"
 #include "gui/ShortcutManager.h"
+#include "postprocessing/HDRPositionPicker.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
@@ -293,6 +294,25 @@ int FuzzOperatorCatalogue(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzCurveFile(const uint8_t *data, size_t size)
+{
+    // Loaded into a spline picker as its load button does, then drawn and dragged.
+    const QString path = scratchFolder() + QStringLiteral("curve.ini");
+    if (!writeInput(path, data, size))
+        return 0;
+    HDRPositionPicker picker(HDRPositionPicker::eSpline, QString(), nullptr, 0);
+    picker.setSplinePreset(0, 1);
+    picker.loadSpline(path);
+    picker.redraw();
+    picker.matchSplinePreset();
+    f32 values[HDRPositionPicker::kValues];
+    picker.getValues(values);
+    picker.mouseMove(values[4], 1.0f - values[5]);
+    picker.mouseDrag(0.5f, 0.5f);
+    picker.horMirrorButtonClicked();
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -302,5 +322,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"block_dct", FuzzBlockDecode},
     {"video_probe", FuzzVideoProbe},
     {"operator_catalogue", FuzzOperatorCatalogue},
+    {"curve_file", FuzzCurveFile},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

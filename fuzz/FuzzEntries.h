@@ -36,6 +36,9 @@ int FuzzVideoProbe(const uint8_t *data, size_t size);
 // An add-on's operator catalogue, built into a post-processing dock as the add-ons are.
 int FuzzOperatorCatalogue(const uint8_t *data, size_t size);
 
+// A curve file of the spline pickers, loaded, drawn and edited.
+int FuzzCurveFile(const uint8_t *data, size_t size);
+
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {
     const char *name;

@@ -25,6 +25,10 @@ void CGlobalState::End()
 
 bool CGlobalState::eventFilter(QObject *watched, QEvent *event)
 {
+    // Input reaches the top-level window before the widget it is meant for; only the widget's
+    // delivery is the receiver's to judge, or the window's copy would end every capture at once.
+    if (watched && !watched->isWidgetType())
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

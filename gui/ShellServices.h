@@ -268,6 +268,11 @@ private:
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
     std::atomic<bool> m_bPixmapDone{false};
+
+public:
+    // Curve file dialogs of the post-processing pages; empty when cancelled.
+    virtual QString getCurveFileNameToLoad() { return QString(); }
+    virtual QString getCurveFileNameToSave() { return QString(); }
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.
