@@ -30,3 +30,12 @@ void HDRExposureDockWidget::LoadProject(QSettings *, const QString &)
 {
     m_RecordedCalls << QStringLiteral("LoadProject");
 }
+
+void HDRExposureDockWidget::resetLabelHighlights() { m_RecordedCalls << QStringLiteral("resetLabelHighlights"); }
+
+void HDRExposureDockWidget::clearSelectedStates(CExposureSeries *)
+{
+    m_RecordedCalls << QStringLiteral("clearSelectedStates");
+}
+
+void HDRExposureDockWidget::scrollToTop() { m_RecordedCalls << QStringLiteral("scrollToTop"); }

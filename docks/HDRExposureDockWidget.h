@@ -21,4 +21,9 @@ public:
     // The HDR weighting method, items 0..4.
     QComboBox *m_pWeightPresetComboBox = nullptr;
     QStringList m_RecordedCalls;
+
+    // Selection and highlight state of the exposure labels; record their calls until built.
+    void resetLabelHighlights();
+    void clearSelectedStates(class CExposureSeries *series);
+    void scrollToTop();
 };

@@ -19,6 +19,7 @@ class CComboBox;
 }
 class CExposureSeries;
 class CExposure;
+class IExposure;
 class CPostProcessing;
 class FileDownloader;
 class HDROperatorDockWidget;
@@ -107,10 +108,6 @@ public:
     QString m_strVideoFilePath;
     // The loaded video's path; empty when none.
     QString getVideoFilePath() const { return m_strVideoFilePath; }
-    // The view's swap gesture: the picture before post-processing and the current one; null
-    // pixmaps when there is nothing to show. Record their calls until the pictures exist.
-    QPixmap getSwapSourcePixmap();
-    QPixmap getSwapResultPixmap();
     // Host hand-off texts of filter mode.
     QString m_strHostSourcePath, m_strHostMode, m_strHostExportImage, m_strHostImportPath, m_strHostExportPath,
         m_strHostFilterName, m_strHostVersion, m_strHostLanguage;
@@ -330,8 +327,6 @@ public slots:
 
     void dockVisibilityChanged(bool visible);
     void exifDockClosed();
-    void updateHistogram();
-    void showHistogram();
     void histogramDockClosed();
     void presetCombineClicked();
     void infoDockClosed();
@@ -390,6 +385,33 @@ public slots:
     void orvanaLogo();
     void highlightPresetsDockWidget();
     void highlightPostProcessingDockWidget();
+
+public:
+    // ---- Current image, histogram view and swap pictures ----
+    // RGB16 buffers of the series or the post-processing result with their sizes (null, 0, 0 when
+    // there is none); valid until the next merge, run, preview-mode switch or project reset.
+    uint16_t *getCurrentImage(int *width, int *height) const;
+    uint16_t *getHDRImage(int *width, int *height) const;
+    uint16_t *getMasterImage(int *width, int *height) const;
+    uint16_t *getPostProcessedImage(int *width, int *height) const;
+    // True while the exposure dock is hidden (or missing).
+    bool isPostProcessingStage() const;
+    // Whether the view shows the selected exposure's colour image (else its weight map).
+    bool m_bShowExposureColour = true;
+    // The histogram of an exposure (or of the post-processing result with fromResult) into the
+    // dock or the central view; its small picture becomes the histogram action's icon.
+    void updateHistogramView(IExposure *exposure, bool fromResult, int width, int height, bool intoDock);
+    // Leaves the target unchanged without a buffer or with a size below 1.
+    static void pixmapFromBuffer(QPixmap &target, const uint16_t *buffer, int width, int height);
+    void ClearAllSelectedExposureDockStates();
+    // The view's swap gesture: the picture before post-processing and the current one; null
+    // pixmaps when there is nothing to show.
+    QPixmap getSwapSourcePixmap();
+    QPixmap getSwapResultPixmap();
+public slots:
+    void showResultImage();
+    void updateHistogram();
+    void showHistogram();
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

@@ -47,8 +47,6 @@ void HDRMainWindow::AddonLoadAllInformation()
 // ---- Slots of signals connected during construction ----
 
 void HDRMainWindow::exifDockClosed() { m_RecordedCalls << QStringLiteral("exifDockClosed"); }
-void HDRMainWindow::updateHistogram() { m_RecordedCalls << QStringLiteral("updateHistogram"); }
-void HDRMainWindow::showHistogram() { m_RecordedCalls << QStringLiteral("showHistogram"); }
 void HDRMainWindow::histogramDockClosed() { m_RecordedCalls << QStringLiteral("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { m_RecordedCalls << QStringLiteral("presetCombineClicked"); }
 void HDRMainWindow::infoDockClosed() { m_RecordedCalls << QStringLiteral("infoDockClosed"); }
@@ -60,16 +58,6 @@ void HDRMainWindow::previewModeToggled(bool checked)
 {
     m_RecordedCalls << QStringLiteral("previewModeToggled:%1").arg(checked ? 1 : 0);
     COptions::instance()->m_bPreviewMode = checked;
-}
-QPixmap HDRMainWindow::getSwapSourcePixmap()
-{
-    m_RecordedCalls << QStringLiteral("getSwapSourcePixmap");
-    return QPixmap();
-}
-QPixmap HDRMainWindow::getSwapResultPixmap()
-{
-    m_RecordedCalls << QStringLiteral("getSwapResultPixmap");
-    return QPixmap();
 }
 void HDRMainWindow::getDownloadedVersionText() { m_RecordedCalls << QStringLiteral("getDownloadedVersionText"); }
 void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral("getDownloadedStatText"); }

@@ -45,3 +45,5 @@ QString HDRPresetsDockWidget::getInfoText()
 {
     return QString();
 }
+
+void HDRPresetsDockWidget::resetLabelHighlights() { m_RecordedCalls << QStringLiteral("resetLabelHighlights"); }
