@@ -2,6 +2,7 @@
 // The program's main window and the hub of every dock and tool window. The lower libraries reach
 // it through IShellServices only.
 
+#include "document/SeriesUtils.h"
 #include "gui/ShellServices.h"
 
 #include <QtCore/QString>
@@ -412,6 +413,42 @@ public slots:
     void showResultImage();
     void updateHistogram();
     void showHistogram();
+
+public:
+    // ---- Opening images and series ----
+    // The progress steps a series load announces, from the RAW window's import groups (3 to 6).
+    int loadProgressStepCount() const;
+    // Puts the document layout into the main toolbar.
+    void fillDocumentToolBar();
+    // Window set-up after every load; the HDR stage only for a project saved in it.
+    void setupAfterLoad(bool fromProject, bool postProcessingStage);
+    // The image open dialog of the tool windows; empty when cancelled.
+    QString getOpenImageFileName();
+    // Set once the textures are loaded in this program run.
+    bool m_bTexturesLoaded = false;
+    // Loads the named textures into the engine's texture slots (once per program run).
+    void LoadAllTextures();
+    // Image-sequence stacking of light, flat, dark and bias frames; asks for its input itself.
+    void stackImageSequence();
+    // Clears the document; false when the user kept it. newProject does the same under the
+    // compare dock's update lock.
+    bool resetProject();
+    bool newProject();
+public slots:
+    void loadExposureLatitude(QStringList files = QStringList(), bool newProjectFlag = true);
+    void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool newProjectFlag = true);
+    void loadImage(QString path = QString(), bool newProjectFlag = true);
+    void loadImageFromAction(QString path = QString(), bool newProjectFlag = true);
+    void loadExposureLatitudeVecSExp(VecSExp &requests, bool newProjectFlag = true);
+    void loadAndStackImages();
+
+public:
+    // --- temporary stand-ins: wt-26-open ---
+    bool prepareExposureSeries();
+    void updateSeriesView(bool preferSelected, bool showPicture, bool updateOnly);
+    QString loadLastSaveFormatValue(const QString &key) const;
+    void saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder);
+    // --- end of temporary stand-ins: wt-26-open ---
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

@@ -4,6 +4,9 @@
 
 #include "mainwindow/HDRImagePreview.h"
 
+#include "document/ExposureSeries.h"
+
+#include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -105,3 +108,57 @@ void HDRMainWindow::importAddonClicked() { m_RecordedCalls << QStringLiteral("im
 void HDRMainWindow::removeAddonClicked() { m_RecordedCalls << QStringLiteral("removeAddonClicked"); }
 void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("infoAddonClicked"); }
 void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }
+
+// ---- Project reset, textures and stacking ----
+
+bool HDRMainWindow::resetProject()
+{
+    m_RecordedCalls << QStringLiteral("resetProject");
+    m_pCurrentPostProcessing = nullptr;
+    m_pSelectedExposure = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    return true;
+}
+
+void HDRMainWindow::LoadAllTextures()
+{
+    m_RecordedCalls << QStringLiteral("LoadAllTextures");
+    m_bTexturesLoaded = true;
+}
+
+void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }
+
+// --- temporary stand-ins: wt-26-open ---
+
+bool HDRMainWindow::prepareExposureSeries()
+{
+    m_RecordedCalls << QStringLiteral("prepareExposureSeries");
+    if (!m_pExposureSeries)
+        m_pExposureSeries = new CExposureSeries;
+    return true;
+}
+
+void HDRMainWindow::updateSeriesView(bool preferSelected, bool showPicture, bool updateOnly)
+{
+    m_RecordedCalls << QStringLiteral("updateSeriesView:%1,%2,%3")
+                           .arg(preferSelected ? 1 : 0)
+                           .arg(showPicture ? 1 : 0)
+                           .arg(updateOnly ? 1 : 0);
+}
+
+QString HDRMainWindow::loadLastSaveFormatValue(const QString &key) const
+{
+    QSettings settings(getUserFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
+    return settings.value(key).toString();
+}
+
+void HDRMainWindow::saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder)
+{
+    QString text = value;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (cutToFolder && text.contains(QLatin1Char('/')))
+        text.truncate(text.lastIndexOf(QLatin1Char('/')));
+    QSettings settings(getUserFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
+    settings.setValue(key, text);
+}
