@@ -13,8 +13,11 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolBar>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -278,4 +281,44 @@ TEST(OpenImages, ImageDialogStartFolder)
     }
     window.m_pOptionsWindow->m_strDefaultPaths[2].clear();
     window.m_strHostSourcePath.clear();
+}
+
+// In filter-plug-in mode the loading commands refuse with the "new picture data" message and
+// open no dialog; loadExposureLatitude itself leaves the test to its callers.
+TEST(OpenImages, FilterModeRefusesTheLoadingCommands)
+{
+    ModalGuard guard;
+    QTemporaryDir dir;
+    HDRMainWindow window{QString(), QString()};
+    window.m_strPluginType = QStringLiteral("FILTER");
+    const QString file = writeImage(dir.filePath(QStringLiteral("bild.png")), 120);
+    QStringList texts;
+    int fileDialogs = 0;
+    GUI::SetModalHandler([&](QDialog &dialog) {
+        if (qobject_cast<QFileDialog *>(&dialog))
+            ++fileDialogs;
+        else if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            texts << box->text();
+        dialog.reject();
+    });
+    const std::function<void()> commands[] = {
+        [&] { window.loadImage(); },
+        [&] { window.loadImage(file); },
+        [&] { window.loadImageFromAction(file); },
+        [&] { window.loadExposureLatitudeFromAction({file}); },
+        [&] { window.loadAndStackImages(); },
+    };
+    for (const auto &command : commands) {
+        texts.clear();
+        command();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_EQ(texts[0], QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
+        EXPECT_EQ(fileDialogs, 0);
+        EXPECT_EQ(window.m_pExposureSeries, nullptr);
+    }
+    EXPECT_FALSE(window.m_RecordedCalls.contains(QStringLiteral("stackImageSequence")));
+
+    // The series road itself loads.
+    window.loadExposureLatitude({file});
+    EXPECT_NE(window.m_pExposureSeries, nullptr);
 }
