@@ -398,7 +398,7 @@ public:
     // True while the exposure dock is hidden (or missing).
     bool isPostProcessingStage() const;
     // Whether the view shows the selected exposure's colour image (else its weight map).
-    bool m_bShowExposureColour = true;
+    bool m_bSelectedExposureShowsImage = true;
     // The histogram of an exposure (or of the post-processing result with fromResult) into the
     // dock or the central view; its small picture becomes the histogram action's icon.
     void updateHistogramView(IExposure *exposure, bool fromResult, int width, int height, bool intoDock);

@@ -195,7 +195,7 @@ QPixmap HDRMainWindow::getSwapResultPixmap()
     QPixmap pixmap;
     if (!postProcessingAct || !postProcessingAct->isChecked()) {
         if (m_pSelectedExposure) {
-            pixmap = m_bShowExposureColour ? m_pSelectedExposure->GetPixmap(-1, -1)
+            pixmap = m_bSelectedExposureShowsImage ? m_pSelectedExposure->GetPixmap(-1, -1)
                                            : m_pSelectedExposure->GetWeightmapPixmap(-1, -1);
         } else if (g_pCurrentExposureSeries && m_pExposureSeriesDock) {
             const CExposureSeries *series = g_pCurrentExposureSeries;

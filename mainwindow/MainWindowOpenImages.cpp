@@ -89,7 +89,11 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
         if (!files.isEmpty() && m_pHDRStatistic) {
             m_pHDRStatistic->addValue(QStringLiteral("m_iExposureSeriesLoaded"), 1);
             m_pHDRStatistic->addValue(QStringLiteral("m_iExposureSeriesImagesLoaded"), files.size());
-            m_pHDRStatistic->addValue(QStringLiteral("m_iSeriesHighestImageAmount"), files.size());
+            // This counter keeps its maximum.
+            const QString highest = QStringLiteral("m_iSeriesHighestImageAmount");
+            const qint64 before = m_pHDRStatistic->value(highest);
+            if (files.size() > before)
+                m_pHDRStatistic->addValue(highest, files.size() - before);
         }
     }
     if (files.isEmpty())

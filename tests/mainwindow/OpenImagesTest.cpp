@@ -146,6 +146,11 @@ TEST(OpenImages, SeriesDialogRemembersFilterAndFolder)
     EXPECT_EQ(startFolder, options);
     EXPECT_EQ(lastDialogPath(window), last);
     window.m_pOptionsWindow->m_strDefaultPaths[1].clear();
+
+    // Two accepted dialogs of one file each: the highest amount stays 1.
+    EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iExposureSeriesLoaded")), 2);
+    EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iExposureSeriesImagesLoaded")), 2);
+    EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iSeriesHighestImageAmount")), 1);
 }
 
 // Files that FreeImage cannot read are dropped without a message box of their own.
