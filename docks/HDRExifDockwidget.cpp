@@ -16,3 +16,8 @@ void HDRExifDockwidget::resetSections()
 {
     m_RecordedCalls << QStringLiteral("resetSections");
 }
+
+void HDRExifDockwidget::setExposure(CExposure *exposure)
+{
+    m_RecordedCalls << (exposure ? QStringLiteral("setExposure") : QStringLiteral("setExposure:null"));
+}

@@ -11,6 +11,8 @@ public:
     ~HDRExifDockwidget() override;
     QString getInfoText() override;
     void resetSections();
+    // Shows the exposure's EXIF data; records the call until the dock is built.
+    void setExposure(class CExposure *exposure);
 
     QStringList m_RecordedCalls;
 

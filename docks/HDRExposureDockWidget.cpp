@@ -40,3 +40,10 @@ void HDRExposureDockWidget::resetLabelHighlights()
 {
     m_RecordedCalls << QStringLiteral("resetLabelHighlights");
 }
+
+void HDRExposureDockWidget::clearSelectedStates(CExposureSeries *)
+{
+    m_RecordedCalls << QStringLiteral("clearSelectedStates");
+}
+
+void HDRExposureDockWidget::scrollToTop() { m_RecordedCalls << QStringLiteral("scrollToTop"); }

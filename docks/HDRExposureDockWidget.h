@@ -26,4 +26,8 @@ public:
     void resetLabelHighlights();
 
     QStringList m_RecordedCalls;
+
+    // Selection and highlight state of the exposure labels; record their calls until built.
+    void clearSelectedStates(class CExposureSeries *series);
+    void scrollToTop();
 };

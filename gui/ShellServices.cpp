@@ -426,6 +426,9 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
     m_pDeGhostLocalCheckBox = check(m_pDeGhostGroupBox, "use local MTB", true);
     m_pDeGhostBlendSlider = slider(m_pDeGhostGroupBox, "Intensität", "schwach", "stark", "%", 0, 200, 100);
     m_pDeGhostSlider = slider(m_pDeGhostGroupBox, "Schärfe", "weich", "scharf", "%", 1, 100, 50);
+
+    m_pShowAgainCheckBox = new QCheckBox(QStringLiteral("Fenster immer anzeigen"), this);
+    layout->addWidget(m_pShowAgainCheckBox);
 }
 
 int HDRRAWDevelopmentWindow::getDenoiseQuality() const

@@ -396,6 +396,12 @@ public:
     HDRSlider *m_pDeGhostSlider = nullptr;           // "Schärfe" 1..100
     HDRSlider *m_pDeGhostBlendSlider = nullptr;      // "Intensität" 0..200
     QCheckBox *m_pDeGhostLocalCheckBox = nullptr;    // "use local MTB"
+
+    // ---- What loading a series reads ----
+    QCheckBox *m_pShowAgainCheckBox = nullptr;       // "Fenster immer anzeigen"
+    bool m_bConfirmed = false;                       // set by confirming, cleared when shown
+    // 1..9 for the first ticked picture-type button, 0 when none is (none are built yet).
+    int selectedTypeButton() const { return 0; }
 };
 
 // The main window as the lower libraries reach it; null when none exists.

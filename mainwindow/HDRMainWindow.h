@@ -2,6 +2,7 @@
 // The program's main window and the hub of every dock and tool window. The lower libraries reach
 // it through IShellServices only.
 
+#include "document/SeriesUtils.h"
 #include "gui/ShellServices.h"
 
 #include <QtCore/QString>
@@ -111,10 +112,6 @@ public:
     QString m_strVideoFilePath;
     // The loaded video's path; empty when none.
     QString getVideoFilePath() const { return m_strVideoFilePath; }
-    // The view's swap gesture: the picture before post-processing and the current one; null
-    // pixmaps when there is nothing to show. Record their calls until the pictures exist.
-    QPixmap getSwapSourcePixmap();
-    QPixmap getSwapResultPixmap();
     // Host hand-off texts of filter mode.
     QString m_strHostSourcePath, m_strHostMode, m_strHostExportImage, m_strHostImportPath, m_strHostExportPath,
         m_strHostFilterName, m_strHostVersion, m_strHostLanguage;
@@ -334,8 +331,6 @@ public slots:
 
     void dockVisibilityChanged(bool visible);
     void exifDockClosed();
-    void updateHistogram();
-    void showHistogram();
     void histogramDockClosed();
     void presetCombineClicked();
     void infoDockClosed();
@@ -433,10 +428,63 @@ public slots:
     void refreshClicked();
     // ---- end of processing triggers ----
 public:
-    // --- temporary declarations: wt-26-trig (the current-image block declares them too) ---
+    // ---- Current image, histogram view and swap pictures ----
+    // RGB16 buffers of the series or the post-processing result with their sizes (null, 0, 0 when
+    // there is none); valid until the next merge, run, preview-mode switch or project reset.
+    uint16_t *getCurrentImage(int *width, int *height) const;
+    uint16_t *getHDRImage(int *width, int *height) const;
+    uint16_t *getMasterImage(int *width, int *height) const;
+    uint16_t *getPostProcessedImage(int *width, int *height) const;
+    // Whether the view shows the selected exposure's colour image (else its weight map).
     bool m_bSelectedExposureShowsImage = true;
+    // The histogram of an exposure (or of the post-processing result with fromResult) into the
+    // dock or the central view; its small picture becomes the histogram action's icon.
     void updateHistogramView(IExposure *exposure, bool fromResult, int width, int height, bool intoDock);
-    // --- end of temporary declarations ---
+    // Leaves the target unchanged without a buffer or with a size below 1.
+    static void pixmapFromBuffer(QPixmap &target, const uint16_t *buffer, int width, int height);
+    void ClearAllSelectedExposureDockStates();
+    // The view's swap gesture: the picture before post-processing and the current one; null
+    // pixmaps when there is nothing to show.
+    QPixmap getSwapSourcePixmap();
+    QPixmap getSwapResultPixmap();
+public slots:
+    void showResultImage();
+    void updateHistogram();
+    void showHistogram();
+
+public:
+    // ---- Opening images and series ----
+    // The progress steps a series load announces, from the RAW window's import groups (3 to 6).
+    int loadProgressStepCount() const;
+    // Puts the document layout into the main toolbar.
+    void fillDocumentToolBar();
+    // Window set-up after every load; the HDR stage only for a project saved in it.
+    void setupAfterLoad(bool fromProject, bool postProcessingStage);
+    // The image open dialog of the tool windows; empty when cancelled.
+    QString getOpenImageFileName();
+    // Set once the textures are loaded in this program run.
+    bool m_bTexturesLoaded = false;
+    // Loads the named textures into the engine's texture slots (once per program run).
+    void LoadAllTextures();
+    // Image-sequence stacking of light, flat, dark and bias frames; asks for its input itself.
+    void stackImageSequence();
+    // Clears the document; false when the user kept it. newProject does the same under the
+    // compare dock's update lock.
+    bool resetProject();
+    bool newProject();
+public slots:
+    void loadExposureLatitude(QStringList files = QStringList(), bool newProjectFlag = true);
+    void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool newProjectFlag = true);
+    void loadImage(QString path = QString(), bool newProjectFlag = true);
+    void loadImageFromAction(QString path = QString(), bool newProjectFlag = true);
+    void loadExposureLatitudeVecSExp(VecSExp &requests, bool newProjectFlag = true);
+    void loadAndStackImages();
+
+public:
+    // --- temporary stand-ins: wt-26-open ---
+    QString loadLastSaveFormatValue(const QString &key) const;
+    void saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder);
+    // --- end of temporary stand-ins: wt-26-open ---
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

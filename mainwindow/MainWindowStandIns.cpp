@@ -4,6 +4,9 @@
 
 #include "mainwindow/HDRImagePreview.h"
 
+#include "document/ExposureSeries.h"
+
+#include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -47,8 +50,6 @@ void HDRMainWindow::AddonLoadAllInformation()
 // ---- Slots of signals connected during construction ----
 
 void HDRMainWindow::exifDockClosed() { m_RecordedCalls << QStringLiteral("exifDockClosed"); }
-void HDRMainWindow::updateHistogram() { m_RecordedCalls << QStringLiteral("updateHistogram"); }
-void HDRMainWindow::showHistogram() { m_RecordedCalls << QStringLiteral("showHistogram"); }
 void HDRMainWindow::histogramDockClosed() { m_RecordedCalls << QStringLiteral("histogramDockClosed"); }
 void HDRMainWindow::presetCombineClicked() { m_RecordedCalls << QStringLiteral("presetCombineClicked"); }
 void HDRMainWindow::infoDockClosed() { m_RecordedCalls << QStringLiteral("infoDockClosed"); }
@@ -56,16 +57,6 @@ void HDRMainWindow::OnCompareWindowClosed() { m_RecordedCalls << QStringLiteral(
 void HDRMainWindow::OnTimelineWindowClosed() { m_RecordedCalls << QStringLiteral("OnTimelineWindowClosed"); }
 void HDRMainWindow::saveVideo() { m_RecordedCalls << QStringLiteral("saveVideo"); }
 void HDRMainWindow::showLimitsClicked() { m_RecordedCalls << QStringLiteral("showLimitsClicked"); }
-QPixmap HDRMainWindow::getSwapSourcePixmap()
-{
-    m_RecordedCalls << QStringLiteral("getSwapSourcePixmap");
-    return QPixmap();
-}
-QPixmap HDRMainWindow::getSwapResultPixmap()
-{
-    m_RecordedCalls << QStringLiteral("getSwapResultPixmap");
-    return QPixmap();
-}
 void HDRMainWindow::getDownloadedVersionText() { m_RecordedCalls << QStringLiteral("getDownloadedVersionText"); }
 void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral("getDownloadedStatText"); }
 
@@ -112,8 +103,40 @@ void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("info
 void HDRMainWindow::geometryClicked() { m_RecordedCalls << QStringLiteral("geometryClicked"); }
 void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }
 
-// --- temporary stand-ins: wt-26-trig ---
-void HDRMainWindow::updateHistogramView(IExposure *, bool fromResult, int, int, bool intoDock)
+// ---- Project reset, textures and stacking ----
+
+bool HDRMainWindow::resetProject()
 {
-    m_RecordedCalls << QStringLiteral("updateHistogramView:%1:%2").arg(fromResult ? 1 : 0).arg(intoDock ? 1 : 0);
+    m_RecordedCalls << QStringLiteral("resetProject");
+    m_pCurrentPostProcessing = nullptr;
+    m_pSelectedExposure = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    return true;
+}
+
+void HDRMainWindow::LoadAllTextures()
+{
+    m_RecordedCalls << QStringLiteral("LoadAllTextures");
+    m_bTexturesLoaded = true;
+}
+
+void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }
+
+// --- temporary stand-ins: wt-26-open ---
+
+QString HDRMainWindow::loadLastSaveFormatValue(const QString &key) const
+{
+    QSettings settings(getUserFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
+    return settings.value(key).toString();
+}
+
+void HDRMainWindow::saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder)
+{
+    QString text = value;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (cutToFolder && text.contains(QLatin1Char('/')))
+        text.truncate(text.lastIndexOf(QLatin1Char('/')));
+    QSettings settings(getUserFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
+    settings.setValue(key, text);
 }

@@ -55,3 +55,5 @@ QString HDRPresetsDockWidget::getInfoText()
 {
     return QString();
 }
+
+void HDRPresetsDockWidget::resetLabelHighlights() { m_RecordedCalls << QStringLiteral("resetLabelHighlights"); }

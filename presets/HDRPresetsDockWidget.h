@@ -38,6 +38,8 @@ public:
     QStringList m_RecordedCalls;
     // Draws one preset thumbnail per tick (20 ms); paused while the result is being computed.
     QTimer m_PreviewTimer;
+    // Removes the preset labels' highlights; records the call until the dock is built.
+    void resetLabelHighlights();
 
 signals:
     void combineClicked();

@@ -6,3 +6,8 @@ CCompareDockWidget::CCompareDockWidget(QWidget *parent, Qt::WindowFlags flags)
 }
 
 CCompareDockWidget::~CCompareDockWidget() = default;
+
+void CCompareDockWidget::SetUpdateLocked(bool locked, bool refresh)
+{
+    m_RecordedCalls << QStringLiteral("SetUpdateLocked:%1,%2").arg(locked ? 1 : 0).arg(refresh ? 1 : 0);
+}

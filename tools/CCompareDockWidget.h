@@ -11,6 +11,8 @@ public:
     ~CCompareDockWidget() override;
 
     QStringList m_RecordedCalls;
+    // Holds the dock's redraws during a project reset; records the call until the dock is built.
+    void SetUpdateLocked(bool locked, bool refresh);
 
 signals:
     void SigClosed();
