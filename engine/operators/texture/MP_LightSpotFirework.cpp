@@ -55,7 +55,7 @@ void SpotRows<true>(TaskFuncParams tp)
     const auto& j = Job(tp);
     const std::size_t w = static_cast<std::size_t>(j.width);
     const float I = j.light_a;
-    StructRows<true>(tp, 8, [&](int x, int y, const MP_float3& S) {
+    ExactRows<true>(tp, 8, [&](int x, int y, const MP_float3& S) {
         const MP_float3 T = MP_StructPixel(j.light_overlay + 3 * (w * static_cast<std::size_t>(y) + x));
         return MP_float3{std::fmin(1.0f, S.r + T.r * j.spot_colour[0] * I),
                          std::fmin(1.0f, S.g + T.g * j.spot_colour[1] * I),

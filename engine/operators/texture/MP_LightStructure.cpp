@@ -191,7 +191,7 @@ void LightRows(TaskFuncParams tp)
     const auto& j = Job(tp);
     const MP_Params* params = tp.params;
     const std::size_t w = static_cast<std::size_t>(j.width);
-    StructRows<Blend>(tp, Kind == 1 ? 7 : 9, [&](int x, int y, const MP_float3& S) {
+    MP_Light::ExactRows<Blend>(tp, Kind == 1 ? 7 : 9, [&](int x, int y, const MP_float3& S) {
         return LightStep<Kind>(j, params, S, j.light_overlay + 3 * (w * static_cast<std::size_t>(y) + x));
     });
 }

@@ -64,4 +64,42 @@ void Finish(int width, int height, std::uint16_t* dst);
 // The geometry row back from its saved copy, then the sets for the pass.
 void RestoreGeometry(MP_Params* params, int row, const float* saved);
 
+// The rows of StructRows, except that a pixel the effect (and blend) leaves at its source value
+// keeps its source bits: the 0..1 round trip would lose a unit at some values.
+template <bool Blend, class Effect>
+inline void ExactRows(const TaskFuncParams& tp, int geometryRow, Effect effect)
+{
+    using namespace MP_Structure;
+    const auto& j = Job(tp);
+    const MP_Params* params = tp.params;
+    const std::size_t w = static_cast<std::size_t>(j.width);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const std::uint16_t* s = j.src + 3 * w * static_cast<std::size_t>(y);
+        std::uint16_t* d = j.dst + 3 * w * static_cast<std::size_t>(y);
+        for (int x = 0; x < j.width; ++x, s += 3, d += 3) {
+            const MP_float3 S = MP_StructPixel(s);
+            MP_float3 E;
+            if constexpr (Blend) {
+                float h;
+                if (!MP_StructAreaWeight(x, y, geometryRow, params, h)) {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                    continue;
+                }
+                E = MP_StructBlend(S, effect(x, y, S), h);
+            } else {
+                E = effect(x, y, S);
+            }
+            if (E.r == S.r && E.g == S.g && E.b == S.b) {
+                d[0] = s[0];
+                d[1] = s[1];
+                d[2] = s[2];
+            } else {
+                MP_StructStore(d, E);
+            }
+        }
+    }
+}
+
 } // namespace MP_Light

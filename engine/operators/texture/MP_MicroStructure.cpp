@@ -23,9 +23,11 @@ constexpr Term kTerms[7] = {{{1.01f, 0.43f, 2.71f}, 0.0f},   {{0.97f, 0.59f, 2.9
                             {{0.89f, 0.37f, 3.13f}, 180.0f}, {{1.09f, 0.31f, 2.91f}, 240.0f},
                             {{1.13f, 0.61f, 3.07f}, 300.0f}};
 
+// Grey of a pixel as the centre's is computed, so that equal pixels differ by exactly 0.
 inline float Grey(const std::uint16_t* p)
 {
-    return static_cast<float>(p[0] + p[1] + p[2]) * 0.333333f / 65535.0f;
+    const MP_float3 c = MP_StructPixel(p);
+    return (c.r + c.g + c.b) * 0.333333f;
 }
 
 template <bool Blend>
@@ -40,7 +42,7 @@ void MicroRows(TaskFuncParams tp)
     const float ky = static_cast<float>(th) * j.micro_sigma / shorter;
     const float ox = 0.5f * static_cast<float>(W) * kx, oy = 0.5f * static_cast<float>(H) * ky;
     const float R = j.micro_strength;
-    StructRows<Blend>(tp, 10, [&](int x, int y, const MP_float3& s) {
+    MP_Light::ExactRows<Blend>(tp, 10, [&](int x, int y, const MP_float3& s) {
         const float g = (s.r + s.g + s.b) * 0.333333f;
         float sum = 0.0f;
         for (int dy = -1; dy <= 1; ++dy)

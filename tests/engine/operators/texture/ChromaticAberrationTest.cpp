@@ -95,10 +95,11 @@ TEST_F(ChromaticAberrationTest, PanoramaModeWrapsTheColumns)
             q[1] = 20000;
         }
     });
-    const Image plain = cpu(src, caRecord(1.0f), w, h);
+    // A weak strength, so that the coloured columns keep some colour.
+    const Image plain = cpu(src, caRecord(0.1f), w, h);
     EXPECT_EQ(px(plain, w, 0, 4)[0], 30000);
     MP_UI_SetPanoramaMode(1);
-    const Image wrapped = cpu(src, caRecord(1.0f), w, h);
+    const Image wrapped = cpu(src, caRecord(0.1f), w, h);
     MP_UI_SetPanoramaMode(0);
     EXPECT_NE(wrapped, plain);
     // Column 0 is grey: desaturating toward its own grey leaves it grey, but column w - 1 sees

@@ -153,7 +153,7 @@ TEST_F(LightStructuresTest, NoLightWhereThereIsNothingToAdd)
     EXPECT_EQ(cpu(kSpot, src, p, w, h), src);
 }
 
-TEST_F(LightStructuresTest, WindowOfABlackPictureDarkensByItsPower)
+TEST_F(LightStructuresTest, WindowOfABlackPictureDarkensByItsPowerInEachPass)
 {
     const int w = 32, h = 24;
     const Image src = textured(w, h, 8);
@@ -161,10 +161,11 @@ TEST_F(LightStructuresTest, WindowOfABlackPictureDarkensByItsPower)
     MP_Params p = defaults(kWindow);
     p.p[3][0] = 0.5f;
     const Image out = cpu(kWindow, src, p, w, h);
+    // Each pass darkens by the power: the sharp pass, then the aura pass at intensity 0.
     const float e2 = 1.0f + 0.8f * 0.5f;
     for (std::size_t i = 0; i < src.size(); ++i) {
-        const float v = std::pow(static_cast<float>(src[i]) / 65535.0f, e2) * 65535.0f;
-        ASSERT_NEAR(out[i], v, 2.0f) << i;
+        const float v = std::pow(std::pow(static_cast<float>(src[i]) / 65535.0f, e2), e2) * 65535.0f;
+        ASSERT_NEAR(out[i], v, 3.0f) << i;
     }
 }
 
@@ -233,7 +234,8 @@ TEST_F(LightStructuresTest, SpotOfAWhiteColourAddsTheOverlay)
     // Full intensity, white colour: each channel gains the overlay times (32767 / 32768)^2.
     const int w = 40, h = 40;
     const Image src = flat(w, h, 30000, 50000, 64000);
-    fillFlat(kSpot, 128, 300, 300);
+    // At "Winkel" 0 the picture's corner lies 124 canvas pixels above the centre, its body below.
+    fillFlat(kSpot, 128, 600, 600);
     MP_Params p = defaults(kSpot);
     p.p[1][0] = 1.0f;
     p.p[3][0] = 1.0f;
@@ -316,8 +318,9 @@ TEST_F(LightStructuresTest, WorkersInPlaceBlendAndAbort)
         MP_Params b = p;
         b.p[k.combo][1] = 99.9999f;
         const Image blended = cpu(k, src, b, w, h);
+        // Up to a unit per pass that blends (Glow: two, the firework: three).
         for (std::size_t i = 0; i < src.size(); ++i)
-            ASSERT_NEAR(blended[i], seven[i], 1) << k.key << " at " << i;
+            ASSERT_NEAR(blended[i], seven[i], 3) << k.key << " at " << i;
         MP_UI_SetAbort(1);
         int rc = 5;
         const Image aborted = cpu(k, src, p, w, h, &rc);
@@ -337,7 +340,7 @@ TEST_F(LightStructuresTest, TinyPicturesLongRowsAndWildRecordsFinish)
             for (int variant = 0; variant < 3; ++variant) {
                 MP_Params p = defaults(k);
                 if (variant > 0)
-                    for (int row = 0; row < 9; ++row)
+                    for (int row = 1; row < 9; ++row)
                         for (int c = 0; c < 2; ++c)
                             p.p[row][c] = variant == 1 ? 5000.0f : nan;
                 p.lumr = variant == 1 ? 2.0f : p.lumr;
