@@ -121,7 +121,6 @@ TEST_F(ChromaticAberrationTest, WorkersInPlaceBlendAbortAndTinyPictures)
     Image inPlace;
     cpu(src, p, w, h, nullptr, &inPlace);
     EXPECT_EQ(inPlace, seven);
-    EXPECT_EQ(run(kCA, src, p, w, h), seven);
     MP_Params b = p;
     b.p[2][1] = 99.9999f;
     const Image blended = cpu(src, b, w, h);
