@@ -11,7 +11,11 @@ TEST_F(MpopLightStructureTest, CasesThroughTheExecutor)
 {
     mpop({"gen", "noise", "40", "30", "5", "@in.ppm"});
     mpop({"gen", "noise", "48", "48", "9", "@tex.ppm"});
+    // The spot picture sits in the lower right of its canvas: at its stored size its body lies
+    // under the placement centre.
+    mpop({"gen", "noise", "600", "600", "4", "@spot.ppm"});
     const std::string tex = dir.filePath("tex.ppm").toStdString();
+    const std::string spot = "740=" + dir.filePath("spot.ppm").toStdString();
     auto slot = [&](int n) { return std::to_string(n) + "=" + tex; };
     const std::string curve = "0,1,0.2,1,0.4,1,0.6,1,0.8,1,1,1";
     const std::string zero = "0,0,0.2,0,0.4,0,0.6,0,0.8,0,1,0";
@@ -33,7 +37,7 @@ TEST_F(MpopLightStructureTest, CasesThroughTheExecutor)
           "--row", "5=0.5", "--row", "6=0.5", "--row", "7=" + curve, "--row", "8=0,100"}, 0, 1},
         {{"MP_calcPixelLightWindow", "--texture8", slot(790), "--row", "3=0.25", "--row", "5=" + curve,
           "--row", "6=0,100"}, 0, 1},
-        {{"MP_calcPixelStructureSpot", "--texture8", slot(740), "--row", "1=0.5", "--row", "2=0.5", "--row", "3=0.5",
+        {{"MP_calcPixelStructureSpot", "--texture8", spot, "--row", "1=0.5", "--row", "2=0.5", "--row", "3=0.5",
           "--row", "4=0.5", "--row", "5=0.5,0.25", "--row", "6=0,0,1,1,1", "--row", "7=0,100"}, 0, 1},
         {{"MP_calcPixelStructureFirework", "--texture8", slot(720), "--row", "1=0.5", "--row", "2=0.5", "--row", "3=0.5",
           "--row", "4=0.5", "--row", "5=0.5", "--row", "6=0.5", "--row", "7=0.5,0.25", "--row", "8=0,100"}, 0, 1},
@@ -49,6 +53,7 @@ TEST_F(MpopLightStructureTest, CasesThroughTheExecutor)
         {{"MP_calcPixelChromaticAberration", "--row", "0=0.4", "--row", "1=0", "--row", "2=0,100"}, 0, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + ", case " + std::to_string(&c - cases.data()));
         std::vector<std::string> run = {"run"};
         run.insert(run.end(), c.args.begin(), c.args.end());
         std::vector<std::string> inPlace = run;
