@@ -2,6 +2,7 @@
 // its device kernel against it on the OpenCL CPU device (skipped without an OpenCL runtime).
 
 #include "engine/core/MP_DriversTexture.h"
+#include "engine/core/OpenCLProgramSource.h"
 #include "tests/engine/operators/artistic/PaintingTestSupport.h"
 
 #include <algorithm>
@@ -254,6 +255,23 @@ TEST_F(ChromaticAberrationDeviceTest, StripesOfATallPictureMatchTheCpuDriver)
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 450000.0);
         expectWithinOne(onDevice(src, p, w, h), onCpu(src, p, w, h), blended ? "striped, blended" : "striped");
     }
+}
+
+
+TEST_F(ChromaticAberrationDeviceTest, AKernelThatFailsToBuildLeavesTheRunToTheCpuDriver)
+{
+    OpenCLManager::deleteInstance();
+    OpenCL_SetTestKernels("MP_KERNEL(MP_calcPixelChromaticAberration) { this does not build }\n");
+    manager = OpenCLManager::getInstance();
+    ASSERT_TRUE(manager->loadLibrary());
+    manager->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+    EXPECT_NE(manager->init(MP_CALCMODE_OPENCL_CPU), 0);
+    OpenCL_SetTestKernels(QByteArray());
+    const int w = 40, h = 12;
+    const Image src = fringed(w, h);
+    const Image out = run(kCA, src, caRecord(1.0f), w, h);
+    EXPECT_EQ(out, onCpu(src, caRecord(1.0f), w, h));
+    EXPECT_NE(out, src);
 }
 
 } // namespace
