@@ -5,6 +5,7 @@
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_Progress.h"
+#include "engine/core/MP_StartupTables.h"
 #include "engine/core/OpenCLManager.h"
 #include "tests/document/SeriesFixture.h"
 
@@ -413,7 +414,9 @@ TEST_F(SeriesRawAdjustTest, RAWAdjustDevelopsRealExposuresAndMakesSyntheticOnesA
 
 TEST_F(SeriesRawAdjustTest, AberrationStepRemovesAFringeWithTheRealDriver)
 {
-    // The real driver back at the aberration step; a grey step edge with a magenta fringe.
+    // The real driver back at the aberration step; a grey step edge with a magenta fringe. Its
+    // radial weights come from the exponential table of engine start-up.
+    MP_FillScalarTables();
     for (int i = 0; i < kKeyCount; ++i)
         if (std::string(kKeys[i]) == "MP_calcPixelChromaticAberration")
             *MP_FindKernelDispatchEntry(kKeys[i]) = saved[size_t(i)];
