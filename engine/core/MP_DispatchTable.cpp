@@ -109,7 +109,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
-    {"MP_calcPixelChromaticAberration", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelLightPaint", MP_calcPixelLightPaint, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelComicPaint", MP_calcPixelComicPaint, nullptr, MP_FAMILY_ARTISTIC},
@@ -303,16 +303,16 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelCubify", MP_calcPixelCubify, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
-    {"MP_calcPixelLightBorder", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelLightWindow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelFaultExposure", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelLightBorder", MP_calcPixelLightBorder, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelLightWindow", MP_calcPixelLightWindow, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureTone", MP_calcPixelStructureTone, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureDust", MP_calcPixelStructureDust, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureLight", MP_calcPixelStructureLight, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStructureGlow", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStructureLaser", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStructureSpot", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelStructureFirework", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureDouble", MP_calcPixelStructureDouble, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection, nullptr, MP_FAMILY_TEXTURE},
@@ -328,7 +328,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelAging", MP_calcPixelAging, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
-    {"MP_calcPixelAddMicroStructure", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelFlags", MP_calcPixelFlags, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv, nullptr, MP_FAMILY_ARTISTIC},

@@ -239,6 +239,26 @@ struct MP_JobBlock {
     const std::int32_t* dust_x;         // particle columns
     const std::int32_t* dust_y;         // particle rows
     const std::int32_t* dust_marks;     // 128 row marks per sprite
+    // Light structures, spot, firework and exposure fault (engine/operators/texture/MP_Light*):
+    // struct_texture16 is the turned texture copy (spot: the canvas), hue_shift and sat_shift the
+    // overlay's recolouring, dst the working image.
+    std::int32_t light_box[4];        // placement box x0, x1, y0, y1, truncated, not clamped
+    std::int32_t light_cols[2];       // x0 and x1 clamped to 0..width
+    float light_exp1, light_exp2;     // power exponents e1, e2 (light window)
+    float light_a;                    // light strength of the current pass
+    std::uint16_t* light_overlay;     // RGB16 overlay plane
+    float spot_colour[3];             // spot tint 0..1
+    float spot_exponent;              // spot curve exponent
+    const std::uint16_t* firework_field;  // three words per texel, words 0 and 1 the jitter
+    // Micro structure: the seven pictures (base, red .. magenta), strength R, weights, scale sigma.
+    const std::uint8_t* micro_pictures[7];
+    float micro_strength;
+    float micro_weights[7];
+    float micro_sigma;
+    // Chromatic aberration correction: grey plane, radius r, strength k (dst: the output image).
+    const std::uint16_t* ca_grey;
+    std::int32_t ca_radius;
+    float ca_strength;
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).

@@ -1336,3 +1336,99 @@ MP_KERNEL(MP_calcPixelWarp)
     dst[at + 2] = MP_StoreUnit(out.z);
 }
 #endif
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+// Chromatic aberration correction, as the CPU driver computes it: the flat radial weight of the
+// CPU's table, the 14-bit grey plane's luminances, the range weight at the integer grey
+// difference and the sums in the CPU's order. Rows: 0 radius, 1 strength, 2 layer, 3 selection.
+// Rows are clipped to the buffer the kernel sees; striped runs overlap by at least r rows.
+int MP_CALuminance(__global const unsigned short* p, uint wr, uint wg, uint wb)
+{
+    const uint v = (wb * (uint)p[2] + wg * (uint)p[1] + wr * (uint)p[0]) >> 14;
+    return (int)min(v, 65535u);
+}
+
+float MP_CAClamp01(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v > 1.0f ? 1.0f : v;
+}
+
+MP_KERNEL(MP_calcPixelChromaticAberration)
+{
+#pragma OPENCL FP_CONTRACT OFF
+    const int x = get_global_id(0), y = get_global_id(1);
+    if (x >= (int)width || y >= (int)height)
+        return;
+    const int W = (int)width, H = (int)height;
+    const float rv = MP_CAClamp01(params->p[0][0]) * 30.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const int r = max(1, MP_TruncClamp(rv, 0, 500));
+    const int reach = clamp(max(r, (int)params->lx_max), 0, 500);
+    const float rf = (float)r;
+    const float scale = 1.0f / (rf * rf);
+    const float k = MP_CAClamp01(params->p[1][0]) * 20.0f;
+    const int type = MP_TruncClamp(params->p[2][0], 0, 69);
+    const float opacity = params->p[2][1] * 0.01f;
+    const uint wr = (uint)MP_TruncClamp(params->lumr * 16384.0f, 0, 16384);
+    const uint wg = (uint)MP_TruncClamp(params->lumg * 16384.0f, 0, 16384);
+    const uint wb = (uint)MP_TruncClamp(params->lumb * 16384.0f, 0, 16384);
+    const int panorama = params->panoramamode != 0;
+    const size_t at = 3 * ((size_t)y * width + (size_t)x);
+    __global const unsigned short* c0 = src + at;
+    const int g0 = MP_CALuminance(c0, wr, wg, wb);
+    const int r0 = c0[0], gg0 = c0[1], b0 = c0[2];
+
+    float S = 0.0f, D = 0.0f;
+    const int kyLo = max(-r, -y), kyHi = min(r, H - 1 - y);
+    for (int ky = kyLo; ky <= kyHi; ++ky) {
+        const int hw = clamp((int)params->lx[500 + ky], 0, reach);
+        __global const unsigned short* row = src + 3 * (size_t)(y + ky) * (size_t)W;
+        int kx = panorama ? -hw : max(-hw, -x);
+        const int kxHi = panorama ? hw : min(hw, W - 1 - x);
+        int col = (x + kx) % W;
+        if (col < 0)
+            col += W;
+        for (; kx <= kxHi; ++kx) {
+            __global const unsigned short* c1 = row + 3 * (size_t)col;
+            const float d2 = (float)(kx * kx + ky * ky);
+            const float ws = exp(-(float)MP_TruncClamp(d2 * scale, 0, 65535) / 65535.0f);
+            const int dg = abs(MP_CALuminance(c1, wr, wg, wb) - g0);
+            const float wt = ws * (1.0f / ((float)dg * (1.0f / 65535.0f) + 0.05f));
+            const int diff = abs(r0 - (int)c1[0]) + abs(gg0 - (int)c1[1]) + abs(b0 - (int)c1[2]);
+            S += wt * (float)diff;
+            D += wt;
+            if (++col == W)
+                col = 0;
+        }
+    }
+    const float q = MP_CAClamp01((S * 5.085832e-06f / D - 0.02f) * k);
+
+    if (!(type > 0 || opacity < 1.0f || params->geometry_needed != 0)) {
+        const float gq = (float)g0 * q, p = 1.0f - q;
+        dst[at] = MP_StoreScaled((float)r0 * p + gq);
+        dst[at + 1] = MP_StoreScaled((float)gg0 * p + gq);
+        dst[at + 2] = MP_StoreScaled((float)b0 * p + gq);
+        return;
+    }
+    const float4 s = (float4)((float)r0 * MP_INV65535, (float)gg0 * MP_INV65535, (float)b0 * MP_INV65535, 0.0f);
+    float h = 1.0f;
+    if (params->geometry_needed != 0) {
+        h = MP_calcGeometryMethodOpacity(x, y, W, H, 3, params);
+        if (!(h > 0.0f)) {
+            dst[at] = (ushort)r0;
+            dst[at + 1] = (ushort)gg0;
+            dst[at + 2] = (ushort)b0;
+            return;
+        }
+    }
+    const float gv = (float)g0 * MP_INV65535;
+    float4 v = (float4)((1.0f - q) * s.x + q * gv, (1.0f - q) * s.y + q * gv, (1.0f - q) * s.z + q * gv, 0.0f);
+    v = MP_calcLayerMethodOpacity(s, v, type, opacity);
+    if (h < 1.0f)
+        v = MP_MixTowards(s, v, h);
+    dst[at] = MP_StoreUnit(v.x);
+    dst[at + 1] = MP_StoreUnit(v.y);
+    dst[at + 2] = MP_StoreUnit(v.z);
+}
+#endif

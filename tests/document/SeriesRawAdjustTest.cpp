@@ -5,9 +5,11 @@
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_Progress.h"
+#include "engine/core/MP_StartupTables.h"
 #include "engine/core/OpenCLManager.h"
 #include "tests/document/SeriesFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <future>
@@ -407,6 +409,36 @@ TEST_F(SeriesRawAdjustTest, RAWAdjustDevelopsRealExposuresAndMakesSyntheticOnesA
     EXPECT_EQ(g_Calls[2].firstSource, 20000);
     ASSERT_FALSE(titles.isEmpty());
     EXPECT_TRUE(titles.contains(QStringLiteral("RAW-Entwicklung 1/1")));
+}
+
+
+TEST_F(SeriesRawAdjustTest, AberrationStepRemovesAFringeWithTheRealDriver)
+{
+    // The real driver back at the aberration step; a grey step edge with a magenta fringe. Its
+    // radial weights come from the exponential table of engine start-up.
+    MP_FillScalarTables();
+    for (int i = 0; i < kKeyCount; ++i)
+        if (std::string(kKeys[i]) == "MP_calcPixelChromaticAberration")
+            *MP_FindKernelDispatchEntry(kKeys[i]) = saved[size_t(i)];
+    std::vector<uint16_t> img(64 * 48 * 3);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint16_t *q = &img[3 * (size_t(y) * 64 + x)];
+            q[0] = q[1] = q[2] = x < 32 ? 12000 : 52000;
+            if (x == 30 || x == 31) {
+                q[0] = q[2] = 40000;
+                q[1] = 8000;
+            }
+        }
+    R d = Neutral();
+    d.SetValue(R::eCOLOR_ABERRATION, 1.0f);
+    std::vector<uint16_t> before = img;
+    Run(d, img.data(), img.data());
+    ASSERT_EQ(Keys(), std::vector<std::string>{}) << "no recorded step runs";
+    auto chroma = [](const uint16_t *q) { return std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}); };
+    for (int x : {30, 31})
+        EXPECT_LE(chroma(&img[3 * (24 * 64 + x)]), chroma(&before[3 * (24 * 64 + x)]) / 2) << x;
+    EXPECT_EQ(img[3 * (24 * 64 + 5)], 12000);
 }
 
 } // namespace
