@@ -35,6 +35,14 @@ int IShellServices::fiGetFileType(const QString &path, int size)
     return FreeImage_GetFileType(name.constData(), size);
 }
 
+bool IShellServices::fiSave(int format, FIBITMAP *bitmap, const QString &path, int flags)
+{
+    if (format < 0 || !bitmap || path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, name.constData(), flags) != FALSE;
+}
+
 int IShellServices::fiGetFIFFromFilename(const QString &path)
 {
     if (path.isEmpty())

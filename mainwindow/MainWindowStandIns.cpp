@@ -83,7 +83,6 @@ void HDRMainWindow::saveProject() { m_RecordedCalls << QStringLiteral("saveProje
 void HDRMainWindow::saveProjectAs() { m_RecordedCalls << QStringLiteral("saveProjectAs"); }
 void HDRMainWindow::loadVideo() { m_RecordedCalls << QStringLiteral("loadVideo"); }
 void HDRMainWindow::exposureSeriesBrowse() { m_RecordedCalls << QStringLiteral("exposureSeriesBrowse"); }
-void HDRMainWindow::saveResultImage() { m_RecordedCalls << QStringLiteral("saveResultImage"); }
 void HDRMainWindow::printResultImage() { m_RecordedCalls << QStringLiteral("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { m_RecordedCalls << QStringLiteral("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
