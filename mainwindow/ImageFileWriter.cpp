@@ -13,10 +13,10 @@
 #include "tools/SCropData.h"
 
 #include <FreeImage.h>
-#include <QtCore/QDebug>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace ImageWriter {
@@ -38,8 +38,6 @@ const SFormat kFormats[] = {
     {".tif32", EDepth::e32, FIF_TIFF, ".tif", false, "wird als 32-Bit .tif32 gespeichert."},
     {".pfm", EDepth::e32, FIF_PFM, ".pfm", false, "wird als 32-Bit .pfm gespeichert."},
 };
-
-QString tr(const char *text) { return HDRMainWindow::tr(text); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // ("lastsaveformat.ini" in the per-user folder).
 #include "mainwindow/HDRMainWindow.h"
 
+#include "docks/HDRExposureDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
@@ -19,6 +20,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QFileDialog>
 
+#include <iterator>
 #include <memory>
 #include <new>
 

@@ -99,8 +99,9 @@ TEST_F(ImageFileWriter, EveryEndingWritesItsTypeUprightUnderNamesWithBlanksAndUm
         Bitmap file(written);
         ASSERT_NE(file.bitmap, nullptr);
         EXPECT_EQ(FreeImage_GetImageType(file.bitmap), row.type);
-        if (row.type != FIT_RGBF)
+        if (row.type != FIT_RGBF) {
             EXPECT_EQ(FreeImage_GetBPP(file.bitmap), row.bpp);
+        }
         EXPECT_EQ(file.width(), w);
         EXPECT_EQ(file.height(), h);
         // The picture's top-left pixel is the file's top-left pixel, the bottom row the bottom.

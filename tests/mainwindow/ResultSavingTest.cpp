@@ -1,5 +1,6 @@
 #include "mainwindow/HDRMainWindow.h"
 
+#include "docks/HDRExposureDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/Modal.h"
