@@ -265,7 +265,7 @@ public:
     }
     // The stored text of key; empty without the file or the key.
     virtual QString loadLastSaveFormatValue(const QString &key) { return (void)key, QString(); }
-    // FreeImage's save with a QString path (UTF-8 on this platform); true on success.
+    // FreeImage's save with a QString path; the file is replaced only when the save succeeds.
     static bool fiSave(int format, FIBITMAP *bitmap, const QString &path, int flags);
     // The image writer for any thread: the format settings were read on the GUI thread. Writes by
     // the path's extension and reports only through the progress messages.
