@@ -584,3 +584,20 @@ TEST_F(ImageFileWriter, BareJpegWriterWritesOnlyJpegs)
     ASSERT_NE(file.bitmap, nullptr);
     EXPECT_NEAR(file.at(2, 2, 0), 0x80, 2);
 }
+
+TEST_F(ImageFileWriter, FailedSaveLeavesAnExistingFileAlone)
+{
+    const QString path = at(QStringLiteral("keep ä.jpg"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+    }
+    // JPEG cannot take float pixels: the save fails after the file was opened.
+    FIBITMAP *floats = FreeImage_AllocateT(FIT_RGBF, 4, 4);
+    ASSERT_NE(floats, nullptr);
+    EXPECT_FALSE(HDRMainWindow::fiSave(FIF_JPEG, floats, path, 0));
+    FreeImage_Unload(floats);
+    EXPECT_EQ(fileBytes(path), QByteArray("old picture"));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("keep ä.jpg")});
+}
