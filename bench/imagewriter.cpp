@@ -61,7 +61,8 @@ void run(benchmark::State &state, const char *ending, const SImageFormatSettings
     else
         MP_MT_ConvertRGB16ToFIBitmapFloat(kWidth, kHeight, filled, pixels.data());
     const int flags = ImageWriter::SaveFlags(*format, settings, 100);
-    const QByteArray bare = QFile::encodeName(g_strFolder + QStringLiteral("/bare") + QLatin1String(format->writtenAs));
+    const QByteArray bare =
+        QFile::encodeName(ImageWriter::WrittenPath(g_strFolder + QStringLiteral("/bare") + QLatin1String(ending), *format));
     double writer = 0.0, plain = 0.0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();

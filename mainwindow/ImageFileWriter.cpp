@@ -26,17 +26,17 @@ namespace {
 constexpr int kStep = 4;
 
 const SFormat kFormats[] = {
-    {".tif", EDepth::e8, FIF_TIFF, ".tif", true, "wird als 8-Bit .tif gespeichert."},
+    {".tif", EDepth::e8, FIF_TIFF, nullptr, true, "wird als 8-Bit .tif gespeichert."},
     {".pn8", EDepth::e8, FIF_PNG, ".png", false, "wird als 8-Bit .png gespeichert."},
-    {".jpg", EDepth::e8, FIF_JPEG, ".jpg", true, "wird als 8-Bit .jpg gespeichert."},
-    {".tiff", EDepth::e16, FIF_TIFF, ".tiff", true, "wird als 16-Bit .tiff gespeichert."},
-    {".png", EDepth::e16, FIF_PNG, ".png", false, "wird als 16-Bit .png gespeichert."},
-    {".jp2", EDepth::e16, FIF_JP2, ".jp2", false, "wird als 16-Bit .jp2 gespeichert."},
-    {".ppm", EDepth::e16, FIF_PPMRAW, ".ppm", false, "wird als 16-Bit .ppm gespeichert."},
-    {".hdr", EDepth::e32, FIF_HDR, ".hdr", false, "wird als HDR .hdr gespeichert."},
-    {".exr", EDepth::e32, FIF_EXR, ".exr", false, "wird als OpenEXR .exr gespeichert."},
+    {".jpg", EDepth::e8, FIF_JPEG, nullptr, true, "wird als 8-Bit .jpg gespeichert."},
+    {".tiff", EDepth::e16, FIF_TIFF, nullptr, true, "wird als 16-Bit .tiff gespeichert."},
+    {".png", EDepth::e16, FIF_PNG, nullptr, false, "wird als 16-Bit .png gespeichert."},
+    {".jp2", EDepth::e16, FIF_JP2, nullptr, false, "wird als 16-Bit .jp2 gespeichert."},
+    {".ppm", EDepth::e16, FIF_PPMRAW, nullptr, false, "wird als 16-Bit .ppm gespeichert."},
+    {".hdr", EDepth::e32, FIF_HDR, nullptr, false, "wird als HDR .hdr gespeichert."},
+    {".exr", EDepth::e32, FIF_EXR, nullptr, false, "wird als OpenEXR .exr gespeichert."},
     {".tif32", EDepth::e32, FIF_TIFF, ".tif", false, "wird als 32-Bit .tif32 gespeichert."},
-    {".pfm", EDepth::e32, FIF_PFM, ".pfm", false, "wird als 32-Bit .pfm gespeichert."},
+    {".pfm", EDepth::e32, FIF_PFM, nullptr, false, "wird als 32-Bit .pfm gespeichert."},
 };
 
 } // namespace
@@ -56,6 +56,8 @@ const SFormat *FormatOf(const QString &path)
 
 QString WrittenPath(const QString &path, const SFormat &format)
 {
+    if (!format.writtenAs)
+        return path;
     const qsizetype n = qsizetype(std::strlen(format.ending));
     // Only the name's own suffix changes: a folder called "x.tif32 dir" stays as it is.
     return path.left(path.size() - n) + QLatin1String(format.writtenAs);

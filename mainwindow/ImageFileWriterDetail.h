@@ -19,7 +19,7 @@ struct SFormat {
     const char *ending;     // lower-case, tested on exactly its own length
     EDepth depth;
     int fif;                // FREE_IMAGE_FORMAT
-    const char *writtenAs;  // the ending the file is written under
+    const char *writtenAs;  // the ending the file is written under; null: the name as given
     bool thumbnail;
     const char *message;    // after the path in the progress message
 };

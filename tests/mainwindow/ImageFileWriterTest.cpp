@@ -85,7 +85,8 @@ TEST_F(ImageFileWriter, EveryEndingWritesItsTypeUprightUnderNamesWithBlanksAndUm
         {"night.tif32", "night.tif", FIT_RGBF, 96, 1e-6},
         {"Nacht ü.pfm", "Nacht ü.pfm", FIT_RGBF, 96, 1e-6},
     };
-    const int w = 9, h = 6;
+    // JPEG 2000 needs at least 32 pixels a side for its default levels.
+    const int w = 40, h = 33;
     const auto picture = gradient(w, h);
     const QString folder = QStringLiteral("Bilder mit Ümläuten/");
     QDir(tmp.path()).mkpath(folder);
