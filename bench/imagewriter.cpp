@@ -1,6 +1,7 @@
 // The image writer on a 24-megapixel 16-bit picture beside FreeImage's bare save of the same,
 // already filled bitmap: "ratio" is writer time / bare save time, so the conversion, the bottom-up
 // fill and the thumbnail show as the part above 1.
+#include "engine/core/MP_Buffers.h"
 #include "engine/image/MP_FreeImageTransfer.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/ImageFileWriterDetail.h"
@@ -95,6 +96,28 @@ void BM_Write16BitPngLevel6(benchmark::State &state)
 void BM_WriteJpeg(benchmark::State &state) { run(state, ".jpg", SImageFormatSettings()); }
 void BM_WriteExr(benchmark::State &state) { run(state, ".exr", SImageFormatSettings()); }
 
+// The save alone through the writer's file path (a QSaveFile behind FreeImage's handle calls).
+void BM_FiSaveJpegFilled(benchmark::State &state)
+{
+    const auto &pixels = picture();
+    FIBITMAP *filled = FreeImage_AllocateT(FIT_BITMAP, kWidth, kHeight, 24);
+    ImageWriter::Fill8(filled, pixels.data(), kWidth, kHeight, false);
+    const int flags = ImageWriter::JpegQuality(100, SImageFormatSettings().fJpegQuality);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HDRMainWindow::fiSave(FIF_JPEG, filled, g_strFolder + QStringLiteral("/fi.jpg"), flags));
+    FreeImage_Unload(filled);
+}
+void BM_Fill8(benchmark::State &state)
+{
+    const auto &pixels = picture();
+    FIBITMAP *filled = FreeImage_AllocateT(FIT_BITMAP, kWidth, kHeight, 24);
+    for (auto _ : state)
+        ImageWriter::Fill8(filled, pixels.data(), kWidth, kHeight, false);
+    FreeImage_Unload(filled);
+}
+BENCHMARK(BM_FiSaveJpegFilled)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Fill8)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 BENCHMARK(BM_Write16BitTiffLzw)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Write16BitPngLevel6)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WriteJpeg)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -109,6 +132,9 @@ int main(int argc, char **argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts: freed bitmaps stay in the heap, so each save does not fault in
+    // fresh pages for its bitmap.
+    MP_ConfigureAllocator();
     QApplication app(argc, argv);
     HDRMainWindow window{QString(), QString()};
     g_pWindow = &window;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace ImageWriter {
@@ -176,6 +177,31 @@ bool FillFromSeries(FIBITMAP *bitmap, const CExposureSeries *series, bool previe
     return MP_CalcHDRFloatBitmap(&request, 0, height, kStep) == MP_HDRFLOAT_OK;
 }
 
+FIBITMAP *MakeThumbnail(FIBITMAP *bitmap)
+{
+    const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+    const unsigned side = std::max(w, h);
+    if (side <= 800)
+        return FreeImage_MakeThumbnail(bitmap, 100, TRUE);
+    // Filtering a large picture down to 100 pixels costs more than encoding a JPEG of it: every
+    // step-th pixel first gives a picture of about 400 pixels, which is then filtered as usual.
+    const unsigned step = side / 400;
+    const unsigned tw = (w + step - 1) / step, th = (h + step - 1) / step;
+    const unsigned bpp = FreeImage_GetBPP(bitmap), bytes = bpp / 8;
+    FIBITMAP *sampled = FreeImage_AllocateT(FreeImage_GetImageType(bitmap), int(tw), int(th), int(bpp));
+    if (!sampled)
+        return nullptr;
+    for (unsigned y = 0; y < th; ++y) {
+        const BYTE *in = FreeImage_GetScanLine(bitmap, int(y * step));
+        BYTE *out = FreeImage_GetScanLine(sampled, int(y));
+        for (unsigned x = 0; x < tw; ++x)
+            std::memcpy(out + std::size_t(x) * bytes, in + std::size_t(x) * step * bytes, bytes);
+    }
+    FIBITMAP *thumbnail = FreeImage_MakeThumbnail(sampled, 100, TRUE);
+    FreeImage_Unload(sampled);
+    return thumbnail;
+}
+
 } // namespace ImageWriter
 
 using namespace ImageWriter;
@@ -211,8 +237,16 @@ void HDRMainWindow::writeImageFile(const SImageFormatSettings &settings, const Q
     }
     const FREE_IMAGE_TYPE type =
         format->depth == EDepth::e8 ? FIT_BITMAP : (format->depth == EDepth::e16 ? FIT_RGB16 : FIT_RGBF);
-    FIBITMAP *bitmap = FreeImage_AllocateT(type, width, height, format->depth == EDepth::e8 ? 24 : 0, 0, 0, 0);
+    // The pixels live in a block of our own: FreeImage would clear a fresh bitmap that the fill
+    // overwrites anyway, and the image allocator keeps large blocks warm.
+    const int bpp = format->depth == EDepth::e8 ? 24 : (format->depth == EDepth::e16 ? 48 : 96);
+    const std::size_t pitch = (std::size_t(width) * std::size_t(bpp / 8) + 3) & ~std::size_t(3);
+    void *bits = MP_AllocImageMemory(pitch * std::size_t(height));
+    FIBITMAP *bitmap = bits ? FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE *>(bits), type, width, height,
+                                                             int(pitch), unsigned(bpp), 0, 0, 0, FALSE)
+                            : nullptr;
     if (!bitmap) {
+        std::free(bits);
         HDRProgressThread::reportMessage(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
         return;
     }
@@ -242,7 +276,7 @@ void HDRMainWindow::writeImageFile(const SImageFormatSettings &settings, const Q
 
     HDRProgressThread::reportMessage(kStep, path + QLatin1Char(' ') + tr(format->message), 0, 0.5f);
     if (format->thumbnail) {
-        if (FIBITMAP *thumbnail = FreeImage_MakeThumbnail(bitmap, 100, TRUE)) {
+        if (FIBITMAP *thumbnail = ImageWriter::MakeThumbnail(bitmap)) {
             FreeImage_SetThumbnail(bitmap, thumbnail);
             FreeImage_Unload(thumbnail);
         }
@@ -250,6 +284,7 @@ void HDRMainWindow::writeImageFile(const SImageFormatSettings &settings, const Q
     const QString target = WrittenPath(path, *format);
     const bool saved = fiSave(format->fif, bitmap, target, SaveFlags(*format, settings, jpegQuality));
     FreeImage_Unload(bitmap);
+    std::free(bits);
     if (saved)
         HDRProgressThread::reportMessage(kStep, tr("Speichern erfolgreich"), 0, 1.0f);
     else

@@ -38,6 +38,9 @@ int SaveFlags(const SFormat &format, const SImageFormatSettings &settings, int j
 void Fill8(FIBITMAP *bitmap, const std::uint16_t *pixels, int width, int height, bool report);
 void Fill16(FIBITMAP *bitmap, const std::uint16_t *pixels, int width, int height, bool report);
 
+// The embedded thumbnail, 100 pixels on its longer side; null when it cannot be made.
+FIBITMAP *MakeThumbnail(FIBITMAP *bitmap);
+
 struct SCroppedPicture {
     std::unique_ptr<std::uint16_t[]> pixels;
     int width = 0;
