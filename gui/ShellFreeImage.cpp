@@ -8,6 +8,7 @@
 #include <FreeImage.h>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtWidgets/QCheckBox>
 #include <cmath>
 #include <cstdint>
@@ -33,6 +34,43 @@ int IShellServices::fiGetFileType(const QString &path, int size)
         return FIF_UNKNOWN;
     const QByteArray name = QFile::encodeName(path);
     return FreeImage_GetFileType(name.constData(), size);
+}
+
+namespace {
+
+// FreeImage's file callbacks on a QSaveFile: a failed save leaves an existing file as it was.
+unsigned DLL_CALLCONV saveRead(void *, unsigned, unsigned, fi_handle) { return 0; }
+unsigned DLL_CALLCONV saveWrite(void *buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto *file = static_cast<QSaveFile *>(handle);
+    if (size == 0)
+        return 0;
+    const qint64 bytes = qint64(size) * qint64(count);
+    return file->write(static_cast<const char *>(buffer), bytes) == bytes ? count : 0;
+}
+int DLL_CALLCONV saveSeek(fi_handle handle, long offset, int origin)
+{
+    auto *file = static_cast<QSaveFile *>(handle);
+    const qint64 base = origin == SEEK_CUR ? file->pos() : (origin == SEEK_END ? file->size() : 0);
+    return file->seek(base + offset) ? 0 : -1;
+}
+long DLL_CALLCONV saveTell(fi_handle handle) { return long(static_cast<QSaveFile *>(handle)->pos()); }
+
+} // namespace
+
+bool IShellServices::fiSave(int format, FIBITMAP *bitmap, const QString &path, int flags)
+{
+    if (format < 0 || !bitmap || path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    FreeImageIO io{saveRead, saveWrite, saveSeek, saveTell};
+    if (!FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, &io, &file, flags)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 int IShellServices::fiGetFIFFromFilename(const QString &path)

@@ -300,6 +300,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent)
         connect(*sliders[i], &QSlider::valueChanged, this, [this] { takeLuminanceWeights(); });
     }
     takeLuminanceWeights();
+    createFileFormatWidgets();
 }
 
 void HDROptionsWindow::takeLuminanceWeights()

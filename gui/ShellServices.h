@@ -5,6 +5,7 @@
 // that serve the library tests, where no main window exists.
 
 #include "engine/ui/MainWindowServices.h"
+#include "gui/ImageFormatSettings.h"
 #include "gui/HDRDockWidget.h"
 
 #include <QtCore/QMutex>
@@ -35,6 +36,7 @@ namespace Helper {
 class CRGB24Buffer;
 }
 struct SThreadSafePixmap;
+struct SCropData;
 
 // Application state shared by the documents and windows, and the program's language.
 class COptions {
@@ -252,6 +254,31 @@ public:
     // The per-user folder, ending in a separator.
     virtual QString getUserFolder() const;
     // ---- end of add-ons --------------------------------------------------------------------------
+    // Curve file dialogs of the post-processing pages; empty when cancelled.
+    virtual QString getCurveFileNameToLoad() { return QString(); }
+    virtual QString getCurveFileNameToSave() { return QString(); }
+    // ---- Result image files and the dialog folder memory ("lastsaveformat.ini") ----
+    // Stores value under key; with cutToFolder only the part before the last "/".
+    virtual void saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder)
+    {
+        (void)value, (void)key, (void)cutToFolder;
+    }
+    // The stored text of key; empty without the file or the key.
+    virtual QString loadLastSaveFormatValue(const QString &key) { return (void)key, QString(); }
+    // FreeImage's save with a QString path; the file is replaced only when the save succeeds.
+    static bool fiSave(int format, FIBITMAP *bitmap, const QString &path, int flags);
+    // The image writer for any thread: the format settings were read on the GUI thread. Writes by
+    // the path's extension and reports only through the progress messages.
+    virtual void writeImageFile(const SImageFormatSettings &settings, const QString &path, const uint16_t *pixels,
+                                int jpegQuality, bool useHDRData, const float *floatPixels, int width, int height,
+                                const SCropData *cropData)
+    {
+        (void)settings, (void)path, (void)pixels, (void)jpegQuality, (void)useHDRData, (void)floatPixels;
+        (void)width, (void)height, (void)cropData;
+    }
+    // Writes a prepared FIT_RGBF bitmap (the caller keeps it) as ".hdr", ".exr", ".tif32" or ".pfm".
+    virtual void writeHdrBitmapFile(const QString &path, FIBITMAP *bitmap) { (void)path, (void)bitmap; }
+    // ---- end of result image files ---------------------------------------------------------------
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -268,11 +295,6 @@ private:
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
     std::atomic<bool> m_bPixmapDone{false};
-
-public:
-    // Curve file dialogs of the post-processing pages; empty when cancelled.
-    virtual QString getCurveFileNameToLoad() { return QString(); }
-    virtual QString getCurveFileNameToSave() { return QString(); }
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.
@@ -338,6 +360,21 @@ public:
     QString getSeriesPath() const { return getPath(1); }
     QString getSinglePath() const { return getPath(2); }
     QString getPresetsPath() const { return getPath(4); }
+    // ---- File formats of written images ----
+    HDRSlider *m_pJpegQualitySlider = nullptr;          // "Qualität" 10..100
+    QCheckBox *m_pJpegOptimizeCheckBox = nullptr;       // "Optimiertes Jpeg"
+    QCheckBox *m_pJpegProgressiveCheckBox = nullptr;    // "Progressive Jpeg speichern"
+    QComboBox *m_pTiffCompressionComboBox = nullptr;
+    QComboBox *m_pPngCompressionComboBox = nullptr;
+    QCheckBox *m_pPngInterlacedCheckBox = nullptr;      // "Interlaced"
+    QString getResultsPath() const { return getPath(3); }
+    // The widgets' settings; GUI thread only.
+    SImageFormatSettings getImageFormatSettings() const;
+    // The options window's settings on the GUI thread; the defaults elsewhere or without a window.
+    static SImageFormatSettings currentImageFormatSettings();
+private:
+    void createFileFormatWidgets();
+public:
 private:
     // The sliders normalised, updated on the GUI thread whenever one of them changes.
     void takeLuminanceWeights();

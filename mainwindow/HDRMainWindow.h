@@ -480,11 +480,51 @@ public slots:
     void loadExposureLatitudeVecSExp(VecSExp &requests, bool newProjectFlag = true);
     void loadAndStackImages();
 
+    // ---- Image file writer ----
 public:
-    // --- temporary stand-ins: wt-26-open ---
-    QString loadLastSaveFormatValue(const QString &key) const;
-    void saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder);
-    // --- end of temporary stand-ins: wt-26-open ---
+    // GUI thread: reads the options' format settings, then writes as the form below.
+    void writeImageFile(const QString &path, const uint16_t *pixels, int jpegQuality, bool useHDRData,
+                        const float *floatPixels, int width, int height, const SCropData *cropData = nullptr);
+    // Any thread: the settings were read on the GUI thread. A quality outside 1..99 takes the
+    // settings' quality; the use-HDR-data flag lets the 32-bit formats take the float pixels or the
+    // series' float merge instead of the 16-bit picture (never with crop data).
+    void writeImageFile(const SImageFormatSettings &settings, const QString &path, const uint16_t *pixels,
+                        int jpegQuality, bool useHDRData, const float *floatPixels, int width, int height,
+                        const SCropData *cropData) override;
+    // A bare ".jpg" with the quality as flags: no thumbnail, no message; other names write nothing.
+    void writeJpegFile(const QString &path, const uint16_t *pixels, int quality, int width, int height);
+
+    // ---- Writing a prepared 32-bit HDR picture ----
+public:
+    void writeHdrBitmapFile(const QString &path, FIBITMAP *bitmap) override;
+
+    // ---- Crop rectangle from crop settings ----
+public:
+    // The crop in pixels of a width x height picture, half-open; a fixed aspect ratio shrinks the
+    // longer side about the centre. Null out-pointers are skipped. Returns the crop height.
+    static int CalcCropRectFromCropData(const SCropData *cropData, int width, int height, int *x1, int *x2, int *y1,
+                                        int *y2, int *cropWidth, int *cropHeight);
+
+    // ---- Saving the result image and dialog folder memory ----
+public slots:
+    void saveResultImage(QString FilePath);
+    // With bSendTo (a prepared path) nothing is remembered and the preview question names SendTo.
+    void saveResultImage(QString FilePath, bool bSendTo);
+    void saveDepthMap();
+public:
+    void saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder) override;
+    QString loadLastSaveFormatValue(const QString &key) override;
+    QString getCurveFileNameToLoad() override;
+    QString getCurveFileNameToSave() override;
+private:
+    QString lastSaveFormatFile() const;
+    // The folder rule: the options' default folder when set, else "lastDialogPath"; a chosen path
+    // is remembered only without a default folder.
+    QString dialogStartFolder(const QString &defaultFolder);
+    void rememberDialogFolder(const QString &chosenPath, const QString &defaultFolder);
+    void pausePresetPreviews();
+    void writeResultPicture(const QString &path);
+    // ---- end of saving ----
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

@@ -69,7 +69,6 @@ void HDRMainWindow::saveProject() { m_RecordedCalls << QStringLiteral("saveProje
 void HDRMainWindow::saveProjectAs() { m_RecordedCalls << QStringLiteral("saveProjectAs"); }
 void HDRMainWindow::loadVideo() { m_RecordedCalls << QStringLiteral("loadVideo"); }
 void HDRMainWindow::exposureSeriesBrowse() { m_RecordedCalls << QStringLiteral("exposureSeriesBrowse"); }
-void HDRMainWindow::saveResultImage() { m_RecordedCalls << QStringLiteral("saveResultImage"); }
 void HDRMainWindow::printResultImage() { m_RecordedCalls << QStringLiteral("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { m_RecordedCalls << QStringLiteral("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
@@ -122,21 +121,3 @@ void HDRMainWindow::LoadAllTextures()
 }
 
 void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }
-
-// --- temporary stand-ins: wt-26-open ---
-
-QString HDRMainWindow::loadLastSaveFormatValue(const QString &key) const
-{
-    QSettings settings(getUserFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
-    return settings.value(key).toString();
-}
-
-void HDRMainWindow::saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder)
-{
-    QString text = value;
-    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (cutToFolder && text.contains(QLatin1Char('/')))
-        text.truncate(text.lastIndexOf(QLatin1Char('/')));
-    QSettings settings(getUserFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
-    settings.setValue(key, text);
-}

@@ -7,6 +7,8 @@
 
 class CShortcutManager;
 class QShortcut;
+class QPainter;
+struct SCropData;
 
 class CCropWindow : public GUI::CDialog, public IProject {
     Q_OBJECT
@@ -19,6 +21,9 @@ public:
     // Group "CropWindow": the four move keys move the crop selection.
     void createShortcuts(CShortcutManager *table);
     void OnMoveSelection(int direction);
+    // Paints the crop data's subtitle into the painter, laid out for the painter's whole device;
+    // nothing when the device has no area. Touches no widget: the image writer calls it from any thread.
+    static void PaintSubtitle(QPainter *painter, const SCropData *data);
     QList<QShortcut *> m_Shortcuts;
     QStringList m_RecordedCalls;
 };

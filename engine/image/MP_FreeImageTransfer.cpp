@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,7 @@ struct TransferJob {
     float gamma;
     int bytesPerPixel;
     int step;
+    const float* gammaTable;  // 65536 entries: (v / 65535) ^ gamma
     float partial[64];
     TaskFuncParams task;
 };
@@ -110,13 +112,12 @@ void floatToRGB16Rows(TaskFuncParams tp)
 void rgb16ToFloatRows(TaskFuncParams tp)
 {
     const TransferJob& jb = jobOf(tp);
-    const float gamma = jb.gamma;
     const std::size_t n = static_cast<std::size_t>(jb.width) * 3;
     for (int i = tp.y0; i < tp.y1; ++i) {
         float* d = reinterpret_cast<float*>(FreeImage_GetScanLine(jb.bitmap, i));
         const std::uint16_t* s = jb.src16 + static_cast<std::size_t>(jb.height - 1 - i) * n;
         for (std::size_t k = 0; k < n; ++k)
-            d[k] = powf(static_cast<float>(s[k]) * MP_INV65535, gamma);
+            d[k] = jb.gammaTable[s[k]];
     }
 }
 
@@ -257,6 +258,17 @@ void MP_MT_ConvertRGB16ToFIBitmapFloat(int width, int height, FIBITMAP* bitmap, 
     jb.bitmap = bitmap;
     jb.src16 = source;
     jb.gamma = MP_UI_GetGamma();
+    // One power per possible value instead of one per sample; the same expression, so the same
+    // floats. Kept while the gamma stays (the transfers run one at a time).
+    static std::vector<float> table;
+    static float tableGamma = -1.0f;
+    if (table.empty() || tableGamma != jb.gamma) {
+        table.resize(65536);
+        for (int v = 0; v < 65536; ++v)
+            table[static_cast<std::size_t>(v)] = powf(static_cast<float>(v) * MP_INV65535, jb.gamma);
+        tableGamma = jb.gamma;
+    }
+    jb.gammaTable = table.data();
     MP_MT_RunImageBands(rgb16ToFloatRows, &jb.task, height, MP_WorkerBands(), false);
 }
 

@@ -72,7 +72,7 @@ const std::vector<SActionRow> &actionTable()
         ROW(exposureSeriesBrowseAct, "batchbrowser", "Bilddaten-Browser...", false, false, true, true,
             "exposureSeriesBrowse"),
         ROW(saveResultImageAct, "saveResultImage", "Ergebnisbild speichern...", false, false, false, true,
-            "saveResultImage"),
+            "dialog:Ergebnisbild speichern"),
         ROW(saveResultVideoAct, "saveVideo", "Video speichern...", false, false, false, true, "saveVideo"),
         ROW(printResultImageAct, "ErgebnisbildDrucken", "Ergebnisbild drucken...", false, false, false, true,
             "printResultImage"),
@@ -155,7 +155,8 @@ TEST(MainWindowActions, CreatedInOrderWithTheirIconsTextsStatesAndOneConnection)
 {
     HDRMainWindow window{QString(), QString()};
     // The reset's safety question and the free-colour window are declined.
-    GUI::SetModalAnswers({}, [](const QString &, const QString &) {});
+    QStringList dialogTitles;
+    GUI::SetModalAnswers({}, [&dialogTitles](const QString &title, const QString &) { dialogTitles << title; });
     const QList<QAction *> children = window.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
     qsizetype last = -1;
     for (const SActionRow &row : actionTable()) {
@@ -178,9 +179,14 @@ TEST(MainWindowActions, CreatedInOrderWithTheirIconsTextsStatesAndOneConnection)
         if (action == window.exitAct)
             continue;
         action->setEnabled(true);
-        const qsizetype before = window.m_RecordedCalls.count(QLatin1String(row.slot));
+        // A slot that asks first is seen by its dialog, the others by their recorded call.
+        const QString slot = QLatin1String(row.slot);
+        const bool asks = slot.startsWith(QLatin1String("dialog:"));
+        const QStringList &seen = asks ? dialogTitles : window.m_RecordedCalls;
+        const QString expected = asks ? slot.mid(7) : slot;
+        const qsizetype before = seen.count(expected);
         action->trigger();
-        EXPECT_EQ(window.m_RecordedCalls.count(QLatin1String(row.slot)), before + 1);
+        EXPECT_EQ(seen.count(expected), before + 1);
     }
     GUI::ClearModalAnswers();
     // No action belongs to the window itself, so a key of an action shown nowhere never fires.

@@ -1,0 +1,290 @@
+// Saving the result and the depth map, the curve file dialogs and the dialogs' folder memory
+// ("lastsaveformat.ini" in the per-user folder).
+#include "mainwindow/HDRMainWindow.h"
+
+#include "docks/HDRExposureDockWidget.h"
+#include "document/ExposureSeries.h"
+#include "engine/core/HDRProgressThread.h"
+#include "engine/core/MP_Settings.h"
+#include "gui/HDRInfoDialog.h"
+#include "gui/Modal.h"
+#include "mainwindow/HDRImagePreview.h"
+#include "mainwindow/ImageFileWriterDetail.h"
+#include "postprocessing/PostProcessing.h"
+#include "presets/HDRPresetsDockWidget.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSettings>
+#include <QtGui/QAction>
+#include <QtWidgets/QFileDialog>
+
+#include <iterator>
+#include <memory>
+#include <new>
+
+namespace {
+
+const QString kLastDialogPath = QStringLiteral("lastDialogPath");
+const QString kLastSavedFormat = QStringLiteral("lastSavedFormat");
+
+// "lastSavedFormat": index, ending, filter text of the save dialog.
+struct SSavedFormat {
+    const char *ending;
+    const char *filter;
+};
+const SSavedFormat kSavedFormats[] = {
+    {".tif", "TIF 8-Bit (*.tif)"},
+    {".jpg", "Jpeg 8-Bit (*.jpg)"},
+    {".tiff", "TIFF 16-Bit (*.tiff)"},
+    {".hdr", "Radiance RGBE (*.hdr)"},
+    {".exr", "Open EXR (*.exr)"},
+    {".tif32", "TIFF 32-Bit (*.tif32 *.tif)"},
+    {".pfm", "Portable Floatmap 32-Bit (*.pfm)"},
+    {".png", "PNG 16-Bit (*.png)"},
+    {".jp2", "Jpeg 16-Bit (*.jp2)"},
+    {".ppm", "PPM 16-Bit (*.ppm)"},
+};
+
+// The index of the path's ending, each tested on its own length; -1 for none.
+int savedFormatIndex(const QString &path)
+{
+    const QString lower = path.toLower();
+    for (int i = 0; i < int(std::size(kSavedFormats)); ++i) {
+        const QLatin1String ending(kSavedFormats[i].ending);
+        if (lower.right(ending.size()) == ending)
+            return i;
+    }
+    return -1;
+}
+
+// A name typed without any of the writer's endings takes the first ending of the chosen filter,
+// as the platform dialog does; otherwise the writer would silently write nothing.
+QString withFilterEnding(const QString &path, const QString &filter)
+{
+    if (path.isEmpty() || ImageWriter::FormatOf(path))
+        return path;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(\\*(\\.[^ )]+)")).match(filter);
+    return m.hasMatch() ? path + m.captured(1) : path;
+}
+
+} // namespace
+
+// ---- Folder memory ----
+
+QString HDRMainWindow::lastSaveFormatFile() const { return getUserFolder() + QStringLiteral("lastsaveformat.ini"); }
+
+void HDRMainWindow::saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder)
+{
+    // Backslashes stay: on this platform they are file-name characters, not separators.
+    QString stored = value;
+    if (cutToFolder) {
+        const qsizetype slash = stored.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            stored = stored.left(slash);
+    }
+    QSettings ini(lastSaveFormatFile(), QSettings::IniFormat);
+    ini.setValue(key, stored);
+    ini.sync();
+}
+
+QString HDRMainWindow::loadLastSaveFormatValue(const QString &key)
+{
+    const QString file = lastSaveFormatFile();
+    if (!QFileInfo::exists(file))
+        return QString();
+    QSettings ini(file, QSettings::IniFormat);
+    return ini.value(key).toString();
+}
+
+QString HDRMainWindow::dialogStartFolder(const QString &defaultFolder)
+{
+    return defaultFolder.isEmpty() ? loadLastSaveFormatValue(kLastDialogPath) : defaultFolder;
+}
+
+void HDRMainWindow::rememberDialogFolder(const QString &chosenPath, const QString &defaultFolder)
+{
+    if (!chosenPath.isEmpty() && defaultFolder.isEmpty())
+        saveLastSaveFormatValue(chosenPath, kLastDialogPath, true);
+}
+
+// ---- Curve files ----
+
+QString HDRMainWindow::getCurveFileNameToLoad()
+{
+    const QString presets = m_pOptionsWindow ? m_pOptionsWindow->getPresetsPath() : QString();
+    QString folder = dialogStartFolder(presets);
+    if (folder.isEmpty())
+        folder = getUserFolder();
+    QFileDialog dialog(this, tr("Kurvendatei einladen"), folder, tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QString path;
+    if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        path = dialog.selectedFiles().constFirst();
+    rememberDialogFolder(path, presets);
+    return path;
+}
+
+QString HDRMainWindow::getCurveFileNameToSave()
+{
+    const QString presets = m_pOptionsWindow ? m_pOptionsWindow->getPresetsPath() : QString();
+    QString folder = dialogStartFolder(presets);
+    if (folder.isEmpty())
+        folder = getUserFolder();
+    QFileDialog dialog(this, tr("Kurvendatei speichern"), folder + QLatin1Char('/') + tr("My Curve"),
+                       tr("Kuvendatei") + QStringLiteral(" (*.ini)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QString path;
+    if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        path = dialog.selectedFiles().constFirst();
+    rememberDialogFolder(path, presets);
+    return path;
+}
+
+// ---- Result image ----
+
+void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
+
+void HDRMainWindow::saveResultImage(QString FilePath) { saveResultImage(FilePath, false); }
+
+void HDRMainWindow::pausePresetPreviews()
+{
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->stopPreviewCreation();
+}
+
+void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
+{
+    pausePresetPreviews();
+    bool ok = false;
+    const QString stored = loadLastSaveFormatValue(kLastSavedFormat);
+    const int lastFormat = stored.isEmpty() ? 1 : int(stored.toUInt(&ok));
+    const int preselected = stored.isEmpty() || ok ? lastFormat : -1;
+
+    if (FilePath.isEmpty()) {
+        const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
+        const QString folder = dialogStartFolder(results);
+        QString name = m_pExposureSeries ? m_pExposureSeries->GetSeriesFileName(30) : QString();
+        if (name.isEmpty())
+            name = tr("MyImage");
+        QFileDialog dialog(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + name, m_strSaveFileFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(folder + QLatin1Char('/') + name);
+        // Indices of formats the list does not hold leave the dialog's default selection.
+        if (preselected >= 0 && preselected < int(std::size(kSavedFormats))) {
+            const QString filter = QLatin1String(kSavedFormats[preselected].filter);
+            if (dialog.nameFilters().contains(filter))
+                dialog.selectNameFilter(filter);
+        }
+        if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            FilePath = withFilterEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+        if (!bSendTo)
+            rememberDialogFolder(FilePath, results);
+    }
+
+    if (!FilePath.isEmpty()) {
+        if (!bSendTo) {
+            const int index = savedFormatIndex(FilePath);
+            if (index >= 0)
+                saveLastSaveFormatValue(QString::number(index), kLastSavedFormat, false);
+        }
+        bool leftPreviewMode = false;
+        if (COptions::instance()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f) {
+            HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
+                              bSendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")
+                                      : tr("Preview-Modus! Neu berechnen?"),
+                              tr("Ja"), tr("Nein"));
+            box.setYesDefault();
+            box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                                            : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+            GUI::ExecModal(box);
+            if (box.isYesClicked() && m_pImageView) {
+                m_pImageView->setPreviewModeChecked(!m_pImageView->isPreviewModeChecked());
+                leftPreviewMode = true;
+            }
+        }
+        pausePresetPreviews();
+        writeResultPicture(FilePath);
+        if (leftPreviewMode && m_pImageView)
+            m_pImageView->setPreviewModeChecked(!m_pImageView->isPreviewModeChecked());
+    }
+
+    if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->updatePreviews();
+}
+
+void HDRMainWindow::writeResultPicture(const QString &path)
+{
+    CExposureSeries *series = m_pExposureSeries;
+    if (!series)
+        return;
+    const bool preview = COptions::instance()->m_bPreviewMode;
+    int width = preview ? series->m_iPreviewWidth : series->m_iWidth;
+    int height = preview ? series->m_iPreviewHeight : series->m_iHeight;
+    const uint16_t *pixels = preview ? series->m_pPreviewImage : series->m_pImage;
+    bool useHDRData = true;
+    if (!(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisibleTo(this))) {
+        // The post-processing result has its own size; never read past it.
+        const QSize size = CPostProcessing::GetResultSize();
+        pixels = CPostProcessing::GetResultBuffer();
+        width = size.width();
+        height = size.height();
+        useHDRData = false;
+    }
+    addUsageValue(QStringLiteral("m_iImagesSaved"), 1);
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::announceStep(4, false);
+    HDRProgressThread::logMessage(4, tr("Speichern wird vorbereitet."), 0);
+    HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+    writeImageFile(path, pixels, 100, useHDRData, nullptr, width, height, nullptr);
+}
+
+// ---- Depth map ----
+
+void HDRMainWindow::saveDepthMap()
+{
+    CExposureSeries *series = m_pExposureSeries;
+    // Without a series or its depth map there is nothing to save.
+    if (!series || !series->m_pDepthMap || series->m_iDepthMapWidth < 1 || series->m_iDepthMapHeight < 1)
+        return;
+    const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
+    const QString folder = dialogStartFolder(results);
+    QString name = series->GetSeriesFileName(30);
+    if (name.isEmpty())
+        name = tr("MyImage");
+    name += QStringLiteral("_depthmap");
+    QFileDialog dialog(this, tr("Tiefenkarte speichern"), folder + QLatin1Char('/') + name,
+                       QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(folder + QLatin1Char('/') + name);
+    dialog.selectNameFilter(QStringLiteral("TIFF 16-Bit (*.tiff)"));
+    QString path;
+    if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        path = withFilterEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+    rememberDialogFolder(path, results);
+    if (path.isEmpty())
+        return;
+
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::announceStep(4, false);
+    HDRProgressThread::logMessage(4, tr("Tiefenkarte wird gespeichert"), 0);
+    HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Tiefenkarte speichern"));
+    HDRProgressThread::reportProgress(4, 0.0f);
+    const int w = series->m_iDepthMapWidth, h = series->m_iDepthMapHeight;
+    const std::size_t count = std::size_t(w) * std::size_t(h);
+    std::unique_ptr<uint16_t[]> grey(new (std::nothrow) uint16_t[count * 3]);
+    if (!grey) {
+        HDRProgressThread::logMessage(4, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
+        return;
+    }
+    const uint16_t *depth = series->m_pDepthMap;
+    for (std::size_t i = 0; i < count; ++i)
+        grey[i * 3] = grey[i * 3 + 1] = grey[i * 3 + 2] = depth[i * 3 + 1];
+    writeImageFile(path, grey.get(), 100, false, nullptr, w, h, nullptr);
+    HDRProgressThread::reportProgress(4, 1.0f);
+}
