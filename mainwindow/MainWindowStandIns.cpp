@@ -4,6 +4,7 @@
 
 #include "mainwindow/HDRImagePreview.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -22,6 +23,9 @@ void HDRMainWindow::saveRestoreWindowState(bool) { m_RecordedCalls << QStringLit
 void HDRMainWindow::openFileByType(const QString &path, bool)
 {
     m_RecordedCalls << QStringLiteral("openFileByType:") + path;
+    // Project files already open for real (the recovery project at start-up among them).
+    if (path.endsWith(QStringLiteral(".tavrelProject"), Qt::CaseInsensitive) && QFileInfo::exists(path))
+        openProject(path);
 }
 
 bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return IShellServices::eventFilter(watched, event); }
@@ -76,11 +80,6 @@ void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral(
 
 // ---- Slots of the commands ----
 
-void HDRMainWindow::newProjectFromAction() { m_RecordedCalls << QStringLiteral("newProjectFromAction"); }
-void HDRMainWindow::openProjectFromAction() { m_RecordedCalls << QStringLiteral("openProjectFromAction"); }
-void HDRMainWindow::exampleProject() { m_RecordedCalls << QStringLiteral("exampleProject"); }
-void HDRMainWindow::saveProject() { m_RecordedCalls << QStringLiteral("saveProject"); }
-void HDRMainWindow::saveProjectAs() { m_RecordedCalls << QStringLiteral("saveProjectAs"); }
 void HDRMainWindow::loadVideo() { m_RecordedCalls << QStringLiteral("loadVideo"); }
 void HDRMainWindow::exposureSeriesBrowse() { m_RecordedCalls << QStringLiteral("exposureSeriesBrowse"); }
 void HDRMainWindow::saveResultImage() { m_RecordedCalls << QStringLiteral("saveResultImage"); }
@@ -88,8 +87,6 @@ void HDRMainWindow::printResultImage() { m_RecordedCalls << QStringLiteral("prin
 void HDRMainWindow::clipboardResultImage() { m_RecordedCalls << QStringLiteral("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
 void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }
-void HDRMainWindow::setUndo() { m_RecordedCalls << QStringLiteral("setUndo"); }
-void HDRMainWindow::getUndo() { m_RecordedCalls << QStringLiteral("getUndo"); }
 void HDRMainWindow::OnTimelineWindowAct() { m_RecordedCalls << QStringLiteral("OnTimelineWindowAct"); }
 void HDRMainWindow::sequencePlayer() { m_RecordedCalls << QStringLiteral("sequencePlayer"); }
 void HDRMainWindow::panoramaView() { m_RecordedCalls << QStringLiteral("panoramaView"); }
@@ -117,3 +114,23 @@ void HDRMainWindow::importAddonClicked() { m_RecordedCalls << QStringLiteral("im
 void HDRMainWindow::removeAddonClicked() { m_RecordedCalls << QStringLiteral("removeAddonClicked"); }
 void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("infoAddonClicked"); }
 void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }
+
+// --- temporary stand-ins: wt-28-project ---
+void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
+{
+    m_RecordedCalls << QStringLiteral("setupAfterLoad:%1,%2").arg(fromProject ? 1 : 0).arg(postProcessingStage ? 1 : 0);
+}
+void HDRMainWindow::writeImageFile(const QString &path, const std::uint16_t *, int quality, bool, const float *,
+                                   int width, int height, const SCropData *)
+{
+    m_RecordedCalls << QStringLiteral("writeImageFile:%1,%2,%3x%4").arg(path).arg(quality).arg(width).arg(height);
+}
+void HDRMainWindow::saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder)
+{
+    m_RecordedCalls << QStringLiteral("saveLastSaveFormatValue:%1,%2,%3").arg(value, key).arg(cutToFolder ? 1 : 0);
+}
+QString HDRMainWindow::loadLastSaveFormatValue(const QString &key)
+{
+    m_RecordedCalls << QStringLiteral("loadLastSaveFormatValue:") + key;
+    return QString();
+}
