@@ -176,8 +176,9 @@ TEST_F(ProjectCommandsTest, SaveAsProposesANameAndAppendsTheExtension)
         ASSERT_EQ(dialogStarts.size(), 1);
         // The options' project folder wins over the remembered one.
         EXPECT_TRUE(dialogStarts.front().startsWith(dir.path())) << dialogStarts.front().toStdString();
-        if (c.video)
+        if (c.video) {
             EXPECT_TRUE(dialogStarts.front().endsWith(QString::fromLatin1(c.expected))) << dialogStarts.front().toStdString();
+        }
         EXPECT_FALSE(window.m_bLastProjectSaveOk);
     }
     window.m_bVideoIsLoaded = false;

@@ -3,7 +3,9 @@
 #include "tests/mainwindow/ProjectTestSupport.h"
 
 #include <QtCore/QSettings>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <gtest/gtest.h>
 
 using namespace projecttest;
@@ -188,7 +190,7 @@ TEST_F(UndoPointsTest, LoadingAPointKeepsTheHistory)
     window.saveUndoPoint();
     window.saveUndoPoint();
     window.saveProjectAct->setEnabled(false);
-    window.loadUndoPoint(0);
+    window.m_pTimelineDock->loadButton(0)->click();
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     EXPECT_EQ(window.m_iUndoLevel, 1);
     EXPECT_EQ(window.m_pTimelineDock->entryCount(), 2);
@@ -196,6 +198,15 @@ TEST_F(UndoPointsTest, LoadingAPointKeepsTheHistory)
     EXPECT_FALSE(window.saveProjectAct->isEnabled());
     EXPECT_TRUE(QFile::exists(folder(0)));
     EXPECT_TRUE(QFile::exists(folder(1)));
+    EXPECT_TRUE(window.m_pTimelineDock->isHighlighted(0));
+    EXPECT_FALSE(window.m_pTimelineDock->isHighlighted(1));
+
+    // Changes since the last point: the load button first keeps them as a new point.
+    window.m_iChangeCounter = 4;
+    window.m_pTimelineDock->loadButton(1)->click();
+    EXPECT_EQ(window.m_iUndoLevel, 2);
+    EXPECT_EQ(window.m_pTimelineDock->entryCount(), 3);
+    EXPECT_TRUE(window.m_pTimelineDock->isHighlighted(1));
 }
 
 TEST_F(UndoPointsTest, UnreadablePointLeavesDocumentAndPoint)
