@@ -63,7 +63,6 @@ void HDRMainWindow::setUndoLevel(int level)
     else
         icon = QStringLiteral("UndoLaden10p");
     getUndoAct->setIcon(QIcon::fromTheme(icon, QIcon()));
-    getUndoAct->setProperty("iconName", icon);
 }
 
 void HDRMainWindow::undoCanvasSize(int screenWidth, int sourceWidth, int sourceHeight, int &canvasWidth,
@@ -107,7 +106,8 @@ void HDRMainWindow::composeUndoCanvas(const std::uint16_t *scaled, int width, in
 void HDRMainWindow::setUndo()
 {
     m_RecordedCalls << QStringLiteral("setUndo");
-    if (m_bUndoCommandRunning)
+    // Without a document there is nothing to keep (the action is disabled then).
+    if (m_bUndoCommandRunning || !m_pExposureSeries)
         return;
     saveUndoPoint();
     checkUndoStorage(true);

@@ -173,12 +173,8 @@ TEST(MainWindowActions, CreatedInOrderWithTheirIconsTextsStatesAndOneConnection)
         EXPECT_EQ(action->isEnabled(), row.enabled);
         EXPECT_EQ(action->isVisible(), row.visible);
         EXPECT_TRUE(action->objectName().isEmpty());
-    }
-    // One connection: a trigger reaches the slot exactly once. Triggered after all were looked at,
-    // since real commands change the state of later actions (an undo point enables "Undopunkt holen").
-    for (const SActionRow &row : actionTable()) {
-        SCOPED_TRACE(row.name);
-        QAction *action = row.get(window);
+
+        // One connection: a trigger reaches the slot exactly once.
         if (action == window.exitAct)
             continue;
         action->setEnabled(true);

@@ -50,7 +50,8 @@ TEST_F(UndoPointsTest, LevelSetsTheActionAndItsIcon)
     for (const auto &c : cases) {
         window.setUndoLevel(c.level);
         EXPECT_EQ(window.m_iUndoLevel, c.level < 0 ? -1 : c.level);
-        EXPECT_EQ(window.getUndoAct->property("iconName").toString(), QString::fromLatin1(c.icon)) << c.level;
+        EXPECT_EQ(window.getUndoAct->icon().name(), QString::fromLatin1(c.icon)) << c.level;
+        EXPECT_FALSE(window.getUndoAct->icon().isNull()) << c.level;
         EXPECT_EQ(window.getUndoAct->isEnabled(), c.enabled) << c.level;
     }
 }
@@ -99,7 +100,7 @@ TEST_F(UndoPointsTest, FirstPointAfterResetIsTempZeroWithItsFiles)
     window.saveProjectAct->setEnabled(true);
     window.saveUndoPoint();
     EXPECT_EQ(window.m_iUndoLevel, 0);
-    EXPECT_EQ(window.getUndoAct->property("iconName").toString(), QStringLiteral("UndoLaden01"));
+    EXPECT_EQ(window.getUndoAct->icon().name(), QStringLiteral("UndoLaden01"));
     EXPECT_EQ(window.m_strProjectPath, QStringLiteral("/irgendwo/Mein.tavrelProject"));
     EXPECT_TRUE(window.saveProjectAct->isEnabled());
     EXPECT_FALSE(window.m_bIsActualProjectUndo);
@@ -118,7 +119,7 @@ TEST_F(UndoPointsTest, FirstPointAfterResetIsTempZeroWithItsFiles)
     for (int i = 1; i <= 10; ++i)
         window.saveUndoPoint();
     EXPECT_EQ(window.m_iUndoLevel, 10);
-    EXPECT_EQ(window.getUndoAct->property("iconName").toString(), QStringLiteral("UndoLaden10p"));
+    EXPECT_EQ(window.getUndoAct->icon().name(), QStringLiteral("UndoLaden10p"));
     EXPECT_EQ(window.m_pTimelineDock->entryCount(), 11);
 
     MP_UI_SetUnsavedChanges(0);
