@@ -408,8 +408,7 @@ QString HDRMainWindow::getUserFolder() const { return m_strUserFolder; }
 
 QString HDRMainWindow::projectDataFolder(const QString &projectPath)
 {
-    const QFileInfo info(projectPath);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".tavreldata");
+    return SProjectNames(projectPath).dataFolder;
 }
 
 HDRPostProcessingDockWidget *HDRMainWindow::postProcessingDock() const
