@@ -27,10 +27,13 @@ std::uint16_t *plane(int w, int h, int seed)
     return p;
 }
 
-// The window with a three-exposure document, made once.
+std::unique_ptr<HDRMainWindow> g_window;
+
+// The window with a three-exposure document, made once; gone before the application object.
 HDRMainWindow &window()
 {
-    static std::unique_ptr<HDRMainWindow> w = [] {
+    if (!g_window)
+        g_window = [] {
         auto main = std::make_unique<HDRMainWindow>(QString(), QString());
         auto *series = new CExposureSeries;
         for (int i = 0; i < 3; ++i) {
@@ -57,7 +60,7 @@ HDRMainWindow &window()
         main->saveProjectAsAct->setEnabled(true);
         return main;
     }();
-    return *w;
+    return *g_window;
 }
 
 void BM_SetUndoPoint(benchmark::State &state)
@@ -132,5 +135,6 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_window.reset();
     return 0;
 }
