@@ -11,8 +11,10 @@
 #include "engine/core/OpenCLManager.h"
 #include "engine/operators/hdr/MP_BlockDCT.h"
 #include "gui/OutOfProcessDecode.h"
+#include "gui/HDRTimelineDockWidget.h"
 #include "gui/ShortcutManager.h"
 #include "postprocessing/HDRPositionPicker.h"
+#include "mainwindow/HDRMainWindow.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
@@ -313,6 +315,26 @@ int FuzzCurveFile(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzProjectKeys(const uint8_t *data, size_t size)
+{
+    const QString folder = scratchFolder() + QStringLiteral("keys");
+    const QString project = folder + QStringLiteral("/Projekt.tavrelProject");
+    const QString dataFolder = folder + QStringLiteral("/Projekt.tavreldata");
+    QDir().mkpath(dataFolder + QStringLiteral("/temp0"));
+    QDir().mkpath(dataFolder + QStringLiteral("/temp1"));
+    if (!writeInput(project, data, size) || !writeInput(dataFolder + QStringLiteral("/timeline.ini"), data, size) ||
+        !writeInput(dataFolder + QStringLiteral("/temp0/datetime.ini"), data, size) ||
+        !writeInput(dataFolder + QStringLiteral("/temp0/undo.dat"), data, size))
+        return 0;
+    (void)HDRMainWindow::checkProjectFile(project);
+    QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+    (void)HDRMainWindow::storedUndoLevel(timeline, dataFolder);
+    (void)HDRTimelineDockWidget::readNote(dataFolder + QStringLiteral("/temp0"));
+    std::vector<std::uint16_t> thumbnail;
+    (void)HDRTimelineDockWidget::readThumbnail(dataFolder + QStringLiteral("/temp0"), thumbnail);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -323,5 +345,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"video_probe", FuzzVideoProbe},
     {"operator_catalogue", FuzzOperatorCatalogue},
     {"curve_file", FuzzCurveFile},
+    {"project_keys", FuzzProjectKeys},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -35,6 +35,9 @@ int FuzzVideoProbe(const uint8_t *data, size_t size);
 
 // An add-on's operator catalogue, built into a post-processing dock as the add-ons are.
 int FuzzOperatorCatalogue(const uint8_t *data, size_t size);
+// The main window's keys of a project file, its "timeline.ini" and an undo point's "datetime.ini"
+// and "undo.dat", as the project reader and the undo-history dock read them.
+int FuzzProjectKeys(const uint8_t *data, size_t size);
 
 // A curve file of the spline pickers, loaded, drawn and edited.
 int FuzzCurveFile(const uint8_t *data, size_t size);

@@ -79,12 +79,6 @@ QString collapsiblesFile()
 }
 } // namespace
 
-HDRTimelineDockWidget::HDRTimelineDockWidget(QWidget *parent) : QDockWidget(parent) {}
-
-void HDRTimelineDockWidget::clearHighlights()
-{
-    ++m_iClearHighlightsCalls;
-}
 
 
 void IShellServices::updateWindowTitle()
@@ -301,6 +295,52 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent)
     }
     takeLuminanceWeights();
     createFileFormatWidgets();
+
+    m_pUndoAmountComboBox = new QComboBox(this);
+    for (const char *item : {"1", "5", "10", "20", "50", "max"})
+        m_pUndoAmountComboBox->addItem(QString::fromLatin1(item));
+    m_pUndoAmountComboBox->setCurrentIndex(2);
+    m_pUndoSafetyMemSpinBox = new QDoubleSpinBox(this);
+    m_pUndoSafetyMemSpinBox->setRange(0.0, 100000.0);
+    m_pUndoSafetyMemSpinBox->setValue(2.0);
+    m_pUndoSaveCheckBox = new QCheckBox(QStringLiteral("Undo Stufen in Projekten speichern"), this);
+    m_pUndoSaveCheckBox->setChecked(MP_UI_GetSaveUndo() != 0);
+    connect(m_pUndoSaveCheckBox, &QCheckBox::toggled, this, [](bool on) { MP_UI_SetSaveUndo(on ? 1 : 0); });
+    m_pAutoUndoRAWCheckBox = new QCheckBox(QStringLiteral("Undo-Punkt vor RAW-Entwicklung"), this);
+    m_pAutoUndoStencilCheckBox = new QCheckBox(QStringLiteral("Undo-Punkt vor Stempel"), this);
+    layout->addWidget(m_pUndoAmountComboBox);
+    layout->addWidget(m_pUndoSafetyMemSpinBox);
+    layout->addWidget(m_pUndoSaveCheckBox);
+    layout->addWidget(m_pAutoUndoRAWCheckBox);
+    layout->addWidget(m_pAutoUndoStencilCheckBox);
+}
+
+int HDROptionsWindow::undoAmountForIndex(int index)
+{
+    switch (index) {
+    case 0: return 1;
+    case 1: return 5;
+    case 2: return 10;
+    case 3: return 20;
+    case 4: return 50;
+    case 5: return 134217727;
+    default: return 1;
+    }
+}
+
+int HDROptionsWindow::getUndoAmount() const
+{
+    return undoAmountForIndex(m_pUndoAmountComboBox ? m_pUndoAmountComboBox->currentIndex() : -1);
+}
+
+double HDROptionsWindow::getUndoSafetyMem() const
+{
+    return m_pUndoSafetyMemSpinBox ? m_pUndoSafetyMemSpinBox->value() : 0.0;
+}
+
+bool HDROptionsWindow::alwaysShowSafetyQueries() const
+{
+    return m_pAutoSafeBoxCheckBox && m_pAutoSafeBoxCheckBox->isChecked();
 }
 
 void HDROptionsWindow::takeLuminanceWeights()
@@ -552,6 +592,12 @@ QString IShellServices::getAddonPPXml(int) const { return QString(); }
 bool IShellServices::isAddonActive(int) const { return false; }
 
 QString IShellServices::getUserFolder() const { return Helper::PerUserFolder(); }
+
+bool IShellServices::removeDir(const QString &folder)
+{
+    QDir dir(folder);
+    return !dir.exists() || dir.removeRecursively();
+}
 // ---- end of add-ons -----------------------------------------------------------------------------
 
 namespace {

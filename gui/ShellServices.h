@@ -7,6 +7,7 @@
 #include "engine/ui/MainWindowServices.h"
 #include "gui/ImageFormatSettings.h"
 #include "gui/HDRDockWidget.h"
+#include "gui/HDRTimelineDockWidget.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QStringList>
@@ -61,20 +62,6 @@ public:
     bool m_bRealtimeMode = true;
     QString m_strLocale;
     QTranslator m_Translator;
-};
-
-// The undo-history dock as far as the document reaches it; records its calls.
-class HDRTimelineDockWidget : public QDockWidget {
-    Q_OBJECT
-public:
-    explicit HDRTimelineDockWidget(QWidget *parent = nullptr);
-    void clearHighlights();
-    // Undo points listed in the dock.
-    int entryCount() const { return 0; }
-    int m_iClearHighlightsCalls = 0;
-
-signals:
-    void SigClosed();
 };
 
 // Usage statistics of the program, kept in memory: counters that add up, except
@@ -279,6 +266,18 @@ public:
     // Writes a prepared FIT_RGBF bitmap (the caller keeps it) as ".hdr", ".exr", ".tif32" or ".pfm".
     virtual void writeHdrBitmapFile(const QString &path, FIBITMAP *bitmap) { (void)path, (void)bitmap; }
     // ---- end of result image files ---------------------------------------------------------------
+    // ---- Project files and undo points, as the undo-history dock reaches them ----
+    // Index of the newest undo point; -1 when there is none.
+    virtual int getUndoLevel() const { return -1; }
+    virtual void setUndoLevel(int level) { (void)level; }
+    // Saves the document as the next undo point / replaces it by point index.
+    virtual void saveUndoPoint() {}
+    virtual void loadUndoPoint(int index) { (void)index; }
+    // Brings the timeline action in line with the dock's entries.
+    virtual void syncTimelineAction() {}
+    // Deletes the folder with everything in it; true when it is gone.
+    virtual bool removeDir(const QString &folder);
+    // ---- end of project files and undo points ----------------------------------------------------
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -375,6 +374,22 @@ public:
 private:
     void createFileFormatWidgets();
 public:
+    // ---- Undo points ----
+    // "compression/undoamountindex": 0 1, 1 5, 2 10, 3 20, 4 50, 5 no practical limit.
+    QComboBox *m_pUndoAmountComboBox = nullptr;
+    // "compression/undosafetymem": minimum free disk space in GB.
+    QDoubleSpinBox *m_pUndoSafetyMemSpinBox = nullptr;
+    // "compression/undosave": "Undo Stufen in Projekten speichern", passed to MP_UI_SetSaveUndo.
+    QCheckBox *m_pUndoSaveCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoRAWCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoStencilCheckBox = nullptr;
+    // The maximum number of undo points by the amount box's index; 1 for any other index.
+    int getUndoAmount() const;
+    static int undoAmountForIndex(int index);
+    double getUndoSafetyMem() const;
+    bool alwaysShowSafetyQueries() const;
+    // The default project folder; empty when none is set.
+    QString getProjectFilesPath() const { return getPath(0); }
 private:
     // The sliders normalised, updated on the GUI thread whenever one of them changes.
     void takeLuminanceWeights();

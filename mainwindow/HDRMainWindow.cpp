@@ -241,8 +241,7 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     m_pCompareDock->setVisible(false);
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
     made(m_pCompareDock, "compare_window", " ms - createCompareDock");
-    m_pTimelineDock = new HDRTimelineDockWidget(this);
-    m_pTimelineDock->setWindowTitle(tr("Timeline Window"));
+    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this);
     m_pTimelineDock->setVisible(false);
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
     made(m_pTimelineDock, "timeline_window", " ms - createTimelineDock");
@@ -409,8 +408,7 @@ QString HDRMainWindow::getUserFolder() const { return m_strUserFolder; }
 
 QString HDRMainWindow::projectDataFolder(const QString &projectPath)
 {
-    const QFileInfo info(projectPath);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".tavreldata");
+    return SProjectNames(projectPath).dataFolder;
 }
 
 HDRPostProcessingDockWidget *HDRMainWindow::postProcessingDock() const
@@ -418,9 +416,5 @@ HDRPostProcessingDockWidget *HDRMainWindow::postProcessingDock() const
     return static_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget);
 }
 
-bool HDRMainWindow::saveProjectToPath(const QString &, const QString &, const QString &)
-{
-    return false;  // no document model behind the window yet
-}
 
 

@@ -9,7 +9,9 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -56,6 +58,8 @@ class HDRImagePreview;
 class HDRExposureDockWidget;
 class HDRPresetGroupBox;
 struct SRawModuleData;
+class QSettings;
+struct SCropData;
 
 // One entry of the add-on table.
 struct SAddonInfo {
@@ -302,7 +306,7 @@ public:
     // post-processing docks (3 highlights presets, 4 the post-processing dock).
     void updateDockWidgets(int mode);
     void hideAllDocks();
-    void syncTimelineAction();
+    void syncTimelineAction() override;
     // The enlarged undo-point picture: a third of the screen width, 4:3.
     void getHoverPreviewSize(int &width, int &height) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -315,13 +319,71 @@ public:
     // Selects the sibling product stored in "selectedexternal.ini" (the last equal item wins).
     void restoreSelectedSibling();
 
+    // ---- Project files: writer, reader and the names derived from a project path ----
+    struct SProjectNames {
+        explicit SProjectNames(const QString &projectPath);
+        QString path, fileName, baseName, folder, dataFolder;
+    };
+    // Writes the project of m_strProjectPath beside the old one and replaces the old file and data
+    // folder only when everything was written; on failure the old project stays as it was.
+    // True when the project was written.
+    bool writeProject();
+    // Reads the project of m_strProjectPath into a document just reset; true when a document with
+    // exposures came out of it.
+    bool readProject();
+    // 0 readable, 1 file or data folder missing, 2 a version this program cannot read.
+    static int checkProjectFile(const QString &projectPath);
+    // The reader's message for a check result above 0.
+    void showProjectRefusal(int reason);
+    // "undolevel" of a data folder's "timeline.ini", limited to the contiguous "temp%d" copies
+    // present; -1 without copies.
+    static int storedUndoLevel(QSettings &timeline, const QString &dataFolder);
+
+    // ---- Project commands ----
+    // Clears the document; false when the user kept it. newProject does the same under the
+    // compare dock's update lock.
+    bool newProject();
+    bool resetProject();
+    void openProject(const QString &path);
+    void saveProjectUndo();
+    // 1 yes (saved), 0 no, -1 cancel or a failed save.
+    int askSaveProject();
+    // Result of the last project save started by a command.
+    bool m_bLastProjectSaveOk = false;
+    // File dialogs of the project commands, for tests: caption, start path, filter -> chosen path,
+    // and for saving whether the dialog itself confirmed an overwrite.
+    static std::function<QString(const QString &, const QString &, const QString &)> s_OpenProjectDialogHook;
+    static std::function<QString(const QString &, const QString &, const QString &, bool &)> s_SaveProjectDialogHook;
+    // The host application and plug-in type of a hand-off; "none" and an empty type clear it.
+    void setImportApplication(const QString &application, const QString &pluginType);
+
+    // ---- Undo points ----
+    void saveUndoPoint() override;
+    void loadUndoPoint(int index) override;
+    void setUndoLevel(int level) override;
+    int getUndoLevel() const override { return m_iUndoLevel; }
+    void checkUndoStorage(bool ask);
+    void clearUndo();
+    // Canvas of an undo picture for a screen width, and the fitted picture size inside it.
+    static void undoCanvasSize(int screenWidth, int sourceWidth, int sourceHeight, int &canvasWidth,
+                               int &canvasHeight, int &width, int &height);
+    // Fills the canvas with the background colour (0xRRGGBB, each channel x 256) and copies the
+    // scaled picture centred into it.
+    static void composeUndoCanvas(const std::uint16_t *scaled, int width, int height, int background,
+                                  std::uint16_t *canvas, int canvasWidth, int canvasHeight);
+    // The undo-point folder of an index in the per-user folder (no trailing "/").
+    QString undoFolder(int index) const;
+    // True while an undo command runs: one arriving meanwhile (from addEntry's event pass) is ignored.
+    bool m_bUndoCommandRunning = false;
+    bool m_bLastUndoLoadOk = false;
+
     // ---- Folder utilities ----
 public slots:
     // Copies the contents of source into destination, recursively; links are recreated, never
     // followed. The destination itself is not created.
     bool copyDir(const QString &source, const QString &destination, bool overwrite);
     // Deletes the folder with everything in it; a link inside is removed, never entered.
-    bool removeDir(const QString &folder);
+    bool removeDir(const QString &folder) override;
     // Deletes every file (and link) directly inside the folder; sub-folders stay.
     bool removeAllFilesInDir(const QString &folder);
 
@@ -468,10 +530,6 @@ public:
     void LoadAllTextures();
     // Image-sequence stacking of light, flat, dark and bias frames; asks for its input itself.
     void stackImageSequence();
-    // Clears the document; false when the user kept it. newProject does the same under the
-    // compare dock's update lock.
-    bool resetProject();
-    bool newProject();
 public slots:
     void loadExposureLatitude(QStringList files = QStringList(), bool newProjectFlag = true);
     void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool newProjectFlag = true);

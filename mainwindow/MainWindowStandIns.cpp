@@ -7,6 +7,7 @@
 #include "document/ExposureSeries.h"
 
 #include <QtCore/QSettings>
+#include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
@@ -25,6 +26,9 @@ void HDRMainWindow::saveRestoreWindowState(bool) { m_RecordedCalls << QStringLit
 void HDRMainWindow::openFileByType(const QString &path, bool)
 {
     m_RecordedCalls << QStringLiteral("openFileByType:") + path;
+    // Project files already open for real (the recovery project at start-up among them).
+    if (path.endsWith(QStringLiteral(".tavrelProject"), Qt::CaseInsensitive) && QFileInfo::exists(path))
+        openProject(path);
 }
 
 bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return IShellServices::eventFilter(watched, event); }
@@ -62,19 +66,12 @@ void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral(
 
 // ---- Slots of the commands ----
 
-void HDRMainWindow::newProjectFromAction() { m_RecordedCalls << QStringLiteral("newProjectFromAction"); }
-void HDRMainWindow::openProjectFromAction() { m_RecordedCalls << QStringLiteral("openProjectFromAction"); }
-void HDRMainWindow::exampleProject() { m_RecordedCalls << QStringLiteral("exampleProject"); }
-void HDRMainWindow::saveProject() { m_RecordedCalls << QStringLiteral("saveProject"); }
-void HDRMainWindow::saveProjectAs() { m_RecordedCalls << QStringLiteral("saveProjectAs"); }
 void HDRMainWindow::loadVideo() { m_RecordedCalls << QStringLiteral("loadVideo"); }
 void HDRMainWindow::exposureSeriesBrowse() { m_RecordedCalls << QStringLiteral("exposureSeriesBrowse"); }
 void HDRMainWindow::printResultImage() { m_RecordedCalls << QStringLiteral("printResultImage"); }
 void HDRMainWindow::clipboardResultImage() { m_RecordedCalls << QStringLiteral("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
 void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }
-void HDRMainWindow::setUndo() { m_RecordedCalls << QStringLiteral("setUndo"); }
-void HDRMainWindow::getUndo() { m_RecordedCalls << QStringLiteral("getUndo"); }
 void HDRMainWindow::OnTimelineWindowAct() { m_RecordedCalls << QStringLiteral("OnTimelineWindowAct"); }
 void HDRMainWindow::sequencePlayer() { m_RecordedCalls << QStringLiteral("sequencePlayer"); }
 void HDRMainWindow::panoramaView() { m_RecordedCalls << QStringLiteral("panoramaView"); }
@@ -102,17 +99,7 @@ void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("info
 void HDRMainWindow::geometryClicked() { m_RecordedCalls << QStringLiteral("geometryClicked"); }
 void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }
 
-// ---- Project reset, textures and stacking ----
-
-bool HDRMainWindow::resetProject()
-{
-    m_RecordedCalls << QStringLiteral("resetProject");
-    m_pCurrentPostProcessing = nullptr;
-    m_pSelectedExposure = nullptr;
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
-    return true;
-}
+// ---- Textures and stacking ----
 
 void HDRMainWindow::LoadAllTextures()
 {

@@ -130,6 +130,8 @@ public:
     void updateRadar(float, float) {}
     void resetRadarPicture() {}
     void resetRadarState() {}
+    // One click on the select-all category button: the dock's reset button.
+    void resetFilterToAll() {}
 
     // Kernel keys of the catalogue's built operators, in catalogue order.
     QStringList m_lstKnownKernels;

@@ -7,7 +7,7 @@ CSequencePlayer::CSequencePlayer(QWidget *parent)
 
 CSequencePlayer::~CSequencePlayer() = default;
 
-void CSequencePlayer::resetPlayback()
+void CSequencePlayer::Reset()
 {
-    m_RecordedCalls << QStringLiteral("resetPlayback");
+    m_RecordedCalls << QStringLiteral("Reset");
 }

@@ -9,7 +9,7 @@ class CSequencePlayer : public GUI::CDialog {
 public:
     explicit CSequencePlayer(QWidget *parent = nullptr);
     ~CSequencePlayer() override;
-    void resetPlayback();
+    void Reset();
 
     QStringList m_RecordedCalls;
 };

@@ -117,8 +117,16 @@ void HDRProgressThread::logMessage(int stepId, const QString& text, int type)
     reportMessage(stepId, text, type, -1.0f);
 }
 
+namespace {
+std::atomic<int> g_errorReports{0};
+}
+
+int HDRProgressThread::errorReports() { return g_errorReports.load(); }
+
 void HDRProgressThread::reportMessage(int stepId, const QString& text, int type, float fraction)
 {
+    if (type >= 2)
+        g_errorReports.fetch_add(1);
     if (progressWindowOff())
         return;
     if (MP_UI_GetVideoProcessing() && !isVideoStep(stepId))

@@ -56,6 +56,9 @@ public:
     // The thread every reporting function acts on, or null.
     static HDRProgressThread* active();
     static void setWindowHooks(const SProgressWindowHooks& hooks);
+    // Error reports (type 2) since the program started, counted whether or not a window shows
+    // them: a caller compares the count before and after a step to learn whether it failed.
+    static int errorReports();
 
     // Null when the progress window is off, this thread is not the active one, or no window layer exists.
     HDRProgressWindow* window() const { return m_pWindow; }
