@@ -74,7 +74,7 @@ uint16_t *HDRMainWindow::getMasterImage(int *width, int *height) const
 
 uint16_t *HDRMainWindow::getPostProcessedImage(int *width, int *height) const
 {
-    if (!m_pExposureSeries || !!isHDRStage() || !m_pCurrentPostProcessing)
+    if (!m_pExposureSeries || isHDRStage() || !m_pCurrentPostProcessing)
         return none(width, height);
     const QSize size = CPostProcessing::GetResultSize();
     return withSize(CPostProcessing::GetResultBuffer(), size.width(), size.height(), width, height);
@@ -128,7 +128,7 @@ void HDRMainWindow::updateHistogram()
     if (!m_pExposureSeries || !m_pHistogramDock)
         return;
     const QSize label = m_pHistogramDock->m_pHistogramLabel->size();
-    if (!!isHDRStage()) {
+    if (isHDRStage()) {
         IExposure *exposure = m_pSelectedExposure ? static_cast<IExposure *>(m_pSelectedExposure) : m_pExposureSeries;
         updateHistogramView(exposure, false, label.width(), label.height(), true);
     } else {
@@ -145,7 +145,7 @@ void HDRMainWindow::showHistogram()
 {
     if (!m_pExposureSeries)
         return;
-    if (!!isHDRStage()) {
+    if (isHDRStage()) {
         IExposure *exposure = m_pSelectedExposure ? static_cast<IExposure *>(m_pSelectedExposure) : m_pExposureSeries;
         updateHistogramView(exposure, false, -1, -1, false);
     } else {

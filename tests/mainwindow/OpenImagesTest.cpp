@@ -204,6 +204,9 @@ TEST(OpenImages, LoadedSeriesSetsUpTheWindow)
     EXPECT_TRUE(window.showInfoAct->isEnabled());
     EXPECT_TRUE(window.m_bTexturesLoaded);
     EXPECT_TRUE(window.toolBar->actions().contains(window.postProcessingAct));
+    // The load ends in the post-processing stage through the real stage switch.
+    EXPECT_TRUE(window.postProcessingAct->isChecked());
+    EXPECT_TRUE(window.m_RecordedCalls.contains(QStringLiteral("postProcessing")));
 }
 
 // The title names the master's path and counts the other exposures.
