@@ -66,9 +66,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
 
     if (files.isEmpty()) {
         const QString seriesFolder = m_pOptionsWindow ? m_pOptionsWindow->getSeriesPath() : QString();
-        QString start = loadLastSaveFormatValue(QStringLiteral("lastDialogPath"));
-        if (!seriesFolder.isEmpty())
-            start = seriesFolder;
+        QString start = dialogStartFolder(seriesFolder);
         if (start.isEmpty())
             start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         QString filter = loadLastFileFilter();
@@ -84,8 +82,8 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
         }
         // The filter is remembered also when nothing was chosen.
         saveLastFileFilter(filter);
-        if (!files.isEmpty() && seriesFolder.isEmpty())
-            saveLastSaveFormatValue(files.constFirst(), QStringLiteral("lastDialogPath"), true);
+        if (!files.isEmpty())
+            rememberDialogFolder(files.constFirst(), seriesFolder);
         if (!files.isEmpty() && m_pHDRStatistic) {
             m_pHDRStatistic->addValue(QStringLiteral("m_iExposureSeriesLoaded"), 1);
             m_pHDRStatistic->addValue(QStringLiteral("m_iExposureSeriesImagesLoaded"), files.size());
@@ -130,9 +128,7 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFlag)
 
     if (path.isEmpty()) {
         const QString singleFolder = m_pOptionsWindow ? m_pOptionsWindow->getSinglePath() : QString();
-        QString start = loadLastSaveFormatValue(QStringLiteral("lastDialogPath"));
-        if (!singleFolder.isEmpty())
-            start = singleFolder;
+        QString start = dialogStartFolder(singleFolder);
         if (start.isEmpty())
             start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         QString filter = loadLastFileFilter();
@@ -147,8 +143,7 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFlag)
             filter = dialog.selectedNameFilter();
         }
         saveLastFileFilter(filter);
-        if (!path.isEmpty() && singleFolder.isEmpty())
-            saveLastSaveFormatValue(path, QStringLiteral("lastDialogPath"), true);
+        rememberDialogFolder(path, singleFolder);
     }
     if (path.isEmpty())
         return;
@@ -301,9 +296,7 @@ void HDRMainWindow::loadAndStackImages()
 QString HDRMainWindow::getOpenImageFileName()
 {
     const QString singleFolder = m_pOptionsWindow ? m_pOptionsWindow->getSinglePath() : QString();
-    QString start = loadLastSaveFormatValue(QStringLiteral("lastDialogPath"));
-    if (!singleFolder.isEmpty())
-        start = singleFolder;
+    QString start = dialogStartFolder(singleFolder);
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!m_strHostSourcePath.isEmpty())
@@ -315,7 +308,6 @@ QString HDRMainWindow::getOpenImageFileName()
     QString path;
     if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         path = dialog.selectedFiles().constFirst();
-    if (!path.isEmpty() && singleFolder.isEmpty())
-        saveLastSaveFormatValue(path, QStringLiteral("lastDialogPath"), true);
+    rememberDialogFolder(path, singleFolder);
     return path;
 }

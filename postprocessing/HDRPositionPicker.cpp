@@ -51,6 +51,21 @@ int truncClamped(double v, int lo, int hi)
 // A colour channel 0..1 as 0..255, truncated.
 int channel255(float v) { return truncClamped(double(v) * 255.0, 0, 255); }
 
+// Clamps the channels to 0..255 and stores the wheel position and the colour as the five values.
+void storeColorValues(int &r, int &g, int &b, f32 *values)
+{
+    r = MP_clampInt(r, 0, 255);
+    g = MP_clampInt(g, 0, 255);
+    b = MP_clampInt(b, 0, 255);
+    float x = 0.5f, y = 0.5f;
+    MP_FindColorWheelPosition(r / 255.0f, g / 255.0f, b / 255.0f, &x, &y);
+    values[0] = x;
+    values[1] = y;
+    values[2] = r / 255.0f;
+    values[3] = g / 255.0f;
+    values[4] = b / 255.0f;
+}
+
 QString richTooltip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 } // namespace
@@ -375,16 +390,7 @@ void HDRPositionPicker::setDefaultColorRGB(int r, int g, int b)
 {
     if (m_iMode != eColor)
         return;
-    r = MP_clampInt(r, 0, 255);
-    g = MP_clampInt(g, 0, 255);
-    b = MP_clampInt(b, 0, 255);
-    float x = 0.5f, y = 0.5f;
-    MP_FindColorWheelPosition(r / 255.0f, g / 255.0f, b / 255.0f, &x, &y);
-    m_fDefaultValues[0] = x;
-    m_fDefaultValues[1] = y;
-    m_fDefaultValues[2] = r / 255.0f;
-    m_fDefaultValues[3] = g / 255.0f;
-    m_fDefaultValues[4] = b / 255.0f;
+    storeColorValues(r, g, b, m_fDefaultValues);
 }
 
 void HDRPositionPicker::applyValues(bool redrawAfter)
@@ -452,16 +458,7 @@ void HDRPositionPicker::setColorRGB(int r, int g, int b)
 {
     if (m_iMode != eColor)
         return;
-    r = MP_clampInt(r, 0, 255);
-    g = MP_clampInt(g, 0, 255);
-    b = MP_clampInt(b, 0, 255);
-    float x = 0.5f, y = 0.5f;
-    MP_FindColorWheelPosition(r / 255.0f, g / 255.0f, b / 255.0f, &x, &y);
-    m_fValues[0] = x;
-    m_fValues[1] = y;
-    m_fValues[2] = r / 255.0f;
-    m_fValues[3] = g / 255.0f;
-    m_fValues[4] = b / 255.0f;
+    storeColorValues(r, g, b, m_fValues);
     const int rgb[3] = {r, g, b};
     for (int k = 0; k < 3; ++k) {
         QSignalBlocker block(m_pSpinBoxes[k]);

@@ -13,23 +13,13 @@ using namespace projecttest;
 
 namespace {
 
-class ProjectCommandsTest : public ::testing::Test {
+class ProjectCommandsTest : public UndoFixture {
 protected:
-    void SetUp() override
-    {
-        ClearUndoFolders();
-        MP_UI_SetSaveUndo(1);
-        MP_UI_SetUnsavedChanges(1);
-        MP_UI_SetCompressData(0);
-        // Storage checks must not depend on the disk the tests run on.
-        HDRTimelineDockWidget::s_FreeSpaceHook = [](const QString &) { return 100.0; };
-    }
     void TearDown() override
     {
-        HDRTimelineDockWidget::s_FreeSpaceHook = nullptr;
         HDRMainWindow::s_SaveProjectDialogHook = nullptr;
         HDRMainWindow::s_OpenProjectDialogHook = nullptr;
-        ClearUndoFolders();
+        UndoFixture::TearDown();
     }
     // The save dialog answers with name (inside the test folder), and records its start path.
     void answerSaveDialog(const QString &name, bool confirmed = false)

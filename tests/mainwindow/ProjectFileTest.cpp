@@ -45,22 +45,8 @@ public:
     QString name;
 };
 
-class ProjectFileTest : public ::testing::Test {
+class ProjectFileTest : public UndoFixture {
 protected:
-    void SetUp() override
-    {
-        ClearUndoFolders();
-        MP_UI_SetSaveUndo(1);
-        MP_UI_SetUnsavedChanges(1);
-        MP_UI_SetCompressData(0);
-        // Storage checks must not depend on the disk the tests run on.
-        HDRTimelineDockWidget::s_FreeSpaceHook = [](const QString &) { return 100.0; };
-    }
-    void TearDown() override
-    {
-        HDRTimelineDockWidget::s_FreeSpaceHook = nullptr;
-        ClearUndoFolders();
-    }
     QString project(const QString &name = QStringLiteral("Urlaub.tavrelProject")) const { return dir.filePath(name); }
     // A history of count points in the per-user folder, each with a marker file.
     static void makeHistory(int count, const QString &tag)

@@ -20,6 +20,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace projecttest {
 
@@ -131,5 +132,24 @@ inline void WriteFile(const QString &path, const QByteArray &bytes)
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
 }
+
+// Undo saving on, uncompressed data, a fixed free disk space and no undo folders left behind.
+class UndoFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ClearUndoFolders();
+        MP_UI_SetSaveUndo(1);
+        MP_UI_SetUnsavedChanges(1);
+        MP_UI_SetCompressData(0);
+        // Storage checks must not depend on the disk the tests run on.
+        HDRTimelineDockWidget::s_FreeSpaceHook = [](const QString &) { return 100.0; };
+    }
+    void TearDown() override
+    {
+        HDRTimelineDockWidget::s_FreeSpaceHook = nullptr;
+        ClearUndoFolders();
+    }
+};
 
 } // namespace projecttest

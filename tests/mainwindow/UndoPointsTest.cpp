@@ -12,21 +12,8 @@ using namespace projecttest;
 
 namespace {
 
-class UndoPointsTest : public ::testing::Test {
+class UndoPointsTest : public UndoFixture {
 protected:
-    void SetUp() override
-    {
-        ClearUndoFolders();
-        MP_UI_SetSaveUndo(1);
-        MP_UI_SetUnsavedChanges(1);
-        MP_UI_SetCompressData(0);
-        HDRTimelineDockWidget::s_FreeSpaceHook = [](const QString &) { return 100.0; };
-    }
-    void TearDown() override
-    {
-        HDRTimelineDockWidget::s_FreeSpaceHook = nullptr;
-        ClearUndoFolders();
-    }
     static QString folder(int i) { return UserFolder() + QStringLiteral("temp%1").arg(i); }
     static QString note(int i) { return HDRTimelineDockWidget::readNote(folder(i)); }
     static void setNote(int i, const QString &text)

@@ -83,6 +83,20 @@ inline const MP_Operators::MP_JobBlock& Job(const TaskFuncParams& tp)
     return *static_cast<const MP_Operators::MP_JobBlock*>(tp.job);
 }
 
+// Texture position of a picture pixel for the overlays that show half the texture, moved by the
+// position sliders (double exposure and light structure).
+struct HalfTextureMap {
+    float fw, fh, tw, th, ox, oy;
+    explicit HalfTextureMap(const MP_Operators::MP_JobBlock& j)
+        : fw(static_cast<float>(j.width)), fh(static_cast<float>(j.height)),
+          tw(static_cast<float>(j.texture_width)), th(static_cast<float>(j.texture_height)),
+          ox((1.0f - j.struct_pos_x) * 0.5f), oy((1.0f - j.struct_pos_y) * 0.5f)
+    {
+    }
+    float X(int x) const { return (static_cast<float>(x) * (0.5f / fw) + ox) * tw; }
+    float Y(int y) const { return (static_cast<float>(y) / fh * 0.5f + oy) * th; }
+};
+
 // Rows of the band with the effect of Effect{job}(x, y, S); Blend adds the common ending.
 template <bool Blend, class Effect>
 inline void StructRows(const TaskFuncParams& tp, int geometryRow, Effect effect)

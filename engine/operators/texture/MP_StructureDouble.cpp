@@ -25,12 +25,9 @@ void DoubleRows(TaskFuncParams tp)
     const auto& j = Job(tp);
     const MP_Params* params = tp.params;
     const float I = j.struct_strength, k = j.struct_contrast, S = j.sat_shift;
-    const float fw = static_cast<float>(j.width), fh = static_cast<float>(j.height);
-    const float tw = static_cast<float>(j.texture_width), th = static_cast<float>(j.texture_height);
-    const float ox = (1.0f - j.struct_pos_x) * 0.5f, oy = (1.0f - j.struct_pos_y) * 0.5f;
+    const HalfTextureMap map(j);
     StructRows<Blend>(tp, 7, [&](int x, int y, const MP_float3& Sc) {
-        const float tx = (static_cast<float>(x) * (0.5f / fw) + ox) * tw;
-        const float ty = (static_cast<float>(y) / fh * 0.5f + oy) * th;
+        const float tx = map.X(x), ty = map.Y(y);
         const MP_float3 a = MP_StructAdjustColour<false, false>(
             MP_SampleRGB24Bilinear(tx, ty, j.texture_width, j.texture_height, j.texture), 0.0f, S);
         const MP_float3 c{(a.r - 0.5f) * k + 0.5f, (a.g - 0.5f) * k + 0.5f, (a.b - 0.5f) * k + 0.5f};

@@ -60,12 +60,9 @@ void LightRows(TaskFuncParams tp)
     const auto& j = Job(tp);
     const MP_Params* params = tp.params;
     const float I = j.struct_strength, H = j.hue_shift, S = j.sat_shift;
-    const float fw = static_cast<float>(j.width), fh = static_cast<float>(j.height);
-    const float tw = static_cast<float>(j.texture_width), th = static_cast<float>(j.texture_height);
-    const float ox = (1.0f - j.struct_pos_x) * 0.5f, oy = (1.0f - j.struct_pos_y) * 0.5f;
+    const HalfTextureMap map(j);
     StructRows<Blend>(tp, 7, [&](int x, int y, const MP_float3& Sc) {
-        const float tx = (static_cast<float>(x) * (0.5f / fw) + ox) * tw;
-        const float ty = (static_cast<float>(y) / fh * 0.5f + oy) * th;
+        const float tx = map.X(x), ty = map.Y(y);
         const MP_float3 t = MP_SampleRGB16Bilinear(tx, ty, j.texture_width, j.texture_height, j.struct_texture16);
         MP_float3 L = MP_StructAdjustColour<true, true>(t, H, S);
         if (S > 0.0f) {
