@@ -50,6 +50,12 @@ public:
         m_fd = fd;
     }
     int get() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
 
 private:
     int m_fd;
@@ -253,11 +259,9 @@ bool spawnDecoder(const QByteArray &program8, SDecoder *out)
     if (spawned != 0)
         return false;
     out->pid = pid;
-    out->request = requestWrite.get();
-    out->reply = replyRead.get();
+    out->request = requestWrite.release();
+    out->reply = replyRead.release();
     out->program = program8;
-    requestWrite = CFd();
-    replyRead = CFd();
     return true;
 }
 
