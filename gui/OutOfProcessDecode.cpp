@@ -200,7 +200,7 @@ void endDecoder(SDecoder &d)
 
 // Decoders that answered every file they were asked for, waiting for the next one. Loader threads
 // take one each; a decoder that failed in any way is ended, never put back.
-constexpr size_t kMaxIdleDecoders = 8;
+constexpr size_t kMaxIdleDecoders = 4; // each keeps its last picture block warm
 
 struct SDecoderPool {
     QMutex mutex;
