@@ -189,13 +189,13 @@ void BM_TiffOutOfProcessVsInProcess(benchmark::State &state)
 {
     runOutOfProcessVsInProcess(state, files().tiff, FIF_TIFF, 0);
 }
-BENCHMARK(BM_TiffOutOfProcessVsInProcess)->Arg(0)->Arg(1)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TiffOutOfProcessVsInProcess)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_JpegOutOfProcessVsInProcess(benchmark::State &state)
 {
     runOutOfProcessVsInProcess(state, files().jpeg, FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE);
 }
-BENCHMARK(BM_JpegOutOfProcessVsInProcess)->Arg(0)->Arg(1)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegOutOfProcessVsInProcess)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TiffBareDecode(benchmark::State &state) { runBareDecode(state, files().tiff, FIF_TIFF, 0); }
 BENCHMARK(BM_TiffBareDecode)->Unit(benchmark::kMillisecond)->UseRealTime();

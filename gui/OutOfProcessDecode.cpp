@@ -17,6 +17,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -49,6 +50,12 @@ public:
         m_fd = fd;
     }
     int get() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
 
 private:
     int m_fd;
@@ -104,9 +111,12 @@ int64_t DecodeTimeLimitMs(int64_t fileBytes)
 
 void SetDecoderForTesting(const QString &program, int baseLimitMs)
 {
-    const QMutexLocker lock(&g_TestingMutex);
-    g_TestingProgram = program;
-    g_TestingBaseLimitMs = baseLimitMs;
+    {
+        const QMutexLocker lock(&g_TestingMutex);
+        g_TestingProgram = program;
+        g_TestingBaseLimitMs = baseLimitMs;
+    }
+    ReleaseIdleDecoders();
 }
 
 QString DecoderProgramPath()
@@ -164,6 +174,166 @@ ERead readExact(int fd, uint8_t *p, uint64_t n, int64_t deadline)
 
 } // namespace
 
+namespace {
+
+// A serving decoder: requests go to its fd 0, replies come from its fd 3.
+struct SDecoder {
+    pid_t pid = -1;
+    int request = -1;
+    int reply = -1;
+    QByteArray program;
+};
+
+void endDecoder(SDecoder &d)
+{
+    if (d.pid > 0) {
+        ::kill(d.pid, SIGKILL);
+        while (::waitpid(d.pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (d.request >= 0)
+        ::close(d.request);
+    if (d.reply >= 0)
+        ::close(d.reply);
+    d = SDecoder();
+}
+
+// Decoders that answered every file they were asked for, waiting for the next one. Loader threads
+// take one each; a decoder that failed in any way is ended, never put back.
+constexpr size_t kMaxIdleDecoders = 4; // each keeps its last picture block warm
+
+struct SDecoderPool {
+    QMutex mutex;
+    std::vector<SDecoder> idle;
+    ~SDecoderPool()
+    {
+        for (SDecoder &d : idle)
+            endDecoder(d);
+    }
+};
+
+SDecoderPool &pool()
+{
+    static SDecoderPool p;
+    return p;
+}
+
+bool spawnDecoder(const QByteArray &program8, SDecoder *out)
+{
+    int pipeFds[2] = {-1, -1};
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        return false;
+    CFd replyRead(highFd(pipeFds[0]));
+    CFd replyWrite(highFd(pipeFds[1]));
+    // Requests on a socket: a write to a decoder that has died fails instead of raising SIGPIPE.
+    int sockFds[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockFds) != 0)
+        return false;
+    CFd requestWrite(highFd(sockFds[0]));
+    CFd requestRead(highFd(sockFds[1]));
+    if (replyRead.get() < 0 || replyWrite.get() < 0 || requestWrite.get() < 0 || requestRead.get() < 0)
+        return false;
+    // The pixels follow the reply through the pipe: a larger pipe means fewer wake-ups.
+    ::fcntl(replyWrite.get(), F_SETPIPE_SZ, 1 << 20);
+
+    static const char serve[] = "--serve";
+    char *argv[] = {const_cast<char *>(program8.constData()), const_cast<char *>(serve), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, requestRead.get(), 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, replyWrite.get(), kReplyFd);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (spawned != 0)
+        return false;
+    out->pid = pid;
+    out->request = requestWrite.release();
+    out->reply = replyRead.release();
+    out->program = program8;
+    return true;
+}
+
+// An idle decoder of this program that is still alive, else a new one.
+bool takeDecoder(const QByteArray &program8, SDecoder *out, bool *spawnFailed)
+{
+    *spawnFailed = false;
+    {
+        SDecoderPool &p = pool();
+        const QMutexLocker lock(&p.mutex);
+        while (!p.idle.empty()) {
+            SDecoder d = p.idle.back();
+            p.idle.pop_back();
+            if (d.program == program8 && ::waitpid(d.pid, nullptr, WNOHANG) == 0) {
+                *out = d;
+                return true;
+            }
+            endDecoder(d);
+        }
+    }
+    if (spawnDecoder(program8, out))
+        return true;
+    *spawnFailed = true;
+    return false;
+}
+
+void giveBackDecoder(SDecoder &d)
+{
+    SDecoderPool &p = pool();
+    {
+        const QMutexLocker lock(&p.mutex);
+        if (p.idle.size() < kMaxIdleDecoders) {
+            p.idle.push_back(d);
+            d = SDecoder();
+            return;
+        }
+    }
+    endDecoder(d);
+}
+
+bool sendRequest(int fd, int format, int flags, const QByteArray &path8)
+{
+    std::vector<uint8_t> msg(4 + 8 + size_t(path8.size()));
+    const uint32_t length = uint32_t(8 + path8.size());
+    const int32_t f = format, fl = flags;
+    std::memcpy(msg.data(), &length, 4);
+    std::memcpy(msg.data() + 4, &f, 4);
+    std::memcpy(msg.data() + 8, &fl, 4);
+    std::memcpy(msg.data() + 12, path8.constData(), size_t(path8.size()));
+    size_t at = 0;
+    while (at < msg.size()) {
+        const ssize_t w = ::send(fd, msg.data() + at, msg.size() - at, MSG_NOSIGNAL);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        at += size_t(w);
+    }
+    return true;
+}
+
+} // namespace
+
+void ReleaseIdleDecoders()
+{
+    SDecoderPool &p = pool();
+    const QMutexLocker lock(&p.mutex);
+    for (SDecoder &d : p.idle)
+        endDecoder(d);
+    p.idle.clear();
+}
+
 FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecodeOutcome *outcome)
 {
     setOutcome(outcome, EDecodeOutcome::Unreadable);
@@ -180,107 +350,80 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     }
     const QFileInfo info(path);
     const int64_t limitMs = DecodeTimeLimitMs(info.exists() ? info.size() : 0);
-
-    int pipeFds[2] = {-1, -1};
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
-        return nullptr;
-    CFd replyRead(highFd(pipeFds[0]));
-    CFd replyWrite(highFd(pipeFds[1]));
-    if (replyRead.get() < 0 || replyWrite.get() < 0)
-        return nullptr;
-    // The pixels follow the reply through the pipe: a larger pipe means fewer wake-ups.
-    ::fcntl(replyWrite.get(), F_SETPIPE_SZ, 1 << 20);
-
     const QByteArray program8 = QFile::encodeName(program);
-    const QByteArray format8 = QByteArray::number(format);
-    const QByteArray flags8 = QByteArray::number(flags);
     const QByteArray path8 = QFile::encodeName(path);
-    char *argv[] = {const_cast<char *>(program8.constData()), const_cast<char *>(format8.constData()),
-                    const_cast<char *>(flags8.constData()), const_cast<char *>(path8.constData()), nullptr};
+    if (path8.size() > (1 << 20) - 8)
+        return nullptr;
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, replyWrite.get(), kReplyFd);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, program8.constData(), &actions, &attr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    replyWrite.reset();
-    if (spawned != 0) {
-        setOutcome(outcome, EDecodeOutcome::NoDecoder);
+    SDecoder decoder;
+    bool spawnFailed = false;
+    if (!takeDecoder(program8, &decoder, &spawnFailed)) {
+        setOutcome(outcome, spawnFailed ? EDecodeOutcome::NoDecoder : EDecodeOutcome::Unreadable);
         return nullptr;
     }
-
-    // The reply: its length, the header, then the pixels straight into the rebuilt bitmap, then
-    // the end of the pipe when the decoder exits. Anything else is a bad reply.
     const int64_t deadline = nowMs() + limitMs;
+    // A decoder that cannot take the request has died: its exit below tells how.
+    sendRequest(decoder.request, format, flags, path8);
+
+    // The reply: its length, the header, then the pixels straight into the rebuilt bitmap. A
+    // decoder that fails ends, so the end of the pipe and its exit status tell the rest.
     FIBITMAP *bitmap = nullptr;
     bool bad = false;
     uint64_t declared = 0;
-    ERead r = readExact(replyRead.get(), reinterpret_cast<uint8_t *>(&declared), sizeof declared, deadline);
+    ERead r = readExact(decoder.reply, reinterpret_cast<uint8_t *>(&declared), sizeof declared, deadline);
     if (r == ERead::Complete) {
         if (declared == 0 || declared > kMaxDecodedHeaderBytes) {
             bad = true;
         } else {
             std::vector<uint8_t> reply(declared);
-            r = readExact(replyRead.get(), reply.data(), declared, deadline);
+            r = readExact(decoder.reply, reply.data(), declared, deadline);
             SDecodedHeader header;
             if (r == ERead::Complete && !(ParseDecodedHeader(reply.data(), reply.size(), &header) &&
                                           (bitmap = RebuildDecodedBitmap(header)) != nullptr))
                 bad = true;
             if (bitmap && header.PixelBytes()) {
                 adviseHugePages(FreeImage_GetBits(bitmap), header.PixelBytes());
-                r = readExact(replyRead.get(), FreeImage_GetBits(bitmap), header.PixelBytes(), deadline);
-            }
-            if (bitmap && r == ERead::Complete) {
-                uint8_t extra = 0;
-                const ERead end = readExact(replyRead.get(), &extra, 1, deadline);
-                if (end == ERead::Complete)
-                    bad = true;
-                else if (end == ERead::TimedOut)
-                    r = end;
+                r = readExact(decoder.reply, FreeImage_GetBits(bitmap), header.PixelBytes(), deadline);
             }
         }
     }
+    if (bitmap && !bad && r == ERead::Complete) {
+        giveBackDecoder(decoder);
+        setOutcome(outcome, EDecodeOutcome::Read);
+        return bitmap;
+    }
+
     const bool timedOut = r == ERead::TimedOut;
     if (timedOut || bad)
-        ::kill(pid, SIGKILL);
+        ::kill(decoder.pid, SIGKILL);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(decoder.pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const auto fail = [&](EDecodeOutcome v) -> FIBITMAP * {
-        if (bitmap)
-            FreeImage_Unload(bitmap);
-        setOutcome(outcome, v);
-        return nullptr;
-    };
+    decoder.pid = -1;
+    endDecoder(decoder);
+    if (bitmap)
+        FreeImage_Unload(bitmap);
     if (timedOut) {
         std::fprintf(stderr, "tavrel-decode: %s took longer than %lld ms and was stopped\n", path8.constData(),
                      static_cast<long long>(limitMs));
-        return fail(EDecodeOutcome::TimedOut);
+        setOutcome(outcome, EDecodeOutcome::TimedOut);
+        return nullptr;
     }
-    if (bad)
-        return fail(EDecodeOutcome::BadReply);
+    if (bad) {
+        setOutcome(outcome, EDecodeOutcome::BadReply);
+        return nullptr;
+    }
     if (WIFSIGNALED(status)) {
         std::fprintf(stderr, "tavrel-decode: %s crashed the decoder (signal %d)\n", path8.constData(),
                      WTERMSIG(status));
-        return fail(EDecodeOutcome::Crashed);
+        setOutcome(outcome, EDecodeOutcome::Crashed);
+        return nullptr;
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return fail(EDecodeOutcome::Unreadable);
-    if (!bitmap || r != ERead::Complete)
-        return fail(EDecodeOutcome::BadReply);
-    setOutcome(outcome, EDecodeOutcome::Read);
-    return bitmap;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        setOutcome(outcome, EDecodeOutcome::Unreadable);
+        return nullptr;
+    }
+    // Exited cleanly without a whole reply.
+    setOutcome(outcome, EDecodeOutcome::BadReply);
+    return nullptr;
 }

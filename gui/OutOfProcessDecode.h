@@ -11,11 +11,16 @@ struct FIBITMAP;
 // How one decode ended.
 enum class EDecodeOutcome { Read, Unreadable, Crashed, TimedOut, NoDecoder, BadReply };
 
-// FreeImage_Load(format, path, flags), out of process; the bitmap is the caller's. A format
+// FreeImage_Load(format, path, flags), out of process; the bitmap is the caller's. A decoder that
+// answered is kept for the next file, so a run of files pays for one start. A format
 // below zero is found by the decoder from the signature, then from the name. Null when the file
 // is unreadable, the decoder crashed, hung past its time limit or gave a damaged reply. Safe on
 // any thread; several decodes may run at once.
 FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecodeOutcome *outcome = nullptr);
+
+// Ends the decoders kept waiting for the next file (each loader run's files share one decoder per
+// thread; a decoder that failed is never reused).
+void ReleaseIdleDecoders();
 
 // The decoder's time limit for a file of the given size.
 int64_t DecodeTimeLimitMs(int64_t fileBytes);

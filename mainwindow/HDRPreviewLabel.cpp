@@ -196,7 +196,7 @@ void _QPreviewLabel::paintNavigator(QPainter &painter, const QPixmap &pixmap)
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QPen pen(QColor(Qt::gray));
+    QPen pen{QColor(Qt::gray)};
     pen.setWidth(1);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);

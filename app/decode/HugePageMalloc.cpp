@@ -7,7 +7,10 @@
 // mapped bit in front of the user's bytes), so glibc's free, realloc and malloc_usable_size
 // take it as one of theirs.
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <sys/mman.h>
@@ -28,6 +31,8 @@
 extern "C" {
 void *__libc_malloc(size_t);
 void *__libc_calloc(size_t, size_t);
+void *__libc_realloc(void *, size_t);
+void __libc_free(void *);
 }
 
 namespace {
@@ -38,19 +43,83 @@ constexpr size_t kChunkHeader = 2 * sizeof(size_t);
 constexpr size_t kMappedBit = 2;
 constexpr size_t kPage = 4096;
 
-void *largeBlock(size_t bytes)
+// A serving decoder reads one picture after another of much the same size: the last freed block is
+// kept and handed out again, so its pages are not zeroed and faulted in once more per file.
+struct SBlock {
+    void *base;
+    size_t total;
+};
+constexpr int kTracked = 16;
+SBlock g_Live[kTracked];
+SBlock g_Kept{nullptr, 0};
+std::atomic_flag g_Lock = ATOMIC_FLAG_INIT;
+
+struct SLock {
+    SLock()
+    {
+        while (g_Lock.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~SLock() { g_Lock.clear(std::memory_order_release); }
+};
+
+void *label(void *base, size_t total)
 {
-    if (bytes > SIZE_MAX / 2)
-        return nullptr;
-    const size_t total = (bytes + kChunkHeader + kPage - 1) & ~(kPage - 1);
-    void *base = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED)
-        return nullptr;
-    ::madvise(base, total, MADV_HUGEPAGE);
     auto *words = static_cast<size_t *>(base);
     words[0] = 0;                    // no padding before the chunk
     words[1] = total | kMappedBit;   // its size, mapped
     return static_cast<char *>(base) + kChunkHeader;
+}
+
+void track(void *base, size_t total)
+{
+    for (SBlock &b : g_Live)
+        if (!b.base) {
+            b = {base, total};
+            return;
+        }
+    // Untracked: glibc's free unmaps it as one of its own.
+}
+
+void *largeBlock(size_t bytes, bool *fresh)
+{
+    if (bytes > SIZE_MAX / 2)
+        return nullptr;
+    const size_t total = (bytes + kChunkHeader + kPage - 1) & ~(kPage - 1);
+    {
+        const SLock lock;
+        if (g_Kept.base && g_Kept.total >= total && g_Kept.total / 2 <= total) {
+            const SBlock b = g_Kept;
+            g_Kept = {nullptr, 0};
+            track(b.base, b.total);
+            *fresh = false;
+            return label(b.base, b.total);
+        }
+    }
+    void *base = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (base == MAP_FAILED)
+        return nullptr;
+    ::madvise(base, total, MADV_HUGEPAGE);
+    {
+        const SLock lock;
+        track(base, total);
+    }
+    *fresh = true;
+    return label(base, total);
+}
+
+// The tracked block p lies in, taken off the list; {nullptr, 0} for any other pointer.
+SBlock untrack(void *p)
+{
+    void *base = static_cast<char *>(p) - kChunkHeader;
+    const SLock lock;
+    for (SBlock &b : g_Live)
+        if (b.base == base) {
+            const SBlock found = b;
+            b = {nullptr, 0};
+            return found;
+        }
+    return {nullptr, 0};
 }
 
 } // namespace
@@ -59,7 +128,8 @@ extern "C" void *malloc(size_t bytes)
 {
     if (bytes < kLarge)
         return __libc_malloc(bytes);
-    void *p = largeBlock(bytes);
+    bool fresh = true;
+    void *p = largeBlock(bytes, &fresh);
     if (!p)
         errno = ENOMEM;
     return p;
@@ -70,11 +140,61 @@ extern "C" void *calloc(size_t count, size_t size)
     size_t bytes = 0;
     if (__builtin_mul_overflow(count, size, &bytes) || bytes < kLarge)
         return __libc_calloc(count, size);
-    // Fresh anonymous pages are zero.
-    void *p = largeBlock(bytes);
+    // Fresh anonymous pages are zero; a kept block is not.
+    bool fresh = true;
+    void *p = largeBlock(bytes, &fresh);
     if (!p)
         errno = ENOMEM;
+    else if (!fresh)
+        std::memset(p, 0, bytes);
     return p;
+}
+
+extern "C" void free(void *p)
+{
+    if (!p)
+        return;
+    const SBlock b = untrack(p);
+    if (!b.base) {
+        __libc_free(p);
+        return;
+    }
+    SBlock drop = b;
+    {
+        const SLock lock;
+        if (!g_Kept.base || g_Kept.total < b.total) {
+            drop = g_Kept;
+            g_Kept = b;
+        }
+    }
+    if (drop.base)
+        ::munmap(drop.base, drop.total);
+}
+
+extern "C" void *realloc(void *p, size_t bytes)
+{
+    if (!p)
+        return malloc(bytes);
+    void *base = static_cast<char *>(p) - kChunkHeader;
+    size_t total = 0;
+    {
+        const SLock lock;
+        for (const SBlock &b : g_Live)
+            if (b.base == base)
+                total = b.total;
+    }
+    if (!total)
+        return __libc_realloc(p, bytes);
+    if (bytes == 0) {
+        free(p);
+        return nullptr;
+    }
+    void *q = malloc(bytes);
+    if (!q)
+        return nullptr;
+    std::memcpy(q, p, std::min(bytes, total - kChunkHeader));
+    free(p);
+    return q;
 }
 
 #endif

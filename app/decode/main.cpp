@@ -1,6 +1,9 @@
 // tavrel-decode <format> <flags> <path>: reads one image file out of the program's process.
+// tavrel-decode --serve: reads one file after another, each asked for on fd 0 (length, format,
+// flags, path), so a loader run pays for one start only.
 // The reply goes to fd 3: its length, the header (palette, profile, tags), then the pixels.
-// Exit code 0 with a reply: read; anything else (including a crash or a kill): unreadable.
+// Exit code 0 with a reply: read; anything else (including a crash or a kill): unreadable. A
+// serving decoder ends on the first file it cannot read: it is never asked again after a failure.
 
 #include "decode/DecodeImage.h"
 #include "decode/DecodedBitmap.h"
@@ -9,6 +12,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -50,10 +55,74 @@ bool spliceAll(int fd, const uint8_t *p, uint64_t n)
     return true;
 }
 
+bool readAll(int fd, uint8_t *p, uint64_t n)
+{
+    while (n > 0) {
+        const ssize_t r = ::read(fd, p, size_t(n));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        p += r;
+        n -= uint64_t(r);
+    }
+    return true;
+}
+
+// One file's reply; false when the file is unreadable or the reply could not be written.
+bool decodeAndReply(const char *path, int format, int flags)
+{
+    FIBITMAP *bitmap = DecodeImageFile(path, format, flags);
+    if (!bitmap)
+        return false;
+    const std::vector<uint8_t> header = EncodeDecodedHeader(bitmap);
+    if (header.size() > kMaxDecodedHeaderBytes)
+        return false;
+    // FreeImage keeps the rows in one block, bottom row first, pitch bytes apart.
+    const uint64_t pixelBytes = FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
+    const uint64_t headerBytes = header.size();
+    if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
+        !writeAll(kReplyFd, header.data(), header.size()))
+        return false;
+    if (pixelBytes && !spliceAll(kReplyFd, FreeImage_GetBits(bitmap), pixelBytes))
+        return false;
+    // The spliced pages stay the pipe's until the caller has read them; it asks for the next file
+    // only after that, so freeing (and reusing) the block here cannot change what it reads.
+    FreeImage_Unload(bitmap);
+    return true;
+}
+
+// Requests on fd 0: u32 length of the rest, i32 format, i32 flags, the path's bytes.
+int serve()
+{
+    std::vector<char> path;
+    for (;;) {
+        uint32_t length = 0;
+        if (!readAll(0, reinterpret_cast<uint8_t *>(&length), sizeof length))
+            _exit(0); // the caller closed: no more files
+        if (length < 8 || length > (1u << 20))
+            _exit(2);
+        std::vector<uint8_t> request(length);
+        if (!readAll(0, request.data(), length))
+            _exit(2);
+        int32_t format = 0, flags = 0;
+        std::memcpy(&format, request.data(), 4);
+        std::memcpy(&flags, request.data() + 4, 4);
+        path.assign(request.begin() + 8, request.end());
+        path.push_back(0);
+        if (std::memchr(path.data(), 0, path.size() - 1))
+            _exit(2);
+        if (!decodeAndReply(path.data(), format, flags))
+            _exit(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--serve") == 0)
+        return serve();
     if (argc != 4)
         return 2;
     char *end = nullptr;
@@ -63,19 +132,7 @@ int main(int argc, char **argv)
     const long flags = std::strtol(argv[2], &end, 10);
     if (*end)
         return 2;
-    FIBITMAP *bitmap = DecodeImageFile(argv[3], int(format), int(flags));
-    if (!bitmap)
-        return 1;
-    const std::vector<uint8_t> header = EncodeDecodedHeader(bitmap);
-    if (header.size() > kMaxDecodedHeaderBytes)
-        return 1;
-    // FreeImage keeps the rows in one block, bottom row first, pitch bytes apart.
-    const uint64_t pixelBytes = FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
-    const uint64_t headerBytes = header.size();
-    if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
-        !writeAll(kReplyFd, header.data(), header.size()))
-        return 1;
-    if (pixelBytes && !spliceAll(kReplyFd, FreeImage_GetBits(bitmap), pixelBytes))
+    if (!decodeAndReply(argv[3], int(format), int(flags)))
         return 1;
     // Nothing left to do: skip FreeImage's and the C++ runtime's clean-up.
     _exit(0);
