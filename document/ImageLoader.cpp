@@ -3,6 +3,7 @@
 #include "document/SeriesUtils.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
+#include "gui/OutOfProcessDecode.h"
 #include "gui/ShellServices.h"
 
 #include <FreeImage.h>
@@ -152,4 +153,6 @@ void CImageLoader::Run()
         delete t;
     }
     m_Threads.clear();
+    // Waiting decoders each hold a picture-sized block; the files of this run are read.
+    ReleaseIdleDecoders();
 }
