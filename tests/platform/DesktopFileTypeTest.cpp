@@ -43,6 +43,23 @@ protected:
     QString dataHome;
 };
 
+// The MIME database is read once per process: tests that depend on what it finds run again in a
+// child process of their own. Returns true in the parent, which only checks the child's outcome.
+bool ranInChild(const char *test)
+{
+    if (qEnvironmentVariableIsSet("MP_DESKTOP_TYPE_RERUN"))
+        return false;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MP_DESKTOP_TYPE_RERUN", "1");
+    child.setProcessEnvironment(env);
+    child.start(QFileInfo("/proc/self/exe").canonicalFilePath(),
+                {QStringLiteral("--gtest_filter=DesktopFileTypeTest.") + QLatin1String(test)});
+    EXPECT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().constData();
+    return true;
+}
+
 } // namespace
 
 TEST_F(DesktopFileTypeTest, WritesIconEntryAndPackageOnceOnly)
@@ -98,6 +115,8 @@ TEST_F(DesktopFileTypeTest, ExecArgumentEscapesByTheDesktopEntryRules)
 
 TEST_F(DesktopFileTypeTest, ForeignPatternOwnerKeepsThePattern)
 {
+    if (ranInChild("ForeignPatternOwnerKeepsThePattern"))
+        return;
     ASSERT_TRUE(QDir().mkpath(dataHome + "/mime/packages"));
     QFile foreign(dataHome + "/mime/packages/x-other.xml");
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
