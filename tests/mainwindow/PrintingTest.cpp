@@ -1,5 +1,6 @@
 #include "mainwindow/HDRMainWindow.h"
 
+#include "docks/HDRExposureDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/Modal.h"
@@ -32,6 +33,7 @@ protected:
     {
         ASSERT_TRUE(tmp.isValid());
         window->m_pExposureSeries = nullptr;
+        window->m_pExposureSeriesDock->setVisible(true);  // the HDR stage
         window->imagePreview()->setPreviewModeChecked(false);
         COptions::instance()->m_bPreviewMode = false;
         MP_UI_SetPreviewScalingFactor(1.0f);
