@@ -287,6 +287,10 @@ public:
     HDRImagePreview *imagePreview() const { return m_pImageView; }
     HDRPostProcessingDockWidget *postProcessingDock() const;
 
+    // ---- Printing ----
+    // Where the picture lands in the page viewport: 90 % of the largest fit, centred.
+    static QRect printTargetRect(const QRect &viewport, const QSize &picture);
+
 
     // ---- Operations of the window's other parts, called during construction ----
     void loadCursors();

@@ -68,8 +68,6 @@ void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral(
 
 void HDRMainWindow::loadVideo() { m_RecordedCalls << QStringLiteral("loadVideo"); }
 void HDRMainWindow::exposureSeriesBrowse() { m_RecordedCalls << QStringLiteral("exposureSeriesBrowse"); }
-void HDRMainWindow::printResultImage() { m_RecordedCalls << QStringLiteral("printResultImage"); }
-void HDRMainWindow::clipboardResultImage() { m_RecordedCalls << QStringLiteral("clipboardResultImage"); }
 void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
 void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }
 void HDRMainWindow::OnTimelineWindowAct() { m_RecordedCalls << QStringLiteral("OnTimelineWindowAct"); }

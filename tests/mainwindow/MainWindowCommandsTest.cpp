@@ -75,9 +75,9 @@ const std::vector<SActionRow> &actionTable()
             "dialog:Ergebnisbild speichern"),
         ROW(saveResultVideoAct, "saveVideo", "Video speichern...", false, false, false, true, "saveVideo"),
         ROW(printResultImageAct, "ErgebnisbildDrucken", "Ergebnisbild drucken...", false, false, false, true,
-            "printResultImage"),
+            "dialog:Print"),
         ROW(clipboardResultImageAct, "Clipboard", "Ergebnisbild in die Zwischenablage...", false, false, false, true,
-            "clipboardResultImage"),
+            ""),
         ROW(sendResultImageToKestrovaAct, "sendResultImageToKestrova",
             "<H4><p>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Kestrova'-Produktfamilie.</p></H4><p></p>",
             false, false, false, false, "sendResultImageToKestrova"),
@@ -179,6 +179,9 @@ TEST(MainWindowActions, CreatedInOrderWithTheirIconsTextsStatesAndOneConnection)
         if (action == window.exitAct)
             continue;
         action->setEnabled(true);
+        // Copying shows nothing and records nothing; its own tests watch the clipboard.
+        if (!*row.slot)
+            continue;
         // A slot that asks first is seen by its dialog, the others by their recorded call.
         const QString slot = QLatin1String(row.slot);
         const bool asks = slot.startsWith(QLatin1String("dialog:"));
