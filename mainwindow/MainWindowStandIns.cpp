@@ -31,7 +31,6 @@ void HDRMainWindow::openFileByType(const QString &path, bool)
         openProject(path);
 }
 
-bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return IShellServices::eventFilter(watched, event); }
 
 // ---- Main window extensions: sibling products, links and add-ons ----
 
