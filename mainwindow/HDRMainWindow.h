@@ -588,6 +588,46 @@ private:
     void writeResultPicture(const QString &path);
     // ---- end of saving ----
 
+    // ---- Geometry of the whole series and cropping ----
+public slots:
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+public:
+    // The series' crop rectangle in full-size pixels: 0, -9 (widened to the 120-pixel minimum) or
+    // -2 (no data or no series: 0, 120, 0, 120). Null out-pointers are skipped.
+    int CalcCropRectCoordsFromCropData(SCropData *cropData, qint32 *left, qint32 *right, qint32 *top, qint32 *bottom);
+    void CropExposureSeriesFromCropData(SCropData *cropData);
+private:
+    void runSeriesGeometry(int step, const char *title, const QString &counter, const QString &eventId,
+                           int (CExposureSeries::*operation)());
+    // ---- end of geometry ----
+
+    // ---- Exposure commands ----
+public slots:
+    void activateExposure(CExposure *exposure, bool active);
+    void deleteExposure(CExposure *exposure);
+    // A second click on the shown exposure's label goes back to the result.
+    void displayExposureColour(CExposure *exposure);
+    void displayExposureWeightmap(CExposure *exposure);
+    void globalWeightChanged(CExposure *exposure, float weight);
+    void weightSliderUpdated();
+private:
+    void showSelectedExposure(CExposure *exposure, bool colour);
+    // ---- end of exposure commands ----
+
+    // ---- Closing ----
+public:
+    // UTC seconds since 1970; tests replace it to play a run of a given length.
+    static std::function<qint64()> s_NowUtc;
+    // The usage-event id of a run of so many seconds.
+    static QString durationEventId(unsigned int seconds);
+    unsigned int m_uiCloseTimeUtc = 0;
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // ---- end of closing ----
+
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,
                         bool visible, void (HDRMainWindow::*slot)());

@@ -31,7 +31,6 @@ void HDRMainWindow::openFileByType(const QString &path, bool)
         openProject(path);
 }
 
-bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event) { return IShellServices::eventFilter(watched, event); }
 
 // ---- Main window extensions: sibling products, links and add-ons ----
 
@@ -74,11 +73,6 @@ void HDRMainWindow::OnTimelineWindowAct() { m_RecordedCalls << QStringLiteral("O
 void HDRMainWindow::sequencePlayer() { m_RecordedCalls << QStringLiteral("sequencePlayer"); }
 void HDRMainWindow::panoramaView() { m_RecordedCalls << QStringLiteral("panoramaView"); }
 void HDRMainWindow::OnCompareWindowAct() { m_RecordedCalls << QStringLiteral("OnCompareWindowAct"); }
-void HDRMainWindow::exit()
-{
-    m_RecordedCalls << QStringLiteral("exit");
-    close();
-}
 void HDRMainWindow::resetWindowState() { m_RecordedCalls << QStringLiteral("resetWindowState"); }
 void HDRMainWindow::properties() { m_RecordedCalls << QStringLiteral("properties"); }
 void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
