@@ -255,6 +255,11 @@ public:
     // Whether a slider stands off its default by at least 0.001 of its range.
     static bool isOffDefault(const HDRSlider *slider);
 
+    // LUT files: the ".cube" writer (N and title of the dock) and the two-pass reader, which
+    // changes the LUT state only when the whole file was accepted.
+    bool writeLUTFile(const QString &path, const float *table);
+    bool readLUTFile(const QString &path, float *table, bool showMessages);
+
 signals:
     void updateCurrentPostProcessing();
 
