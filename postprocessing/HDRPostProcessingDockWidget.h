@@ -260,6 +260,20 @@ public:
     bool writeLUTFile(const QString &path, const float *table);
     bool readLUTFile(const QString &path, float *table, bool showMessages);
 
+    // LUT library: the folder of named ".cube" files behind m_pLUTComboBox. Each library entry
+    // keeps its real file name as item data, so captions that collide or differ in case still
+    // load and delete their own file.
+    static QString lutLibraryFolder();
+    void fillLUTComboBox();
+    QString lutLibraryFilePath(int index) const;
+    void selectLUTComboEntry(const QString &name);
+    // Empty when name is usable as a library file name, else the reason it is refused.
+    static QString lutLibraryNameProblem(const QString &name);
+    // The closing steps of the LUT operations: state rule, chain rerun, preset preview.
+    void lutClosingSteps();
+    // The adjusted LUT from the source LUT with the area's fourteen values.
+    void deriveAdjustedLUT();
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -305,16 +319,16 @@ public slots:
     void lutSizeButtonClicked();
     void lutTypeButtonClicked();
     // Library, files and browsers of the LUT area; their bodies come with the LUT library.
-    void lutResetButtonClicked() {}
+    void lutResetButtonClicked();
     void lutLoadFromImageButtonClicked() {}
-    void lutCreateNewButtonClicked() {}
+    void lutCreateNewButtonClicked();
     void lutLoadFromFileButtonClicked() {}
     void lutPrevImageButtonClicked() {}
     void lutNextImageButtonClicked() {}
     void lutBrowserButtonClicked() {}
-    void lutComboBoxChanged(int) {}
-    void lutAddDatabaseButtonClicked() {}
-    void lutDelDatabaseButtonClicked() {}
+    void lutComboBoxChanged(int index);
+    void lutAddDatabaseButtonClicked();
+    void lutDelDatabaseButtonClicked();
     void lutSaveButtonClicked() {}
     void lutLayerBrowserButtonClicked() {}
     void lutLoadIndexAddImage(int) {}
