@@ -322,14 +322,14 @@ public slots:
     void lutResetButtonClicked();
     void lutLoadFromImageButtonClicked() {}
     void lutCreateNewButtonClicked();
-    void lutLoadFromFileButtonClicked() {}
+    void lutLoadFromFileButtonClicked();
     void lutPrevImageButtonClicked() {}
     void lutNextImageButtonClicked() {}
     void lutBrowserButtonClicked() {}
     void lutComboBoxChanged(int index);
     void lutAddDatabaseButtonClicked();
     void lutDelDatabaseButtonClicked();
-    void lutSaveButtonClicked() {}
+    void lutSaveButtonClicked();
     void lutLayerBrowserButtonClicked() {}
     void lutLoadIndexAddImage(int) {}
 

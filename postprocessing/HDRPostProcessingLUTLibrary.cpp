@@ -3,6 +3,7 @@
 #include "gui/ComboBox.h"
 #include "gui/Dialog.h"
 #include "gui/HDRInfoDialog.h"
+#include "gui/HelperServices.h"
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
@@ -196,4 +198,52 @@ void HDRPostProcessingDockWidget::lutResetButtonClicked()
     requestUpdate(true, true);
     if (shell && shell->m_pPresetsDock)
         shell->m_pPresetsDock->updatePreviews();
+}
+
+void HDRPostProcessingDockWidget::lutLoadFromFileButtonClicked()
+{
+    IShellServices *shell = g_pShellServices;
+    if (shell)
+        shell->addUsageEvent(QStringLiteral("1102_LUTfromFile"));
+    const QString presets = g_pOptionsWindow ? g_pOptionsWindow->getPresetsPath() : QString();
+    QString start = shell ? shell->loadLastSaveFormatValue(QStringLiteral("lastDialogPath")) : QString();
+    if (!presets.isEmpty())
+        start = presets;
+    if (start.isEmpty() && shell)
+        start = shell->getUserFolder();
+    QFileDialog dialog(this, tr("LUT-Datei einladen"), start, tr("LUT-Datei") + QStringLiteral(" (*.cube)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QString path;
+    if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        path = dialog.selectedFiles().constFirst();
+    if (!path.isEmpty() && presets.isEmpty() && shell)
+        shell->saveLastSaveFormatValue(path, QStringLiteral("lastDialogPath"), true);
+    if (path.isEmpty())
+        return;
+    if (shell && shell->m_pPresetsDock)
+        shell->m_pPresetsDock->stopPreviewCreation();
+    clearLUT();
+    if (readLUTFile(path, m_fSourceLUT, true) && m_pLUTComboBox)
+        m_pLUTComboBox->setCurrentIndex(0);
+    lutClosingSteps();
+}
+
+void HDRPostProcessingDockWidget::lutSaveButtonClicked()
+{
+    IShellServices *shell = g_pShellServices;
+    if (shell)
+        shell->addUsageEvent(QStringLiteral("1105_LUTSaveToFile"));
+    QString start = shell ? shell->loadLastSaveFormatValue(QStringLiteral("lastDialogPath")) : QString();
+    if (g_pOptionsWindow && !g_pOptionsWindow->getResultsPath().isEmpty())
+        start = g_pOptionsWindow->getPresetsPath();
+    const QString proposal =
+        start + QStringLiteral("/") + (m_sLUTTitle.isEmpty() ? tr("My LUT style") : m_sLUTTitle);
+    const QString path = GUI::GetSaveFileName(this, tr("LUT speichern"), proposal, QStringLiteral(".cube (*.cube)"),
+                                              QStringLiteral(".cube (*.cube)"), QString());
+    if (path.isEmpty())
+        return;
+    deriveAdjustedLUT();
+    if (!writeLUTFile(path, m_fAdjustedLUT))
+        GUI::Information(this, tr("LUT speichern"), QStringLiteral("The LUT could not be written to %1.").arg(path),
+                         QStringLiteral("Ok"), true, false);
 }
