@@ -9,6 +9,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSize>
 #include <QtCore/QStringList>
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QVector>
@@ -274,6 +275,11 @@ public:
     // The adjusted LUT from the source LUT with the area's fourteen values.
     void deriveAdjustedLUT();
 
+    // LUT from a picture: an empty path asks for one; clearFirst starts from no LUT.
+    void makeLUTFromImage(const QString &path, bool clearFirst);
+    // The size the picture label shows a picture of width x height at on a screen that wide.
+    static QSize lutImageDisplaySize(int width, int height, int screenWidth);
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -320,7 +326,7 @@ public slots:
     void lutTypeButtonClicked();
     // Library, files and browsers of the LUT area; their bodies come with the LUT library.
     void lutResetButtonClicked();
-    void lutLoadFromImageButtonClicked() {}
+    void lutLoadFromImageButtonClicked();
     void lutCreateNewButtonClicked();
     void lutLoadFromFileButtonClicked();
     void lutPrevImageButtonClicked() {}

@@ -1,6 +1,7 @@
 // A LUT from a picture: the table for a grey picture to the formula, the pull to luma of type 2,
 // and the title taken from the picture's path.
 
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/LUTFromImage.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,21 @@ TEST(LUTFromImage, TitleFromPath)
     };
     for (const auto &c : cases)
         EXPECT_EQ(PPLUTTitleFromPath(QString::fromUtf8(c.path), fallback), QString::fromUtf8(c.title)) << c.path;
+}
+
+TEST(LUTFromImage, LabelSizeFollowsTheScreenAndStaysBounded)
+{
+    const QSize panorama = HDRPostProcessingDockWidget::lutImageDisplaySize(8000, 500, 3840);
+    EXPECT_NEAR(panorama.width(), 3120, 4);
+    EXPECT_NEAR(panorama.height(), 195, 1);
+    const QSize small = HDRPostProcessingDockWidget::lutImageDisplaySize(100, 50, 1920);
+    EXPECT_NEAR(small.width(), 290, 2);
+    EXPECT_NEAR(small.height(), 145, 1);
+    const QSize strip = HDRPostProcessingDockWidget::lutImageDisplaySize(65535, 1, 3840);
+    EXPECT_LE(strip.width(), 4096);
+    EXPECT_GE(strip.height(), 1);
+    const QSize empty = HDRPostProcessingDockWidget::lutImageDisplaySize(0, 0, 2560);
+    EXPECT_NEAR(empty.height(), 170, 1);
 }
 
 } // namespace

@@ -204,4 +204,20 @@ TEST_F(LUTLibrary, NewEmptyLUTLeavesThePictureUnchanged)
     EXPECT_EQ(dock_->m_pLUTComboBox->currentIndex(), 0);
 }
 
+TEST_F(LUTLibrary, LUTFromPictureRunsClosingStepsWhenNothingIsLoaded)
+{
+    dock_->lutCreateNewButtonClicked();
+    ASSERT_EQ(dock_->m_iLUTSize, 32);
+    // No window: the open dialog gives nothing; with clearing no LUT is left.
+    dock_->lutLoadFromImageButtonClicked();
+    EXPECT_EQ(dock_->m_iLUTSize, 0);
+    dock_->lutCreateNewButtonClicked();
+    dock_->makeLUTFromImage(home_.filePath(QStringLiteral("missing.jpg")), true);
+    EXPECT_EQ(dock_->m_iLUTSize, 0);
+    // The image browser's remake keeps the LUT when the picture cannot be loaded.
+    dock_->lutCreateNewButtonClicked();
+    dock_->makeLUTFromImage(home_.filePath(QStringLiteral("missing.jpg")), false);
+    EXPECT_EQ(dock_->m_iLUTSize, 32);
+}
+
 } // namespace
