@@ -12,8 +12,6 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
-
 bool sizeAllowed(int size) { return size >= PP_CUBE_MIN_SIZE && size <= PP_CUBE_MAX_SIZE; }
 
 } // namespace

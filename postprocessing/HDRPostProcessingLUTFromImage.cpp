@@ -19,8 +19,6 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
-
 // Beyond this a label pixmap is gigabytes for a panorama strip; the box keeps the aspect.
 constexpr int kMaxDisplayWidth = 4096;
 

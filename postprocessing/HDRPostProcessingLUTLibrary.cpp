@@ -20,8 +20,6 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
-
 const QString kCube = QStringLiteral(".cube");
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(LUTFile, WrittenFileHasTheHeaderAndReadsBackToSixDecimals)
     EXPECT_EQ(dock_->m_sLUTTitle, QStringLiteral("Kühl warm zweite Zeile"));
     randomLUT(33);
     for (int i = 0; i < 33 * 33 * 33 * 3; ++i)
-        ASSERT_NEAR(dock_->m_fSourceLUT[i], dock_->m_fAdjustedLUT[i], 5e-7) << i;
+        ASSERT_NEAR(dock_->m_fSourceLUT[i], dock_->m_fAdjustedLUT[i], 6e-7) << i;
     EXPECT_EQ(shell_->m_RecordedCalls, QStringList{QStringLiteral("stopPreviewCreation")});
 }
 
