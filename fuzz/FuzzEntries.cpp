@@ -16,6 +16,7 @@
 #include "postprocessing/HDRPositionPicker.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/LUTCubeFile.h"
 #include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 #include "tests/tools/mpop/Ppm.h"
@@ -335,6 +336,19 @@ int FuzzProjectKeys(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzCubeFile(const uint8_t *data, size_t size)
+{
+    // Both passes of the ".cube" reader, as loading a LUT runs them.
+    const QString path = scratchFolder() + QStringLiteral("lut.cube");
+    if (!writeInput(path, data, size))
+        return 0;
+    (void)PPReadCubeSize(path);
+    static std::vector<float> table(size_t(PP_CUBE_MAX_LINES) * 3);
+    SCubeContents contents;
+    (void)PPReadCubeContents(path, table.data(), contents);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -346,5 +360,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"operator_catalogue", FuzzOperatorCatalogue},
     {"curve_file", FuzzCurveFile},
     {"project_keys", FuzzProjectKeys},
+    {"cube_file", FuzzCubeFile},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -279,6 +279,10 @@ public:
     virtual bool removeDir(const QString &folder);
     // ---- end of project files and undo points ----------------------------------------------------
 
+    // ---- LUT from a picture ------------------------------------------------------------------------
+    // The picture chosen in the image open dialog; empty when cancelled or without a window.
+    virtual QString getOpenImageFileName() { return QString(); }
+
 signals:
     void CreatePixmapThreadSafeSignal();
 

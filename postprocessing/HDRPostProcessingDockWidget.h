@@ -9,6 +9,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSize>
 #include <QtCore/QStringList>
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QVector>
@@ -255,6 +256,30 @@ public:
     // Whether a slider stands off its default by at least 0.001 of its range.
     static bool isOffDefault(const HDRSlider *slider);
 
+    // LUT files: the ".cube" writer (N and title of the dock) and the two-pass reader, which
+    // changes the LUT state only when the whole file was accepted.
+    bool writeLUTFile(const QString &path, const float *table);
+    bool readLUTFile(const QString &path, float *table, bool showMessages);
+
+    // LUT library: the folder of named ".cube" files behind m_pLUTComboBox. Each library entry
+    // keeps its real file name as item data, so captions that collide or differ in case still
+    // load and delete their own file.
+    static QString lutLibraryFolder();
+    void fillLUTComboBox();
+    QString lutLibraryFilePath(int index) const;
+    void selectLUTComboEntry(const QString &name);
+    // Empty when name is usable as a library file name, else the reason it is refused.
+    static QString lutLibraryNameProblem(const QString &name);
+    // The closing steps of the LUT operations: state rule, chain rerun, preset preview.
+    void lutClosingSteps();
+    // The adjusted LUT from the source LUT with the area's fourteen values.
+    void deriveAdjustedLUT();
+
+    // LUT from a picture: an empty path asks for one; clearFirst starts from no LUT.
+    void makeLUTFromImage(const QString &path, bool clearFirst);
+    // The size the picture label shows a picture of width x height at on a screen that wide.
+    static QSize lutImageDisplaySize(int width, int height, int screenWidth);
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -300,17 +325,17 @@ public slots:
     void lutSizeButtonClicked();
     void lutTypeButtonClicked();
     // Library, files and browsers of the LUT area; their bodies come with the LUT library.
-    void lutResetButtonClicked() {}
-    void lutLoadFromImageButtonClicked() {}
-    void lutCreateNewButtonClicked() {}
-    void lutLoadFromFileButtonClicked() {}
+    void lutResetButtonClicked();
+    void lutLoadFromImageButtonClicked();
+    void lutCreateNewButtonClicked();
+    void lutLoadFromFileButtonClicked();
     void lutPrevImageButtonClicked() {}
     void lutNextImageButtonClicked() {}
     void lutBrowserButtonClicked() {}
-    void lutComboBoxChanged(int) {}
-    void lutAddDatabaseButtonClicked() {}
-    void lutDelDatabaseButtonClicked() {}
-    void lutSaveButtonClicked() {}
+    void lutComboBoxChanged(int index);
+    void lutAddDatabaseButtonClicked();
+    void lutDelDatabaseButtonClicked();
+    void lutSaveButtonClicked();
     void lutLayerBrowserButtonClicked() {}
     void lutLoadIndexAddImage(int) {}
 

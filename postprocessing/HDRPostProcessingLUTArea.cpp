@@ -317,6 +317,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     connect(m_pLUTProtectSkySlider, &HDRSlider::valueUpdated, this,
             &HDRPostProcessingDockWidget::lutProtectSkySliderChanged);
 
+    fillLUTComboBox();
     clearLUT();
 }
 

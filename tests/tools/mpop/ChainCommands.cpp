@@ -23,11 +23,14 @@ namespace mpop {
 int commandChain(const std::vector<std::string>& args)
 {
     std::string presetPath;
+    std::string cubePath;
     bool trace = false;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--preset" && i + 1 < args.size())
             presetPath = args[++i];
+        else if (args[i] == "--cube" && i + 1 < args.size())
+            cubePath = args[++i];
         else if (args[i] == "--trace")
             trace = true;
         else if (args[i].rfind("--", 0) == 0)
@@ -35,8 +38,8 @@ int commandChain(const std::vector<std::string>& args)
         else
             files.push_back(args[i]);
     }
-    if (presetPath.empty() || files.size() != 2)
-        return fail("chain needs --preset P [--trace] IN.ppm OUT.ppm");
+    if ((presetPath.empty() && cubePath.empty()) || files.size() != 2)
+        return fail("chain needs --preset P and/or --cube C, [--trace] IN.ppm OUT.ppm");
 
     Image16 image;
     std::string error;
@@ -64,10 +67,28 @@ int commandChain(const std::vector<std::string>& args)
         if (fd >= 0)
             close(fd);
 
+    if (!cubePath.empty()) {
+        std::fflush(stdout);
+        const int keptOut = dup(STDOUT_FILENO);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+            dup2(quiet, STDOUT_FILENO);
+        const bool read = dock->readLUTFile(QString::fromStdString(cubePath), dock->m_fSourceLUT, false);
+        std::fflush(stdout);
+        if (keptOut >= 0)
+            dup2(keptOut, STDOUT_FILENO);
+        for (int fd : {keptOut, quiet})
+            if (fd >= 0)
+                close(fd);
+        if (!read)
+            return fail("chain: the LUT file " + cubePath + " was rejected");
+    }
     CPostProcessing preset;
-    preset.SetFilePath(QString::fromStdString(presetPath));
-    if (!preset.Load())
-        std::fprintf(stderr, "mpop: the reader dropped operators of %s\n", presetPath.c_str());
+    if (!presetPath.empty()) {
+        preset.SetFilePath(QString::fromStdString(presetPath));
+        if (!preset.Load())
+            std::fprintf(stderr, "mpop: the reader dropped operators of %s\n", presetPath.c_str());
+    }
     if (trace)
         PPSetExecuteHook([](const SPPEngineRun& run) {
             std::printf("run %s step %d offset %.6f range %.6f upload %d download %d row0 %g\n", run.kernel,

@@ -40,10 +40,15 @@ const char kUsage[] =
     "                                              dropped an operator\n"
     "  mpop preset roundtrip IN OUT                reads IN and writes it again as OUT\n"
     "  mpop preset write-system DIR                writes the system presets into DIR\n"
-    "  mpop chain --preset P [--trace] IN.ppm OUT.ppm\n"
-    "                                              runs preset file P over the picture as the\n"
-    "                                              main window does (film pass, operators, LUT\n"
-    "                                              step); --trace prints every engine run\n"
+    "  mpop chain [--preset P] [--cube C] [--trace] IN.ppm OUT.ppm\n"
+    "                                              runs preset file P (else an empty stack) over\n"
+    "                                              the picture as the main window does (film pass,\n"
+    "                                              operators, LUT step), with the .cube file C as\n"
+    "                                              the active LUT; --trace prints every engine run\n"
+    "  mpop cube identity N OUT                    writes the N^3 identity LUT as a .cube file\n"
+    "  mpop cube read FILE                         reads a .cube file as loading a LUT does and\n"
+    "                                              prints size, title and data lines; exit 1 when\n"
+    "                                              it is rejected\n"
     "  mpop catalogue [--file F] [--addon A]... [--presets DIR] --stats|--check|--list\n"
     "                                              builds the dock's operator catalogue from the\n"
     "                                              compiled-in one (or F) and the add-on files A:\n"
@@ -77,6 +82,8 @@ int main(int argc, char** argv)
         return mpop::commandChain(args);
     if (command == "catalogue")
         return mpop::commandCatalogue(args);
+    if (command == "cube")
+        return mpop::commandCube(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;
