@@ -1,3 +1,4 @@
+#include "tests/mainwindow/SharedWindowTest.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include <QtCore/QDir>
@@ -20,19 +21,9 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class FolderUtilities : public ::testing::Test {
+class FolderUtilities : public SharedWindowTest {
 protected:
-    static void SetUpTestSuite() { window = new HDRMainWindow(QString(), QString()); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
-    static HDRMainWindow *window;
-    QTemporaryDir tmp;
-    QString at(const QString &name) const { return tmp.path() + QLatin1Char('/') + name; }
 };
-HDRMainWindow *FolderUtilities::window = nullptr;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "tests/mainwindow/SharedWindowTest.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include "document/ExposureSeries.h"
@@ -25,20 +26,13 @@ using namespace writertest;
 
 namespace {
 
-class ImageFileWriter : public ::testing::Test {
+class ImageFileWriter : public SharedWindowTest {
 protected:
-    static void SetUpTestSuite() { window = new HDRMainWindow(QString(), QString()); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
         window->m_pExposureSeries = nullptr;
     }
-    QString at(const QString &name) const { return tmp.path() + QLatin1Char('/') + name; }
     QStringList files() const
     {
         QStringList all;
@@ -52,10 +46,7 @@ protected:
     {
         window->writeImageFile(settings, path, p.data(), quality, useHDR, floats, w, h, crop);
     }
-    static HDRMainWindow *window;
-    QTemporaryDir tmp;
 };
-HDRMainWindow *ImageFileWriter::window = nullptr;
 
 float gammaOf(double v) { return float(std::pow(v / 65535.0, double(MP_UI_GetGamma()))); }
 

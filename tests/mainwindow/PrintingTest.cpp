@@ -1,3 +1,4 @@
+#include "tests/mainwindow/SharedWindowTest.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include "docks/HDRExposureDockWidget.h"
@@ -21,14 +22,8 @@
 
 namespace {
 
-class Printing : public ::testing::Test {
+class Printing : public SharedWindowTest {
 protected:
-    static void SetUpTestSuite() { window = new HDRMainWindow(QString(), QString()); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
@@ -82,14 +77,11 @@ protected:
     }
     QString pdf() const { return tmp.path() + QStringLiteral("/out.pdf"); }
 
-    static HDRMainWindow *window;
-    QTemporaryDir tmp;
     std::unique_ptr<CExposureSeries> series;
     int dialogs = 0;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     bool previewModeDuringDialog = true;
 };
-HDRMainWindow *Printing::window = nullptr;
 
 } // namespace
 

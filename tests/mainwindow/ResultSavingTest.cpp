@@ -1,3 +1,4 @@
+#include "tests/mainwindow/SharedWindowTest.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include "docks/HDRExposureDockWidget.h"
@@ -29,14 +30,8 @@ struct SShown {
     QString title, text, filter, directory, file, defaultButton;
 };
 
-class ResultSaving : public ::testing::Test {
+class ResultSaving : public SharedWindowTest {
 protected:
-    static void SetUpTestSuite() { window = new HDRMainWindow(QString(), QString()); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
@@ -87,7 +82,6 @@ protected:
     }
     static QString ini() { return window->getUserFolder() + QStringLiteral("lastsaveformat.ini"); }
     static QString stored(const QString &key) { return window->loadLastSaveFormatValue(key); }
-    QString at(const QString &name) const { return tmp.path() + QLatin1Char('/') + name; }
 
     // A series whose HDR result is value at both sizes: full w x h, preview half of it.
     void makeSeries(int w, int h, std::uint16_t value)
@@ -103,13 +97,10 @@ protected:
         window->m_pExposureSeries = series.get();
     }
 
-    static HDRMainWindow *window;
-    QTemporaryDir tmp;
     QStringList answers;
     std::vector<SShown> shownDialogs;
     std::unique_ptr<CExposureSeries> series;
 };
-HDRMainWindow *ResultSaving::window = nullptr;
 
 } // namespace
 
