@@ -323,3 +323,32 @@ TEST_F(ProjectFileTest, SuccessfulSaveMovesOtherSubFoldersAcross)
     EXPECT_TRUE(QFile::exists(data + QStringLiteral("/Unterordner/bleibt")));
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("/alt.txt")));
 }
+
+// "PostProcessing" chooses the stage the project opens in; a project without the key opens in the
+// HDR stage.
+TEST_F(ProjectFileTest, StoredStageChoosesTheStageOnOpening)
+{
+    HDRMainWindow window{QString(), QString()};
+    window.show();
+    OpenDocument(window);
+    window.m_bVideoIsLoaded = false;
+    ASSERT_TRUE(save(window, project()));
+    const struct {
+        const char *value; // null: the key is removed
+        bool hdrStage;
+    } cases[] = {{"true", false}, {"false", true}, {nullptr, true}};
+    for (const auto &c : cases) {
+        {
+            QSettings file(project(), QSettings::IniFormat);
+            if (c.value)
+                file.setValue(QStringLiteral("PostProcessing"), QString::fromLatin1(c.value));
+            else
+                file.remove(QStringLiteral("PostProcessing"));
+        }
+        MP_UI_SetUnsavedChanges(0);
+        ASSERT_TRUE(window.resetProject());
+        window.openProject(project());
+        ASSERT_NE(window.m_pExposureSeries, nullptr) << (c.value ? c.value : "missing");
+        EXPECT_EQ(window.isHDRStage(), c.hdrStage) << (c.value ? c.value : "missing");
+    }
+}
