@@ -633,6 +633,8 @@ private:
                         bool visible, void (HDRMainWindow::*slot)());
     void logStep(double &stepStart, const char *text);
     void askRecovery(QString &openPath, bool &asked, bool &accepted);
+    // The safety question of the reset commands; true without it (safety questions off) or on "Ja".
+    bool confirmReset(const QString &title, const QString &question);
 
     QString m_strArgumentText;
     std::unique_ptr<HDRStatistic> m_Statistic;

@@ -206,21 +206,25 @@ void HDRMainWindow::styleSheetActClicked()
         m_pImageView->OnSwapImage(false);
 }
 
+bool HDRMainWindow::confirmReset(const QString &title, const QString &question)
+{
+    if (!m_pOptionsWindow || !m_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
+        !m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())
+        return true;
+    HDRMessageBox box(this, QMessageBox::Question, title, question, tr("Ja"), tr("Nein"));
+    box.setStyleSheet(MP_UI_GetScreenWidth() >= 3840
+                          ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+                          : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
+    GUI::ExecModal(box);
+    return box.isYesClicked();
+}
+
 void HDRMainWindow::resetInterfaceSettings()
 {
     m_RecordedCalls << QStringLiteral("resetInterfaceSettings");
-    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
-        m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Interface zurücksetzen"),
-                          tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
-                          tr("Nein"));
-        box.setStyleSheet(MP_UI_GetScreenWidth() >= 3840
-                              ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
-                              : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
-        GUI::ExecModal(box);
-        if (!box.isYesClicked())
-            return;
-    }
+    if (!confirmReset(tr("Interface zurücksetzen"),
+                      tr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
     QFile::remove(styleFile(m_strUserFolder));
     m_iStyleCode = styleCodeFromFolderSettings();
     m_iStyleColor = styleColorFromFolderSettings();

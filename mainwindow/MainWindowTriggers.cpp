@@ -478,18 +478,9 @@ void HDRMainWindow::refreshClicked()
 void HDRMainWindow::resetGfxCalcSettings()
 {
     m_RecordedCalls << QStringLiteral("resetGfxCalcSettings");
-    if (m_pOptionsWindow && m_pOptionsWindow->m_pAutoSafeBoxCheckBox &&
-        m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Berechnungseinstellungen zurücksetzen"),
-                          tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
-                          tr("Nein"));
-        box.setStyleSheet(MP_UI_GetScreenWidth() >= 3840
-                              ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
-                              : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
-        GUI::ExecModal(box);
-        if (!box.isYesClicked())
-            return;
-    }
+    if (!confirmReset(tr("Berechnungseinstellungen zurücksetzen"),
+                      tr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
     addUsageEvent(QStringLiteral("0504_ResetCalcSettings"));
     const bool postStage = postProcessingAct && postProcessingAct->isChecked();
     if (postStage && m_pPresetsDockWidget)

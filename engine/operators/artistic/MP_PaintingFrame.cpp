@@ -3,6 +3,7 @@
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_RowWorkers.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/operators/geometry/MP_GeometryFrame.h"
 
 #include <cmath>
 
@@ -19,13 +20,7 @@ void afterChunk(void*, int endRow, int height) { MP_ReportRowProgress(endRow, he
 
 void MP_PaintFillFrame(int width, int height, const std::uint16_t* src, MP_Params* params, int layerRow)
 {
-    MP_Operators::MP_JobBlock& j = g_PaintingJob;
-    j.width = width;
-    j.height = height;
-    j.blend_type = MP_GetLayerType(params->p[layerRow][0]);
-    j.opacity = MP_clamp01(MP_GetLayerOpacity(params->p[layerRow][1]));
-    j.params = params;
-    j.src = src;
+    MP_Geometry::MP_FillJobFrame(g_PaintingJob, width, height, src, params, layerRow);
 }
 
 bool MP_PaintNeedsBlend(const MP_Params* params, int layerRow)

@@ -97,12 +97,7 @@ int runHueOperator(int width, int height, unsigned short* src, unsigned short* d
     const int W = MP_UI_GetThreadCount();
     TaskFuncParams tp = MP_Operators::MP_JobTask(&j, params);
     MP_MT_RunTableParts(popart ? MP_TaskPosterizeLUT : MP_TaskSplineLUTRow3, &tp, W);
-    j.width = width;
-    j.height = height;
-    j.blend_type = MP_GetLayerType(params->p[layerRow][0]);
-    j.opacity = MP_clamp01(MP_GetLayerOpacity(params->p[layerRow][1]));
-    j.params = params;
-    j.src = src;
+    MP_Geometry::MP_FillJobFrame(j, width, height, src, params, layerRow);
     j.dst = scratch;
     const bool finish = MP_NeedsLayerBlend(j.blend_type, j.opacity, params);
     MP_TaskFunc fn = popart ? (finish ? MP_TaskPopartBlendRow : MP_TaskPopartRow)

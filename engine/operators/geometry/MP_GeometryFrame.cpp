@@ -21,15 +21,20 @@ bool MP_GeoNeedsFinish(const MP_Params* params, int layerRow)
     return type >= 1.0f || !(opacity >= 1.0f) || params->geometry_needed != 0;
 }
 
-void MP_GeoFillFrame(int width, int height, const std::uint16_t* src, MP_Params* params, int layerRow)
+void MP_FillJobFrame(MP_Operators::MP_JobBlock& j, int width, int height, const std::uint16_t* src, MP_Params* params,
+                     int layerRow)
 {
-    MP_Operators::MP_JobBlock& j = g_GeometryJob;
     j.width = width;
     j.height = height;
     j.blend_type = MP_GetLayerType(params->p[layerRow][0]);
     j.opacity = MP_clamp01(MP_GetLayerOpacity(params->p[layerRow][1]));
     j.params = params;
     j.src = src;
+}
+
+void MP_GeoFillFrame(int width, int height, const std::uint16_t* src, MP_Params* params, int layerRow)
+{
+    MP_FillJobFrame(g_GeometryJob, width, height, src, params, layerRow);
 }
 
 bool MP_GeoValidCall(int width, int height, const std::uint16_t* src, const std::uint16_t* dst,

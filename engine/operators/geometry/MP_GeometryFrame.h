@@ -138,6 +138,10 @@ bool MP_GeoNeedsFinish(const MP_Params* params, int layerRow);
 
 // Fills the frame fields of the job block (size, opacity, blend type, params, src).
 void MP_GeoFillFrame(int width, int height, const std::uint16_t* src, MP_Params* params, int layerRow);
+// The frame fields every family's job block takes from the call: size, source, parameters and the
+// layer row's blend mode and opacity.
+void MP_FillJobFrame(MP_Operators::MP_JobBlock& j, int width, int height, const std::uint16_t* src, MP_Params* params,
+                     int layerRow);
 
 // The driver frame after the operator's own fields are set: scratch block, area sets of
 // `geometryRow`, the main pass by the band schedule (progress every `progressEvery` groups),

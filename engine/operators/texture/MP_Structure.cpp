@@ -4,6 +4,7 @@
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/operators/geometry/MP_GeometryFrame.h"
 #include "engine/core/MP_TaskPoolGroups.h"
 
 #include <cmath>
@@ -38,13 +39,7 @@ bool MP_StructNeedsBlend(const MP_Params* params, int layerRow)
 
 void MP_StructFillFrame(int width, int height, const std::uint16_t* src, MP_Params* params, int layerRow)
 {
-    MP_Operators::MP_JobBlock& j = g_StructureJob;
-    j.width = width;
-    j.height = height;
-    j.blend_type = MP_GetLayerType(params->p[layerRow][0]);
-    j.opacity = MP_clamp01(MP_GetLayerOpacity(params->p[layerRow][1]));
-    j.params = params;
-    j.src = src;
+    MP_Geometry::MP_FillJobFrame(g_StructureJob, width, height, src, params, layerRow);
 }
 
 void MP_StructRunPasses(MP_TaskFunc worker, int height)
