@@ -305,3 +305,35 @@ TEST_F(DocksTest, OptionsRunModallyAndCountWithoutASeries)
     window->properties();
     EXPECT_FALSE(window->m_pOptionsWindow->m_bApplied);
 }
+
+TEST_F(DocksTest, ClosingInFullScreenStoresTheNormalLayout)
+{
+    HDRMainWindow::s_NowUtc = [] { return qint64(1000); };
+    window->saveProjectAct->setEnabled(false);
+    window->setGeometry(40, 50, 1300, 800);
+    const QRect normal = window->geometry();
+    window->showHistogramAct->setEnabled(true);
+    window->showHistogramAct->trigger();
+    ASSERT_FALSE(window->m_pHistogramDock->isHidden());
+    window->showFullscreenAct->setEnabled(true);
+    window->showFullscreenAct->trigger();
+    ASSERT_TRUE(window->isFullScreen());
+
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->showFullscreenAct->isChecked());
+    EXPECT_FALSE(window->m_pHistogramDock->isHidden());
+    // What was stored is the normal window with the histogram open.
+    window->setGeometry(10, 10, 1250, 760);
+    window->m_pHistogramDock->hide();
+    window->showHistogramAct->setChecked(false);
+    window->saveRestoreWindowState(false);
+    EXPECT_EQ(window->geometry(), normal);
+    EXPECT_TRUE(window->showHistogramAct->isChecked());
+    EXPECT_FALSE(window->m_pHistogramDock->isHidden());
+
+    HDRMainWindow::s_NowUtc = nullptr;
+    window->hideAllDocks();
+    window->showHistogramAct->setChecked(false);
+    window->showHistogramMenuAct->setChecked(false);
+    window->showHistogramAct->setEnabled(false);
+}

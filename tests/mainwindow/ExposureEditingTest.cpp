@@ -190,3 +190,28 @@ TEST_F(ExposureEditingTest, HeatmapWithoutASeriesDoesNothing)
     window->showLimitsClicked();
     EXPECT_EQ(window->m_RecordedCalls, QStringList{QStringLiteral("showLimitsClicked")});
 }
+
+TEST_F(ExposureEditingTest, SyntheticExposureIsAddedOrMadeFromTheMaster)
+{
+    window->m_pExposureSeries = &series;
+    series.m_pSyntheticSource = series.m_Exposures[0];
+    COptions::instance()->m_bRealtimeMode = false;
+
+    // Null asks for a new one: appended, and the document waits for the refresh.
+    int changes = window->m_iChangeCounter;
+    window->syntheticExposure(nullptr);
+    ASSERT_EQ(series.GetExposureCount(), 3);
+    EXPECT_TRUE(series.m_Exposures[2]->m_bSynthetic);
+    EXPECT_EQ(window->m_iChangeCounter, changes + 1);
+
+    // A real exposure turns into a synthetic copy of the master; the count stays.
+    changes = window->m_iChangeCounter;
+    CExposure *real = series.m_Exposures[1];
+    window->syntheticExposure(real);
+    EXPECT_EQ(series.GetExposureCount(), 3);
+    EXPECT_TRUE(real->m_bSynthetic);
+    EXPECT_EQ(window->m_iChangeCounter, changes);
+    EXPECT_EQ(window->m_RecordedCalls.filter(QStringLiteral("updateDockWidgets")),
+              (QStringList{QStringLiteral("updateDockWidgets:1"), QStringLiteral("updateDockWidgets:1")}));
+    series.m_pSyntheticSource = nullptr;
+}
