@@ -6,6 +6,7 @@
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
+#include "mainwindow/HDRImagePreview.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CCropWindow.h"
 
@@ -214,4 +215,11 @@ TEST_F(ExposureEditingTest, SyntheticExposureIsAddedOrMadeFromTheMaster)
     EXPECT_EQ(window->m_RecordedCalls.filter(QStringLiteral("updateDockWidgets")),
               (QStringList{QStringLiteral("updateDockWidgets:1"), QStringLiteral("updateDockWidgets:1")}));
     series.m_pSyntheticSource = nullptr;
+}
+
+TEST_F(ExposureEditingTest, TheViewsButtonsReachTheirCommands)
+{
+    emit window->imagePreview()->geometryClicked();
+    emit window->imagePreview()->showLimitsClicked();
+    EXPECT_EQ(window->m_RecordedCalls, (QStringList{QStringLiteral("geometryClicked"), QStringLiteral("showLimitsClicked")}));
 }
