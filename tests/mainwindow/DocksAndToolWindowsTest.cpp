@@ -337,3 +337,18 @@ TEST_F(DocksTest, ClosingInFullScreenStoresTheNormalLayout)
     window->showHistogramMenuAct->setChecked(false);
     window->showHistogramAct->setEnabled(false);
 }
+
+TEST_F(DocksTest, RawModuleNeedsExposuresButCountsAndPausesTheStage)
+{
+    watchModals();
+    window->postProcessingAct->setChecked(true);
+    QStringList &presets = window->m_pPresetsDockWidget->m_RecordedCalls;
+    presets.clear();
+    const qint64 before = counter("m_iRawWindowOpened");
+    window->rawModule();
+    // Without a series the module's window never opens.
+    EXPECT_TRUE(modals.isEmpty());
+    EXPECT_EQ(events, QStringList{QStringLiteral("0401_RawModule")});
+    EXPECT_EQ(counter("m_iRawWindowOpened"), before + (window->m_pHDRStatistic ? 1 : 0));
+    EXPECT_EQ(presets, (QStringList{QStringLiteral("stopPreviewCreation"), QStringLiteral("updatePreviews:1")}));
+}
