@@ -169,8 +169,9 @@ void HDRMainWindow::showFullscreenClicked()
         m_FullScreenGeometry = geometry();
         m_bFullScreenWasMaximized = isMaximized();
         showFullScreen();
+        // A click ticks the button and fits the picture (the view listens to clicks only).
         if (m_pImageView && m_pImageView->m_pFitToScreenButton && !m_pImageView->m_pFitToScreenButton->isChecked())
-            m_pImageView->m_pFitToScreenButton->toggle();
+            m_pImageView->m_pFitToScreenButton->click();
         for (int i = 0; i < 10; ++i) {
             m_bFullScreenVisible[i] = elements[i] && elements[i]->isVisibleTo(this);
             if (elements[i])

@@ -9,6 +9,7 @@
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
+#include "mainwindow/HDRImagePreview.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CCompareDockWidget.h"
 #include "video/CVideoDockWidget.h"
@@ -108,6 +109,7 @@ TEST_F(DocksTest, FullScreenHidesTenElementsAndGivesThemBack)
     window->showFullscreenAct->setEnabled(true);
     window->showFullscreenAct->trigger();
     EXPECT_TRUE(window->isFullScreen());
+    EXPECT_TRUE(window->imagePreview()->m_pFitToScreenButton->isChecked());
     EXPECT_TRUE(histogram->isHidden());
     EXPECT_TRUE(window->m_pExposureSeriesDock->isHidden());
     EXPECT_TRUE(window->m_pHDROperatorDock->isHidden());
