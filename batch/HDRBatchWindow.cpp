@@ -8,3 +8,13 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorD
 }
 
 HDRBatchWindow::~HDRBatchWindow() = default;
+
+void HDRBatchWindow::setBrowserMode(bool on)
+{
+    m_bBrowserMode = on;
+}
+
+void HDRBatchWindow::setFusionMode(bool on)
+{
+    m_bFusionMode = on;
+}

@@ -281,6 +281,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_pAutoSafeBoxCheckBox);
     layout->addWidget(m_pAutoInfoBoxCheckBox);
     layout->addWidget(m_pHDRGammaCheckBox);
+    m_pToolTipsCheckBox = new QCheckBox(QStringLiteral("Tooltips anzeigen"), this);
+    m_pToolTipsCheckBox->setObjectName(QStringLiteral("ToolTips/enabled"));
+    m_pToolTipsCheckBox->setChecked(true);
+    layout->addWidget(m_pToolTipsCheckBox);
     m_pMultithreadCompressionCheckBox = new QCheckBox(QStringLiteral("alle Prozessorkerne nutzen"), this);
     m_pMultithreadCompressionCheckBox->setChecked(true);
     layout->addWidget(m_pMultithreadCompressionCheckBox);
@@ -626,4 +630,10 @@ bool IShellServices::saveLastFileFilter(const QString &filter)
         return false;
     }
     return true;
+}
+
+void HDROptionsWindow::showEvent(QShowEvent *event)
+{
+    m_bApplied = false;
+    QDialog::showEvent(event);
 }

@@ -394,6 +394,13 @@ public:
     bool alwaysShowSafetyQueries() const;
     // The default project folder; empty when none is set.
     QString getProjectFilesPath() const { return getPath(0); }
+    // ---- Tool tips and the applied flag ----
+    // "ToolTips/enabled": off swallows every tool tip of the program.
+    QCheckBox *m_pToolTipsCheckBox = nullptr;
+    // Set by applying the options, cleared each time the window is shown.
+    bool m_bApplied = false;
+protected:
+    void showEvent(QShowEvent *event) override;
 private:
     // The sliders normalised, updated on the GUI thread whenever one of them changes.
     void takeLuminanceWeights();

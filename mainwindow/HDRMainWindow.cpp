@@ -271,6 +271,8 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     m_pImageView->setVisible(false);
     toolBarImage->setVisible(false);
     connect(m_pImageView, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImageView, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImageView, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
     logStep(step, " ms - createImagePreview");
 
     // 42. Keyboard shortcuts.

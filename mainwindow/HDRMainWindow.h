@@ -5,6 +5,7 @@
 #include "document/SeriesUtils.h"
 #include "gui/ShellServices.h"
 
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -18,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QShortcut;
 class QToolBar;
+class QUrl;
 namespace GUI {
 class CComboBox;
 }
@@ -627,6 +629,59 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     // ---- end of closing ----
+
+    // ---- Window layout ("window.ini") ----
+public:
+    // The default screen's geometry and available area; tests replace it to play a screen size.
+    static std::function<void(QRect &, QRect &)> s_ScreenRects;
+    static void defaultScreenRects(QRect &screen, QRect &available);
+    QString windowIniPath() const;
+    // ---- end of window layout ----
+
+    // ---- Docks and tool-window slots ----
+public:
+    // Set once the welcome window was offered in this run (opening a file by path sets it too).
+    bool m_bWelcomeWindowOffered = false;
+    // The manual's path for a locale, below the current folder.
+    static QString helpFilePath(const QString &locale);
+    // Opens a local file with the system's handler; tests replace it.
+    static std::function<void(const QUrl &)> s_OpenUrlHook;
+    // What full screen hides and gives back: the window's geometry, whether it was maximized and
+    // the visibility of the exposure, HDR operator, presets, post-processing, histogram, EXIF and
+    // information docks, the main toolbar, the compare and the timeline dock.
+    QRect m_FullScreenGeometry;
+    bool m_bFullScreenWasMaximized = false;
+    bool m_bFullScreenVisible[10] = {};
+    bool m_bFullScreenActive = false;
+public slots:
+    void showWelcomeWindow();
+    void rawModule();
+    void batchProcessing();
+    void batchProcessingHDR32();
+    void help();
+    void historyShow();
+private:
+    void fullScreenElements(QWidget *elements[10]) const;
+    void fullScreenActions(QAction *actions[6]) const;
+    // Stops the presets dock's thumbnails in the post-processing stage; the resume remakes them.
+    void pauseStage();
+    void resumeStage(bool paused);
+    void runBatchFlow(bool browser, bool fusion);
+    // ---- end of docks and tool-window slots ----
+
+    // ---- Remaining exposure commands ----
+public slots:
+    void syntheticExposure(CExposure *exposure);
+    void synExposureValueChanged(CExposure *exposure, float value);
+    void editExposureLatitude();
+    void editWeightMaps();
+    void editWeightMaps(bool unused);
+    void showHeatmapClicked();
+    void OnImageCrop();
+private:
+    // The post-processing stage's recalculation after the series changed under it.
+    void recalculatePostProcessingStage();
+    // ---- end of remaining exposure commands ----
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

@@ -5,6 +5,7 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 
 #include <iostream>
@@ -12,6 +13,12 @@
 bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::ToolTip:
+        // Tool tips switched off in the options are swallowed everywhere.
+        if (m_pOptionsWindow && m_pOptionsWindow->m_pToolTipsCheckBox &&
+            !m_pOptionsWindow->m_pToolTipsCheckBox->isChecked())
+            return true;
+        break;
     case QEvent::Wheel:
         // Scrolling a panel must never change a plain combo box under the pointer.
         if (qobject_cast<QComboBox *>(watched) && !qobject_cast<GUI::CComboBox *>(watched)) {

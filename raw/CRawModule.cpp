@@ -34,3 +34,9 @@ void CRawModule::createShortcuts(CShortcutManager *table)
         }
     }
 }
+
+void CRawModule::execute()
+{
+    m_RecordedCalls << QStringLiteral("execute");
+    Show();
+}

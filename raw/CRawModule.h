@@ -18,6 +18,8 @@ public:
 
     // Group "RawModule": "zoomIn" and "zoomOut" of its image view.
     void createShortcuts(CShortcutManager *table);
+    // Runs the module's dialog for a series with exposures; records the call until it is built.
+    void execute();
     QList<QShortcut *> m_Shortcuts;
     QStringList m_RecordedCalls;
 };

@@ -13,6 +13,8 @@ public:
     QStringList m_RecordedCalls;
     // Holds the dock's redraws during a project reset; records the call until the dock is built.
     void SetUpdateLocked(bool locked, bool refresh);
+    // Fits the dock to its contents after the window layout placed it; records the call.
+    void UpdateDockGeometry(bool adjust);
 
 signals:
     void SigClosed();

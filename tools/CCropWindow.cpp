@@ -39,3 +39,18 @@ void CCropWindow::OnMoveSelection(int direction)
 {
     m_RecordedCalls << QStringLiteral("OnMoveSelection:%1").arg(direction);
 }
+
+SCropResult CCropWindow::Show(int mode)
+{
+    m_RecordedCalls << QStringLiteral("Show:%1").arg(mode);
+    SCropResult result;
+    result.bCancelled = GUI::CDialog::Show() != GUI::CDialog::eACCEPTED;
+    result.cropData = m_CropData;
+    return result;
+}
+
+void CCropWindow::Reset(int mode, bool flag)
+{
+    m_RecordedCalls << QStringLiteral("Reset:%1,%2").arg(mode).arg(flag ? 1 : 0);
+    m_CropData.Reset();
+}

@@ -8,7 +8,13 @@
 class CShortcutManager;
 class QShortcut;
 class QPainter;
-struct SCropData;
+#include "tools/SCropData.h"
+
+// What the crop window hands back: the settings and whether the user cancelled.
+struct SCropResult {
+    bool bCancelled = true;
+    SCropData cropData;
+};
 
 class CCropWindow : public GUI::CDialog, public IProject {
     Q_OBJECT
@@ -21,6 +27,12 @@ public:
     // Group "CropWindow": the four move keys move the crop selection.
     void createShortcuts(CShortcutManager *table);
     void OnMoveSelection(int direction);
+    // Runs the window modally in a mode; the stand-in hands back its current data, cancelled
+    // unless the window was accepted.
+    SCropResult Show(int mode);
+    // Resets the crop data.
+    void Reset(int mode, bool flag);
+    SCropData m_CropData;
     // Paints the crop data's subtitle into the painter, laid out for the painter's whole device;
     // nothing when the device has no area. Touches no widget: the image writer calls it from any thread.
     static void PaintSubtitle(QPainter *painter, const SCropData *data);

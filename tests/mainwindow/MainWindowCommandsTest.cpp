@@ -190,6 +190,9 @@ TEST(MainWindowActions, CreatedInOrderWithTheirIconsTextsStatesAndOneConnection)
         const qsizetype before = seen.count(expected);
         action->trigger();
         EXPECT_EQ(seen.count(expected), before + 1);
+        // The histogram slot keeps the menu's twin in step; its row reads the state it was made with.
+        if (action == window.showHistogramAct)
+            window.showHistogramMenuAct->setChecked(false);
     }
     GUI::ClearModalAnswers();
     // No action belongs to the window itself, so a key of an action shown nowhere never fires.
