@@ -71,7 +71,7 @@ int CTimelineLabel::ThumbnailWidth(int bandHeight, const QSize &videoSize)
 
 int CTimelineLabel::SlotCount(int stage)
 {
-    return (stage < 0 || stage >= kStages) ? 0 : (1 << stage) + 1;
+    return (stage < 0 || stage >= kStages) ? 0 : (2 << stage) + 1;
 }
 
 bool CTimelineLabel::SlotInStage(int stage, int slot)

@@ -23,6 +23,8 @@ using ECodec = CMovieHandling::SDstDesc::ECodec;
 using EQuality = CMovieHandling::SDstDesc::EQuality;
 using EArtefact = CMovieHandling::SDstDesc::EArtefact;
 
+static void initVideoIcons() { Q_INIT_RESOURCE(VideoIcons); }
+
 namespace {
 
 void Log(const QString &line)
@@ -128,6 +130,7 @@ CVideoDockWidget::CVideoDockWidget(const QString &title, QWidget *parent, CMovie
     : QDockWidget(title, parent, flags), m_pParentWindow(parent), m_strTitle(title), m_pMovieHandling(movieHandling)
 {
     RegisterMetaTypes();
+    initVideoIcons();
     setVisible(false);
     setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
