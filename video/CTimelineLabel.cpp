@@ -35,7 +35,6 @@ CTimelineLabel::CTimelineLabel(CVideoDockWidget *dock) : GUI::CBaseLabel(dock), 
     setScaledContents(true);
     setMouseTracking(true);
     Reset();
-    m_ThumbSize = QSize(-1, -1);
 }
 
 CTimelineLabel::~CTimelineLabel() = default;

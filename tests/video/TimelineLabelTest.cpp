@@ -2,6 +2,7 @@
 // seeking and the thumbnails, with the dock and the real ffmpeg.
 
 #include "engine/core/MP_Settings.h"
+#include "gui/ValueHelpers.h"
 #include "tests/video/VideoFixture.h"
 #include "video/CBin.h"
 #include "video/CTimelineLabel.h"
@@ -193,4 +194,32 @@ TEST_F(TimelineFixture, BusyRunnerKeepsTheRebuildPending)
     EXPECT_FALSE(mh->m_bJobOpen);
     mh->m_pFFmpeg->m_pProcess->kill();
     mh->m_pFFmpeg->m_pProcess->waitForFinished();
+}
+
+TEST_F(TimelineFixture, TimeTextChangesSidesWithHysteresis)
+{
+    line->grab(); // lets the dock's layout settle the width first
+    const int w = line->width();
+    QPixmap strip(w, line->height());
+    strip.fill(Qt::black);
+    line->setPixmap(strip);
+    line->m_iDurationMs = 2000;
+    const QFontMetrics metrics(line->font());
+    const int tw = metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, "00:00:01.000").width();
+    const float points = float(line->font().pointSizeF());
+    const int o = Helper::Round(points), t = Helper::Round(2.0f * points);
+    ASSERT_LT(tw + o + t, w / 2) << "font too wide for the test";
+
+    const auto paintAt = [&](int xm) {
+        line->m_fXPosRel = float(xm) / float(w);
+        line->grab();
+        return line->m_bFlipTimestamp;
+    };
+    const int flipAt = w - tw - o - t + 1; // first marker column with xm + t > W - tw - o
+    EXPECT_FALSE(paintAt(flipAt - 1));
+    EXPECT_TRUE(paintAt(flipAt));
+    EXPECT_TRUE(paintAt(w / 2)); // stays on the left in the middle
+    const int backAt = tw + o + t - 1; // last column with xm - t < tw + o
+    EXPECT_TRUE(paintAt(backAt + 1));
+    EXPECT_FALSE(paintAt(backAt));
 }

@@ -93,6 +93,12 @@ TEST_F(DockFixture, ConstructionGivesAHiddenBottomOrTopDockWithPlaceholders)
     EXPECT_EQ(dock->m_pResolutionLabel->text(), "Placeholder");
     EXPECT_EQ(dock->m_pLengthLabel->text(), "Placeholder");
     EXPECT_EQ(dock->m_VideoSize, QSize(-2, -2));
+    for (const char *name :
+         {"VideoUI_Play", "VideoUI_PlayResult", "VideoUI_Audio", "VideoUI_Meta", "VideoUI_Mirror", "VideoUI_Flip",
+          "VideoExpandTimeline", "VideoUI_Save", "VideoUI_toStart", "VideoUI_toStart_disabled", "VideoUI_toLeft1sec",
+          "VideoUI_toLeft1fps", "VideoUI_toCenter", "VideoUI_toRight1fps", "VideoUI_toRight1sec",
+          "VideoUI_toEnd", "VideoUI_toEnd_disabled"})
+        EXPECT_FALSE(QImage(QString(":/icons/silk/16x16/%1.png").arg(name)).isNull()) << name;
     EXPECT_EQ(dock->m_pSrcPlayButton->toolTip(), "<H4><p>tooltip Video Window Quellvideo Abspielen</p></H4><p></p>");
 }
 
