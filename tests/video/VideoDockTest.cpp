@@ -11,6 +11,8 @@
 #include "video/CVideoDockWidget.h"
 
 #include <QtCore/QSettings>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QLabel>
 
 #include <cmath>
@@ -81,6 +83,24 @@ TEST_F(DockFixture, BoxesCarryTheirEnumeratorsAndTheQualityBoxRunsBestFirst)
         EXPECT_EQ(int(dock->m_pQualityBox->itemData(i).value<Dst::EQuality>()), 4 - i);
         EXPECT_EQ(int(dock->m_pArtefactBox->itemData(i).value<Dst::EArtefact>()), i);
     }
+}
+
+TEST_F(DockFixture, TablesKeepTheSourceTextsAndTheBoxesShowTheTranslation)
+{
+    struct Marking : QTranslator {
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QLatin1String(context) == "CVideoDockWidget" ? QStringLiteral("T:") + source : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    auto *translated = new CVideoDockWidget("V", shell.get(), mh);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(translated->m_pQualityBox->itemText(4), "T:Video Quality Lowest");
+    EXPECT_EQ(translated->m_pCodecBox->itemText(0), "T:Video Codec 0");
+    EXPECT_EQ(CVideoDockWidget::QualityNames().at(4), "Video Quality Lowest");
+    EXPECT_EQ(translated->m_pSaveButton->toolTip(), "<H4><p>T:tooltip Video Window Speichern</p></H4><p></p>");
 }
 
 TEST_F(DockFixture, ConstructionGivesAHiddenBottomOrTopDockWithPlaceholders)
