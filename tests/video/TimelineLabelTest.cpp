@@ -2,6 +2,7 @@
 // seeking and the thumbnails, with the dock and the real ffmpeg.
 
 #include "engine/core/MP_Settings.h"
+#include "gui/PushButtons.h"
 #include "gui/ValueHelpers.h"
 #include "tests/video/VideoFixture.h"
 #include "video/CBin.h"
@@ -161,13 +162,23 @@ TEST_F(TimelineFixture, ThumbnailsArriveForTheStageAndResizeFillsTheRestWithTheP
     }
     EXPECT_TRUE(line->m_aThumbnails[16].isNull());
 
+    // The expand button adds the next stage, extracted at once.
+    ASSERT_GT(line->CalcHighestActiveStage(line->width()), 1);
+    EXPECT_TRUE(dock->m_pExpandButton->isEnabled());
+    ASSERT_TRUE(QMetaObject::invokeMethod(dock, "OnExpandTimeline"));
+    EXPECT_EQ(line->m_iActiveStage, 1);
+    for (int i : {16, 48}) {
+        ASSERT_FALSE(line->m_aThumbnails[i].isNull()) << i;
+        EXPECT_NE(line->m_aThumbnails[i], line->m_Placeholder) << i;
+    }
+
     // A resize extracts nothing: the new stage's slots take the placeholder and stay so.
-    line->SetImageActiveState(1);
+    line->SetImageActiveState(2);
     ResizeNow(line, 900);
     EXPECT_FALSE(line->m_bRebuild);
-    for (int i : {16, 48})
+    for (int i : {8, 24, 40, 56})
         EXPECT_EQ(line->m_aThumbnails[i], line->m_Placeholder) << i;
-    EXPECT_TRUE(line->m_aThumbnails[8].isNull());
+    EXPECT_TRUE(line->m_aThumbnails[4].isNull());
     EXPECT_FALSE(mh->m_bJobOpen);
 
     // The strip: film colour on the outer lines, the darkened preview background in the band gaps.
