@@ -283,6 +283,15 @@ public:
     // The picture chosen in the image open dialog; empty when cancelled or without a window.
     virtual QString getOpenImageFileName() { return QString(); }
 
+    // ---- Video dock and timeline ----------------------------------------------------------------
+    // One extracted video frame into the master exposure with the dock's flips and artefact level
+    // (0 none, 1..4), then the merge or the stack again; the default does nothing.
+    virtual void loadVideoFrameIntoMaster(const QString &path, bool mirror, bool flip, int level)
+    {
+        (void)path, (void)mirror, (void)flip, (void)level;
+    }
+    // ---- end of video dock and timeline ---------------------------------------------------------
+
 signals:
     void CreatePixmapThreadSafeSignal();
 

@@ -150,4 +150,155 @@
         <translation>alle entfernen</translation>
     </message>
 </context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>MPEG-4 (mp4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Unkomprimiert (avi)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Besser</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Niedrigste</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensiv</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefakte:</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation>Auflösung: %1 x %2 px</translation>
+    </message>
+    <message>
+        <source>Länge: %1  (%2 fps)</source>
+        <translation>Länge: %1  (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Länge: %1</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Spielt das Quellvideo ab</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Spielt das zuletzt gespeicherte Video ab</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Übernimmt die Tonspuren in das gespeicherte Video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Übernimmt die Metadaten in das gespeicherte Video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Spiegelt das Video horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Spiegelt das Video vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Videoformat des gespeicherten Videos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Kodierqualität des gespeicherten Videos</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Verringerung von Kompressionsartefakten in jedem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Zeigt mehr Bilder in der Zeitleiste</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Speichert das Video mit der aktuellen Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>Eine Sekunde zurück</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>Ein Bild zurück</translation>
+    </message>
+    <message>
+        <source>Video Position Center</source>
+        <translation>Zur Mitte</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>Ein Bild vor</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>Eine Sekunde vor</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>Zum Ende</translation>
+    </message>
+</context>
 </TS>

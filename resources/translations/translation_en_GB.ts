@@ -150,4 +150,155 @@
         <translation>Remove all</translation>
     </message>
 </context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>MPEG-4 (mp4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Uncompressed (avi)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Better</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Slight</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefacts:</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation>Resolution: %1 x %2 px</translation>
+    </message>
+    <message>
+        <source>Länge: %1  (%2 fps)</source>
+        <translation>Length: %1  (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Length: %1</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Plays the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Plays the last saved video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Copies the audio tracks into the saved video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Copies the metadata into the saved video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Mirrors the video horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Flips the video vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Video format of the saved video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Encoding quality of the saved video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Reduction of compression artefacts in every frame</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Shows more frames on the timeline</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Saves the video through the current processing</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>One second back</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>Video Position Center</source>
+        <translation>To the middle</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>One frame on</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>One second on</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>To the end</translation>
+    </message>
+</context>
 </TS>

@@ -150,4 +150,155 @@
         <translation>Tout supprimer</translation>
     </message>
 </context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>MPEG-4 (mp4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Non compressé (avi)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Optimale</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Minimale</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Inchangé</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Léger</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensif</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec :</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefacts :</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation>Résolution : %1 x %2 px</translation>
+    </message>
+    <message>
+        <source>Länge: %1  (%2 fps)</source>
+        <translation>Durée : %1  (%2 i/s)</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Durée : %1</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Lit la vidéo source</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Lit la dernière vidéo enregistrée</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Copie les pistes audio dans la vidéo enregistrée</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Copie les métadonnées dans la vidéo enregistrée</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Retourne la vidéo horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Retourne la vidéo verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Format de la vidéo enregistrée</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Qualité d'encodage de la vidéo enregistrée</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Réduction des artefacts de compression dans chaque image</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Affiche plus d'images dans la ligne de temps</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Enregistre la vidéo avec le traitement actuel</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>Une seconde en arrière</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>Une image en arrière</translation>
+    </message>
+    <message>
+        <source>Video Position Center</source>
+        <translation>Au milieu</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>Une image en avant</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>Une seconde en avant</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>À la fin</translation>
+    </message>
+</context>
 </TS>

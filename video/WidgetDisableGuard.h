@@ -1,0 +1,44 @@
+#pragma once
+// Disables a widget, and optionally freezes its size, for the length of a scope: the main window
+// while a frame or the thumbnails are fetched.
+
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
+#include <QtWidgets/QWidget>
+
+struct SWidgetDisableGuard {
+    SWidgetDisableGuard(QWidget *widget, bool enabled, bool freeze) : m_pWidget(widget), m_bFreeze(freeze)
+    {
+        if (!m_pWidget)
+            return;
+        m_bWasEnabled = m_pWidget->isEnabled();
+        m_pWidget->setEnabled(enabled);
+        if (m_bFreeze) {
+            m_MinSize = m_pWidget->minimumSize();
+            m_MaxSize = m_pWidget->maximumSize();
+            m_pWidget->setMinimumSize(m_pWidget->size());
+            m_pWidget->setMaximumSize(m_pWidget->size());
+        }
+    }
+    ~SWidgetDisableGuard() { Release(); }
+    SWidgetDisableGuard(const SWidgetDisableGuard &) = delete;
+    SWidgetDisableGuard &operator=(const SWidgetDisableGuard &) = delete;
+
+    void Release()
+    {
+        if (!m_pWidget)
+            return;
+        if (m_bFreeze) {
+            m_pWidget->setMinimumSize(m_MinSize);
+            m_pWidget->setMaximumSize(m_MaxSize);
+        }
+        m_pWidget->setEnabled(m_bWasEnabled);
+        m_pWidget = nullptr;
+    }
+
+    QPointer<QWidget> m_pWidget;
+    bool m_bFreeze = false;
+    bool m_bWasEnabled = true;
+    QSize m_MinSize{-1, -1};
+    QSize m_MaxSize{-1, -1};
+};
