@@ -14,6 +14,8 @@
 #include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QPushButton;
 class QShortcut;
@@ -627,6 +629,26 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     // ---- end of closing ----
+
+    // ---- Opening by path and type ----
+public:
+    // Set when the welcome window was offered, or a file was opened by path (it is not offered then).
+    bool m_bWelcomeWindowShown = false;
+    // Test seam: sees the paths of every load by path, just before the loader gets them.
+    static std::function<void(const QStringList &)> s_OpenByPathLoadHook;
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+private:
+    void openHandOffFile(const QString &path, bool startUp);
+    void loadPathsByPath(const QStringList &paths);
+    // ---- end of opening by path ----
+
+    // --- temporary stand-ins: wt-29-open2 ---
+public:
+    void loadVideo(const QString &path, bool newProjectFlag);
+    void importAddonFile(const QString &path);
+    // --- end of temporary stand-ins: wt-29-open2 ---
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

@@ -23,15 +23,6 @@ void HDRMainWindow::restoreDefaultWindowState()
 
 void HDRMainWindow::saveRestoreWindowState(bool) { m_RecordedCalls << QStringLiteral("saveRestoreWindowState"); }
 
-void HDRMainWindow::openFileByType(const QString &path, bool)
-{
-    m_RecordedCalls << QStringLiteral("openFileByType:") + path;
-    // Project files already open for real (the recovery project at start-up among them).
-    if (path.endsWith(QStringLiteral(".tavrelProject"), Qt::CaseInsensitive) && QFileInfo::exists(path))
-        openProject(path);
-}
-
-
 // ---- Main window extensions: sibling products, links and add-ons ----
 
 void HDRMainWindow::LoadAllProductSeriesIniInformation()
@@ -100,3 +91,11 @@ void HDRMainWindow::LoadAllTextures()
 }
 
 void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }
+
+// --- temporary stand-ins: wt-29-open2 ---
+void HDRMainWindow::loadVideo(const QString &path, bool) { m_RecordedCalls << QStringLiteral("loadVideo:") + path; }
+void HDRMainWindow::importAddonFile(const QString &path)
+{
+    m_RecordedCalls << QStringLiteral("importAddonFile:") + path;
+}
+// --- end of temporary stand-ins: wt-29-open2 ---
