@@ -71,7 +71,8 @@ void HDRMainWindow::loadPathsByPath(const QStringList &paths)
 void HDRMainWindow::openFileByType(const QString &argument, bool startUp)
 {
     const double started = MP_GetTime();
-    if (HDRProgressThread::active()) {
+    // A progress window (or, with progress windows switched off, the engine) is computing.
+    if (HDRProgressThread::active() || MP_UI_GetCalculating() == 1) {
         HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
                           tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(),
                           tr("Ok"));

@@ -188,7 +188,7 @@ TEST_F(OpenByPath, ImportStepsAndEngineFlagsAroundALoad)
     MP_UI_SetRawDevelopmentMode(0);
 }
 
-TEST_F(OpenByPath, RawOptionIsRemovedWhereverItStands)
+TEST_F(OpenByPath, RawOptionIsRemovedBeforeThePathIsTested)
 {
     Shown shown;
     MP_UI_SetRawDevelopmentMode(0);
