@@ -57,6 +57,9 @@ SHandOffFile parseHandOffFile(const QByteArray &xml)
         const QString text =
             QTextDocumentFragment::fromHtml(reader.readElementText(QXmlStreamReader::IncludeChildElements))
                 .toPlainText();
+        // An element cut short by the first error is no element.
+        if (reader.hasError())
+            break;
         if (name == QLatin1String("SourceApplication")) {
             h.sourceApplication = text;
         } else if (name == QLatin1String("ImageCount")) {
