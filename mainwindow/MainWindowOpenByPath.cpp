@@ -71,6 +71,7 @@ void HDRMainWindow::loadPathsByPath(const QStringList &paths)
 void HDRMainWindow::openFileByType(const QString &argument, bool startUp)
 {
     const double started = MP_GetTime();
+    m_RecordedCalls << QStringLiteral("openFileByType:") + argument;
     // A progress window (or, with progress windows switched off, the engine) is computing.
     if (HDRProgressThread::active() || MP_UI_GetCalculating() == 1) {
         HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
