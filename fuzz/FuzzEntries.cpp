@@ -15,6 +15,7 @@
 #include "gui/ShortcutManager.h"
 #include "postprocessing/HDRPositionPicker.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/HandOffFile.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/LUTCubeFile.h"
 #include "postprocessing/PPCatalogue.h"
@@ -349,6 +350,16 @@ int FuzzCubeFile(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzHandOffFile(const uint8_t *data, size_t size)
+{
+    // The text as parsed, and the file as read (with its size cap).
+    (void)parseHandOffFile(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QString path = scratchFolder() + QStringLiteral("handoff.lif");
+    if (writeInput(path, data, size))
+        (void)readHandOffFile(path);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -361,5 +372,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"curve_file", FuzzCurveFile},
     {"project_keys", FuzzProjectKeys},
     {"cube_file", FuzzCubeFile},
+    {"lif_file", FuzzHandOffFile},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -42,6 +42,8 @@ int FuzzProjectKeys(const uint8_t *data, size_t size);
 // A curve file of the spline pickers, loaded, drawn and edited.
 int FuzzCurveFile(const uint8_t *data, size_t size);
 int FuzzCubeFile(const uint8_t *data, size_t size);
+// A host hand-off file (".lif").
+int FuzzHandOffFile(const uint8_t *data, size_t size);
 
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {

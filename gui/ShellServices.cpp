@@ -317,6 +317,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_pUndoSaveCheckBox);
     layout->addWidget(m_pAutoUndoRAWCheckBox);
     layout->addWidget(m_pAutoUndoStencilCheckBox);
+    m_pAutoRawDevOnImportCheckBox = new QCheckBox(QStringLiteral("Bildvorbereitung bei Import anzeigen"), this);
+    m_pAutoRawDevOnImportCheckBox->setChecked(true);
+    layout->addWidget(m_pAutoRawDevOnImportCheckBox);
 }
 
 int HDROptionsWindow::undoAmountForIndex(int index)
@@ -495,6 +498,38 @@ int HDRRAWDevelopmentWindow::getAlignQuality() const
         if (buttons[i]->isChecked())
             return 4 - i;
     return 1;
+}
+
+namespace {
+
+std::array<QGroupBox *, 6> importGroups(const HDRRAWDevelopmentWindow &w)
+{
+    return {w.m_pColorspaceGroupBox, w.m_pWhiteBalanceGroupBox, w.m_pDenoiseGroupBox,
+            w.m_pOptimizeGroupBox,   w.m_pAlignmentGroupBox,    w.m_pDeGhostGroupBox};
+}
+
+} // namespace
+
+void HDRRAWDevelopmentWindow::saveGroupStates()
+{
+    const auto groups = importGroups(*this);
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        m_bSavedGroupStates[i] = groups[i] && groups[i]->isChecked();
+}
+
+void HDRRAWDevelopmentWindow::clearGroupStates()
+{
+    for (QGroupBox *g : importGroups(*this))
+        if (g)
+            g->setChecked(false);
+}
+
+void HDRRAWDevelopmentWindow::restoreGroupStates()
+{
+    const auto groups = importGroups(*this);
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (groups[i])
+            groups[i]->setChecked(m_bSavedGroupStates[i]);
 }
 
 HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()

@@ -396,6 +396,8 @@ public:
     QCheckBox *m_pUndoSaveCheckBox = nullptr;
     QCheckBox *m_pAutoUndoRAWCheckBox = nullptr;
     QCheckBox *m_pAutoUndoStencilCheckBox = nullptr;
+    // Files opened by path keep the RAW window's import steps and start in RAW-development mode.
+    QCheckBox *m_pAutoRawDevOnImportCheckBox = nullptr;
     // The maximum number of undo points by the amount box's index; 1 for any other index.
     int getUndoAmount() const;
     static int undoAmountForIndex(int index);
@@ -474,6 +476,14 @@ public:
     bool m_bConfirmed = false;                       // set by confirming, cleared when shown
     // 1..9 for the first ticked picture-type button, 0 when none is (none are built yet).
     int selectedTypeButton() const { return 0; }
+
+    // ---- The import groups around an open by path ----
+    // Remembers the ticked states of the import groups; clearGroupStates unticks them,
+    // restoreGroupStates puts the remembered states back.
+    void saveGroupStates();
+    void clearGroupStates();
+    void restoreGroupStates();
+    bool m_bSavedGroupStates[6] = {};
 };
 
 // The main window as the lower libraries reach it; null when none exists.

@@ -15,6 +15,8 @@
 #include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QPushButton;
 class QShortcut;
@@ -640,8 +642,6 @@ public:
 
     // ---- Docks and tool-window slots ----
 public:
-    // Set once the welcome window was offered in this run (opening a file by path sets it too).
-    bool m_bWelcomeWindowOffered = false;
     // The manual's path for a locale, below the current folder.
     static QString helpFilePath(const QString &locale);
     // Opens a local file with the system's handler; tests replace it.
@@ -682,6 +682,25 @@ private:
     // The post-processing stage's recalculation after the series changed under it.
     void recalculatePostProcessingStage();
     // ---- end of remaining exposure commands ----
+
+    // ---- Opening by path and type ----
+public:
+    // Set when the welcome window was offered, or a file was opened by path (it is not offered then).
+    bool m_bWelcomeWindowShown = false;
+    // Test seam: sees the paths of every load by path, just before the loader gets them.
+    static std::function<void(const QStringList &)> s_OpenByPathLoadHook;
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+private:
+    void openHandOffFile(const QString &path, bool startUp);
+    void loadPathsByPath(const QStringList &paths);
+    // ---- end of opening by path ----
+
+    // ---- Add-on import ----
+public:
+    void importAddonFile(const QString &path);
+    // ---- end of add-on import ----
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

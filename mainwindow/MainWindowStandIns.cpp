@@ -12,14 +12,6 @@
 #include <QtWidgets/QToolBar>
 
 
-void HDRMainWindow::openFileByType(const QString &path, bool)
-{
-    m_RecordedCalls << QStringLiteral("openFileByType:") + path;
-    // Project files already open for real (the recovery project at start-up among them).
-    if (path.endsWith(QStringLiteral(".tavrelProject"), Qt::CaseInsensitive) && QFileInfo::exists(path))
-        openProject(path);
-}
-
 
 // ---- Main window extensions: sibling products, links and add-ons ----
 
@@ -67,3 +59,8 @@ void HDRMainWindow::LoadAllTextures()
 }
 
 void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }
+
+void HDRMainWindow::importAddonFile(const QString &path)
+{
+    m_RecordedCalls << QStringLiteral("importAddonFile:") + path;
+}

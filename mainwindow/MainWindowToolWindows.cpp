@@ -232,9 +232,9 @@ void HDRMainWindow::shortcut()
 void HDRMainWindow::showWelcomeWindow()
 {
     m_RecordedCalls << QStringLiteral("showWelcomeWindow");
-    if (m_bWelcomeWindowOffered || !m_pWelcomeWindow)
+    if (m_bWelcomeWindowShown || !m_pWelcomeWindow)
         return;
-    m_bWelcomeWindowOffered = true;
+    m_bWelcomeWindowShown = true;
     m_pWelcomeWindow->setModal(false);
     m_pWelcomeWindow->show();
 }

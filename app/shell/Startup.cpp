@@ -228,6 +228,7 @@ int HDRMain(int argc, char **argv)
     QTimer::singleShot(showDelay, splash.get(), &QWidget::close);
     QTimer::singleShot(showDelay, mainWindow.get(), &QWidget::show);
     MP_ArmTestQuit(mainWindow.get());
+    MP_ArmTestTitleLog(mainWindow.get());
 
     std::cout << kSeparator << std::endl;  // 23
     std::cout << "Starting..." << std::endl;

@@ -65,3 +65,16 @@ void MP_ArmTestQuit(HDRMainWindow *window)
         retry->start(100);
     });
 }
+
+void MP_ArmTestTitleLog(HDRMainWindow *window)
+{
+    if (!qEnvironmentVariableIsSet("TAVREL_TEST_LOG_TITLE") || !window)
+        return;
+    // Straight to the process's output: the stream output may still go to the start-up log.
+    auto print = [](const QString &title) {
+        fprintf(stdout, "Window title: %s\n", title.toUtf8().constData());
+        fflush(stdout);
+    };
+    print(window->windowTitle());
+    QObject::connect(window, &QWidget::windowTitleChanged, window, print);
+}

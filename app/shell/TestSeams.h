@@ -3,11 +3,13 @@
 //   TAVREL_TEST_ANSWERS  answers for boxes and dialogs, ";"-separated (see gui/ModalAnswers.h)
 //   TAVREL_TEST_QUIT_MS  the window's exit action runs that long after the event loop started
 //   TAVREL_TEST_SHOW_MS  replaces the splash screen's display time
+//   TAVREL_TEST_LOG_TITLE  every window title goes to standard output as "Window title: ..."
 
 class HDRMainWindow;
 
 void MP_InstallTestSeams();
 int MP_TestShowDelayMs(int normalMs);
 void MP_ArmTestQuit(HDRMainWindow *window);
+void MP_ArmTestTitleLog(HDRMainWindow *window);
 // How long the OpenCL probe may run.
 int MP_OpenCLCheckTimeoutMs();

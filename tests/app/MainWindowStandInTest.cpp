@@ -41,7 +41,9 @@ TEST(MainWindow, ReceivedMessageIsLoggedAndExitClosesTheWindow)
     window.show();
     testing::internal::CaptureStdout();
     window.receiveMessage(QStringLiteral("/tmp/Straße.tif"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Message received: /tmp/Straße.tif\n");
+    // The message is logged first; opening it logs its own lines after.
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("Message received: /tmp/Straße.tif\n", 0), 0u) << out;
     window.exitAct->trigger();
     EXPECT_FALSE(window.isVisible());
 }

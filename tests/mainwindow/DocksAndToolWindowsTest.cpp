@@ -197,11 +197,11 @@ TEST_F(DocksTest, OptionalDockActionsKeepActionsAndDocksInStepAndCountOnShowing)
 
 TEST_F(DocksTest, WelcomeWindowIsOfferedOncePerRun)
 {
-    window->m_bWelcomeWindowOffered = true; // as after a file opened by path
+    window->m_bWelcomeWindowShown = true; // as after a file opened by path
     window->showWelcomeWindow();
     EXPECT_FALSE(window->m_pWelcomeWindow->isVisible());
 
-    window->m_bWelcomeWindowOffered = false;
+    window->m_bWelcomeWindowShown = false;
     window->showWelcomeWindow();
     EXPECT_TRUE(window->m_pWelcomeWindow->isVisible());
     EXPECT_FALSE(window->m_pWelcomeWindow->isModal());

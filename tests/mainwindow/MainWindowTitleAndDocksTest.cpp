@@ -147,7 +147,7 @@ TEST(MainWindowHub, SecondInstanceMessageOpensLikeTheCommandLine)
 {
     HDRMainWindow window{QString(), QString()};
     window.receiveMessage(QStringLiteral("/data/picture.tif"));
-    EXPECT_EQ(window.m_RecordedCalls.last(), QStringLiteral("openFileByType:/data/picture.tif"));
+    EXPECT_TRUE(window.m_RecordedCalls.contains(QStringLiteral("openFileByType:/data/picture.tif")));
 }
 
 TEST(MainWindowDocks, ModesShowHighlightAndCheckTheStage)
