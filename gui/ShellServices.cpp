@@ -627,3 +627,17 @@ bool IShellServices::saveLastFileFilter(const QString &filter)
     }
     return true;
 }
+
+// ---- External editor of the options (stands in until the editor list is built) ----
+
+QString HDROptionsWindow::getSelectedExternalProgram() const
+{
+    const QFileInfo program(m_strSelectedExternalProgram);
+    return !m_strSelectedExternalProgram.isEmpty() && program.isFile() && program.isExecutable()
+               ? m_strSelectedExternalProgram
+               : QString();
+}
+
+void HDROptionsWindow::selectExternalClicked() { m_RecordedCalls << QStringLiteral("selectExternalClicked"); }
+
+void HDROptionsWindow::applyClicked() { m_RecordedCalls << QStringLiteral("applyClicked"); }
