@@ -8,6 +8,8 @@
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 
+#include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
 
@@ -534,6 +536,48 @@ TEST_F(SeriesAnalysis, ClearDeGhostEmptiesTheCorrectionPlanes)
     window->clearDeGhost(false);
     for (CExposure *e : series->m_Exposures)
         EXPECT_TRUE(std::all_of(e->m_pGhostMap, e->m_pGhostMap + W * H, [](std::int16_t v) { return v == 0; }));
+}
+
+} // namespace
+
+namespace {
+
+QString writePicture(const QString &path, int grey)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(grey, grey, grey));
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
+
+// The reduced sequence replaces the document without the save question, and the ask-to-save
+// switch is back afterwards.
+TEST_F(SeriesAnalysis, ReloadOpensTheKeptFilesWithoutTheSaveQuestion)
+{
+    makeDarkSeries(3);
+    const int greys[3] = {60, 120, 200};
+    for (int i = 0; i < 3; ++i) {
+        CExposure *e = series->m_Exposures[std::size_t(i)];
+        e->m_strFilePath = writePicture(at(QStringLiteral("p%1.png").arg(i)), greys[i]);
+        std::fill(e->m_pWeightMap, e->m_pWeightMap + W * H, std::uint16_t(i == 1 ? 1 : 30000));
+    }
+    const QStringList kept = {at(QStringLiteral("p2.png")), at(QStringLiteral("p0.png"))};
+    // The reload replaces the document: the window owns it from here on.
+    series.release();
+
+    MP_UI_SetUnsavedChanges(1);
+    window->saveProjectAct->setEnabled(true);
+    answer({QStringLiteral("Gewichtsbasiert"), QStringLiteral("Entfernen"), QStringLiteral("Neu Laden")});
+    window->removeUnusedImages();
+    ASSERT_EQ(shown.size(), 3u) << "no save question";
+    EXPECT_EQ(window->m_ReducedSeriesFiles, kept);
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    ASSERT_GE(window->m_pExposureSeries->GetExposureCount(), 1);
+    for (CExposure *e : window->m_pExposureSeries->m_Exposures)
+        EXPECT_TRUE(kept.contains(e->GetFilePath())) << e->GetFilePath().toStdString();
+    EXPECT_EQ(MP_UI_GetUnsavedChanges(), 1);
+    MP_UI_SetUnsavedChanges(0);
+    window->newProject();
 }
 
 } // namespace
