@@ -326,9 +326,12 @@ void HDRMainWindow::analyseExposureSeries()
     const bool startPreview = previewOn();
     if (startPreview)
         m_pImageView->setPreviewModeChecked(false);
+    // True when it had to switch back (the switch merges again by itself).
     const auto restorePreview = [&] {
-        if (m_pImageView && previewOn() != startPreview)
-            m_pImageView->setPreviewModeChecked(startPreview);
+        if (!m_pImageView || previewOn() == startPreview)
+            return false;
+        m_pImageView->setPreviewModeChecked(startPreview);
+        return true;
     };
 
     const int w = series->m_iWidth;
@@ -338,8 +341,7 @@ void HDRMainWindow::analyseExposureSeries()
     planes.lum = static_cast<uint16_t *>(std::malloc(n * sizeof(uint16_t)));
     planes.mask = static_cast<uint16_t *>(std::malloc(n * sizeof(uint16_t)));
     if (!planes.lum || !planes.mask) {
-        restorePreview();
-        if (m_pExposureSeries && previewOn() == startPreview)
+        if (!restorePreview())
             recalculateHDR(true, false);
         return;
     }
