@@ -30,6 +30,9 @@ struct Shown {
     QString text, informative;
     QStringList buttons;
     bool previewModeChecked = false;
+    QString styleSheet;
+    // Texts of the buttons with the reject role.
+    QStringList rejecting;
 };
 
 class SeriesAnalysis : public SharedWindowTest {
@@ -112,6 +115,10 @@ protected:
             for (QAbstractButton *b : box->buttons())
                 s.buttons << b->text();
             s.buttons.sort();
+            s.styleSheet = box->styleSheet();
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::RejectRole)
+                    s.rejecting << b->text();
             shown.push_back(s);
             for (QAbstractButton *b : box->buttons())
                 if (b->text() == reply) {
@@ -378,6 +385,9 @@ TEST_F(SeriesAnalysis, TwelveDarkExposuresAreListedFiveAndFiveAndTheOneNearestTh
     buttons.sort();
     EXPECT_EQ(box.buttons, buttons);
     EXPECT_TRUE(box.previewModeChecked) << "preview mode is back before the report";
+    EXPECT_TRUE(box.styleSheet.contains(QStringLiteral("min-width:310px; min-height: 32px;")));
+    EXPECT_FALSE(box.styleSheet.contains(QStringLiteral("STYLE_"))) << "expanded";
+    EXPECT_EQ(box.rejecting, QStringList{kCloseButton});
     EXPECT_TRUE(box.informative.contains(QStringLiteral(": 5 - bild05.tif")));
     EXPECT_FALSE(box.informative.contains(QStringLiteral("bild06.tif")));
     EXPECT_TRUE(box.informative.contains(QStringLiteral(": 8 - bild08.tif")));
@@ -403,6 +413,18 @@ TEST_F(SeriesAnalysis, OneActiveExposureGivesTheOneActiveText)
     EXPECT_TRUE(shown[0].informative.contains(QStringLiteral("Belichtungsreihenanalyse: Nur 1 Bild aktiv")));
 }
 
+TEST_F(SeriesAnalysis, NothingFoundOffersOnlyTheCloseButton)
+{
+    makeSeries(3, [](int, std::uint16_t *image) { std::fill(image, image + W * H * 3, std::uint16_t(30000)); });
+    answer({kCloseButton});
+    window->analyseExposureSeries();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].informative.contains(QStringLiteral("Es wurden keine Auffälligkeiten")));
+    EXPECT_EQ(shown[0].buttons, QStringList{kCloseButton});
+    EXPECT_TRUE(shown[0].styleSheet.contains(QStringLiteral("min-width:500px; min-height: 32px;")));
+    EXPECT_EQ(activeFlags(), std::vector<bool>(3, true));
+}
+
 TEST_F(SeriesAnalysis, AllButtonKeepsTheFirstExposureWhenItIsNearestTheMaster)
 {
     // The soft middle exposure is blurred; all three are very dark.
@@ -414,6 +436,7 @@ TEST_F(SeriesAnalysis, AllButtonKeepsTheFirstExposureWhenItIsNearestTheMaster)
     QStringList buttons{kBlurButton, kExposureButton, kAllButton, kCloseButton};
     buttons.sort();
     EXPECT_EQ(shown[0].buttons, buttons);
+    EXPECT_TRUE(shown[0].styleSheet.contains(QStringLiteral("min-width:230px; min-height: 32px;")));
     EXPECT_TRUE(shown[0].informative.contains(QStringLiteral(": 2 - bild02.tif")));
     EXPECT_TRUE(shown[0].informative.contains(QStringLiteral("Belichtungsreihenanalyse: Sharp")));
     EXPECT_EQ(activeFlags(), std::vector<bool>({true, false, false}));
@@ -484,6 +507,8 @@ TEST_F(SeriesAnalysis, RemovalThresholdDecidesWhatIsUnused)
         window->removeUnusedImages();
         ASSERT_EQ(shown.size(), 2u) << c.weight;
         EXPECT_EQ(shown[0].text, QStringLiteral("Methode auswählen?"));
+        EXPECT_TRUE(shown[0].styleSheet.contains(QStringLiteral("min-width:250px; min-height: 24px;")));
+        EXPECT_EQ(shown[0].rejecting, QStringList{QStringLiteral("Abbrechen")});
         EXPECT_EQ(shown[1].text.contains(QStringLiteral("entfernen?")), c.unused) << c.weight << " " << c.active;
         EXPECT_EQ(shown[1].text == noneFound, !c.unused);
         EXPECT_EQ(series->GetExposureCount(), c.exposures) << "cancelled: nothing removed";
