@@ -518,6 +518,10 @@ void HDRMainWindow::removeUnusedImages()
     if (m_pExposureSeries != series)
         return;
 
+    // An exposure without its planes (never merged) cannot be judged: it is kept.
+    const auto measurable = [&](const CExposure *e) {
+        return (preview ? e->m_pPreviewWeightMap : e->m_pWeightMap) && (preview ? e->m_pPreviewImage : e->m_pImage);
+    };
     const auto measure = [&](CExposure *e, double &weightMean, double &content) {
         const uint16_t *weights = preview ? e->m_pPreviewWeightMap : e->m_pWeightMap;
         const uint16_t *image = preview ? e->m_pPreviewImage : e->m_pImage;
@@ -534,7 +538,7 @@ void HDRMainWindow::removeUnusedImages()
         const int count = series->GetExposureCount();
         for (int i = 0; i < count; ++i) {
             CExposure *e = series->GetExposure(i);
-            if (e->m_bActive && !e->m_bSynthetic) {
+            if (e->m_bActive && !e->m_bSynthetic && measurable(e)) {
                 double weightMean = 0.0, content = 0.0;
                 const double value = measure(e, weightMean, content);
                 std::printf("Nr: %03d - %8.2f | %8.2f - %8.2f/%8.2f", i + 1, weightMean, content, value, threshold);
@@ -594,7 +598,7 @@ void HDRMainWindow::removeUnusedImages()
             if (!e->m_bActive || e->m_bSynthetic)
                 continue;
             double weightMean = 0.0, content = 0.0;
-            if (measure(e, weightMean, content) < threshold) {
+            if (measurable(e) && measure(e, weightMean, content) < threshold) {
                 series->RemoveExposure(e, true, true);
                 ++removed;
                 HDRProgressThread::reportProgress(kRemovalStep, float(removed) / float(unused));

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -537,6 +538,17 @@ TEST_F(SeriesAnalysis, RemovalDropsUnusedExposuresAndListsTheKeptFilesFromTheLas
     for (CExposure *e : series->m_Exposures)
         left << e->GetFileName();
     EXPECT_EQ(left, QStringList({QStringLiteral("bild01.tif"), QStringLiteral("bild03.tif"), QStringLiteral("bild04.tif")}));
+}
+
+TEST_F(SeriesAnalysis, AnExposureWithoutWeightMapIsNeverCountedUnused)
+{
+    makeDarkSeries(2);
+    std::free(series->m_Exposures[1]->m_pWeightMap);
+    series->m_Exposures[1]->m_pWeightMap = nullptr;
+    answer({QStringLiteral("Gewichtsbasiert"), QStringLiteral("Abbrechen")});
+    window->removeUnusedImages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, QStringLiteral("Es konnten keine ungenutzten Bilder gefunden werden."));
 }
 
 TEST_F(SeriesAnalysis, ContentBasedRemovalKeepsStructuredExposures)
