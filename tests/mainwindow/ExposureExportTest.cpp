@@ -1,6 +1,7 @@
 // The synthetic exposure series and the export of the exposures as layer files, with the editor
 // hand-over to a test script.
 #include "tests/mainwindow/SharedWindowTest.h"
+#include "tests/mainwindow/WriterTestSupport.h"
 
 #include "docks/HDRExposureDockWidget.h"
 #include "docks/HDROperatorDockWidget.h"
@@ -356,6 +357,19 @@ TEST_F(ExposureExport, JpegWritesNothingButStillHandsTheNamesToTheEditorInSeries
                                                     at(QStringLiteral("out_03.jpg"))}));
     EXPECT_FALSE(QFile::exists(at(QStringLiteral("out_01.jpg"))));
     EXPECT_TRUE(shownTexts.isEmpty()) << "the export asks nothing";
+}
+
+TEST_F(ExposureExport, AFileThatCannotBeWrittenIsReportedAndTheExportGoesOn)
+{
+    makeSeries(2);
+    // The first name is taken by a folder; the second can be written.
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("busy_01.tiff")));
+    writertest::Messages messages;
+    window->exportExposureSeries(at(QStringLiteral("busy.tiff")));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Dateifehler: ") + at(QStringLiteral("busy_01.tiff")) +
+                                  QStringLiteral(" konnte nicht erstellt werden")));
+    Tiff second(at(QStringLiteral("busy_02.tiff")));
+    EXPECT_NE(second.bitmap, nullptr);
 }
 
 TEST_F(ExposureExport, WithoutASeriesNothingHappens)
