@@ -1,9 +1,16 @@
 #include "docks/HDROperatorDockWidget.h"
 
+#include "gui/HDRSlider.h"
+
 HDROperatorDockWidget::HDROperatorDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
     Register();
+    m_pSigmoidSlider = new HDRSlider(this, tr("Kompression"), tr("-"), tr("+"), QStringLiteral("%"), -100, 100, 10, 1,
+                                     false, QString(), true, 1);
+    m_pSigmoidSlider->setRelativeDefaultValue(0.5f);
+    m_pSigmoidSlider->initRelativeValue(0.5f);
+    m_pSigmoidSlider->hide();
 }
 
 HDROperatorDockWidget::~HDROperatorDockWidget() = default;

@@ -5,6 +5,8 @@
 #include "document/Project.h"
 #include <QtCore/QStringList>
 
+class HDRSlider;
+
 class HDROperatorDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
 public:
@@ -26,4 +28,6 @@ public:
     // Until the operator list exists: the selection and the slider values it would give.
     QString m_strCurrentOperatorKernel;
     float m_fOperatorParameters[11][256] = {};
+    // The "Kompression" slider, -100..100 %, centred.
+    HDRSlider *m_pSigmoidSlider = nullptr;
 };

@@ -672,3 +672,16 @@ void HDROptionsWindow::showEvent(QShowEvent *event)
     m_bApplied = false;
     QDialog::showEvent(event);
 }
+// ---- External editor of the options (stands in until the editor list is built) ----
+
+QString HDROptionsWindow::getSelectedExternalProgram() const
+{
+    const QFileInfo program(m_strSelectedExternalProgram);
+    return !m_strSelectedExternalProgram.isEmpty() && program.isFile() && program.isExecutable()
+               ? m_strSelectedExternalProgram
+               : QString();
+}
+
+void HDROptionsWindow::selectExternalClicked() { m_RecordedCalls << QStringLiteral("selectExternalClicked"); }
+
+void HDROptionsWindow::applyClicked() { m_RecordedCalls << QStringLiteral("applyClicked"); }

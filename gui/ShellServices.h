@@ -416,6 +416,18 @@ private:
     // The sliders normalised, updated on the GUI thread whenever one of them changes.
     void takeLuminanceWeights();
     std::atomic<float> m_fLuminanceWeights[3] = {0.33f, 0.34f, 0.33f};
+public:
+    // ---- External editor (stands in until the options' editor list is built) ----
+    // The chosen editor's executable when it is an existing executable file; empty otherwise.
+    QString getSelectedExternalProgram() const;
+    // The path the editor chooser stores.
+    QString m_strSelectedExternalProgram;
+public slots:
+    // The editor chooser and the apply step; they record their call until built.
+    void selectExternalClicked();
+    void applyClicked();
+public:
+    QStringList m_RecordedCalls;
 };
 
 // The RAW import options that loading and scaling read.

@@ -701,6 +701,74 @@ private:
 public:
     void importAddonFile(const QString &path);
     // ---- end of add-on import ----
+    // ---- Series analysis, removal of unused images and deghosting ----
+public:
+    // One analysed (real) exposure: index in the series, sharpness, mean luminance 0..1, luminance
+    // class -2..2 and sharpness class 0..2.
+    struct SAnalysisRecord {
+        int index = 0;
+        double sharpness = 0.0;
+        double luminance = 0.0;
+        int luminanceClass = 0;
+        int sharpnessClass = 0;
+    };
+    // Sampling stride of the per-pixel measures by pixel count: 1 to 5.
+    static int analysisStride(qint64 pixels);
+    static double planeMean(const uint16_t *plane, int w, int h);
+    // Returns 0 when the engine's scratch buffer cannot be had.
+    static double contentSignificance(const uint16_t *image, const uint16_t *weights, int w, int h);
+    static double measureSharpness(const uint16_t *image, const uint16_t *mask, int w, int h, int x1, int x2, int y1,
+                                   int y2);
+    // The most detailed of 8 x 8 overlapping windows of a detail mask (x2, y2 exclusive); the
+    // rectangle stays as given when no window beats a mean of 0.
+    static void mostDetailedRect(const uint16_t *mask, int w, int h, int &x1, int &x2, int &y1, int &y2);
+    // Classes of the records whose flag in active is set, from sharpness factor t, dark limit d
+    // and bright limit b; inactive ones get class 0.
+    static void classifyAnalysis(std::vector<SAnalysisRecord> &records, const std::vector<bool> &active, double t,
+                                 double d, double b);
+    // The report's HTML; names are the exposures' file names by series index.
+    static QString analysisReport(const std::vector<SAnalysisRecord> &records, const QStringList &names,
+                                  int activeCount);
+    // Significance threshold of the removal in weight-map units for n active real exposures.
+    static double removalThreshold(int activeReal);
+    // The kept files of the last removal, from the last kept exposure to the first.
+    QStringList m_ReducedSeriesFiles;
+public slots:
+    void analyseExposureSeries();
+    void resetAnalyseExposureSeries();
+    void removeUnusedImages();
+    void autoDeGhost(bool forceUpdate);
+    void clearDeGhost(bool forceUpdate);
+    void operatorUpdatedIfSeries();
+    // ---- end of series analysis ----
+
+    // ---- Synthetic exposure series and exposure export ----
+public:
+    // Per picture of a synthetic series of count pictures over range 0..3 (+-1, 2, 4, 6 EV): the
+    // gamma (gamma method) or the exposure operator's fraction (exposure method).
+    static std::vector<double> syntheticSeriesValues(int count, int range, bool gamma);
+    // "%1_%2.%3": the chosen path without its file name's suffix, the number with two digits, the
+    // suffix; a name without a suffix gets none.
+    static QString seriesPictureName(const QString &path, int number);
+    // One exposure as a layer TIFF (".tif" 8 bits, ".tiff" 16 bits) with its weight plus
+    // correction as alpha, the first one opaque; any other ending writes nothing.
+    void writeExposureLayerFile(const QString &path, const uint16_t *pixels, const uint16_t *weights,
+                                const int16_t *corrections, int width, int height, int index);
+    // Starts a program detached with its arguments, never through a shell; reports nothing.
+    void startExternalProgram(const QString &program, const QStringList &arguments);
+public slots:
+    void createExposureSeries(QString path);
+    void createExposureSeries();
+    void exportExposureSeries(QString path);
+    void exportExposureSeries();
+private:
+    // The written pictures to the options' external editor, asking for one when none is chosen.
+    void openInExternalEditor(const QStringList &files);
+    // Preview mode off (when the preview is scaled) and the view state saved; undone by the second.
+    bool leavePreviewForExport();
+    void returnFromExport(bool leftPreview);
+    QString askSeriesExportPath(const QString &caption, const QString &filters);
+    // ---- end of synthetic series ----
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,
