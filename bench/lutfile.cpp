@@ -1,5 +1,6 @@
 // ".cube" files and LUTs from a picture: reading a 64^3 file beside reading its lines without
-// parsing, and making a 64^3 type-2 LUT from the fixed 1000 x 1000 working picture.
+// parsing, making a 64^3 type-2 LUT from the fixed 1000 x 1000 working picture, and that table
+// beside the decode and rescale of a 24-megapixel photograph it is made from.
 
 #include "postprocessing/LUTCubeFile.h"
 #include "postprocessing/LUTFromImage.h"
