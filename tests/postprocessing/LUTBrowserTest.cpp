@@ -4,6 +4,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
 
+#include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
 #include "gui/HDRAlgorithmBrowser.h"
 #include "gui/HDRSlider.h"
@@ -46,7 +47,7 @@ struct SView : IImagePreviewSurface {
 };
 
 // The "result" encodes what the chain would read: LUT size, first table value, blend-mode entry,
-// intensity slider and preview mode, one per channel byte.
+// intensity slider, preview mode and the preview-generation state, one per channel byte.
 struct SShell : IShellServices {
     uint16_t *getCurrentImage(int *width, int *height) const override
     {
@@ -55,7 +56,8 @@ struct SShell : IShellServices {
         const quint16 v[6] = {quint16(dock->m_iLUTSize << 8), quint16(int(dock->m_fSourceLUT[0] * 255.0f) << 8),
                               quint16(dock->m_pLUTLayerComboBox->currentIndex() << 8),
                               quint16(int(dock->m_pLUTIntensitySlider->value()) << 8),
-                              quint16(COptions::instance()->m_bPreviewMode ? 0xFF00 : 0), 0};
+                              quint16(COptions::instance()->m_bPreviewMode ? 0xFF00 : 0),
+                              quint16(MP_UI_GetPreviewGeneration() << 8)};
         std::copy(std::begin(v), std::end(v), picture);
         return picture;
     }
@@ -237,13 +239,14 @@ TEST_F(LUTBrowsers, LUTBrowserRendersEveryLibraryLUTAndRestoresTheEntry)
     EXPECT_EQ(s.names, QStringList({"a", "b", "bad", "c"}));
     EXPECT_EQ(s.current, 1);
     const std::vector<std::vector<uint8_t>> expected = {
-        {2, 51, 0, uint8_t(intensityDefault), 255, 0},
-        {2, 102, 0, uint8_t(intensityDefault), 255, 0},
-        {0, 0, 0, uint8_t(intensityDefault), 255, 0},
-        {2, 153, 0, uint8_t(intensityDefault), 255, 0},
+        {2, 51, 0, uint8_t(intensityDefault), 255, 1},
+        {2, 102, 0, uint8_t(intensityDefault), 255, 1},
+        {0, 0, 0, uint8_t(intensityDefault), 255, 1},
+        {2, 153, 0, uint8_t(intensityDefault), 255, 1},
     };
     EXPECT_EQ(s.pixels, expected);
     EXPECT_NE(out.find("Create Images: "), std::string::npos);
+    EXPECT_EQ(MP_UI_GetPreviewGeneration(), 0);
 
     // Closed without a choice: entry 3 again, the sliders at their defaults, preview mode as before.
     EXPECT_EQ(dock_->m_pLUTComboBox->currentIndex(), 3);
