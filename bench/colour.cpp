@@ -507,6 +507,46 @@ void BM_ColorHarmonicVersusFFmpeg(benchmark::State& state)
 }
 BENCHMARK(BM_ColorHarmonicVersusFFmpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
+// The chain's LUT step with an empty stack and an active 33-point LUT: the adjusted table is
+// derived with the area's default values and applied, beside ffmpeg's lut3d with the same table
+// on the same picture and thread count. Counters as above.
+void BM_LUTChainVersusFFmpeg(benchmark::State& state)
+{
+    if (std::system("ffmpeg -hide_banner -version > /dev/null 2>&1") != 0) {
+        state.SkipWithError("ffmpeg is not installed");
+        return;
+    }
+    Images& im = images();
+    const int workers = benchref::workersOf(state.range(0), allCores());
+    useWorkers(workers);
+    const int N = 33;
+    const std::vector<float> lut = makeCube(N);
+    std::vector<float> adjusted(lut.size());
+    QTemporaryDir dir;
+    const QStringList args = ffmpegLut3dArgs(dir, lut, N, workers);
+    std::vector<double> engine, ffmpeg;
+    for (auto _ : state) {
+        const std::vector<double> ff = ffmpegFilterSeconds(args);
+        if (ff.empty()) {
+            state.SkipWithError("ffmpeg failed or printed no bench times");
+            return;
+        }
+        ffmpeg.insert(ffmpeg.end(), ff.begin(), ff.end());
+        for (std::size_t i = 0; i < ff.size(); ++i) {
+            im.dst = im.src;
+            engine.push_back(benchref::timed([&] {
+                MP_calcLUTtoLUTCalc(N, lut.data(), adjusted.data(), 1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                                    0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+                MP_calcLUTtoImage(W, H, N, adjusted.data(), 0, im.dst.data());
+            }));
+        }
+        state.SetIterationTime(benchref::median(engine));
+    }
+    reportVersusFFmpeg(state, engine, ffmpeg, workers);
+    useWorkers(allCores());
+}
+BENCHMARK(BM_LUTChainVersusFFmpeg)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -282,6 +282,16 @@ public:
     // ---- LUT from a picture ------------------------------------------------------------------------
     // The picture chosen in the image open dialog; empty when cancelled or without a window.
     virtual QString getOpenImageFileName() { return QString(); }
+    // ---- LUT and layer browsers ----
+    // The RGB16 picture of the current result with its size; null, 0, 0 when there is none.
+    virtual uint16_t *getCurrentImage(int *width, int *height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
 
     // ---- Video dock and timeline ----------------------------------------------------------------
     // One extracted video frame into the master exposure with the dock's flips and artefact level

@@ -107,7 +107,7 @@ bool HDRMainWindow::resetProject()
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible())
         m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
-        m_pAlgorithmBrowser->close();
+        m_pAlgorithmBrowser->invalidateSelection();
     if (m_pRawModule)
         m_pRawModule->CloseControlled();
     if (m_pSequencePlayer)

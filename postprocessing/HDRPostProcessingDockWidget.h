@@ -15,6 +15,7 @@
 #include <QtCore/QVector>
 #include <QtXml/QDomDocument>
 
+#include <functional>
 #include <initializer_list>
 
 class CPostProcessing;
@@ -55,6 +56,17 @@ struct SPPPageControls {
     QList<QPushButton *> geometryCopyButtons;
     QList<QPushButton *> geometryPasteButtons;
     QList<QPushButton *> geometryDeleteButtons;
+};
+
+// One run of a variant browser. The run selects each candidate in turn (select returns false for
+// one that is no variant, such as a separator), renders it and shows the renderings; apply then
+// gets the chosen candidate, or -1 to bring back the setting from before the run.
+struct SPPVariantRun {
+    int candidates = 0;
+    int reference = -1;  // the candidate of the current setting, the browser's marked variant
+    std::function<bool(int)> select;
+    std::function<QString(int)> caption;
+    std::function<void(int)> apply;
 };
 
 constexpr int PP_LUT_MAX_SIZE = 64;
@@ -280,6 +292,12 @@ public:
     // The size the picture label shows a picture of width x height at on a screen that wide.
     static QSize lutImageDisplaySize(int width, int height, int screenWidth);
 
+    // Variant browsers: every candidate rendered on the current image and offered side by side.
+    // Returns the chosen candidate, -1 when none was chosen, -2 when the choice was made void.
+    int browseVariants(const SPPVariantRun &run);
+    // The pictures of a folder the LUT image browser steps through, in its order.
+    static QStringList lutImageFolderListing(const QString &folder);
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -329,15 +347,15 @@ public slots:
     void lutLoadFromImageButtonClicked();
     void lutCreateNewButtonClicked();
     void lutLoadFromFileButtonClicked();
-    void lutPrevImageButtonClicked() {}
-    void lutNextImageButtonClicked() {}
-    void lutBrowserButtonClicked() {}
+    void lutPrevImageButtonClicked();
+    void lutNextImageButtonClicked();
+    void lutBrowserButtonClicked();
     void lutComboBoxChanged(int index);
     void lutAddDatabaseButtonClicked();
     void lutDelDatabaseButtonClicked();
     void lutSaveButtonClicked();
-    void lutLayerBrowserButtonClicked() {}
-    void lutLoadIndexAddImage(int) {}
+    void lutLayerBrowserButtonClicked();
+    void lutLoadIndexAddImage(int step);
 
 protected:
     // Construction steps whose areas are built by their own files.

@@ -99,7 +99,7 @@ void HDRPostProcessingDockWidget::makeLUTFromImage(const QString &pathIn, bool c
             const QSize size = lutImageDisplaySize(fullW, fullH, MP_UI_GetScreenWidth());
             std::vector<std::uint16_t> shown(size_t(size.width()) * size.height() * 3);
             QImage image(size, QImage::Format_ARGB32);
-            if (MP_ResampleRGB16(float(size.width()), float(size.height()), float(size.width() * 3),
+            if (MP_ResampleRGB16(float(size.width()), float(size.height()), float(size.width()),
                                  float(PP_LUT_IMAGE_SIDE), float(PP_LUT_IMAGE_SIDE), 0.0f, 0.0f,
                                  float(PP_LUT_IMAGE_SIDE), float(PP_LUT_IMAGE_SIDE), picture.data(),
                                  shown.data()) == 0 &&

@@ -4,9 +4,12 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/LUTFromImage.h"
 
+#include "engine/core/MP_Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -57,6 +60,29 @@ TEST(LUTFromImage, GreyPictureGivesTheFormulaAndType2PullsToLuma)
     PPMakeLUTFromPicture(red.data(), N, 2, table.data());
     const float *x = &table[3 * (16 + 0 * N + 0)];
     EXPECT_GT(x[0] - x[1], 0.1f);
+}
+
+// The passes run in bands on the task pool; the table must not depend on how many.
+TEST(LUTFromImage, SameTableForAnyWorkerCount)
+{
+    std::vector<std::uint16_t> picture(size_t(PP_LUT_IMAGE_SIDE) * PP_LUT_IMAGE_SIDE * 3);
+    std::uint32_t x = 12345;
+    for (std::uint16_t &v : picture) {
+        x = x * 1664525u + 1013904223u;
+        v = std::uint16_t(x >> 16);
+    }
+    const int N = 25;
+    const int threads = MP_UI_GetThreadCount();
+    const int w = MP_UI_GetScreenWidth(), h = MP_UI_GetScreenHeight();
+    for (const int type : {1, 2}) {
+        std::vector<float> one(size_t(N) * N * N * 3), many(one.size(), -1.0f);
+        MP_SettingsSetWorkersAndScreen(1, w, h);
+        PPMakeLUTFromPicture(picture.data(), N, type, one.data());
+        MP_SettingsSetWorkersAndScreen(7, w, h);
+        PPMakeLUTFromPicture(picture.data(), N, type, many.data());
+        MP_SettingsSetWorkersAndScreen(threads, w, h);
+        EXPECT_EQ(std::memcmp(one.data(), many.data(), one.size() * sizeof(float)), 0) << "type " << type;
+    }
 }
 
 TEST(LUTFromImage, TitleFromPath)
