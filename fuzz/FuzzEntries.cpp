@@ -271,10 +271,15 @@ int FuzzVideoProbe(const uint8_t *data, size_t size)
 
 namespace {
 
-std::unique_ptr<HDRPostProcessingDockWidget> s_pCatalogueDock;
+// Not deleted at exit by a destructor of its own: by then Qt's globals may be gone. Where the
+// application is destroyed (the replay test), its post routine deletes the dock first.
+HDRPostProcessingDockWidget *s_pCatalogueDock = nullptr;
 
-// Widgets go before the application does.
-void releaseCatalogueDock() { s_pCatalogueDock.reset(); }
+void releaseCatalogueDock()
+{
+    delete s_pCatalogueDock;
+    s_pCatalogueDock = nullptr;
+}
 
 } // namespace
 
@@ -282,13 +287,13 @@ int FuzzOperatorCatalogue(const uint8_t *data, size_t size)
 {
     // One dock serves many inputs; a fresh one now and then keeps the kernel list short.
     static int uses = 0;
-    std::unique_ptr<HDRPostProcessingDockWidget> &dock = s_pCatalogueDock;
-    if (!dock)
+    if (!s_pCatalogueDock)
         qAddPostRoutine(releaseCatalogueDock);
-    if (!dock || ++uses % 64 == 0) {
-        dock.reset();
-        dock = std::make_unique<HDRPostProcessingDockWidget>();
+    if (!s_pCatalogueDock || ++uses % 64 == 0) {
+        releaseCatalogueDock();
+        s_pCatalogueDock = new HDRPostProcessingDockWidget();
     }
+    HDRPostProcessingDockWidget *dock = s_pCatalogueDock;
     QDomDocument document;
     (void)PPParseCatalogue(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), &document,
                            nullptr, nullptr, nullptr);

@@ -16,11 +16,20 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static int argc = 1;
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: at exit its post routines would run after the Qt globals set up later (by
+    // the widgets of the inputs) are gone, and touch them.
+    static QApplication *app = new QApplication(argc, argv);
+    (void)app;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     return MP_FUZZ_ENTRY(data, size);
+}
+
+// With the application never destroyed, fontconfig's caches are not released at exit either.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
 }

@@ -18,8 +18,11 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 extern char **environ;
@@ -30,8 +33,14 @@ namespace {
 constexpr int64_t kBaseLimitMs = 15000;
 constexpr int64_t kBytesPerExtraSecond = int64_t(10) * 1000 * 1000;
 
-// The fd the decoder writes its reply and the pixels to.
+// The fd the decoder writes its reply and the pixels to, and the one of the shared pixel block.
 constexpr int kReplyFd = 3;
+constexpr int kSharedFd = 4;
+// The reply's pixel place when the pixels follow in the pipe.
+constexpr uint64_t kPixelsInPipe = ~uint64_t(0);
+// Below this, one thread copies the pixels; above it, a few share the copy.
+constexpr uint64_t kParallelCopyBytes = uint64_t(8) << 20;
+constexpr unsigned kMaxCopyThreads = 4;
 
 QMutex g_TestingMutex;
 QString g_TestingProgram;
@@ -176,11 +185,15 @@ ERead readExact(int fd, uint8_t *p, uint64_t n, int64_t deadline)
 
 namespace {
 
-// A serving decoder: requests go to its fd 0, replies come from its fd 3.
+// A serving decoder: requests go to its fd 0, replies come from its fd 3; the picture's pixels
+// lie in the memfd it has at fd 4 (read-only here, mapped as far as a reply has needed).
 struct SDecoder {
     pid_t pid = -1;
     int request = -1;
     int reply = -1;
+    int shared = -1;
+    const uint8_t *view = nullptr;
+    size_t viewBytes = 0;
     QByteArray program;
 };
 
@@ -195,7 +208,68 @@ void endDecoder(SDecoder &d)
         ::close(d.request);
     if (d.reply >= 0)
         ::close(d.reply);
+    if (d.view)
+        ::munmap(const_cast<uint8_t *>(d.view), d.viewBytes);
+    if (d.shared >= 0)
+        ::close(d.shared);
     d = SDecoder();
+}
+
+// The decoder's pixel block, sealed so that it can grow but never shrink: pages mapped here
+// cannot vanish under a copy, whatever a decoder that read a hostile file does to it.
+int sharedPixelBlock()
+{
+    const int fd = ::memfd_create("tavrel-decode-pixels", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
+        return -1;
+    if (::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return highFd(fd);
+}
+
+// [offset, offset + bytes) of the decoder's block, mapped; null when the block does not hold it.
+const uint8_t *sharedPixels(SDecoder &d, uint64_t offset, uint64_t bytes)
+{
+    struct stat st {};
+    if (d.shared < 0 || bytes == 0 || ::fstat(d.shared, &st) != 0 || st.st_size < 0)
+        return nullptr;
+    const uint64_t size = uint64_t(st.st_size);
+    if (offset > size || bytes > size - offset)
+        return nullptr;
+    const uint64_t end = offset + bytes;
+    if (end > d.viewBytes) {
+        if (d.view)
+            ::munmap(const_cast<uint8_t *>(d.view), d.viewBytes);
+        d.view = nullptr;
+        d.viewBytes = 0;
+        void *p = ::mmap(nullptr, size_t(end), PROT_READ, MAP_SHARED, d.shared, 0);
+        if (p == MAP_FAILED)
+            return nullptr;
+        d.view = static_cast<const uint8_t *>(p);
+        d.viewBytes = size_t(end);
+    }
+    return d.view + offset;
+}
+
+// The pixels out of the shared block into the bitmap: a few threads of their own share a large
+// copy (the loader's threads may be the pool's, so the pool is not waited on here).
+void copyPixels(uint8_t *to, const uint8_t *from, uint64_t bytes)
+{
+    const unsigned threads =
+        bytes < kParallelCopyBytes ? 1u : std::max(1u, std::min(kMaxCopyThreads, std::thread::hardware_concurrency()));
+    const uint64_t piece = (bytes / threads + 4095) & ~uint64_t(4095);
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < threads; ++i) {
+        const uint64_t begin = std::min(bytes, piece * i);
+        const uint64_t end = std::min(bytes, begin + piece);
+        if (end > begin)
+            helpers.emplace_back([=] { std::memcpy(to + begin, from + begin, size_t(end - begin)); });
+    }
+    std::memcpy(to, from, size_t(std::min(bytes, piece)));
+    for (std::thread &t : helpers)
+        t.join();
 }
 
 // Decoders that answered every file they were asked for, waiting for the next one. Loader threads
@@ -231,6 +305,8 @@ bool spawnDecoder(const QByteArray &program8, SDecoder *out)
         return false;
     CFd requestWrite(highFd(sockFds[0]));
     CFd requestRead(highFd(sockFds[1]));
+    // Without a shared block the pixels come through the pipe.
+    CFd shared(sharedPixelBlock());
     if (replyRead.get() < 0 || replyWrite.get() < 0 || requestWrite.get() < 0 || requestRead.get() < 0)
         return false;
     // The pixels follow the reply through the pipe: a larger pipe means fewer wake-ups.
@@ -243,6 +319,8 @@ bool spawnDecoder(const QByteArray &program8, SDecoder *out)
     posix_spawn_file_actions_adddup2(&actions, requestRead.get(), 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, replyWrite.get(), kReplyFd);
+    if (shared.get() >= 0)
+        posix_spawn_file_actions_adddup2(&actions, shared.get(), kSharedFd);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t none, defaults;
@@ -261,6 +339,7 @@ bool spawnDecoder(const QByteArray &program8, SDecoder *out)
     out->pid = pid;
     out->request = requestWrite.release();
     out->reply = replyRead.release();
+    out->shared = shared.release();
     out->program = program8;
     return true;
 }
@@ -381,9 +460,20 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
             if (r == ERead::Complete && !(ParseDecodedHeader(reply.data(), reply.size(), &header) &&
                                           (bitmap = RebuildDecodedBitmap(header)) != nullptr))
                 bad = true;
-            if (bitmap && header.PixelBytes()) {
+            uint64_t place = kPixelsInPipe;
+            if (bitmap && r == ERead::Complete)
+                r = readExact(decoder.reply, reinterpret_cast<uint8_t *>(&place), sizeof place, deadline);
+            if (bitmap && r == ERead::Complete && header.PixelBytes()) {
                 adviseHugePages(FreeImage_GetBits(bitmap), header.PixelBytes());
-                r = readExact(decoder.reply, FreeImage_GetBits(bitmap), header.PixelBytes(), deadline);
+                if (place == kPixelsInPipe) {
+                    r = readExact(decoder.reply, FreeImage_GetBits(bitmap), header.PixelBytes(), deadline);
+                } else if (const uint8_t *pixels = sharedPixels(decoder, place, header.PixelBytes())) {
+                    copyPixels(FreeImage_GetBits(bitmap), pixels, header.PixelBytes());
+                } else {
+                    bad = true;
+                }
+            } else if (bitmap && r == ERead::Complete && place != kPixelsInPipe) {
+                bad = true;
             }
         }
     }

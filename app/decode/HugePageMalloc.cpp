@@ -14,6 +14,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include "SharedPixels.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MP_DECODER_OWN_MALLOC 0
@@ -81,11 +84,58 @@ void track(void *base, size_t total)
     // Untracked: glibc's free unmaps it as one of its own.
 }
 
+// The block shared with the caller: a memfd both processes map, so the caller takes the pixels
+// without a pipe between. One large block at a time lives there (the picture, as a rule); it is
+// kept mapped when freed, so the next picture finds its pages warm.
+int g_SharedFd = -1;
+SBlock g_Shared{nullptr, 0};
+bool g_SharedInUse = false;
+
+void *sharedBlock(size_t total)
+{
+    const SLock lock;
+    if (g_SharedFd < 0 || g_SharedInUse)
+        return nullptr;
+    if (g_Shared.total < total) {
+        // Grows only: the caller seals the file against shrinking, so what it maps stays there.
+        if (::ftruncate(g_SharedFd, off_t(total)) != 0)
+            return nullptr;
+        void *base = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED, g_SharedFd, 0);
+        if (base == MAP_FAILED)
+            return nullptr;
+        if (g_Shared.base)
+            ::munmap(g_Shared.base, g_Shared.total);
+        g_Shared = {base, total};
+    }
+    g_SharedInUse = true;
+    return label(g_Shared.base, g_Shared.total);
+}
+
+// True when p is the shared block's user pointer; marks it free (it stays mapped).
+bool releaseShared(void *p)
+{
+    const SLock lock;
+    if (!g_SharedInUse || static_cast<char *>(p) - kChunkHeader != g_Shared.base)
+        return false;
+    g_SharedInUse = false;
+    return true;
+}
+
+size_t sharedBytes(void *p)
+{
+    const SLock lock;
+    return g_SharedInUse && static_cast<char *>(p) - kChunkHeader == g_Shared.base ? g_Shared.total : 0;
+}
+
 void *largeBlock(size_t bytes, bool *fresh)
 {
     if (bytes > SIZE_MAX / 2)
         return nullptr;
     const size_t total = (bytes + kChunkHeader + kPage - 1) & ~(kPage - 1);
+    if (void *p = sharedBlock(total)) {
+        *fresh = false;
+        return p;
+    }
     {
         const SLock lock;
         if (g_Kept.base && g_Kept.total >= total && g_Kept.total / 2 <= total) {
@@ -152,7 +202,7 @@ extern "C" void *calloc(size_t count, size_t size)
 
 extern "C" void free(void *p)
 {
-    if (!p)
+    if (!p || releaseShared(p))
         return;
     const SBlock b = untrack(p);
     if (!b.base) {
@@ -176,8 +226,8 @@ extern "C" void *realloc(void *p, size_t bytes)
     if (!p)
         return malloc(bytes);
     void *base = static_cast<char *>(p) - kChunkHeader;
-    size_t total = 0;
-    {
+    size_t total = sharedBytes(p);
+    if (!total) {
         const SLock lock;
         for (const SBlock &b : g_Live)
             if (b.base == base)
@@ -196,5 +246,29 @@ extern "C" void *realloc(void *p, size_t bytes)
     free(p);
     return q;
 }
+
+void DecoderShareLargeBlocks(int fd)
+{
+    const SLock lock;
+    g_SharedFd = fd;
+}
+
+bool DecoderSharedOffset(const void *p, size_t bytes, uint64_t *offset)
+{
+    const SLock lock;
+    const auto *base = static_cast<const char *>(g_Shared.base);
+    const auto *at = static_cast<const char *>(p);
+    if (!g_SharedInUse || !base || at < base || size_t(at - base) > g_Shared.total ||
+        bytes > g_Shared.total - size_t(at - base))
+        return false;
+    *offset = uint64_t(at - base);
+    return true;
+}
+
+#else
+
+// Sanitizer builds keep the sanitizer's allocator: pixels go through the pipe.
+void DecoderShareLargeBlocks(int) {}
+bool DecoderSharedOffset(const void *, size_t, uint64_t *) { return false; }
 
 #endif

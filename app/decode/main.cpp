@@ -1,12 +1,15 @@
 // tavrel-decode <format> <flags> <path>: reads one image file out of the program's process.
 // tavrel-decode --serve: reads one file after another, each asked for on fd 0 (length, format,
 // flags, path), so a loader run pays for one start only.
-// The reply goes to fd 3: its length, the header (palette, profile, tags), then the pixels.
+// The reply goes to fd 3: its length, the header (palette, profile, tags), where the pixels lie
+// (an offset into the memfd the caller handed over at fd 4, or all ones), then the pixels when
+// they lie nowhere shared.
 // Exit code 0 with a reply: read; anything else (including a crash or a kill): unreadable. A
 // serving decoder ends on the first file it cannot read: it is never asked again after a failure.
 
 #include "decode/DecodeImage.h"
 #include "decode/DecodedBitmap.h"
+#include "SharedPixels.h"
 
 #include <FreeImage.h>
 #include <cerrno>
@@ -21,6 +24,12 @@
 namespace {
 
 constexpr int kReplyFd = 3;
+constexpr int kSharedFd = 4;
+constexpr uint64_t kPixelsInPipe = ~uint64_t(0);
+
+// The last file's bitmap: its pixels may be what the caller is copying out of the shared block,
+// so it is freed only when the next request arrives.
+FIBITMAP *g_Previous = nullptr;
 
 bool writeAll(int fd, const uint8_t *p, uint64_t n)
 {
@@ -75,31 +84,47 @@ bool decodeAndReply(const char *path, int format, int flags)
     FIBITMAP *bitmap = DecodeImageFile(path, format, flags);
     if (!bitmap)
         return false;
+    g_Previous = bitmap;
     const std::vector<uint8_t> header = EncodeDecodedHeader(bitmap);
     if (header.size() > kMaxDecodedHeaderBytes)
         return false;
     // FreeImage keeps the rows in one block, bottom row first, pitch bytes apart.
     const uint64_t pixelBytes = FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
     const uint64_t headerBytes = header.size();
+    uint64_t place = kPixelsInPipe;
+    if (pixelBytes == 0 || !DecoderSharedOffset(FreeImage_GetBits(bitmap), size_t(pixelBytes), &place))
+        place = kPixelsInPipe;
     if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
-        !writeAll(kReplyFd, header.data(), header.size()))
+        !writeAll(kReplyFd, header.data(), header.size()) ||
+        !writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&place), sizeof place))
         return false;
-    if (pixelBytes && !spliceAll(kReplyFd, FreeImage_GetBits(bitmap), pixelBytes))
+    if (place == kPixelsInPipe && pixelBytes && !spliceAll(kReplyFd, FreeImage_GetBits(bitmap), pixelBytes))
         return false;
-    // The spliced pages stay the pipe's until the caller has read them; it asks for the next file
-    // only after that, so freeing (and reusing) the block here cannot change what it reads.
-    FreeImage_Unload(bitmap);
     return true;
+}
+
+// The caller's memfd at fd 4, sealed against shrinking (so what it maps cannot vanish under it);
+// any other fd there is left alone.
+void shareWithCaller()
+{
+    const int seals = ::fcntl(kSharedFd, F_GET_SEALS);
+    if (seals >= 0 && (seals & F_SEAL_SHRINK))
+        DecoderShareLargeBlocks(kSharedFd);
 }
 
 // Requests on fd 0: u32 length of the rest, i32 format, i32 flags, the path's bytes.
 int serve()
 {
+    shareWithCaller();
     std::vector<char> path;
     for (;;) {
         uint32_t length = 0;
         if (!readAll(0, reinterpret_cast<uint8_t *>(&length), sizeof length))
             _exit(0); // the caller closed: no more files
+        // The caller is done with the last reply's pixels (spliced or shared).
+        if (g_Previous)
+            FreeImage_Unload(g_Previous);
+        g_Previous = nullptr;
         if (length < 8 || length > (1u << 20))
             _exit(2);
         std::vector<uint8_t> request(length);
