@@ -58,14 +58,12 @@ void HDRMainWindow::presetCombineClicked() { m_RecordedCalls << QStringLiteral("
 void HDRMainWindow::infoDockClosed() { m_RecordedCalls << QStringLiteral("infoDockClosed"); }
 void HDRMainWindow::OnCompareWindowClosed() { m_RecordedCalls << QStringLiteral("OnCompareWindowClosed"); }
 void HDRMainWindow::OnTimelineWindowClosed() { m_RecordedCalls << QStringLiteral("OnTimelineWindowClosed"); }
-void HDRMainWindow::saveVideo() { m_RecordedCalls << QStringLiteral("saveVideo"); }
 void HDRMainWindow::showLimitsClicked() { m_RecordedCalls << QStringLiteral("showLimitsClicked"); }
 void HDRMainWindow::getDownloadedVersionText() { m_RecordedCalls << QStringLiteral("getDownloadedVersionText"); }
 void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral("getDownloadedStatText"); }
 
 // ---- Slots of the commands ----
 
-void HDRMainWindow::loadVideo() { m_RecordedCalls << QStringLiteral("loadVideo"); }
 void HDRMainWindow::exposureSeriesBrowse() { m_RecordedCalls << QStringLiteral("exposureSeriesBrowse"); }
 void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
 void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }

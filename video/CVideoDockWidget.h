@@ -4,6 +4,8 @@
 #include <QtWidgets/QDockWidget>
 #include "document/Project.h"
 #include <QtCore/QStringList>
+#include "video/CMovieHandling.h"
+#include <QtCore/QSize>
 
 class CMovieHandling;
 
@@ -20,4 +22,13 @@ public:
 
 signals:
     void SigSave();
+
+    // --- temporary stand-ins: wt-49-road ---
+public:
+    void Reset();
+    void Update();
+    void ReleaseSaveButton();
+    CMovieHandling::SSrcDesc m_SrcDesc;
+    CMovieHandling::SDstDesc m_DstDesc;
+    QSize m_VideoSize{-2, -2};
 };
