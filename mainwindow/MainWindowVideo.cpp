@@ -193,6 +193,7 @@ void HDRMainWindow::saveVideo() { saveVideo(QString()); }
 
 void HDRMainWindow::saveVideo(const QString &requestedPath)
 {
+    m_RecordedCalls << QStringLiteral("saveVideo");
     if (!m_bVideoIsLoaded || !m_pVideoDock || !m_pMovieHandling)
         return;
     // A failed load leaves the flag set without a document: there is nothing to run frames through.
