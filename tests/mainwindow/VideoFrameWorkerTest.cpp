@@ -301,4 +301,33 @@ TEST_F(VideoWorkerTest, SeriesStageRefreshEveryThousandFramesOrThreeSeconds)
     EXPECT_EQ(run(7, 1000.0), (std::vector<int>{4, 7}));
 }
 
+// In the post-processing stage the stack's preview refreshes on frame 0, then once the counter is
+// more than 1000 above the last refresh: 1001, 2002.
+TEST_F(VideoWorkerTest, PostProcessingStageRefreshEveryThousandAndOneFrames)
+{
+    makeSeries(8, 6);
+    setHDRStage(false);
+    const bool realtime = COptions::instance()->m_bRealtimeMode;
+    COptions::instance()->m_bRealtimeMode = true;
+    CPostProcessing stack;
+    window->postProcessingDock()->applyPostProcessing(&stack);
+    window->m_pCurrentPostProcessing = &stack;
+    Platform::SetClockOverride(&fakeClock);
+    g_FakeTicks = 0.0;
+    window->m_dVideoTimeAtLastRefresh = MP_GetTime();
+    std::vector<int> refreshes;
+    for (int i = 0; i < 2003; ++i) {
+        const int before = window->m_iVideoFrameAtLastRefresh;
+        const int counter = window->m_iVideoFrame;
+        window->processVideoFramePixels(nullptr, 0, 0, nullptr, 0, 0);
+        if (window->m_iVideoFrameAtLastRefresh != before)
+            refreshes.push_back(counter);
+        g_FakeTicks += 1.0e6;
+    }
+    EXPECT_EQ(refreshes, (std::vector<int>{0, 1001, 2002}));
+    window->postProcessingDock()->applyPostProcessing(nullptr);
+    window->m_pCurrentPostProcessing = nullptr;
+    COptions::instance()->m_bRealtimeMode = realtime;
+}
+
 } // namespace

@@ -232,4 +232,19 @@ TEST_F(VideoRoadTest, SavingWithoutASeriesRunsNoJob)
     EXPECT_FALSE(events.contains("1201_VideoProcessed"));
 }
 
+// The two dock slots are reached only through the meta-object.
+TEST_F(VideoRoadTest, DockSlotsThroughTheMetaObject)
+{
+    CVideoDockWidget *dock = window->m_pVideoDock;
+    window->addDockWidget(Qt::TopDockWidgetArea, dock);
+    dock->setFloating(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "ResetVideoDock"));
+    EXPECT_FALSE(dock->isFloating());
+    EXPECT_EQ(window->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    for (const bool visible : {true, false}) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(window, "ShowVideoDock", Q_ARG(bool, visible)));
+        EXPECT_EQ(dock->isVisibleTo(window), visible);
+    }
+}
+
 } // namespace
