@@ -366,7 +366,8 @@ void HDRMainWindow::processVideoFramePixels(const uint8_t *frame, int fw, int fh
     MP_UI_SetVideoFrameIndex(m_iVideoFrame);
 
     if (frame && master && fw > 0 && fh > 0) {
-        const CMovieHandling::SDstDesc &dst = m_pVideoDock->m_DstDesc;
+        const CMovieHandling::SDstDesc defaults;
+        const CMovieHandling::SDstDesc &dst = m_pVideoDock ? m_pVideoDock->m_DstDesc : defaults;
         const int artefact = int(dst.m_eArtefact);
         const bool mirror = artefact <= 0 && dst.m_bFlipX;
         const bool flip = artefact <= 0 && dst.m_bFlipY;
