@@ -4,6 +4,7 @@
 
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
+#include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "tests/common/AnswerScript.h"
 #include "tests/mainwindow/SharedWindowTest.h"
@@ -14,6 +15,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
 
 #include <vector>
@@ -229,6 +231,34 @@ TEST_F(VideoRoadTest, SavingWithoutASeriesRunsNoJob)
     window->saveVideo(dst);
     window->m_pExposureSeries = series;
     EXPECT_FALSE(QFileInfo::exists(dst));
+    EXPECT_FALSE(events.contains("1201_VideoProcessed"));
+}
+
+// The save dialog starts in the remembered folder, proposes "Mein Video" with the codec's
+// extension, and a cancel runs no job.
+TEST_F(VideoRoadTest, SaveDialogStartsInTheRememberedFolder)
+{
+    const QString src = clip("clip.mp4");
+    load(src);
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    QDir().mkpath(at("remembered"));
+    window->saveLastSaveFormatValue(at("remembered"), "lastDialogPath", false);
+    QString folder, filter;
+    QStringList files;
+    GUI::SetModalHandler([&](QDialog &d) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(&d)) {
+            folder = dialog->directory().absolutePath();
+            files = dialog->selectedFiles();
+            filter = dialog->nameFilters().join(";;");
+        }
+        d.reject();
+    });
+    window->saveVideo(QString());
+    GUI::SetModalHandler(nullptr);
+    EXPECT_EQ(folder, at("remembered"));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QFileInfo(files.first()).fileName(), "Mein Video");
+    EXPECT_EQ(filter, "*.mp4");
     EXPECT_FALSE(events.contains("1201_VideoProcessed"));
 }
 
