@@ -259,7 +259,7 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     // 40. Video dock.
     m_pVideoDock = new CVideoDockWidget(tr("Videoeinstellungen"), this, m_pMovieHandling);
     m_pVideoDock->setObjectName(QStringLiteral("video_window"));
-    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, &HDRMainWindow::saveVideo);
+    connect(m_pVideoDock, &CVideoDockWidget::SigSave, this, qOverload<>(&HDRMainWindow::saveVideo));
     m_pVideoDock->setFloating(false);
     addDockWidget(Qt::BottomDockWidgetArea, m_pVideoDock);
     m_pVideoDock->setVisible(false);

@@ -769,6 +769,32 @@ private:
     void returnFromExport(bool leftPreview);
     QString askSeriesExportPath(const QString &caption, const QString &filters);
     // ---- end of synthetic series ----
+    // ---- Video road: opening a video, saving it through the stack, the per-frame worker ----
+public slots:
+    void loadVideo(const QString &path, bool forceNew = true);
+    void saveVideo(const QString &path);
+public:
+    void ProcessVideo(const QString &dstPath);
+    void processVideoFrame(Helper::CRGB24Buffer &src, Helper::CRGB24Buffer &dst) override;
+    // Packed RGB24 in and out; either side may be null and is then skipped.
+    void processVideoFramePixels(const uint8_t *frame, int frameWidth, int frameHeight, uint8_t *out,
+                                 int outWidth, int outHeight);
+    void storeVideoRingFrame(const uint16_t *image, int width, int height);
+    void saveLastVideoFileFilter(const QString &filter);
+    QString loadLastVideoFileFilter() const;
+    // The usage-event id of a video path's container ending; empty when none matches.
+    static QString videoContainerEventId(const QString &path);
+    // Frame ring of the running job: one set for the program, freed when the job ends.
+    static inline uint16_t *s_pVideoRing[1000] = {};
+    static inline int s_iVideoRingLength = 1;
+    static inline int s_iVideoRingIndex = 0;
+    // One out-of-memory line per job for the buffers that may fail quietly.
+    static inline bool s_bVideoMemoryLogged = false;
+    static void freeVideoRing();
+private slots:
+    void ResetVideoDock();
+    void ShowVideoDock(bool visible);
+    // ---- end of video road ----
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

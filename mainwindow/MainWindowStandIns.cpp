@@ -33,13 +33,11 @@ void HDRMainWindow::AddonLoadAllInformation()
 
 // ---- Slots of signals connected during construction ----
 
-void HDRMainWindow::saveVideo() { m_RecordedCalls << QStringLiteral("saveVideo"); }
 void HDRMainWindow::getDownloadedVersionText() { m_RecordedCalls << QStringLiteral("getDownloadedVersionText"); }
 void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral("getDownloadedStatText"); }
 
 // ---- Slots of the commands ----
 
-void HDRMainWindow::loadVideo() { m_RecordedCalls << QStringLiteral("loadVideo"); }
 void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
 void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }
 void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }

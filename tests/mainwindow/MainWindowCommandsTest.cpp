@@ -68,7 +68,7 @@ const std::vector<SActionRow> &actionTable()
         ROW(saveProjectAct, "saveProject", "Projekt speichern", false, false, false, true, "saveProject"),
         ROW(saveProjectAsAct, "saveProjectAs", "Projekt speichern unter...", false, false, false, true,
             "saveProjectAs"),
-        ROW(loadVideoAct, "loadVideo", "Video einladen...", false, false, true, true, "loadVideo"),
+        ROW(loadVideoAct, "loadVideo", "Video einladen...", false, false, true, true, "dialog:Video laden"),
         ROW(exposureSeriesBrowseAct, "batchbrowser", "Bilddaten-Browser...", false, false, true, true,
             "exposureSeriesBrowse"),
         ROW(saveResultImageAct, "saveResultImage", "Ergebnisbild speichern...", false, false, false, true,
