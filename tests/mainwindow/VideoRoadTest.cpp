@@ -211,13 +211,16 @@ TEST_F(VideoRoadTest, DestinationThatWouldBeTheSourceIsRenamed)
     for (const QString &chosen : {at("clip.avi"), at("clip")}) {
         SCOPED_TRACE(chosen.toStdString());
         window->m_pVideoDock->m_DstDesc.m_eCodec = CMovieHandling::SDstDesc::eCODEC0;
+        // The dock's refresh after the job may clear the stored destination: find the new file.
+        const QFileInfo source(src);
+        const QStringList before = source.dir().entryList({"*.mp4"}, QDir::Files);
         AnswerScript answers;
         window->saveVideo(chosen);
         EXPECT_EQ(digest(src), original);
-        const QString written = window->m_pMovieHandling->DstFilePath(
-            CMovieHandling::SJob(src, window->m_pVideoDock->m_DstDesc));
-        EXPECT_NE(QFileInfo(written).canonicalFilePath(), QFileInfo(src).canonicalFilePath());
-        EXPECT_TRUE(QFileInfo::exists(written)) << written.toStdString();
+        QStringList added = source.dir().entryList({"*.mp4"}, QDir::Files);
+        for (const QString &name : before)
+            added.removeAll(name);
+        EXPECT_EQ(added.size(), 1) << added.join(", ").toStdString();
     }
 }
 
