@@ -267,6 +267,8 @@ public:
     // The mask has no effect: every group is expanded on every call.
     using IShellServices::expandStyleSheet;
     QString expandStyleSheet(const QString &styleSheet, int mask) const override;
+    // The themed question box with buttons of the given least size, before expansion.
+    static QString messageBoxSheet(int buttonWidth, int buttonHeight);
     // The colour and radius groups selected by mask, for the base colour given.
     static QString expandStyleColors(QString text, int red, int green, int blue, bool rounded, int mask);
     // Six lower-case hex digits of the channels times factor (single precision), clamped.

@@ -18,8 +18,6 @@
 namespace {
 constexpr int kStepCrop = 24;
 
-bool ticked(const QGroupBox *box) { return box && box->isChecked(); }
-bool ticked(const QCheckBox *box) { return box && box->isChecked(); }
 } // namespace
 
 void HDRMainWindow::syntheticExposure(CExposure *exposure)
@@ -28,23 +26,9 @@ void HDRMainWindow::syntheticExposure(CExposure *exposure)
         const int countBefore = m_pExposureSeries->GetExposureCount();
         // A synthetic exposure with a file becomes real again and is processed like a new load.
         const bool reload = exposure && exposure->m_bSynthetic && !exposure->GetFileName().isEmpty();
-        int steps = 1;
-        int delay = getProgressDelay();
-        if (reload) {
-            const HDRRAWDevelopmentWindow *raw = m_pRAWDevelopmentWindow;
-            steps = 2;
-            if (raw) {
-                if (ticked(raw->m_pAlignmentGroupBox) &&
-                    (ticked(raw->m_pAlignmentDisplacementCheckBox) || ticked(raw->m_pAlignmentDetailCheckBox) ||
-                     ticked(raw->m_pAlignmentMicroDetailsCheckBox)))
-                    ++steps;
-                if (ticked(raw->m_pOptimizeGroupBox))
-                    ++steps;
-                if (ticked(raw->m_pDeGhostGroupBox))
-                    ++steps;
-            }
-            delay = 0;
-        }
+        // A reload runs the import's automatic steps: the load's steps without the reading pass.
+        const int steps = reload ? loadProgressStepCount() - 1 : 1;
+        const int delay = reload ? 0 : getProgressDelay();
         {
             HDRProgressThread progress(steps, delay);
             m_pExposureSeries->SetSyntheticExposure(exposure, -1.0f, true, true);

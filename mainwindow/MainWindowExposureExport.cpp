@@ -53,15 +53,6 @@ const SRange kRanges[4] = {
     {"(-6 .. 0 EV .. +6)", 6.0, 0.12, 0.2, 0.8},
 };
 
-const char kQuestionTemplate[] =
-    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-    "min-width:%1px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-    "1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: "
-    "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
-    "0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid "
-    "#STYLE_MAINCOLOR+3; }";
-
 QString seriesText(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
 
 // The first ending of a dialog filter such as "TIFF 16-Bit (*.tiff)", with its dot.
@@ -196,7 +187,7 @@ void HDRMainWindow::createExposureSeries(QString path)
         for (const QString &text : buttons)
             added << box.addButton(text, QMessageBox::ActionRole);
         redButtonStyleSheet(box.addButton(seriesText("Abbrechen"), QMessageBox::RejectRole));
-        box.setStyleSheet(expandStyleSheet(QString::fromLatin1(kQuestionTemplate).arg(minWidth)));
+        box.setStyleSheet(expandStyleSheet(messageBoxSheet(minWidth, 30)));
         box.move(mapToGlobal(rect().center()) - offset);
         GUI::ExecModal(box);
         return int(added.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));

@@ -44,15 +44,6 @@ namespace {
 
 const QString kProjectExtension = QStringLiteral(".tavrelProject");
 
-const char *const kSaveQuestionSheet =
-    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-    "min-width:%1px; min-height: %2px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-    "1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: "
-    "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
-    "0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid "
-    "#STYLE_MAINCOLOR+3; }";
-
 // Verbose timing of the reset steps.
 struct ResetLog {
     bool verbose = MP_UI_GetVerbose() != 0;
@@ -397,7 +388,7 @@ int HDRMainWindow::askSaveProject()
     box.setText(tr("Warnung"));
     box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
     const bool large = MP_UI_GetScreenWidth() >= 3840;
-    box.setStyleSheet(expandStyleSheet(QString::fromLatin1(kSaveQuestionSheet).arg(large ? 115 : 85).arg(large ? 30 : 20), 0xFFFF));
+    box.setStyleSheet(expandStyleSheet(messageBoxSheet(large ? 115 : 85, large ? 30 : 20), 0xFFFF));
     GUI::ExecModal(box);
     const int answer = box.clickedButton() == yes ? 1 : (box.clickedButton() == cancel ? -1 : 0);
     if (answer == 1) {

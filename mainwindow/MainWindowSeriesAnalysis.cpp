@@ -35,20 +35,6 @@ constexpr double kCountingSharpness = 0.001;
 constexpr int kAnalysisStep = 37;
 constexpr int kRemovalStep = 38;
 
-const char kBoxTemplate[] =
-    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-    "min-width:%1px; min-height: %2px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-    "1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; color: "
-    "#STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
-    "0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px solid "
-    "#STYLE_MAINCOLOR+3; }";
-
-QString boxStyle(int width, int height)
-{
-    return QString::fromLatin1(kBoxTemplate).arg(width).arg(height);
-}
-
 QString seriesText(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
 
 const char kDashLine[] = "------------------------------------ \r\n";
@@ -440,7 +426,7 @@ void HDRMainWindow::analyseExposureSeries()
         box.addButton(seriesText("Belichtungsreihenanalyse: Schließen"), QMessageBox::RejectRole);
     redButtonStyleSheet(closeButton);
     const int buttonWidth = (lumCount && sharpCount) ? 230 : (!lumCount && !sharpCount ? 500 : 310);
-    box.setStyleSheet(expandStyleSheet(boxStyle(buttonWidth, 32)));
+    box.setStyleSheet(expandStyleSheet(messageBoxSheet(buttonWidth, 32)));
     GUI::ExecModal(box);
 
     QAbstractButton *clicked = box.clickedButton();
@@ -510,7 +496,7 @@ void HDRMainWindow::removeUnusedImages()
     QPushButton *byWeight = methodBox.addButton(seriesText("Gewichtsbasiert"), QMessageBox::ActionRole);
     QPushButton *byContent = methodBox.addButton(seriesText("Inhaltsbasiert"), QMessageBox::ActionRole);
     redButtonStyleSheet(methodBox.addButton(seriesText("Abbrechen"), QMessageBox::RejectRole));
-    methodBox.setStyleSheet(expandStyleSheet(boxStyle(250, 24)));
+    methodBox.setStyleSheet(expandStyleSheet(messageBoxSheet(250, 24)));
     GUI::ExecModal(methodBox);
     const bool contentBased = methodBox.clickedButton() == byContent;
     if (!contentBased && methodBox.clickedButton() != byWeight)
@@ -580,7 +566,7 @@ void HDRMainWindow::removeUnusedImages()
     }
     QPushButton *removeButton = removeBox.addButton(seriesText("Entfernen"), QMessageBox::ActionRole);
     redButtonStyleSheet(removeBox.addButton(seriesText("Abbrechen"), QMessageBox::RejectRole));
-    removeBox.setStyleSheet(expandStyleSheet(boxStyle(250, 24)));
+    removeBox.setStyleSheet(expandStyleSheet(messageBoxSheet(250, 24)));
     GUI::ExecModal(removeBox);
     if (removeBox.clickedButton() != removeButton || m_pExposureSeries != series)
         return;
@@ -616,7 +602,7 @@ void HDRMainWindow::removeUnusedImages()
     reloadBox.setInformativeText(seriesText("Wollen Sie die reduzierte Bildsequenz erneut einladen?"));
     QPushButton *reloadButton = reloadBox.addButton(seriesText("Neu Laden"), QMessageBox::ActionRole);
     redButtonStyleSheet(reloadBox.addButton(seriesText("Nicht neu laden"), QMessageBox::RejectRole));
-    reloadBox.setStyleSheet(expandStyleSheet(boxStyle(250, 24)));
+    reloadBox.setStyleSheet(expandStyleSheet(messageBoxSheet(250, 24)));
     GUI::ExecModal(reloadBox);
     if (reloadBox.clickedButton() != reloadButton)
         return;

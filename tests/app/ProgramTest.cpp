@@ -6,6 +6,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -219,6 +220,37 @@ TEST_F(Program, SecondStartHandsItsCommandLineOverAndEnds)
     EXPECT_LT(firstOut.indexOf("Message received: a.tif\n"), firstOut.indexOf("Message received: b.tif\n"));
     first.kill();
     first.waitForFinished();
+}
+
+// The program opens the path it is started with, and the path a second start hands over.
+TEST_F(Program, StartPathLoadsAndASecondStartHandsItsPathOver)
+{
+    env.insert(QStringLiteral("TAVREL_TEST_LOG_TITLE"), QStringLiteral("1"));
+    QDir().mkpath(home.filePath(QStringLiteral("Bilder")));
+    const auto picture = [this](const QString &name) {
+        const QString path = home.filePath(QStringLiteral("Bilder/") + name);
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(40, 80, 120));
+        EXPECT_TRUE(image.save(path, "JPG"));
+        return path;
+    };
+    const QString first = picture(QStringLiteral("Erstes Bild.jpg"));
+    const QString second = picture(QStringLiteral("zweites.jpg"));
+
+    QProcess program;
+    start(program, {first});
+    QByteArray out;
+    ASSERT_TRUE(waitForOutput(program, out, "Startup-Time: ")) << out.toStdString();
+    ASSERT_TRUE(waitForOutput(program, out, " - " + first.toUtf8() + "\n")) << out.toStdString();
+
+    QProcess other;
+    start(other, {second});
+    EXPECT_TRUE(other.waitForFinished(120000));
+    EXPECT_EQ(other.exitCode(), 0);
+    EXPECT_TRUE(waitForOutput(program, out, "Window title: ")) << out.toStdString();
+    EXPECT_TRUE(waitForOutput(program, out, " - " + second.toUtf8() + "\n")) << out.toStdString();
+    program.kill();
+    program.waitForFinished();
 }
 
 TEST_F(Program, StartAfterAKilledInstanceBecomesTheFirst)

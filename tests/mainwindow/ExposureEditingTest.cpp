@@ -9,6 +9,7 @@
 #include "mainwindow/HDRImagePreview.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CCropWindow.h"
+#include "tests/document/SeriesFixture.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QPushButton>
@@ -17,25 +18,7 @@
 
 namespace {
 
-CExposure *makeExposure(int w, int h, int seed)
-{
-    auto *e = new CExposure;
-    e->m_strFileName = QStringLiteral("e%1.tif").arg(seed);
-    e->m_strFilePath = QStringLiteral("/nicht/da/") + e->m_strFileName;
-    e->m_iWidth = w;
-    e->m_iHeight = h;
-    e->m_iPreviewWidth = w / 2;
-    e->m_iPreviewHeight = h / 2;
-    e->m_pImage = static_cast<uint16_t *>(std::malloc(size_t(w) * h * 6));
-    for (size_t i = 0; i < size_t(w) * h * 3; ++i)
-        e->m_pImage[i] = uint16_t(i * 97 + seed * 4099);
-    e->m_pPreviewImage = static_cast<uint16_t *>(std::calloc(size_t(w / 2) * (h / 2), 6));
-    e->m_pGhostMap = static_cast<int16_t *>(std::calloc(size_t(w) * h, 2));
-    e->m_pPreviewGhostMap = static_cast<int16_t *>(std::calloc(size_t(w / 2) * (h / 2), 2));
-    e->m_fAvgLuminance = 0.2f * float(seed);
-    e->m_bExifRead = true;
-    return e;
-}
+CExposure *makeExposure(int w, int h, int seed) { return seriestest::MakeExposure(0.2f * float(seed), seed, w, h); }
 
 class ExposureEditingTest : public SharedWindowTest {
 protected:

@@ -7,6 +7,7 @@
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
 #include "tools/SCropData.h"
+#include "tests/document/SeriesFixture.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
@@ -19,27 +20,7 @@ namespace {
 
 uint16_t pattern(int x, int y, int c, int seed) { return uint16_t(x * 997 + y * 131 + c * 7 + seed * 4099); }
 
-CExposure *makeExposure(int w, int h, int seed)
-{
-    auto *e = new CExposure;
-    e->m_strFileName = QStringLiteral("e%1.tif").arg(seed);
-    e->m_strFilePath = QStringLiteral("/nicht/da/") + e->m_strFileName;
-    e->m_iWidth = w;
-    e->m_iHeight = h;
-    e->m_iPreviewWidth = w / 2;
-    e->m_iPreviewHeight = h / 2;
-    e->m_pImage = static_cast<uint16_t *>(std::malloc(size_t(w) * h * 6));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                e->m_pImage[(size_t(y) * w + x) * 3 + c] = pattern(x, y, c, seed);
-    e->m_pPreviewImage = static_cast<uint16_t *>(std::calloc(size_t(w / 2) * (h / 2), 6));
-    e->m_pGhostMap = static_cast<int16_t *>(std::calloc(size_t(w) * h, 2));
-    e->m_pPreviewGhostMap = static_cast<int16_t *>(std::calloc(size_t(w / 2) * (h / 2), 2));
-    e->m_fAvgLuminance = 0.2f * float(seed);
-    e->m_bExifRead = true;
-    return e;
-}
+CExposure *makeExposure(int w, int h, int seed) { return seriestest::MakeExposure(0.2f * float(seed), seed, w, h); }
 
 void fill(CExposureSeries &s, int w, int h)
 {
@@ -201,8 +182,9 @@ TEST_F(GeometryCommandsTest, RotationIsRefusedInFilterModeMirrorAndFlipWork)
     EXPECT_EQ(series.m_Exposures[0]->m_pImage[0], pattern(63, 47, 0, 1));
     EXPECT_EQ(events, (QStringList{QStringLiteral("0412_Mirror"), QStringLiteral("0413_Flip")}));
     EXPECT_EQ(window.m_RecordedCalls.count(QStringLiteral("geometryClicked")), 2);
-    if (window.m_pHDRStatistic)
+    if (window.m_pHDRStatistic) {
         EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iHMirrorClicked")), before + 1);
+    }
 
     // Outside filter mode the turn happens.
     window.m_strPluginType.clear();
