@@ -9,11 +9,15 @@
 #include "tests/common/AnswerScript.h"
 #include "tests/mainwindow/SharedWindowTest.h"
 #include "tests/video/VideoFixture.h"
+#include "video/CTimelineLabel.h"
 #include "video/CVideoDockWidget.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtGui/QResizeEvent>
 #include <QtGui/QAction>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QPushButton>
@@ -169,11 +173,28 @@ TEST_F(VideoRoadTest, SavingRestoresTheDocumentAndSettings)
     MP_UI_SetVideoFrameIndex(7);
     MP_UI_SetProgressBarUpdateDelayTime(123);
 
+    // A resize and a palette change of the timeline while the job runs must leave the job alone.
+    bool disturbed = false;
+    QTimer poke;
+    poke.setInterval(0);
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+        CTimelineLabel *timeline = window->m_pVideoDock->m_pTimeline;
+        if (disturbed || !timeline || !window->m_pMovieHandling->IsBusy())
+            return;
+        QResizeEvent resize(timeline->size() + QSize(40, 0), timeline->size());
+        QCoreApplication::sendEvent(timeline, &resize);
+        QEvent paletteChange(QEvent::PaletteChange);
+        QCoreApplication::sendEvent(timeline, &paletteChange);
+        disturbed = true;
+    });
+    poke.start();
     const QString dst = at("graded.mp4");
     {
         AnswerScript answers;
         window->saveVideo(dst);
     }
+    poke.stop();
+    EXPECT_TRUE(disturbed);
     EXPECT_TRUE(COptions::instance()->m_bPreviewMode);
     EXPECT_TRUE(previewButton->isChecked());
     EXPECT_EQ(MP_UI_GetVerbose(), 1);
