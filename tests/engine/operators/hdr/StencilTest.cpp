@@ -145,6 +145,13 @@ TEST_F(StencilTest, SearchFailures)
     EXPECT_EQ(MP_StencilFindBestMatch(1.f, 1, 0, &tx, &ty, &big, 64, 48, pic.data(), &x, &y), -3);
     EXPECT_LT(x, 0.f);
     EXPECT_LT(y, 0.f);
+    // A target on the far corner with a sub-pixel radius: its only sample lies outside the
+    // picture, so no candidate compares anything and none may win.
+    const float corner = 1.0f, tiny = 0.001f;
+    x = y = 7;
+    EXPECT_EQ(MP_StencilFindBestMatch(1.f, 1, 0, &corner, &corner, &tiny, 64, 48, pic.data(), &x, &y), -3);
+    EXPECT_LT(x, 0.f);
+    EXPECT_LT(y, 0.f);
     // Missing inputs leave the outputs alone.
     x = y = 7;
     EXPECT_EQ(MP_StencilFindBestMatch(1.f, 1, 0, nullptr, &ty, &big, 64, 48, pic.data(), &x, &y), -2);
