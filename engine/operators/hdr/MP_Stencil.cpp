@@ -31,6 +31,7 @@ constexpr float kPi = 3.14159265358979f;
 // One sample point of the ring pattern: its offset, and the target pixel's values there.
 struct SPoint {
     int dx, dy;
+    std::int64_t offset;  // (dy x width + dx) x 3, in channels
     int r, g, b;     // target channels
     int nr, ng, nb;  // target normal components
 };
@@ -84,6 +85,7 @@ void TaskSearch(TaskFuncParams tp)
     int bestX = -1, bestY = -1, bestN = 0;
     for (int y = std::max(R, tp.y0); y + R < H && y < tp.y1; ++y) {
         const std::uint8_t* maskRow = j.mask + At(0, y, W);
+        const std::uint16_t* row = j.picture + 3 * At(0, y, W);
         for (int x = k; x + R < W; x += T) {
             if (x < R || maskRow[x])
                 continue;
@@ -96,8 +98,9 @@ void TaskSearch(TaskFuncParams tp)
                 const int fx = x + pt[0].dx, fy = y + pt[0].dy;
                 if (fx < 0 || fx >= W || fy < 0 || fy >= H)
                     continue;
+                const std::uint16_t* centre = row + 3 * std::size_t(x);
                 for (int i = 0; i < P; ++i) {
-                    const std::uint16_t* c = j.picture + 3 * At(x + pt[i].dx, y + pt[i].dy, W);
+                    const std::uint16_t* c = centre + pt[i].offset;
                     int nr, ng, nb;
                     Normal(c, nr, ng, nb);
                     sum += std::abs(pt[i].r - c[0]) + std::abs(pt[i].g - c[1]) + std::abs(pt[i].b - c[2]) +
@@ -336,6 +339,7 @@ int MP_StencilFindBestMatch(float scale, int count, int index, const float* targ
                 P > 1 ? (s.outerRing * float(P - 1 - i) + s.innerRing * float(i)) / float(P - 1) * Rf : s.outerRing * Rf;
             pt[i].dx = int(rho * sa);
             pt[i].dy = int(rho * ca);
+            pt[i].offset = (std::int64_t(pt[i].dy) * sw + pt[i].dx) * 3;
         }
         const int fx = Tx + pt[0].dx, fy = Ty + pt[0].dy;
         inTarget[ray] = fx >= 0 && fx < sw && fy >= 0 && fy < sh;
