@@ -1,7 +1,7 @@
 #include "docks/HDRHistogramDockWidget.h"
 #include "engine/core/MP_Settings.h"
 
-#include <QtCore/QSignalSpy>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>

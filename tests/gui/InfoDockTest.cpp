@@ -1,7 +1,7 @@
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
 
-#include <QtCore/QSignalSpy>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextBrowser>
@@ -120,11 +120,11 @@ TEST_F(InfoDockTest, ClosingReportsFirst)
 {
     HDRInfoDockWidget dock(QStringLiteral("Informationen"), &window);
     bool visibleWhenReported = false;
-    QObject::connect(&dock, &HDRInfoDockWidget::closeClicked, [&] { visibleWhenReported = dock.isVisible(); });
+    QObject::connect(&dock, &HDRInfoDockWidget::closeClicked, [&] { visibleWhenReported = !dock.isHidden(); });
     QSignalSpy closed(&dock, &HDRInfoDockWidget::closeClicked);
     dock.show();
     dock.close();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(visibleWhenReported);
-    EXPECT_FALSE(dock.isVisible());
+    EXPECT_TRUE(dock.isHidden());
 }
