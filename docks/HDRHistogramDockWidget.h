@@ -1,11 +1,13 @@
 #pragma once
-// The histogram dock of the result picture. Stands in until the window is built; records the calls it gets.
+// The histogram dock: the picture the main window draws and the five switches that choose what it
+// draws. The dock draws nothing itself; it asks the main window through its signals.
 
+#include "gui/ClickLabel.h"
 #include "gui/HDRDockWidget.h"
-#include <QtCore/QStringList>
 #include <QtGui/QPixmap>
 
-class QLabel;
+class QCheckBox;
+class QCloseEvent;
 
 class HDRHistogramDockWidget : public HDRDockWidget {
     Q_OBJECT
@@ -14,16 +16,30 @@ public:
     ~HDRHistogramDockWidget() override;
     QString getInfoText() override;
 
-    QStringList m_RecordedCalls;
+    // Puts the main window's picture into the histogram label.
+    void setPixmap(const QPixmap &pixmap);
 
-    // The five switches in order: luminance, red, green, blue, cumulative (1 on, 0 off).
-    int m_iSwitches[5] = {1, 1, 1, 1, 0};
-    // The picture label; the main window reads its size.
-    QLabel *m_pHistogramLabel = nullptr;
-    void setHistogramPixmap(const QPixmap &pixmap);
+    // The switches in the order the drawing takes them: luminance, red, green, blue, cumulative.
+    QCheckBox *m_pLuminanceCheckBox = nullptr;
+    QCheckBox *m_pRedCheckBox = nullptr;
+    QCheckBox *m_pGreenCheckBox = nullptr;
+    QCheckBox *m_pBlueCheckBox = nullptr;
+    QCheckBox *m_pCumulativeCheckBox = nullptr;
+    // The five switch states as 1 or 0, in the order above.
+    void getSwitches(int switches[5]) const;
+
+    // The picture label; the main window draws at its size.
+    _QLabel *m_pHistogramLabel = nullptr;
 
 signals:
     void updateHistogram();
     void showHistogram();
     void closeClicked();
+
+public slots:
+    void checkBoxToggled();
+    void labelClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 };

@@ -6,6 +6,11 @@
 #include <QtCore/QStringList>
 
 class HDRSlider;
+class QCheckBox;
+class QGroupBox;
+namespace GUI {
+class CComboBox;
+}
 
 class HDROperatorDockWidget : public HDRDockWidget, public IProject {
     Q_OBJECT
@@ -30,4 +35,12 @@ public:
     float m_fOperatorParameters[11][256] = {};
     // The "Kompression" slider, -100..100 %, centred.
     HDRSlider *m_pSigmoidSlider = nullptr;
+    // --- temporary stand-ins: wt-43-info ---
+    QGroupBox *m_pDeGhostGroupBox = nullptr;
+    QCheckBox *m_pDeGhostLocalCheckBox = nullptr;
+    GUI::CComboBox *m_pDeGhostLocalComboBox = nullptr;
+    HDRSlider *m_pDeGhostBlendSlider = nullptr;
+    HDRSlider *m_pDeGhostSlider = nullptr;
+    QCheckBox *m_pDeGhostPanoramaCheckBox = nullptr;
+    // --- end of temporary stand-ins: wt-43-info ---
 };

@@ -1,6 +1,7 @@
 #include "gui/ShellServices.h"
 
 #include "engine/core/MP_Settings.h"
+#include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
 #include "gui/HelperServices.h"
 
@@ -11,6 +12,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <QtGui/QAction>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QShowEvent>
 #include <QtGui/QIcon>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -18,7 +22,9 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
@@ -238,20 +244,89 @@ HDRInfoDockWidget::HDRInfoDockWidget(QWidget *parent) : HDRInfoDockWidget(tr("In
 HDRInfoDockWidget::HDRInfoDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
-    m_pScrollArea->setWidgetResizable(true);
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
     m_pBrowser = new QTextBrowser(m_pContentWidget);
+    m_pBrowser->setReadOnly(true);
+    m_pBrowser->setOpenExternalLinks(true);
+    m_pBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     m_pContentLayout->addWidget(m_pBrowser);
+}
+
+QSize HDRInfoDockWidget::sizeHint() const
+{
+    return QSize(1, 1);
+}
+
+void HDRInfoDockWidget::centreStartPage()
+{
+    for (QScrollBar *bar : {m_pBrowser->horizontalScrollBar(), m_pBrowser->verticalScrollBar()}) {
+        bar->setValue(static_cast<int>(bar->maximum() * 0.5));
+        bar->hide();
+    }
+}
+
+bool HDRInfoDockWidget::applyFixedSizeRules()
+{
+    if (isFloating()) {
+        setMinimumWidth(282);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        auto *window = qobject_cast<QMainWindow *>(parentWidget());
+        const Qt::DockWidgetArea area = window ? window->dockWidgetArea(this) : Qt::LeftDockWidgetArea;
+        if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
+            setMinimumWidth(1);
+            setMaximumWidth(QWIDGETSIZE_MAX);
+            setFixedHeight(188);
+            return false;
+        }
+        setFixedWidth(282);
+    }
+    setMinimumHeight(200);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    return true;
 }
 
 void HDRInfoDockWidget::setFixedSizeMode(bool fixed)
 {
     m_bFixedSizeMode = fixed;
     if (fixed) {
-        setFixedWidth(DockWidth());
+        applyFixedSizeRules();
     } else {
-        setMinimumWidth(0);
-        setMaximumWidth(QWIDGETSIZE_MAX);
+        setMinimumSize(1, 1);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+void HDRInfoDockWidget::resizeEvent(QResizeEvent *event)
+{
+    const int w = event->size().width();
+    const int h = event->size().height();
+    if (m_bIsStartPageDock) {
+        m_pContentWidget->setFixedSize(std::max(0, w - 10), std::max(0, h - 10));
+        m_pBrowser->setFixedSize(m_pContentWidget->width(), m_pContentWidget->height() + 2);
+        centreStartPage();
+    } else {
+        m_pContentWidget->setFixedSize(std::max(0, w - 10), std::max(0, h - 30));
+        m_pBrowser->setFixedSize(std::max(0, m_pContentWidget->width() - 10), m_pContentWidget->height());
+    }
+    HDRDockWidget::resizeEvent(event);
+}
+
+void HDRInfoDockWidget::showEvent(QShowEvent *event)
+{
+    if (m_bIsStartPageDock)
+        centreStartPage();
+    if (m_bFixedSizeMode && isVisible())
+        applyFixedSizeRules();
+    HDRDockWidget::showEvent(event);
+}
+
+void HDRInfoDockWidget::closeEvent(QCloseEvent *event)
+{
+    emit closeClicked();
+    HDRDockWidget::closeEvent(event);
 }
 
 QString HDRInfoDockWidget::getInfoText()
@@ -266,6 +341,7 @@ QString HDRInfoDockWidget::getHtml() const
 
 void HDRInfoDockWidget::setHtml(const QString &html)
 {
+    m_strHtml = html;
     m_pBrowser->setHtml(html);
 }
 
@@ -472,8 +548,22 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
 
     m_pDeGhostGroupBox = group("Geisterbildkorrektur");
     m_pDeGhostLocalCheckBox = check(m_pDeGhostGroupBox, "use local MTB", true);
+    m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
+    m_pDeGhostLocalComboBox->setFixedSize(180, MP_UI_GetScreenWidth() >= 3840 ? 32 : 24);
+    m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
+    m_pDeGhostLocalComboBox->setToolTip(QStringLiteral("<H4><p>") + tr("LocalMTB Method") +
+                                        QStringLiteral("</p></H4><p></p>"));
+    for (const char *item : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
+                             QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")})
+        m_pDeGhostLocalComboBox->addItem(tr(item));
+    m_pDeGhostLocalComboBox->setCurrentIndex(2);
+    m_pDeGhostGroupBox->layout()->addWidget(m_pDeGhostLocalComboBox);
     m_pDeGhostBlendSlider = slider(m_pDeGhostGroupBox, "Intensität", "schwach", "stark", "%", 0, 200, 100);
     m_pDeGhostSlider = slider(m_pDeGhostGroupBox, "Schärfe", "weich", "scharf", "%", 1, 100, 50);
+    m_pDeGhostPanoramaCheckBox = check(m_pDeGhostGroupBox, "panorama checkbox", false);
+    m_pDeGhostPanoramaCheckBox->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip panorama checkbox") +
+                                           QStringLiteral("</p></H4><p></p>"));
+    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
 
     m_pShowAgainCheckBox = new QCheckBox(QStringLiteral("Fenster immer anzeigen"), this);
     layout->addWidget(m_pShowAgainCheckBox);
@@ -530,6 +620,22 @@ void HDRRAWDevelopmentWindow::restoreGroupStates()
     for (std::size_t i = 0; i < groups.size(); ++i)
         if (groups[i])
             groups[i]->setChecked(m_bSavedGroupStates[i]);
+}
+
+void HDRRAWDevelopmentWindow::SetDeGhostValuesFromOperatorDock()
+{
+    if (!g_pShellServices)
+        return;
+    const SDeGhostControls dock = g_pShellServices->getOperatorDockDeGhostControls();
+    if (!dock.group || !dock.local || !dock.method || !dock.blend || !dock.sharpness || !dock.panorama)
+        return;
+    m_pDeGhostGroupBox->setChecked(dock.group->isChecked());
+    m_pDeGhostLocalCheckBox->setChecked(dock.local->isChecked());
+    m_pDeGhostLocalComboBox->setCurrentIndex(dock.method->currentIndex());
+    m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
+    m_pDeGhostBlendSlider->setRelativeValue(dock.blend->relativeValue());
+    m_pDeGhostSlider->setRelativeValue(dock.sharpness->relativeValue());
+    m_pDeGhostPanoramaCheckBox->setChecked(dock.panorama->isChecked());
 }
 
 HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()

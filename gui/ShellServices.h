@@ -38,6 +38,20 @@ class CRGB24Buffer;
 }
 struct SThreadSafePixmap;
 struct SCropData;
+namespace GUI {
+class CComboBox;
+}
+
+// Deghosting controls of the HDR operator dock, which the RAW development window mirrors:
+// group, local check box, local method, intensity and sharpness sliders, panorama check box.
+struct SDeGhostControls {
+    const QGroupBox *group = nullptr;
+    const QCheckBox *local = nullptr;
+    const QComboBox *method = nullptr;
+    const HDRSlider *blend = nullptr;
+    const HDRSlider *sharpness = nullptr;
+    const QCheckBox *panorama = nullptr;
+};
 
 // Application state shared by the documents and windows, and the program's language.
 class COptions {
@@ -302,6 +316,10 @@ public:
     }
     // ---- end of video dock and timeline ---------------------------------------------------------
 
+    // ---- Deghosting of the RAW development window ----
+    // The HDR operator dock's deghosting controls; all null without a dock.
+    virtual SDeGhostControls getOperatorDockDeGhostControls() const { return {}; }
+
 signals:
     void CreatePixmapThreadSafeSignal();
 
@@ -335,21 +353,34 @@ public:
     explicit HDRInfoDockWidget(QWidget *parent = nullptr);
     HDRInfoDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     QString getInfoText() override;
+    // The browser's own HTML form of the current text, which may differ from the text set.
     QString getHtml() const;
     void setHtml(const QString &html);
 
-    // The start-page instance shows the start page instead of context help.
+    // The start page keeps its browser scrolled to the middle and shows no scroll bars.
     bool m_bIsStartPageDock = false;
-    // With false the dock may take any width.
+    void setStartPageMode(bool on) { m_bIsStartPageDock = on; }
+    // On: a fixed width when docked left or right, a fixed height at the top or bottom.
+    // Off: the dock takes any size.
     void setFixedSizeMode(bool fixed);
     bool isFixedSizeMode() const { return m_bFixedSizeMode; }
+    QSize sizeHint() const override;
 
 signals:
     void closeClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void centreStartPage();
+    // The fixed-size rules; false when the dock sits at the top or bottom (no height limits then).
+    bool applyFixedSizeRules();
+    QString m_strHtml;
     QTextBrowser *m_pBrowser = nullptr;
-    bool m_bFixedSizeMode = true;
+    bool m_bFixedSizeMode = false;
 };
 
 class HDROptionsWindow : public QDialog {
@@ -492,6 +523,10 @@ public:
     HDRSlider *m_pDeGhostSlider = nullptr;           // "Schärfe" 1..100
     HDRSlider *m_pDeGhostBlendSlider = nullptr;      // "Intensität" 0..200
     QCheckBox *m_pDeGhostLocalCheckBox = nullptr;    // "use local MTB"
+    GUI::CComboBox *m_pDeGhostLocalComboBox = nullptr; // local method 0..3, default 2 ("Menschen/Tiere")
+    QCheckBox *m_pDeGhostPanoramaCheckBox = nullptr; // "panorama checkbox"
+    // Copies the HDR operator dock's deghosting controls into this window's; nothing without a dock.
+    void SetDeGhostValuesFromOperatorDock();
 
     // ---- What loading a series reads ----
     QCheckBox *m_pShowAgainCheckBox = nullptr;       // "Fenster immer anzeigen"

@@ -798,6 +798,11 @@ private slots:
     void ShowVideoDock(bool visible);
     // ---- end of video road ----
 
+    // ---- Deghosting of the RAW development window ----
+public:
+    SDeGhostControls getOperatorDockDeGhostControls() const override;
+    // ---- end of deghosting of the RAW development window ----
+
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,
                         bool visible, void (HDRMainWindow::*slot)());

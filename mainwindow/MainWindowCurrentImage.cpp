@@ -104,7 +104,8 @@ void HDRMainWindow::updateHistogramView(IExposure *exposure, bool fromResult, in
 {
     if (!m_pHistogramDock)
         return;
-    const int *s = m_pHistogramDock->m_iSwitches;
+    int s[5];
+    m_pHistogramDock->getSwitches(s);
     QPixmap large, small;
     if (exposure) {
         large = exposure->GetHistogramPixmap(width, height, s[0], s[1], s[2], s[3], s[4]);
@@ -115,7 +116,7 @@ void HDRMainWindow::updateHistogramView(IExposure *exposure, bool fromResult, in
     }
     if (!large.isNull()) {
         if (intoDock)
-            m_pHistogramDock->setHistogramPixmap(large);
+            m_pHistogramDock->setPixmap(large);
         else if (m_pImageView)
             m_pImageView->showPixmap(large);
     }

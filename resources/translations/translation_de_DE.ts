@@ -301,4 +301,81 @@
         <translation>Zum Ende</translation>
     </message>
 </context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>kumulativ</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Zeigt die Helligkeitsverteilung des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Zeigt die Verteilung des Rotanteils.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Zeigt die Verteilung des Grünanteils.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Zeigt die Verteilung des Blauanteils.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Zeigt die Verteilungen aufsummiert.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDockWidget</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der Szene für die lokale Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Geisterbildkorrektur für Panoramaaufnahmen</translation>
+    </message>
+</context>
 </TS>

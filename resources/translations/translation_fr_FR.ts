@@ -301,4 +301,81 @@
         <translation>À la fin</translation>
     </message>
 </context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Affiche la répartition de la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Affiche la répartition du canal rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Affiche la répartition du canal vert.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Affiche la répartition du canal bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Affiche les répartitions cumulées.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDockWidget</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Type de scène pour la correction locale des images fantômes</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Correction des images fantômes pour les panoramas</translation>
+    </message>
+</context>
 </TS>

@@ -6,7 +6,10 @@
 #include "postprocessing/PostProcessing.h"
 
 #include <QtGui/QAction>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QCheckBox>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -248,18 +251,21 @@ TEST(CurrentImage, EnlargedHistogramFollowsTheSwitches)
     w.showHistogram();
     w.updateHistogram();
     EXPECT_FALSE(view->fitToScreenState());
-    EXPECT_TRUE(dock->m_RecordedCalls.isEmpty());
+    EXPECT_TRUE(dock->m_pHistogramLabel->pixmap().isNull());
 
     w.m_pExposureSeries = &s.series;
     f.setHDRStage(true);
     w.showHistogram();
     EXPECT_TRUE(view->fitToScreenState());
-    EXPECT_TRUE(dock->m_RecordedCalls.isEmpty());
+    EXPECT_TRUE(dock->m_pHistogramLabel->pixmap().isNull());
     const QSize enlarged = view->imageSize();
 
-    dock->m_iSwitches[4] = 1;
+    {
+        const QSignalBlocker quiet(dock->m_pCumulativeCheckBox);
+        dock->m_pCumulativeCheckBox->setChecked(true);
+    }
     w.updateHistogram();
-    EXPECT_EQ(dock->m_RecordedCalls, QStringList{QStringLiteral("setHistogramPixmap")});
+    EXPECT_FALSE(dock->m_pHistogramLabel->pixmap().isNull());
     EXPECT_TRUE(view->fitToScreenState());
     EXPECT_EQ(view->imageSize(), enlarged);
     EXPECT_FALSE(w.showHistogramAct->icon().isNull());
@@ -269,10 +275,10 @@ TEST(CurrentImage, EnlargedHistogramFollowsTheSwitches)
     EXPECT_EQ(w.m_pExposureSeriesDock->m_RecordedCalls.last(), QStringLiteral("resetLabelHighlights"));
 
     // Post-processing stage without a stack: nothing.
-    dock->m_RecordedCalls.clear();
+    dock->setPixmap(QPixmap());
     f.setHDRStage(false);
     w.updateHistogram();
     w.showHistogram();
-    EXPECT_TRUE(dock->m_RecordedCalls.isEmpty());
+    EXPECT_TRUE(dock->m_pHistogramLabel->pixmap().isNull());
     EXPECT_FALSE(view->fitToScreenState());
 }
