@@ -1,6 +1,7 @@
 // The document commands: new, reset, open, examples, save, save as, the save question and the
 // recovery save of the crash handler.
 #include "mainwindow/HDRMainWindow.h"
+#include "docks/HDROperatorDockWidget.h"
 
 #include "batch/HDRBenchmarkWindow.h"
 #include "dialogs/HDRAboutWindow.h"
@@ -231,6 +232,8 @@ void HDRMainWindow::setImportApplication(const QString &application, const QStri
 {
     m_strHostApplication = application;
     m_strPluginType = pluginType;
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->setImportApplication(application, pluginType);
 }
 
 void HDRMainWindow::openProject(const QString &pathIn)
