@@ -2,6 +2,7 @@
 // recovery save of the crash handler.
 #include "mainwindow/HDRMainWindow.h"
 #include "docks/HDROperatorDockWidget.h"
+#include "gui/HDRSlider.h"
 
 #include "batch/HDRBenchmarkWindow.h"
 #include "dialogs/HDRAboutWindow.h"
@@ -183,7 +184,14 @@ bool HDRMainWindow::resetProject()
         dock->resetRadarPicture();
     }
     log.step("ResetRadar, POI, SelectivePainter");
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->resetPresetToDefault();
     log.step("m_pHDROperatorDock->ResetPreset()");
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->m_pDepthmapSmoothSlider->resetToDefault();
+        m_pHDROperatorDock->m_pDepthmapErodeSlider->resetToDefault();
+        m_pHDROperatorDock->m_pDepthmapInvertButton->setChecked(false);
+    }
     log.step("Reset DepthMap");
     if (m_pExifDock)
         m_pExifDock->resetSections();
