@@ -1,4 +1,5 @@
 #include "fuzz/FuzzEntries.h"
+#include "docks/HDROperatorDockWidget.h"
 
 #include "decode/DecodeImage.h"
 #include "decode/DecodedBitmap.h"
@@ -365,6 +366,19 @@ int FuzzHandOffFile(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzHDRCatalogue(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (readHDROperatorCatalogue(bytes).isEmpty())
+        return 0;
+    // Only catalogues with a listed operator reach the pages and sliders.
+    HDROperatorDockWidget dock(bytes, QStringLiteral("HDR"), nullptr);
+    float params[11][256];
+    dock.getOperatorParameters(params);
+    (void)dock.currentOperatorKernel();
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -378,5 +392,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"project_keys", FuzzProjectKeys},
     {"cube_file", FuzzCubeFile},
     {"lif_file", FuzzHandOffFile},
+    {"hdr_catalogue", FuzzHDRCatalogue},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -45,6 +45,9 @@ int FuzzCubeFile(const uint8_t *data, size_t size);
 // A host hand-off file (".lif").
 int FuzzHandOffFile(const uint8_t *data, size_t size);
 
+// The HDR merge catalogue, read and built into an operator dock.
+int FuzzHDRCatalogue(const uint8_t *data, size_t size);
+
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {
     const char *name;

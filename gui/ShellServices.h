@@ -335,6 +335,30 @@ private:
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
     std::atomic<bool> m_bPixmapDone{false};
+
+public:
+    // ---- HDR operator dock ----
+    // Deghosting of the current series, each with a forced re-merge; nothing without a series.
+    virtual void autoDeGhost(bool forceUpdate) { (void)forceUpdate; }
+    virtual void clearDeGhost(bool forceUpdate) { (void)forceUpdate; }
+    // A forced re-merge when a series exists.
+    virtual void operatorUpdatedIfSeries() {}
+    // The merged RGB16 picture at the current preview mode's size; null, 0, 0 without one.
+    virtual uint16_t *getHDRImage(int *width, int *height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
+    virtual void saveDepthMap() {}
+    virtual void exit() {}
+    // Hands the result back to the host application that started the program.
+    virtual void sendResultImageToImportApplication() {}
+    // Whether the central view shows its preview-mode button.
+    virtual bool isPreviewModeButtonVisible() const { return m_pImagePreview != nullptr; }
+    // ---- end of HDR operator dock ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.

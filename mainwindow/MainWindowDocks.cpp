@@ -91,7 +91,7 @@ void HDRMainWindow::hideAllDocks()
     if (m_pHDROperatorDock) {
         m_pHDROperatorDock->setVisible(false);
         const bool blocked = m_pHDROperatorDock->blockSignals(true);
-        m_pHDROperatorDock->resetOperatorEntries();
+        m_pHDROperatorDock->resetAll();
         m_pHDROperatorDock->blockSignals(blocked);
     }
     if (m_pPresetsDockWidget) {

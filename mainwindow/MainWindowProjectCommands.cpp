@@ -1,6 +1,8 @@
 // The document commands: new, reset, open, examples, save, save as, the save question and the
 // recovery save of the crash handler.
 #include "mainwindow/HDRMainWindow.h"
+#include "docks/HDROperatorDockWidget.h"
+#include "gui/HDRSlider.h"
 
 #include "batch/HDRBenchmarkWindow.h"
 #include "dialogs/HDRAboutWindow.h"
@@ -173,7 +175,14 @@ bool HDRMainWindow::resetProject()
         dock->resetRadarPicture();
     }
     log.step("ResetRadar, POI, SelectivePainter");
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->resetPresetToDefault();
     log.step("m_pHDROperatorDock->ResetPreset()");
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->m_pDepthmapSmoothSlider->resetToDefault();
+        m_pHDROperatorDock->m_pDepthmapErodeSlider->resetToDefault();
+        m_pHDROperatorDock->m_pDepthmapInvertButton->setChecked(false);
+    }
     log.step("Reset DepthMap");
     if (m_pExifDock)
         m_pExifDock->resetSections();
@@ -222,6 +231,8 @@ void HDRMainWindow::setImportApplication(const QString &application, const QStri
 {
     m_strHostApplication = application;
     m_strPluginType = pluginType;
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->setImportApplication(application, pluginType);
 }
 
 void HDRMainWindow::openProject(const QString &pathIn)

@@ -2,6 +2,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "dialogs/HDRStyleSelectWindow.h"
+#include "docks/HDROperatorDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "engine/core/MP_Settings.h"
@@ -196,6 +197,10 @@ void HDRMainWindow::styleSheetActClicked()
     m_RecordedCalls << QStringLiteral("updateFrameColor");
     if (m_pImageView)
         m_pImageView->updateFrameColor();
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->updateExportButtonStyles();
+        m_pHDROperatorDock->updateStyleSheets();
+    }
     m_RecordedCalls << QStringLiteral("restyleOperatorDock") << QStringLiteral("restylePresets")
                     << QStringLiteral("restylePostProcessingDock") << QStringLiteral("refreshCompareDock");
     updateStartPageHtml();

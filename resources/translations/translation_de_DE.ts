@@ -378,4 +378,573 @@
         <translation>Geisterbildkorrektur für Panoramaaufnahmen</translation>
     </message>
 </context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>HDR-Preset Durchschnitt</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>HDR-Preset Entropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>HDR-Preset Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>HDR-Preset Entropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>HDR-Preset Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>HDR-Preset LumDist scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>HDR-Preset LumDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>HDR-Preset LumDist weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>HDR-Preset LumDist sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>HDR-Preset Farbmix scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>HDR-Preset Farbmix weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>HDR-Preset Farbmix sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>HDR-Preset LumEntr scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>HDR-Preset LumEntr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>HDR-Preset LumEntr sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>HDR-Preset LumRGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>HDR-Preset LumRGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>HDR-Preset LumRGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>HDR-Preset linLum scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>HDR-Preset linLum weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>HDR-Preset linLum sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>HDR-Preset logLum scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>HDR-Preset logLum weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>HDR-Preset logLum sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>HDR-Preset quadLum scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>HDR-Preset quadLum weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>HDR-Preset quadLum sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>HDR-Preset Sat scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>HDR-Preset Sat weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>HDR-Preset Sat sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>HDR-Preset absDist scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>HDR-Preset absDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>HDR-Preset absDist weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>HDR-Preset absDist sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>HDR-Preset Detail scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>HDR-Preset Detail weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>HDR-Preset Detail sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>HDR-Preset rgbDetail scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>HDR-Preset rgbDetail weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>HDR-Preset rgbDetail sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>HDR-Preset RGBabsDist scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>HDR-Preset RGBabsDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>HDR-Preset RGBabsDist weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>HDR-Preset RGBabsDist sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>HDR-Preset MaxEntropie scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>HDR-Preset MaxEntropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>HDR-Preset MaxEntropie weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>HDR-Preset MaxEntropie sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>HDR-Preset FocusStackMSE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>HDR-Preset FocusStackMSE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>HDR-Preset FocusStackMSE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>HDR-Preset FocusStackMCE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>HDR-Preset FocusStackMCE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>HDR-Preset FocusStackMCE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>HDR-Preset FocusStackPMSE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>HDR-Preset FocusStackPMSE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>HDR-Preset FocusStackPMSE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>HDR-Preset FocusStackPMCE scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>HDR-Preset FocusStackPMCE weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>HDR-Preset FocusStackPMCE sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>HDR-Preset FocusStackRGB scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>HDR-Preset FocusStackRGB weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>HDR-Preset FocusStackRGB sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>HDR-Preset FocusStackVar scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>HDR-Preset FocusStackVar weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>HDR-Preset FocusStackVar sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>HDR-Preset FocusStackLin scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>HDR-Preset FocusStackLin weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>HDR-Preset FocusStackLin sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>HDR-Preset FocusStackLum scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>HDR-Preset FocusStackLum weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>HDR-Preset FocusStackLum sehr weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>HDR-Preset DetailRemoveMedian scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>HDR-Preset DetailRemoveMedian normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>HDR-Preset DetailRemoveMedian weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>HDR-Preset DetailRevealLUM scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>HDR-Preset DetailRevealLUM normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>HDR-Preset DetailRevealLUM weich</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>32-Bit-HDR-Zusammenführung</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>64-Bit-Ultra-HDR-Zusammenführung</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Methode der HDR-Zusammenführung</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Szenario der integralen Fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Diskrete oder integrale Fusion</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Fusionssummen</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Gewichtung der Fokusfusion</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Fokus quadratisch gewichten</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Fokus kubisch gewichten</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Nur den schärfsten Bildpunkt nehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Messerscharfe Fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Operator und Regler in einem Schritt wählen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Glättung der Gewichte</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Automatische Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokale MTB verwenden</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Geisterbilder lokal erkennen</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der Szene</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Geisterbildkorrektur für Panoramen</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Tiefenkarte umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Tiefenkarte als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Glättung der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Erosion der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Kompression der HDR-Dynamik</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Dynamik automatisch für hohen Kontrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Dynamik automatisch optimal</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Dynamik automatisch komprimiert</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Verlauf der HDR-Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamikumfang der Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Abbrechen ohne Rückgabe</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget tavrel</source>
+        <translation>Wählen Sie, wie die Belichtungsreihe zum HDR-Bild zusammengeführt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo-Anpassung</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Entrauschung</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nacht-Tag</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius der Gewichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Halos verringern</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Rauschen der Gewichte verringern</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>Von Nacht- zu Tagaufnahme</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Gewichte glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Mittelwert aller Belichtungen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Gewichtung nach Informationsgehalt</translation>
+    </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
+        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
+    </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <source>stop:0 #07070f, stop:1 #efefcf</source>
+        <translation>stop:0 #07070f, stop:1 #efefcf</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+</context>
 </TS>

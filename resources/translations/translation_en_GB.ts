@@ -378,4 +378,573 @@
         <translation>Deghosting for panorama shots</translation>
     </message>
 </context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>HDR preset average</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>HDR preset Entropie sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>HDR preset Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>HDR preset Entropie soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>HDR preset Entropie very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>HDR preset LumDist sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>HDR preset LumDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>HDR preset LumDist soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>HDR preset LumDist very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>HDR preset Farbmix sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>HDR preset Farbmix soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>HDR preset Farbmix very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>HDR preset LumEntr sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>HDR preset LumEntr soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>HDR preset LumEntr very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>HDR preset LumRGB sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>HDR preset LumRGB soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>HDR preset LumRGB very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>HDR preset linLum sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>HDR preset linLum soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>HDR preset linLum very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>HDR preset logLum sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>HDR preset logLum soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>HDR preset logLum very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>HDR preset quadLum sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>HDR preset quadLum soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>HDR preset quadLum very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>HDR preset Sat sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>HDR preset Sat soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>HDR preset Sat very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>HDR preset absDist sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>HDR preset absDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>HDR preset absDist soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>HDR preset absDist very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>HDR preset Detail sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>HDR preset Detail soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>HDR preset Detail very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>HDR preset rgbDetail sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>HDR preset rgbDetail soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>HDR preset rgbDetail very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>HDR preset RGBabsDist sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>HDR preset RGBabsDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>HDR preset RGBabsDist soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>HDR preset RGBabsDist very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>HDR preset MaxEntropie sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>HDR preset MaxEntropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>HDR preset MaxEntropie soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>HDR preset MaxEntropie very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>HDR preset FocusStackMSE sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>HDR preset FocusStackMSE soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>HDR preset FocusStackMSE very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>HDR preset FocusStackMCE sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>HDR preset FocusStackMCE soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>HDR preset FocusStackMCE very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>HDR preset FocusStackPMSE sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>HDR preset FocusStackPMSE soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>HDR preset FocusStackPMSE very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>HDR preset FocusStackPMCE sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>HDR preset FocusStackPMCE soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>HDR preset FocusStackPMCE very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>HDR preset FocusStackRGB sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>HDR preset FocusStackRGB soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>HDR preset FocusStackRGB very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>HDR preset FocusStackVar sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>HDR preset FocusStackVar soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>HDR preset FocusStackVar very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>HDR preset FocusStackLin sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>HDR preset FocusStackLin soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>HDR preset FocusStackLin very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>HDR preset FocusStackLum sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>HDR preset FocusStackLum soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>HDR preset FocusStackLum very soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>HDR preset DetailRemoveMedian sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>HDR preset DetailRemoveMedian normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>HDR preset DetailRemoveMedian soft</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>HDR preset DetailRevealLUM sharp</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>HDR preset DetailRevealLUM normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>HDR preset DetailRevealLUM soft</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>32-bit HDR merge</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>64-bit ultra HDR merge</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>How the exposures are merged</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Scene of the integral fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Discrete or integral fusion</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Fusion sums</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Weighting of the focus fusion</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Weight focus squared</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Weight focus cubed</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Take only the sharpest pixel</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Razor-sharp fusion</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Choose operator and sliders in one step</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Smoothing of the weights</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Automatic ghost removal</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Use local MTB</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Detect ghosts locally</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Kind of scene</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Ghost removal for panoramas</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Strength of the ghost removal</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Sharpness of the ghost removal</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Invert the depth map</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Save the depth map as a picture</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Smoothing of the depth map</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Erosion of the depth map</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Compression of the HDR dynamic range</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Automatic dynamic range for high contrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Automatic optimal dynamic range</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Automatic compressed dynamic range</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Curve of the HDR dynamic range</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamic range of the series</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Finish and return to Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Finish and return to Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Finish and return to Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Cancel without returning a result</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget tavrel</source>
+        <translation>Choose how the exposure series is merged into the HDR image.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Halo adjustment</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Night-day</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>little</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius of the weighting</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Reduce halos</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Reduce noise in the weights</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>From night to day shot</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Smooth the weights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Mean of all exposures</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Weighting by information content</translation>
+    </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
+        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
+    </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <source>stop:0 #07070f, stop:1 #efefcf</source>
+        <translation>stop:0 #07070f, stop:1 #efefcf</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>reset</translation>
+    </message>
+</context>
 </TS>

@@ -378,4 +378,573 @@
         <translation>Correction des images fantômes pour les panoramas</translation>
     </message>
 </context>
+<context>
+    <name>HDROperatorDockWidget</name>
+    <message>
+        <source>HDR Preset Durchschintt</source>
+        <translation>Préréglage HDR moyenne</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie scharf</source>
+        <translation>Préréglage HDR Entropie net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie normal</source>
+        <translation>Préréglage HDR Entropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie weich</source>
+        <translation>Préréglage HDR Entropie doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Entropie sehr weich</source>
+        <translation>Préréglage HDR Entropie très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist scharf</source>
+        <translation>Préréglage HDR LumDist net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist normal</source>
+        <translation>Préréglage HDR LumDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist weich</source>
+        <translation>Préréglage HDR LumDist doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumDist sehr weich</source>
+        <translation>Préréglage HDR LumDist très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix scharf</source>
+        <translation>Préréglage HDR Farbmix net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix weich</source>
+        <translation>Préréglage HDR Farbmix doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Farbmix sehr weich</source>
+        <translation>Préréglage HDR Farbmix très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr scharf</source>
+        <translation>Préréglage HDR LumEntr net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr weich</source>
+        <translation>Préréglage HDR LumEntr doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumEntr sehr weich</source>
+        <translation>Préréglage HDR LumEntr très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB scharf</source>
+        <translation>Préréglage HDR LumRGB net</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB weich</source>
+        <translation>Préréglage HDR LumRGB doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset LumRGB sehr weich</source>
+        <translation>Préréglage HDR LumRGB très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum scharf</source>
+        <translation>Préréglage HDR linLum net</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum weich</source>
+        <translation>Préréglage HDR linLum doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset linLum sehr weich</source>
+        <translation>Préréglage HDR linLum très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum scharf</source>
+        <translation>Préréglage HDR logLum net</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum weich</source>
+        <translation>Préréglage HDR logLum doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset logLum sehr weich</source>
+        <translation>Préréglage HDR logLum très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum scharf</source>
+        <translation>Préréglage HDR quadLum net</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum weich</source>
+        <translation>Préréglage HDR quadLum doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset quadLum sehr weich</source>
+        <translation>Préréglage HDR quadLum très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat scharf</source>
+        <translation>Préréglage HDR Sat net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat weich</source>
+        <translation>Préréglage HDR Sat doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Sat sehr weich</source>
+        <translation>Préréglage HDR Sat très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist scharf</source>
+        <translation>Préréglage HDR absDist net</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist normal</source>
+        <translation>Préréglage HDR absDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist weich</source>
+        <translation>Préréglage HDR absDist doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset absDist sehr weich</source>
+        <translation>Préréglage HDR absDist très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail scharf</source>
+        <translation>Préréglage HDR Detail net</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail weich</source>
+        <translation>Préréglage HDR Detail doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset Detail sehr weich</source>
+        <translation>Préréglage HDR Detail très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail scharf</source>
+        <translation>Préréglage HDR rgbDetail net</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail weich</source>
+        <translation>Préréglage HDR rgbDetail doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset rgbDetail sehr weich</source>
+        <translation>Préréglage HDR rgbDetail très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist scharf</source>
+        <translation>Préréglage HDR RGBabsDist net</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist normal</source>
+        <translation>Préréglage HDR RGBabsDist normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist weich</source>
+        <translation>Préréglage HDR RGBabsDist doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset RGBabsDist sehr weich</source>
+        <translation>Préréglage HDR RGBabsDist très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie scharf</source>
+        <translation>Préréglage HDR MaxEntropie net</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie normal</source>
+        <translation>Préréglage HDR MaxEntropie normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie weich</source>
+        <translation>Préréglage HDR MaxEntropie doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset MaxEntropie sehr weich</source>
+        <translation>Préréglage HDR MaxEntropie très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE scharf</source>
+        <translation>Préréglage HDR FocusStackMSE net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE weich</source>
+        <translation>Préréglage HDR FocusStackMSE doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMSE sehr weich</source>
+        <translation>Préréglage HDR FocusStackMSE très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE scharf</source>
+        <translation>Préréglage HDR FocusStackMCE net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE weich</source>
+        <translation>Préréglage HDR FocusStackMCE doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackMCE sehr weich</source>
+        <translation>Préréglage HDR FocusStackMCE très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE scharf</source>
+        <translation>Préréglage HDR FocusStackPMSE net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE weich</source>
+        <translation>Préréglage HDR FocusStackPMSE doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMSE sehr weich</source>
+        <translation>Préréglage HDR FocusStackPMSE très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE scharf</source>
+        <translation>Préréglage HDR FocusStackPMCE net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE weich</source>
+        <translation>Préréglage HDR FocusStackPMCE doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackPMCE sehr weich</source>
+        <translation>Préréglage HDR FocusStackPMCE très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB scharf</source>
+        <translation>Préréglage HDR FocusStackRGB net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB weich</source>
+        <translation>Préréglage HDR FocusStackRGB doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackRGB sehr weich</source>
+        <translation>Préréglage HDR FocusStackRGB très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar scharf</source>
+        <translation>Préréglage HDR FocusStackVar net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar weich</source>
+        <translation>Préréglage HDR FocusStackVar doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackVar sehr weich</source>
+        <translation>Préréglage HDR FocusStackVar très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin scharf</source>
+        <translation>Préréglage HDR FocusStackLin net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin weich</source>
+        <translation>Préréglage HDR FocusStackLin doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLin sehr weich</source>
+        <translation>Préréglage HDR FocusStackLin très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum scharf</source>
+        <translation>Préréglage HDR FocusStackLum net</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum weich</source>
+        <translation>Préréglage HDR FocusStackLum doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset FocusStackLum sehr weich</source>
+        <translation>Préréglage HDR FocusStackLum très doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Préréglage HDR DetailRemoveMedian net</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Préréglage HDR DetailRemoveMedian normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Préréglage HDR DetailRemoveMedian doux</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Préréglage HDR DetailRevealLUM net</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Préréglage HDR DetailRevealLUM normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Préréglage HDR DetailRevealLUM doux</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Fusion HDR 32 bits</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Fusion ultra HDR 64 bits</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Méthode de fusion HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Scène de la fusion intégrale</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Fusion discrète ou intégrale</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Sommes de fusion</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Pondération de la fusion de mise au point</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Pondérer la netteté au carré</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Pondérer la netteté au cube</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Ne prendre que le pixel le plus net</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Fusion très nette</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Choisir opérateur et curseurs en une étape</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Lissage des poids</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Suppression automatique des fantômes</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>utiliser MTB local</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Détecter les fantômes localement</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Type de scène</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Suppression des fantômes pour panoramas</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Intensité de la suppression des fantômes</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Netteté de la suppression des fantômes</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Lissage de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Érosion de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Compression de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>Dynamique automatique à fort contraste</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>Dynamique automatique optimale</translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>Dynamique automatique compressée</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Courbe de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Plage dynamique de la série</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Terminer et retourner à Lightroom</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Terminer et retourner à Photoshop</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Terminer et retourner à Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Annuler sans retour</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget tavrel</source>
+        <translation>Choisissez comment la série est fusionnée en image HDR.</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Halo-Anpassung</source>
+        <translation>Ajustement du halo</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit-jour</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Rayon de la pondération</translation>
+    </message>
+    <message>
+        <source>tooltip Halo Anpassung</source>
+        <translation>Réduire les halos</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschung</source>
+        <translation>Réduire le bruit des poids</translation>
+    </message>
+    <message>
+        <source>tooltip Nacht-Tag</source>
+        <translation>De la nuit au jour</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Lisser les poids</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDRaverage</source>
+        <translation>Moyenne de toutes les expositions</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFastHDRentropy</source>
+        <translation>Pondération par contenu d'information</translation>
+    </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
+        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
+    </message>
+    <message>
+        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
+        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
+    </message>
+    <message>
+        <source>stop:0 #07070f, stop:1 #efefcf</source>
+        <translation>stop:0 #07070f, stop:1 #efefcf</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
 </TS>

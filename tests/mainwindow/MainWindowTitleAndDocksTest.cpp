@@ -2,6 +2,7 @@
 
 #include "docks/HDRExposureDockWidget.h"
 #include "docks/HDROperatorDockWidget.h"
+#include "docks/_QListWidgetWithContextMenu.h"
 #include "document/Exposure.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
@@ -172,7 +173,6 @@ TEST(MainWindowDocks, ModesShowHighlightAndCheckTheStage)
         EXPECT_EQ(postDock->windowTitle().startsWith(QStringLiteral(">> ")), c.postMarked);
         EXPECT_EQ(window.postProcessingAct->isChecked(), c.stage);
         EXPECT_EQ(window.m_RecordedCalls.count(QStringLiteral("dockVisibilityChanged")), dockCalls);
-        EXPECT_EQ(window.m_pHDROperatorDock->m_RecordedCalls.last(), QStringLiteral("updateDynamicRangeLabel"));
     }
     EXPECT_EQ(window.m_pPresetsDockWidget->windowTitle(), QStringLiteral("Voreinstellungen"));
 
@@ -194,11 +194,16 @@ TEST(MainWindowDocks, ModesShowHighlightAndCheckTheStage)
 
     // hideAllDocks leaves the start page alone and clears the operator entries.
     window.updateDockWidgets(3);
+    {
+        const bool blocked = window.m_pHDROperatorDock->blockSignals(true);
+        window.m_pHDROperatorDock->m_pOperatorList->setCurrentRow(0);
+        window.m_pHDROperatorDock->blockSignals(blocked);
+    }
     window.hideAllDocks();
     EXPECT_FALSE(window.m_pPresetsDockWidget->isVisibleTo(&window));
     EXPECT_FALSE(postDock->isVisibleTo(&window));
     EXPECT_TRUE(window.m_pInfoDockWidgetStart->isVisibleTo(&window));
-    EXPECT_TRUE(window.m_pHDROperatorDock->m_RecordedCalls.contains(QStringLiteral("resetOperatorEntries")));
+    EXPECT_EQ(window.m_pHDROperatorDock->m_pOperatorList->currentRow(), 1);
     EXPECT_EQ(window.m_pCurrentPostProcessing, nullptr);
 }
 

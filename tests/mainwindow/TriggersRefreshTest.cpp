@@ -5,6 +5,7 @@
 
 #include "docks/HDRExposureDockWidget.h"
 #include "docks/HDROperatorDockWidget.h"
+#include "docks/_QListWidgetWithContextMenu.h"
 #include "document/Exposure.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Dispatcher.h"
@@ -523,10 +524,15 @@ TEST(TriggersNoDocument, PrepareExposureSeriesMakesOneSeries)
     CExposureSeries *first = window.m_pExposureSeries;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(g_pCurrentExposureSeries, first);
-    window.m_pHDROperatorDock->m_strCurrentOperatorKernel = QStringLiteral("MP_calcPixelHDRFusion");
+    HDROperatorDockWidget *dock = window.m_pHDROperatorDock;
+    const bool blocked = dock->blockSignals(true);
+    dock->m_pOperatorList->setCurrentRow(dock->m_pOperatorList->currentRow() == 0 ? 1 : 0);
+    dock->blockSignals(blocked);
+    const QString kernel = dock->currentOperatorKernel();
+    ASSERT_FALSE(kernel.isEmpty());
     EXPECT_TRUE(window.prepareExposureSeries());
     EXPECT_EQ(window.m_pExposureSeries, first);
-    EXPECT_EQ(first->GetCalcStateName(), QStringLiteral("MP_calcPixelHDRFusion"));
+    EXPECT_EQ(first->GetCalcStateName(), kernel);
     window.m_pExposureSeries = nullptr;
     delete first;
 }

@@ -1,0 +1,62 @@
+// With the English translation installed the operator dock shows no translation key.
+
+#include "docks/HDROperatorDockWidget.h"
+#include "docks/_QListWidgetWithContextMenu.h"
+#include "gui/ComboBox.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool looksLikeKey(const QString &text)
+{
+    static const char *const marks[] = {"tooltip", "Tooltip", "HDR Preset ", "Groupbox", "Combobox", "checkbox",
+                                        "RAW DeGhost", "LocalMTB", "use local MTB", "HDROperatorDockWidget"};
+    for (const char *m : marks)
+        if (text.contains(QLatin1String(m)))
+            return true;
+    return false;
+}
+
+TEST(HDROperatorDockTranslation, EnglishShowsNoKeys)
+{
+    QTemporaryDir dir;
+    const QString qm = dir.filePath(QStringLiteral("en.qm"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(MP_LRELEASE_PATH),
+                                {QStringLiteral(MP_SOURCE_DIR "/resources/translations/translation_en_GB.ts"),
+                                 QStringLiteral("-qm"), qm, QStringLiteral("-silent")}),
+              0);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(qm));
+    QCoreApplication::installTranslator(&translator);
+    {
+        HDROperatorDockWidget dock(QStringLiteral("HDR"), nullptr);
+        QStringList shown;
+        for (QWidget *w : dock.findChildren<QWidget *>()) {
+            shown << w->toolTip();
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                shown << b->text();
+            if (auto *g = qobject_cast<QGroupBox *>(w))
+                shown << g->title();
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                for (int i = 0; i < c->count(); ++i)
+                    shown << c->itemText(i);
+        }
+        for (int i = 0; i < dock.m_pOperatorList->count(); ++i)
+            shown << dock.m_pOperatorList->item(i)->text();
+        shown << dock.getInfoText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("HDR preset average")));
+        for (const QString &s : shown)
+            EXPECT_FALSE(looksLikeKey(s)) << s.toStdString();
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+} // namespace
