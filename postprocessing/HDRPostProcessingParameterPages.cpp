@@ -21,6 +21,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QStackedWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -56,6 +57,16 @@ int pickerValueCount(EPPParameterType kind)
     case eCOLOR: return 5;
     default: return HDRPositionPicker::kValues;
     }
+}
+
+// The sender compared as an object: it may be a control of any kind.
+template <class T>
+int indexOfObject(const QList<T *> &list, const QObject *object)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i] && static_cast<const QObject *>(list[i]) == object)
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -191,14 +202,14 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     EPPParameterType kind = eSLIDER;
     int index = -1;
     HDRPositionPicker *picker = nullptr;
-    if ((index = int(record.sliders.indexOf(static_cast<HDRSlider *>(source)))) >= 0) {
+    if ((index = indexOfObject(record.sliders, source)) >= 0) {
         kind = eSLIDER;
     } else {
         const std::pair<EPPParameterType, const QList<HDRPositionPicker *> *> pickers[] = {
             {ePOS, &record.positionPickers}, {eLINE, &record.linePickers}, {eSPLINE, &record.splinePickers},
             {eCOLOR, &record.colorPickers}};
         for (const auto &[k, list] : pickers) {
-            index = int(list->indexOf(static_cast<HDRPositionPicker *>(source)));
+            index = indexOfObject(*list, source);
             if (index >= 0) {
                 kind = k;
                 picker = list->at(index);
@@ -206,14 +217,14 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
             }
         }
         if (index < 0) {
-            index = int(record.layerCombos.indexOf(static_cast<GUI::CComboBox *>(source)));
+            index = indexOfObject(record.layerCombos, source);
             if (index < 0)
-                index = int(record.opacitySpinBoxes.indexOf(static_cast<GUI::CDoubleSpinBox *>(source)));
+                index = indexOfObject(record.opacitySpinBoxes, source);
             if (index >= 0)
                 kind = eCOMBO;
         }
         if (index < 0) {
-            index = int(record.geometryPickers.indexOf(static_cast<HDRPositionPicker *>(source)));
+            index = indexOfObject(record.geometryPickers, source);
             if (index >= 0) {
                 kind = eGEO;
                 picker = record.geometryPickers[index];
@@ -229,7 +240,8 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     SPPParameter *parameter = nullptr;
     if (m_pCurrentPostProcessing && current < m_pCurrentPostProcessing->m_vecOperators.size()) {
         PPParameterList &rows = m_pCurrentPostProcessing->m_vecOperators[current].Parameters;
-        if (row < rows.size())
+        // A row of another kind is no row of this control either.
+        if (row < rows.size() && rows[row].eType == kind)
             parameter = &rows[row];
     }
     bool changed = false;
@@ -367,7 +379,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
     if (page >= m_vecPageControls.size())
         return;
     const SPPPageControls &record = m_vecPageControls[page];
-    const int i = int(record.textureButtons.indexOf(static_cast<QPushButton *>(sender())));
+    const int i = indexOfObject(record.textureButtons, sender());
     if (i < 0 || i >= record.sliders.size())
         return;
     HDRSlider *slider = record.sliders[i];
@@ -426,7 +438,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     if (page >= m_vecPageControls.size())
         return;
     const SPPPageControls &record = m_vecPageControls[page];
-    const int i = int(record.textureButtons.indexOf(static_cast<QPushButton *>(sender())));
+    const int i = indexOfObject(record.textureButtons, sender());
     if (i < 0 || i >= record.sliders.size())
         return;
 

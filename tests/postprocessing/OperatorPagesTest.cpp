@@ -305,7 +305,8 @@ TEST_F(OperatorPages, GeometryClipboardAndDelete)
     stack({{kLuminance, luminanceRows()}, {kNegative, {}}}, 0);
     const SPPPageControls &r = record(kLuminance);
     r.geometryEditButtons[0]->click();
-    EXPECT_EQ(preset_.m_vecOperators[0].Parameters[6].fValues[0], 0.1f);
+    EXPECT_EQ(preset_.m_vecOperators[0].Parameters[6].fValues[0], 1.0f);
+    EXPECT_FLOAT_EQ(preset_.m_vecOperators[0].Parameters[6].fValues[1], 0.1f);
     r.geometryCopyButtons[0]->click();
     EXPECT_TRUE(r.geometryPasteButtons[0]->isEnabled());
     EXPECT_TRUE(record(kNegative).geometryPasteButtons[0]->isEnabled());
@@ -317,7 +318,8 @@ TEST_F(OperatorPages, GeometryClipboardAndDelete)
     EXPECT_EQ(shell_->m_iReruns, 1);
 
     r.geometryPasteButtons[0]->click();
-    EXPECT_EQ(preset_.m_vecOperators[0].Parameters[6].fValues[0], 0.1f);
+    EXPECT_EQ(preset_.m_vecOperators[0].Parameters[6].fValues[0], 1.0f);
+    EXPECT_FLOAT_EQ(preset_.m_vecOperators[0].Parameters[6].fValues[1], 0.1f);
     // Without the options' safety check box nothing asks.
     EXPECT_EQ(questions_, 0);
 }
@@ -339,6 +341,8 @@ TEST_F(OperatorPages, MismatchedInstancesStayInBounds)
     m_Dock->selectOperator(1);
     m_Dock->selectOperator(2);
     emit record(kRemove).layerCombos[0]->currentIndexChanged(0);
+    // Its row 0 is a slider row: the layer combo must not write into it.
+    EXPECT_FLOAT_EQ(preset_.m_vecOperators[2].Parameters[0].fValues[0], 0.1f);
     // A stack row beyond the preset's operators selects nothing.
     preset_.m_vecOperators.removeLast();
     m_Dock->selectOperator(2);
