@@ -324,6 +324,36 @@ TEST_F(OperatorPages, GeometryClipboardAndDelete)
     EXPECT_EQ(questions_, 0);
 }
 
+TEST_F(OperatorPages, SafetyQueriesGuardPasteAndDelete)
+{
+    HDROptionsWindow options;
+    ASSERT_NE(options.m_pAutoSafeBoxCheckBox, nullptr);
+    options.m_pAutoSafeBoxCheckBox->setChecked(true);
+    struct Case {
+        const char *what;
+        bool paste;
+        const char *answer;
+        bool applied;
+    } cases[] = {{"paste declined", true, "Nein", false},
+                 {"paste accepted", true, "Ja", true},
+                 {"delete declined", false, "Nein", false},
+                 {"delete accepted", false, "Ja", true}};
+    for (const Case &c : cases) {
+        PPParameterList rows = luminanceRows();
+        rows[6].fValues[0] = 2.0f; // a subtracting shape, which a paste of an empty clipboard clears
+        rows[6].fValues[1] = 0.5f;
+        stack({{kLuminance, rows}}, 0);
+        const SPPPageControls &r = record(kLuminance);
+        answer_ = QString::fromLatin1(c.answer);
+        questions_ = 0;
+        r.geometryPasteButtons[0]->setEnabled(true); // as after a copy of the empty clipboard
+        (c.paste ? r.geometryPasteButtons[0] : r.geometryDeleteButtons[0])->click();
+        EXPECT_EQ(questions_, 1) << c.what;
+        EXPECT_EQ(preset_.m_vecOperators[0].Parameters[6].fValues[1], c.applied ? 0.0f : 0.5f) << c.what;
+        EXPECT_EQ(shell_->m_iReruns, c.applied ? 1 : 0) << c.what;
+    }
+}
+
 TEST_F(OperatorPages, MismatchedInstancesStayInBounds)
 {
     PPParameterList few;
@@ -381,12 +411,21 @@ TEST_F(OperatorPages, LayerModeBrowserSkipsSeparatorsAndRestores)
     EXPECT_EQ(preset_.m_vecOperators[0].Parameters[5].fValues[0], combo->currentData().toFloat());
 }
 
+struct InfoView : IImagePreviewSurface {
+    QString m_strText;
+    void setResultChanged(bool) override {}
+    void setRunCancelled(bool) override {}
+    void setInfoText(const QString &text) override { m_strText = text; }
+};
+
 double g_dClock = 0.0;
 double testClock() { return g_dClock; }
 
 TEST_F(OperatorPages, RealtimePreviewSweepsAndEnds)
 {
     Platform::SetClockOverride(&testClock);
+    InfoView view;
+    shell_->m_pImagePreview = &view;
     struct Case {
         const char *what;
         int escapeAfter; // reruns before Escape; 0 never
@@ -425,8 +464,11 @@ TEST_F(OperatorPages, RealtimePreviewSweepsAndEnds)
             EXPECT_EQ(shell_->m_iReruns, 500 + 1) << c.what;
             EXPECT_NEAR(s->relativeValue(), 0.25f, 1.5f / 279.0f) << c.what;
         }
+        EXPECT_TRUE(view.m_strText.startsWith(QStringLiteral("Sweep 1"))) << c.what;
+        EXPECT_TRUE(view.m_strText.endsWith(QStringLiteral("u"))) << c.what;
         MP_UI_SetEscapePressed(0);
     }
+    shell_->m_pImagePreview = nullptr;
     Platform::SetClockOverride(nullptr);
 }
 
