@@ -19,6 +19,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 
 #include <algorithm>

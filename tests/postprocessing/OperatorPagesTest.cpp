@@ -14,6 +14,7 @@
 #include "postprocessing/PPListWidgets.h"
 #include "postprocessing/PostProcessing.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -44,7 +45,7 @@ QByteArray fixtureCatalogue()
                           "<combo visible=\"0\" version=\"0\"/><geometry visible=\"0\" version=\"0\" name=\"G\"/>") +
         catalogueOperator("MP_negative", "Negative", "color", "", kCombo + kGeometry) +
         catalogueOperator("MP_hidden", "Hidden", "color", "", slider("H", "0")) +
-        catalogueOperator("MP_texture", "Texture", "artwork", "visible=\"1\"",
+        catalogueOperator("MP_texture", "Texture", "artwork", "",
                           "<slider visible=\"0\" version=\"0\" name=\"T\" min=\"900\" max=\"917\" hastexture=\"1\" "
                           "default=\"0\"/>") +
         catalogueOperator("MP_spline", "Spline", "color", "",
