@@ -303,6 +303,8 @@ TEST_F(OperatorPages, EditsStoreAndRerunByRowState)
 
 TEST_F(OperatorPages, GeometryClipboardAndDelete)
 {
+    HDROptionsWindow options;
+    options.m_pAutoSafeBoxCheckBox->setChecked(false);
     stack({{kLuminance, luminanceRows()}, {kNegative, {}}}, 0);
     const SPPPageControls &r = record(kLuminance);
     r.geometryEditButtons[0]->click();
@@ -441,11 +443,16 @@ TEST_F(OperatorPages, RealtimePreviewSweepsAndEnds)
         float multiplierSeen = 0.0f, exponentSeen = 0.0f;
         shell_->m_OnRerun = [&] {
             g_dClock += 7.0e6; // every rerun takes 7 ms: the next two steps are skipped
-            multiplierSeen = MP_UI_GetLoopstepMultiplier();
-            exponentSeen = MP_UI_GetKernelExponent();
+            if (shell_->m_iReruns == 1) {
+                multiplierSeen = MP_UI_GetLoopstepMultiplier();
+                exponentSeen = MP_UI_GetKernelExponent();
+            }
             if (c.escapeAfter && shell_->m_iReruns == c.escapeAfter)
                 MP_UI_SetEscapePressed(1);
         };
+        // The button stands in as the sender only; its texture selector stays out of the way.
+        QObject::disconnect(r.textureButtons[0], &QPushButton::clicked, m_Dock.get(),
+                            &HDRPostProcessingDockWidget::textureButtonPressed);
         QMetaObject::Connection link =
             QObject::connect(r.textureButtons[0], &QPushButton::clicked, m_Dock.get(),
                              &HDRPostProcessingDockWidget::sliderButtonPressed);
