@@ -62,6 +62,8 @@ public:
     GUI::CSpinBox *valueBox() const { return m_pValueBox; }
     _QSlider *innerSlider() const { return m_pSlider; }
     QLabel *nameLabel() const { return m_pNameLabel; }
+    QString captionText() const { return m_strName; }
+    QString unitText() const { return m_strUnit; }
 
     bool m_bTracking = false;
     bool m_bDoubleClickReset = true;

@@ -106,6 +106,8 @@ public:
     virtual void setPreviewModeChecked(bool checked) { (void)checked; }
     // True while the pointer is inside the picture label (g_pPreviewLabel).
     virtual bool isPreviewLabelHovered() const { return false; }
+    // The text shown over the picture; empty shows none.
+    virtual void setInfoText(const QString &text) { (void)text; }
 };
 
 // The central view's picture label: its pixmap is the picture shown. Null while no view exists.
@@ -359,6 +361,15 @@ public:
     // Whether the central view shows its preview-mode button.
     virtual bool isPreviewModeButtonVisible() const { return m_pImagePreview != nullptr; }
     // ---- end of HDR operator dock ----
+    // ---- Operator parameter pages: the geometry painter and the central view's info text ----
+    // Opens the geometry painter modally on the picker; true when it was not cancelled. The
+    // default opens nothing.
+    virtual bool openGeometryPainter(QWidget *picker, const QString &caption)
+    {
+        (void)picker, (void)caption;
+        return false;
+    }
+    // ---- end of operator parameter pages ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.

@@ -73,6 +73,12 @@ public:
     QLabel *m_pBlueLabel = nullptr;
     QLabel *m_pColorLabel = nullptr;
 
+    // ---- Info text over the picture (the real-time preview's slider value) ----
+    void setInfoText(const QString &text) override;
+    QString infoText() const;
+    QLabel *m_pInfoTextLabel = nullptr;
+    // ---- end of info text ----
+
 signals:
     void showLimitsClicked();
     void showHeatmapClicked();

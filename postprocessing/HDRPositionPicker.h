@@ -64,6 +64,7 @@ public:
     void setDefaultColorRGB(int r, int g, int b);
     void setMarkerStyle(int style) { m_iMarkerStyle = style; }
     void setCurveTint(int tint) { m_iCurveTint = tint; }
+    int curveTint() const { return m_iCurveTint; }
     // Defaults into the current values by mode, then redraw when asked.
     void applyValues(bool redraw);
 

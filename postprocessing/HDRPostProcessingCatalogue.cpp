@@ -156,12 +156,17 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(QDomDocument documen
         ++count[kBase];
         total[kBase] += MP_GetTimeSince(t);
 
+        SPPPageControls record;
         for (int k = 0; k < PP_ELEMENT_KINDS; ++k) {
             t = MP_GetTime();
+            for (int c = 0; c < kinds[k].size(); ++c)
+                addPageElement(k, kinds[k].at(c).toElement(), page, layout, record);
             count[kKinds + k] += kinds[k].size();
             total[kKinds + k] += MP_GetTimeSince(t);
         }
-        m_vecPageControls.append(SPPPageControls());
+        m_vecPageControls.append(record);
+        if (needsNoParameterLabel(element))
+            addNoParameterLabel(page, layout);
     }
 
     static const char *const labels[kKinds + PP_ELEMENT_KINDS] = {

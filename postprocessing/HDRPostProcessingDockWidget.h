@@ -32,6 +32,7 @@ class QLabel;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 class _QLabel;
 class _QListWidget;
 namespace GUI {
@@ -318,7 +319,6 @@ public slots:
     void operatorItemChanged(QListWidgetItem *) {}
     void operatorOrderChanged() {}
     void choosenFilterButtonClicked() {}
-    void selectOperator(int) {}
     void panoramaModeClicked() {}
     void radiusDisplayClicked() {}
 
@@ -356,6 +356,40 @@ public slots:
     void lutSaveButtonClicked();
     void lutLayerBrowserButtonClicked();
     void lutLoadIndexAddImage(int step);
+
+    // ---- Operator parameter pages: loading a stack row into its page, storing every edit ----
+public slots:
+    void selectOperator(int row);
+    void parameterValueChanged();
+    void geometryButtonPressed();
+    void textureButtonPressed();
+    void layermodeTypBrowserButtonClicked();
+    // The real-time preview: sweeps the slider of the sending texture button through its range.
+    void sliderButtonPressed();
+public:
+    // The check state last seen per stack row.
+    QVector<bool> m_vecActiveFlags;
+    // The stored row of control index i of a kind in the grouped row order; -1 when the operator
+    // has no such row.
+    static int groupedRow(const SPPPageControls &record, EPPParameterType kind, int index);
+    // Whether stack row r is checked and a current preset exists.
+    bool isActiveStackRow(int row) const;
+    // ---- end of operator parameter pages ----
+
+    // ---- Operator page builder ----
+    // Builds the controls of one catalogue element of kind k (PPElementKindNames order) onto the page.
+    void addPageElement(int kind, const QDomElement &element, QGroupBox *page, QVBoxLayout *layout,
+                        SPPPageControls &record);
+    // True when no element of the operator gives its page a control to show.
+    static bool needsNoParameterLabel(const QDomElement &operatorElement);
+    void addNoParameterLabel(QGroupBox *page, QVBoxLayout *layout);
+    // ---- end of operator page builder ----
+    // --- temporary stand-ins: wt-34-pages ---
+    // Stack-row looks (icon and state text by blend mode); the stack editing gives the body.
+    void refreshStackItemLooks();
+    void opactiySpinBoxValueChanged();
+    int m_iStackLooksRefreshes = 0;
+    // --- end of temporary stand-ins: wt-34-pages ---
 
 protected:
     // Construction steps whose areas are built by their own files.
@@ -395,3 +429,4 @@ private:
 
 // The one post-processing dock; null until it is built.
 extern HDRPostProcessingDockWidget *g_pPostProcessingDock;
+
