@@ -377,10 +377,8 @@ TEST_F(StackEditing, RemoveAllAsksAndEmptiesListAndPreset)
             EXPECT_EQ(recomputes, 1);
             EXPECT_EQ(dock->m_pChoosenGroupBox->title(), QStringLiteral("gewählte Filter (0/0)"));
             EXPECT_EQ(list->height(), 19);
-            for (const QString &s : seen) {
-                const int row = s.section('/', 0, 0).toInt(), size = s.section('/', 1, 1).toInt();
-                EXPECT_LT(row, size) << s.toStdString();
-            }
+            // Current row / operators in the preset, as each row left from the last to the first.
+            EXPECT_EQ(seen, (QStringList{"1/3", "0/2", "-1/1"}));
         }
     }
 }
