@@ -44,6 +44,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
 {
     // The operator lists' icons are compiled into this library.
     Q_INIT_RESOURCE(ListIcons);
+    Q_INIT_RESOURCE(StackIcons);
     // 1. Base parts and members.
     QElapsedTimer clock;
     clock.start();
@@ -195,6 +196,7 @@ void HDRPostProcessingDockWidget::applyPostProcessing(CPostProcessing *preset)
     m_pCurrentPostProcessing = preset;
     if (m_pFilmTypeComboBox)
         preset->SetFilmType(m_pFilmTypeComboBox->currentData(Qt::UserRole).toInt());
+    fillStackFromPreset();
 }
 
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()

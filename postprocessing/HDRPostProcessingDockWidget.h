@@ -150,6 +150,27 @@ public:
     // Kernel keys of the catalogue's built operators, in catalogue order.
     QStringList m_lstKnownKernels;
 
+    // ---- Operator stack editing: rows parallel to the current preset's operators ----
+    // Appends a checked copy of the catalogue item; with select the new row's page is shown.
+    QListWidgetItem *addOperator(QListWidgetItem *item, bool select);
+    QListWidgetItem *addOperator(QListWidgetItem *item) { return addOperator(item, true); }
+    // Empties list and preset from the last row to the first, then reruns the chain.
+    void removeAllStackRows();
+    // Icon, state text and tooltip of every row from its operator's layer-effect code.
+    void refreshStackItemLooks();
+    void setStackItemLook(QListWidgetItem *item, int code);
+    // The look table: the row icon's theme name (empty for a code outside the table) and the
+    // untranslated state text.
+    static QString stackItemIconName(int code);
+    static const char *stackItemStateText(int code);
+    // The active-flag list from the rows' check states.
+    void rebuildStackRowFlags();
+    // One checked row per operator of the current preset, the inactive ones unchecked; the
+    // pickers adapt to the picture and row 0 is selected.
+    void fillStackFromPreset();
+    // The active state of each row last seen; a check-state change recomputes only against it.
+    QVarLengthArray<bool, 256> m_StackRowFlags;
+
     // ---- Operator catalogue: one catalogue index for items, entries, pages and page records ----
     // The main catalogue's file; tests point it at their own catalogues before building a dock.
     static QString s_strCataloguePath;
@@ -310,15 +331,17 @@ public slots:
     void removeFilterButtonMargins();
     // The hovered item's operator description becomes its list's tooltip.
     void listItemEntered(QListWidgetItem *item);
-    // Stack editing and the editing-mode controls; their bodies come with the stack editing.
-    void addNewOperator(QListWidgetItem *) {}
-    void copyOperator(QListWidgetItem *) {}
+    // Stack editing: the stack's composition comes from the applied preset, so adding, copying
+    // and removing single rows change nothing.
+    QListWidgetItem *addNewOperator(QListWidgetItem *) { return nullptr; }
+    QListWidgetItem *copyOperator(QListWidgetItem *) { return nullptr; }
     void removeOperator(QListWidgetItem *) {}
-    void removeAllOperators() {}
-    void resetOperator(QListWidgetItem *) {}
-    void operatorItemChanged(QListWidgetItem *) {}
-    void operatorOrderChanged() {}
-    void choosenFilterButtonClicked() {}
+    void removeAllOperators();
+    void resetOperator(QListWidgetItem *item);
+    void operatorItemChanged(QListWidgetItem *item);
+    void operatorOrderChanged();
+    void choosenFilterButtonClicked();
+    void opactiySpinBoxValueChanged();
     void panoramaModeClicked() {}
     void radiusDisplayClicked() {}
 
@@ -367,8 +390,6 @@ public slots:
     // The real-time preview: sweeps the slider of the sending texture button through its range.
     void sliderButtonPressed();
 public:
-    // The check state last seen per stack row.
-    QVector<bool> m_vecActiveFlags;
     // The stored row of control index i of a kind in the grouped row order; -1 when the operator
     // has no such row.
     static int groupedRow(const SPPPageControls &record, EPPParameterType kind, int index);
@@ -384,12 +405,6 @@ public:
     static bool needsNoParameterLabel(const QDomElement &operatorElement);
     void addNoParameterLabel(QGroupBox *page, QVBoxLayout *layout);
     // ---- end of operator page builder ----
-    // --- temporary stand-ins: wt-34-pages ---
-    // Stack-row looks (icon and state text by blend mode); the stack editing gives the body.
-    void refreshStackItemLooks();
-    void opactiySpinBoxValueChanged();
-    int m_iStackLooksRefreshes = 0;
-    // --- end of temporary stand-ins: wt-34-pages ---
 
 protected:
     // Construction steps whose areas are built by their own files.
@@ -425,6 +440,7 @@ private:
     QString m_strUserFolder;
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
     QWidget *m_pTitleBar = nullptr;
+
 };
 
 // The one post-processing dock; null until it is built.

@@ -180,9 +180,7 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
             }
         }
     }
-    m_vecActiveFlags.clear();
-    for (int r = 0; r < m_pChoosenListWidget->count(); ++r)
-        m_vecActiveFlags.append(m_pChoosenListWidget->item(r)->checkState() == Qt::Checked);
+    rebuildStackRowFlags();
     if (widget())
         widget()->adjustSize();
 }
@@ -501,15 +499,4 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     }
     MP_UI_SetLoopstepMultiplier(loopMultiplier);
     MP_UI_SetKernelExponent(kernelExponent);
-}
-
-// --- temporary stand-ins: wt-34-pages ---
-void HDRPostProcessingDockWidget::refreshStackItemLooks()
-{
-    ++m_iStackLooksRefreshes;
-}
-
-void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()
-{
-    parameterValueChanged();
 }

@@ -200,16 +200,20 @@ void _QListWidget::contextClick()
         emit itemContextCopyClicked(m_pContextItem);
     } else if (s == m_pResetAct) {
         emit itemContextResetClicked(m_pContextItem);
+    } else if (s == m_pTopAct) {
+        moveContextRow(true);
+    } else if (s == m_pBottomAct) {
+        moveContextRow(false);
     } else if (s == m_pRemoveAct) {
         emit itemContextRemoveClicked(m_pContextItem);
     } else if (s == m_pRemoveAllAct) {
         emit itemContextRemoveAllClicked();
     }
-    // Moving a row to the top or the bottom belongs to the stack editing.
 }
 
 void _QListWidget::dropEvent(QDropEvent *event)
 {
+    const QList<QListWidgetItem *> snapshot = snapshotOrder();
     QListWidget::dropEvent(event);
-    emit orderChanged();
+    finishReorder(snapshot);
 }

@@ -89,6 +89,15 @@ public:
     // The menu for the current context item, filled but not shown.
     void fillContextMenu(QMenu *menu);
 
+    // ---- Reordering: a move records where each row's item stood before it ----
+    QList<QListWidgetItem *> snapshotOrder() const;
+    // Fills the permutation from the snapshot; emits orderChanged() only when some row changed.
+    void finishReorder(const QList<QListWidgetItem *> &snapshot);
+    // Moves the context row to the top or the bottom and makes it the current row.
+    void moveContextRow(bool toTop);
+    // Entry i: the row that the item now in row i held before the last move.
+    QVector<int> m_ReorderPermutation;
+
 signals:
     void orderChanged();
     void contextFilterAllActivate();

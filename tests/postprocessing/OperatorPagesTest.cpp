@@ -263,7 +263,7 @@ TEST_F(OperatorPages, SelectingLoadsRowsIntoTheControls)
     EXPECT_FLOAT_EQ(v[2], 0.3f);
     EXPECT_EQ(p.layerCombos[0]->currentIndex(), p.layerCombos[0]->count() - 1);
     EXPECT_EQ(shell_->m_iReruns, 0);
-    EXPECT_EQ(m_Dock->m_vecActiveFlags, (QVector<bool>{true, true}));
+    EXPECT_EQ(m_Dock->m_StackRowFlags, (QVarLengthArray<bool, 256>{true, true}));
 }
 
 TEST_F(OperatorPages, EditsStoreAndRerunByRowState)
