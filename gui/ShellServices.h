@@ -317,6 +317,20 @@ private:
     QMutex m_PixmapMutex;
     QWaitCondition m_PixmapCondition;
     std::atomic<bool> m_bPixmapDone{false};
+
+public:
+    // ---- Animation export ----------------------------------------------------------------------
+    // The current picture as a before/after animation: a web page or a movie. Both ask for their
+    // destination themselves; the defaults do nothing.
+    virtual void saveWebAnimation(int quality, const QString &author, const QString &title)
+    {
+        (void)quality, (void)author, (void)title;
+    }
+    virtual void saveWebAnimationVideo(int quality, const QString &author, const QString &title)
+    {
+        (void)quality, (void)author, (void)title;
+    }
+    // ---- end of animation export ---------------------------------------------------------------
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.
