@@ -38,6 +38,7 @@ class CRGB24Buffer;
 }
 struct SThreadSafePixmap;
 struct SCropData;
+class CExposureSeries;
 
 // Application state shared by the documents and windows, and the program's language.
 class COptions {
@@ -331,6 +332,10 @@ public:
         (void)quality, (void)author, (void)title;
     }
     // ---- end of animation export ---------------------------------------------------------------
+    // ---- Sequence player ----
+    // The series the player shows; null without one.
+    virtual CExposureSeries *getExposureSeries() const { return nullptr; }
+    // ---- end of sequence player ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.

@@ -568,6 +568,10 @@ public:
     // The homepage address without its scheme.
     QString getHomepageURL() const;
 
+    // ---- Sequence player ----
+public:
+    CExposureSeries *getExposureSeries() const override { return m_pExposureSeries; }
+
     // ---- Writing a prepared 32-bit HDR picture ----
 public:
     void writeHdrBitmapFile(const QString &path, FIBITMAP *bitmap) override;
