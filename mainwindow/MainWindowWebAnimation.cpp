@@ -13,6 +13,7 @@
 #include "postprocessing/PostProcessing.h"
 #include "tools/SCropData.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -27,6 +28,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 

@@ -6,9 +6,11 @@
 #include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
 #include "gui/Sliders.h"
+#include "gui/SpinBoxes.h"
 #include "gui/ValueHelpers.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
@@ -190,7 +192,7 @@ void CSequenceTimelineLabel::UpdateStrip()
         const bool preview = COptions::instance()->m_bPreviewMode;
         const int w = preview ? series->m_iPreviewWidth : series->m_iWidth;
         const int h = preview ? series->m_iPreviewHeight : series->m_iHeight;
-        std::vector<const uint16_t *> frames(size_t(n));
+        std::vector<const uint16_t *> frames(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             frames[size_t(i)] = series->GetExposureImage(i);
         uint32_t *strip = m_Buffer.HandleClearPolicy();

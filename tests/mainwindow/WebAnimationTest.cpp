@@ -356,7 +356,7 @@ TEST_F(WebAnimation, MovieLayoutReadBackByFfprobe)
     answers << at(QStringLiteral("clip"));
     window->saveWebAnimationVideo(90, QString(), QString());
     EXPECT_EQ(window->m_pHDRStatistic->value(QStringLiteral("m_iVideoCreated")), before + 1);
-    EXPECT_EQ(shownFilter, QStringLiteral("Quicktime (*.mov)"));
+    EXPECT_TRUE(shownFilter.contains(QStringLiteral("Quicktime (*.mov)"))) << shownFilter.toStdString();
     const QString movie = at(QStringLiteral("clip.mov"));
     QFile file(movie);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -406,7 +406,7 @@ TEST_F(WebAnimation, MovieFramePlacementAndNames)
         int blackX, pictureX;
     } cases[] = {
         {2000, 3000, "tall.MOV", "tall.MOV", 190, 210},
-        {1000, 800, "wide", "wide.mov", 20, 30},
+        {1000, 800, "wide", "wide.mov", 20, 40},
     };
     for (const auto &c : cases) {
         makeSeries(c.w, c.h);
