@@ -8,6 +8,7 @@
 #include "gui/Modal.h"
 #include "postprocessing/PostProcessing.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
