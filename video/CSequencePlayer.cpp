@@ -96,8 +96,8 @@ void CSequenceImageLabel::UpdateImage()
     if (vw < 1 || vh < 1)
         return;
     m_DisplayRect = rect;
-    if (!m_Buffer.tCreate(uint32_t(vw) * uint32_t(vh), Helper::eCP_ON_CREATE))
-        return;
+    // Grows only; false just means the buffer was big enough.
+    m_Buffer.tCreate(uint32_t(vw) * uint32_t(vh), Helper::eCP_ON_CREATE);
     const unsigned n = unsigned(m_pPlayer->ExposureCount());
     const unsigned a = m_pPlayer->m_uFrameA, b = m_pPlayer->m_uFrameB;
     if (!(a < b && b < n))
@@ -111,7 +111,7 @@ void CSequenceImageLabel::UpdateImage()
     if (!imageA || !imageB || !weightA || !weightB || !ghostA || !ghostB)
         return;
     uint32_t *view = m_Buffer.HandleClearPolicy();
-    if (MP_UI_CalcSequencePlayerFrame(w, h, imageA, weightA, ghostA, imageB, weightB, ghostB, vw, vh, view,
+    if (!view || MP_UI_CalcSequencePlayerFrame(w, h, imageA, weightA, ghostA, imageB, weightB, ghostB, vw, vh, view,
                                       m_pPlayer->m_fFraction, m_pPlayer->m_fWeightBlend, 1,
                                       m_pPlayer->m_bImageBlend ? 1 : 0) != 0)
         return;
@@ -184,8 +184,9 @@ void CSequenceTimelineLabel::UpdateStrip()
     if (inner.isEmpty())
         return;
     const int sw = int(inner.width()), sh = int(inner.height());
-    if (sw < 1 || sh < 1 || !m_Buffer.tCreate(uint32_t(sw) * uint32_t(sh), Helper::eCP_ON_CREATE))
+    if (sw < 1 || sh < 1)
         return;
+    m_Buffer.tCreate(uint32_t(sw) * uint32_t(sh), Helper::eCP_ON_CREATE);
     CExposureSeries *series = m_pPlayer->Series();
     const int n = m_pPlayer->ExposureCount();
     if (m_bStripNeedsUpdate && series && n > 1) {
@@ -196,7 +197,7 @@ void CSequenceTimelineLabel::UpdateStrip()
         for (int i = 0; i < n; ++i)
             frames[size_t(i)] = series->GetExposureImage(i);
         uint32_t *strip = m_Buffer.HandleClearPolicy();
-        if (MP_UI_CalcSequenceStrip(w, h, sw, sh, n, frames.data(), strip, m_pPlayer->m_bImageBlend ? 1 : 0) == 0)
+        if (strip && MP_UI_CalcSequenceStrip(w, h, sw, sh, n, frames.data(), strip, m_pPlayer->m_bImageBlend ? 1 : 0) == 0)
             setPixmap(pixmapOf(strip, sw, sh));
     }
     m_bStripNeedsUpdate = false;
