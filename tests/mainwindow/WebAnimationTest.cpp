@@ -75,10 +75,10 @@ protected:
                 return;
             }
             shownFilter = files->nameFilters().join(QStringLiteral(";;"));
+            // The whole path, so text an earlier dialog left in the name field cannot count.
             if (files->fileMode() == QFileDialog::Directory)
-                files->setDirectory(answer);
-            else
-                files->selectFile(answer);
+                files->setDirectory(QFileInfo(answer).absolutePath());
+            files->selectFile(answer);
             dialog.done(QDialog::Accepted);
         });
     }
@@ -246,7 +246,7 @@ TEST_F(WebAnimation, WebPageFramesAndTemplate)
     const QString folder = pageFolder();
     ASSERT_FALSE(folder.isEmpty());
     const QString name = QFileInfo(folder).fileName();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("_html_\\d{8}_\\d{6}$")).match(name).hasMatch()) << name.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("_html_\\d{8}_\\d{6}$")).match(name).hasMatch()) << folder.toStdString();
     EXPECT_EQ(QDir(folder + QStringLiteral("/ImageSequence")).entryList(QDir::Files).size(), 14);
 
     // Frame 0 is unprocessed (grey), frames 5..9 processed (white), frame 2 white up to 2/5.
