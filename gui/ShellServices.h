@@ -52,6 +52,7 @@ struct SDeGhostControls {
     const HDRSlider *sharpness = nullptr;
     const QCheckBox *panorama = nullptr;
 };
+class CExposureSeries;
 
 // Application state shared by the documents and windows, and the program's language.
 class COptions {
@@ -370,6 +371,22 @@ public:
         return false;
     }
     // ---- end of operator parameter pages ----
+    // ---- Animation export ----------------------------------------------------------------------
+    // The current picture as a before/after animation: a web page or a movie. Both ask for their
+    // destination themselves; the defaults do nothing.
+    virtual void saveWebAnimation(int quality, const QString &author, const QString &title)
+    {
+        (void)quality, (void)author, (void)title;
+    }
+    virtual void saveWebAnimationVideo(int quality, const QString &author, const QString &title)
+    {
+        (void)quality, (void)author, (void)title;
+    }
+    // ---- end of animation export ---------------------------------------------------------------
+    // ---- Sequence player ----
+    // The series the player shows; null without one.
+    virtual CExposureSeries *getExposureSeries() const { return nullptr; }
+    // ---- end of sequence player ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.

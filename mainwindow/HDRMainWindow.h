@@ -562,6 +562,18 @@ public:
     // A bare ".jpg" with the quality as flags: no thumbnail, no message; other names write nothing.
     void writeJpegFile(const QString &path, const uint16_t *pixels, int quality, int width, int height);
 
+    // ---- Animation export ----
+public:
+    // The before/after animation of the current picture as a web page or a Motion-JPEG movie.
+    void saveWebAnimation(int quality, const QString &author, const QString &title) override;
+    void saveWebAnimationVideo(int quality, const QString &author, const QString &title) override;
+    // The homepage address without its scheme.
+    QString getHomepageURL() const;
+
+    // ---- Sequence player ----
+public:
+    CExposureSeries *getExposureSeries() const override { return m_pExposureSeries; }
+
     // ---- Writing a prepared 32-bit HDR picture ----
 public:
     void writeHdrBitmapFile(const QString &path, FIBITMAP *bitmap) override;
