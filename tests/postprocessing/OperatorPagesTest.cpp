@@ -127,6 +127,8 @@ protected:
         for (std::size_t i = 0; i < ops.size(); ++i) {
             SPPOperator op = m_Dock->m_vecCatalogueEntries[ops[i].first];
             op.Parameters = ops[i].second;
+            // The preset's flag decides the row's check state when the preset is applied.
+            op.bActive = active.empty() || active[i];
             preset_.m_vecOperators.append(op);
             auto *item = new QListWidgetItem(op.Name);
             item->setData(Qt::UserRole, QVariant::fromValue<quint32>(op.uiID));

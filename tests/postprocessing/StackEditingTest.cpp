@@ -250,6 +250,10 @@ protected:
                                1, false, QString(), false, 1);
         slider->setDefaultValue(25);
         SPPPageControls &page = dock->m_vecPageControls[dock->catalogueIndexOf(PPOperatorId("K0"))];
+        // Exactly one control of each kind: the page's own ones make way for the test's.
+        page.layerCombos.clear();
+        page.opacitySpinBoxes.clear();
+        page.sliders.clear();
         page.layerCombos << combo;
         page.opacitySpinBoxes << opacity;
         page.sliders << slider;
@@ -273,8 +277,13 @@ TEST_F(StackReset, ResetRestoresPageDefaultsAndRecomputesOnlyForCheckedRows)
         op.Parameters.append(layerRow(3, 40));
         op.Parameters.append(sliderRow(0.7f));
         op.Parameters.append(layerRow(5, 60));
-        combo->setCurrentIndex(combo->findData(3));
-        opacity->setValue(40);
+        {
+            // The page shows a non-default state; the edit itself is not under test here.
+            const QSignalBlocker blockCombo(combo);
+            const QSignalBlocker blockOpacity(opacity);
+            combo->setCurrentIndex(combo->findData(3));
+            opacity->setValue(40);
+        }
         dock->refreshStackItemLooks();
         ASSERT_EQ(list->item(1)->icon().name(), QStringLiteral("Layer_01_lighten"));
         recomputes = 0;
