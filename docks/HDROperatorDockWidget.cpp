@@ -542,11 +542,15 @@ void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
         m_pDeGhostGroupBox->setChecked(raw->m_pDeGhostGroupBox->isChecked());
     if (raw->m_pDeGhostLocalCheckBox)
         m_pDeGhostLocalCheckBox->setChecked(raw->m_pDeGhostLocalCheckBox->isChecked());
+    if (raw->m_pDeGhostLocalComboBox)
+        m_pDeGhostLocalComboBox->setCurrentIndex(raw->m_pDeGhostLocalComboBox->currentIndex());
     updateDeGhostLocalComboBox();
     if (raw->m_pDeGhostBlendSlider)
         m_pDeGhostBlendSlider->setRelativeValue(raw->m_pDeGhostBlendSlider->relativeValue());
     if (raw->m_pDeGhostSlider)
         m_pDeGhostSlider->setRelativeValue(raw->m_pDeGhostSlider->relativeValue());
+    if (raw->m_pDeGhostPanoramaCheckBox)
+        m_pDeGhostPanoramaCheckBox->setChecked(raw->m_pDeGhostPanoramaCheckBox->isChecked());
     for (int i = 0; i < 5; ++i)
         controls[i]->blockSignals(was[i]);
 }
@@ -887,6 +891,8 @@ void HDROperatorDockWidget::optimizeDynamic(double power)
 
 void HDROperatorDockWidget::deGhostGroupBoxClicked()
 {
+    if (g_pRAWDevelopmentWindow)
+        g_pRAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
     updateDeGhostLocalComboBox();
     if (!m_pDeGhostGroupBox->isVisible())
         return;
@@ -917,6 +923,8 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked()
 
 void HDROperatorDockWidget::deGhostLocalCheckBoxClicked()
 {
+    if (g_pRAWDevelopmentWindow)
+        g_pRAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
     m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostLocalCheckBox->isChecked());
     if (g_pShellServices)
         g_pShellServices->autoDeGhost(true);
@@ -924,24 +932,32 @@ void HDROperatorDockWidget::deGhostLocalCheckBoxClicked()
 
 void HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged(int)
 {
+    if (g_pRAWDevelopmentWindow)
+        g_pRAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
     if (g_pShellServices)
         g_pShellServices->autoDeGhost(true);
 }
 
 void HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked()
 {
+    if (g_pRAWDevelopmentWindow)
+        g_pRAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
     if (g_pShellServices)
         g_pShellServices->autoDeGhost(true);
 }
 
 void HDROperatorDockWidget::deGhostSliderValueChanged()
 {
+    if (g_pRAWDevelopmentWindow)
+        g_pRAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
     if (g_pShellServices)
         g_pShellServices->autoDeGhost(true);
 }
 
 void HDROperatorDockWidget::deGhostBlendSliderValueChanged()
 {
+    if (g_pRAWDevelopmentWindow)
+        g_pRAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
     if (g_pShellServices)
         g_pShellServices->operatorUpdatedIfSeries();
 }
@@ -1090,6 +1106,8 @@ void HDROperatorDockWidget::LoadProject(QSettings *settings, const QString &)
     if (settings->contains(key("m_pDeGhostPanoramaCheckBox")))
         m_pDeGhostPanoramaCheckBox->setChecked(settings->value(key("m_pDeGhostPanoramaCheckBox")).toBool());
     // 10.
+    if (g_pRAWDevelopmentWindow)
+        g_pRAWDevelopmentWindow->SetDeGhostValuesFromOperatorDock();
     updateDeGhostLocalComboBox();
     for (int i = 0; i < 5; ++i)
         controls[i]->blockSignals(was[i]);

@@ -47,6 +47,14 @@ public:
     void exit() override { calls << QStringLiteral("exit:%1").arg(MP_UI_GetUnsavedChanges()); }
     void sendResultImageToImportApplication() override { calls << QStringLiteral("sendResult"); }
     void addUsageEvent(const QString &id) override { calls << id; }
+    SDeGhostControls getOperatorDockDeGhostControls() const override
+    {
+        const HDROperatorDockWidget *d = g_pHDROperatorDock;
+        if (!d)
+            return {};
+        return {d->m_pDeGhostGroupBox,     d->m_pDeGhostLocalCheckBox, d->m_pDeGhostLocalComboBox,
+                d->m_pDeGhostBlendSlider, d->m_pDeGhostSlider,        d->m_pDeGhostPanoramaCheckBox};
+    }
     uint16_t *getHDRImage(int *w, int *h) const override
     {
         *w = 4;
@@ -557,3 +565,28 @@ TEST_F(HDROperatorDockTest, DynamicRangeLabel)
 } // namespace
 
 #include "HDROperatorDockTest.moc"
+
+// The RAW window mirrors every deghost edit of the dock, and the dock takes all six values back.
+TEST_F(HDROperatorDockTest, DeghostControlsMirrorTheRAWWindowBothWays)
+{
+    HDROperatorDockWidget dock(QStringLiteral("HDR"), &window);
+    HDRRAWDevelopmentWindow raw;
+    ASSERT_EQ(g_pRAWDevelopmentWindow, &raw);
+
+    dock.m_pDeGhostLocalComboBox->setCurrentIndex(0);
+    EXPECT_EQ(raw.m_pDeGhostLocalComboBox->currentIndex(), 0);
+    dock.m_pDeGhostPanoramaCheckBox->click();
+    EXPECT_EQ(raw.m_pDeGhostPanoramaCheckBox->isChecked(), dock.m_pDeGhostPanoramaCheckBox->isChecked());
+    dock.m_pDeGhostBlendSlider->setRelativeValue(0.25f);
+    emit dock.m_pDeGhostBlendSlider->valueUpdated();
+    EXPECT_NEAR(raw.m_pDeGhostBlendSlider->relativeValue(), 0.25f, 0.01f);
+
+    raw.m_pDeGhostLocalComboBox->setCurrentIndex(3);
+    raw.m_pDeGhostPanoramaCheckBox->setChecked(!dock.m_pDeGhostPanoramaCheckBox->isChecked());
+    window.calls.clear();
+    dock.SetDeGhostValuesFromRAWDevelopment();
+    EXPECT_EQ(dock.m_pDeGhostLocalComboBox->currentIndex(), 3);
+    EXPECT_EQ(dock.m_pDeGhostPanoramaCheckBox->isChecked(), raw.m_pDeGhostPanoramaCheckBox->isChecked());
+    // Taking the values over is silent: no deghosting run.
+    EXPECT_TRUE(window.calls.isEmpty()) << window.calls.join(", ").toStdString();
+}
