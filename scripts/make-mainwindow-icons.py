@@ -278,19 +278,24 @@ ICONS += [("StyleSheet%d" % (i + 1), tile(STYLE_COLOURS[i], sign_eye)) for i in 
 ICONS += [("FontSize%d" % (i + 1), tile(TEAL, sign_dots(i + 1))) for i in range(5)]
 
 
-def main():
+def write_icons(icons, qrc):
+    """Writes each icon's PNG into the silk theme and the resource list qrc (relative to the root)."""
     root = os.path.dirname(HERE)
     out = os.path.join(root, "resources/icons/silk/16x16")
     os.makedirs(out, exist_ok=True)
-    for name, shade in ICONS:
+    for name, shade in icons:
         png(os.path.join(out, name + ".png"), draw(shade))
     lines = ['<RCC>', '  <qresource prefix="/icons/silk">']
-    for name, _ in ICONS:
+    for name, _ in icons:
         lines.append('    <file alias="16x16/%s.png">../resources/icons/silk/16x16/%s.png</file>' % (name, name))
     lines += ['  </qresource>', '</RCC>', '']
-    with open(os.path.join(root, "mainwindow/MainWindowIcons.qrc"), "w") as f:
+    with open(os.path.join(root, qrc), "w") as f:
         f.write("\n".join(lines))
-    print("wrote %d icons" % len(ICONS))
+    print("wrote %d icons" % len(icons))
+
+
+def main():
+    write_icons(ICONS, "mainwindow/MainWindowIcons.qrc")
 
 
 if __name__ == "__main__":

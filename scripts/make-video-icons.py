@@ -112,18 +112,7 @@ for name, sign in POSITIONS:
 
 
 def main():
-    root = os.path.dirname(HERE)
-    out = os.path.join(root, "resources/icons/silk/16x16")
-    os.makedirs(out, exist_ok=True)
-    for name, shade in ICONS:
-        png(os.path.join(out, name + ".png"), draw(shade))
-    lines = ['<RCC>', '  <qresource prefix="/icons/silk">']
-    for name, _ in ICONS:
-        lines.append('    <file alias="16x16/%s.png">../resources/icons/silk/16x16/%s.png</file>' % (name, name))
-    lines += ['  </qresource>', '</RCC>', '']
-    with open(os.path.join(root, "video/VideoIcons.qrc"), "w") as f:
-        f.write("\n".join(lines))
-    print("wrote %d icons" % len(ICONS))
+    _mw.write_icons(ICONS, "video/VideoIcons.qrc")
 
 
 if __name__ == "__main__":
