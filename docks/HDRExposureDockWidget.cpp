@@ -10,6 +10,7 @@
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QSettings>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>

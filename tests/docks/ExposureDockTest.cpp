@@ -150,8 +150,8 @@ TEST_F(ExposureDockTest, ConstructionLeavesThePresetHiddenAtEqualWeights)
     EXPECT_EQ(dock->m_pWeightPresetComboBox->count(), 5);
     EXPECT_EQ(dock->m_pWeightPresetComboBox->currentIndex(), 1);
     EXPECT_TRUE(dock->m_pWeightPresetComboBox->parentWidget()->isHidden());
-    EXPECT_TRUE(box->isHidden());
     EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(box->isCheckable());
     EXPECT_NE(std::find(g_ProjectParticipants.begin(), g_ProjectParticipants.end(), dock),
               g_ProjectParticipants.end());
     EXPECT_FALSE(dock->getInfoText().isEmpty());

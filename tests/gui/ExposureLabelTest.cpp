@@ -47,8 +47,9 @@ TEST_F(ExposureLabelTest, ClickFollowsTheSwitchesAndTheStateBeforeTheClick)
         QTest::mouseClick(&label, Qt::LeftButton);
         EXPECT_EQ(clicked.count(), c.clicks);
         EXPECT_EQ(label.m_bHighlighted, c.after);
-        if (!c.highlightEnabled || c.clicksDisabled)
+        if (!c.highlightEnabled || c.clicksDisabled) {
             EXPECT_EQ(label.styleSheet(), styleBefore);
+        }
     }
 }
 
