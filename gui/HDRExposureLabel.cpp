@@ -1,63 +1,83 @@
 #include "gui/HDRExposureLabel.h"
 
+#include "engine/core/MP_Settings.h"
+#include "gui/ShellServices.h"
+
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 
-HDRExposureLabel::HDRExposureLabel(QWidget *parent) : QLabel(parent) {}
+namespace {
 
-void HDRExposureLabel::setBorderWidth(int width)
+QString expanded(const QString &sheet)
 {
-    m_iBorderWidth = qMax(0, width);
-    update();
+    return g_pShellServices ? g_pShellServices->expandStyleSheet(sheet, 2147483647) : sheet;
+}
+
+} // namespace
+
+QSize HDRExposureLabel::thumbnailSize()
+{
+    const int screen = MP_UI_GetScreenWidth();
+    const int s = screen >= 3840 ? 150 : (screen >= 2560 ? 100 : 50);
+    return QSize(s / 2 + 104, (s / 2) * 3 / 4 + 60);
+}
+
+HDRExposureLabel::HDRExposureLabel(QWidget *parent, Qt::WindowFlags flags) : QLabel(parent, flags)
+{
+    setFixedSize(thumbnailSize());
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
 }
 
 void HDRExposureLabel::setHighlighted(bool highlighted)
 {
-    if (m_bHighlighted == highlighted)
+    if (!m_bHighlightEnabled)
         return;
+    updateStyle(highlighted);
     m_bHighlighted = highlighted;
-    update();
 }
 
-void HDRExposureLabel::setClickBehaviour(bool keepHighlight, bool clickable)
+void HDRExposureLabel::updateStyle(bool highlighted)
 {
-    m_bKeepHighlight = keepHighlight;
-    m_bClickable = clickable;
+    QString sheet;
+    if (highlighted) {
+        sheet = QStringLiteral("QLabel { border-radius: STYLE_BORDERRADIUS; border-style: solid; border-width: %1px; "
+                               "border-color: #STYLE_SELECTCOLOR; background: #STYLE_BACKGROUND; }")
+                    .arg(m_iBorderWidth + 2);
+    } else {
+        sheet = QStringLiteral("QLabel { border-radius: STYLE_BORDERRADIUS-2; border-style: solid; border-width: %1px; "
+                               "border-color: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 "
+                               "#STYLE_BORDERCOLOR+2, stop: 1 #STYLE_BORDERCOLOR+3); background: #STYLE_BACKGROUND; }")
+                    .arg(1);
+    }
+    setStyleSheet(expanded(sheet));
 }
 
 void HDRExposureLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_bClickable || event->button() != Qt::LeftButton) {
-        QLabel::mousePressEvent(event);
+    QLabel::mousePressEvent(event);
+    if (m_bClicksDisabled)
         return;
-    }
-    if (!(m_bHighlighted && m_bKeepHighlight))
-        setHighlighted(!m_bHighlighted);
+    // The new state follows the state before the click, whatever the receivers do to the label.
+    const bool was = m_bHighlighted;
     emit clicked();
+    setHighlighted(!was || m_bKeepSelected);
+}
+
+void HDRExposureLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    emit doubleClicked();
 }
 
 void HDRExposureLabel::enterEvent(QEnterEvent *event)
 {
-    QLabel::enterEvent(event);
     emit entered();
+    QLabel::enterEvent(event);
 }
 
 void HDRExposureLabel::leaveEvent(QEvent *event)
 {
-    QLabel::leaveEvent(event);
     emit left();
-}
-
-void HDRExposureLabel::paintEvent(QPaintEvent *event)
-{
-    QLabel::paintEvent(event);
-    if (!m_bHighlighted || m_iBorderWidth <= 0)
-        return;
-    QPainter painter(this);
-    QPen pen(palette().color(QPalette::Highlight));
-    pen.setWidth(m_iBorderWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    const int half = m_iBorderWidth / 2;
-    painter.drawRect(rect().adjusted(half, half, -half - (m_iBorderWidth % 2 ? 1 : 0), -half - (m_iBorderWidth % 2 ? 1 : 0)));
+    QLabel::leaveEvent(event);
 }

@@ -189,7 +189,6 @@ void HDRTimelineDockWidget::addEntry(const std::uint16_t *thumbnail, int index, 
     boxLayout->addWidget(label);
     label->setFixedSize(kThumbWidth, kThumbHeight);
     label->setHighlighted(false);
-    label->setBorderWidth(2);
 
     QString tip;
     if (thumbnail) {
@@ -205,7 +204,8 @@ void HDRTimelineDockWidget::addEntry(const std::uint16_t *thumbnail, int index, 
             tip = makeToolTip(index, caption);
         }
     }
-    label->setClickBehaviour(true, false);
+    label->m_bKeepSelected = true;
+    label->m_bClicksDisabled = true;
     connect(label, &HDRExposureLabel::entered, this, &HDRTimelineDockWidget::labelEntered);
     connect(label, &HDRExposureLabel::left, this, &HDRTimelineDockWidget::labelLeft);
 

@@ -387,6 +387,16 @@ public:
     // The series the player shows; null without one.
     virtual CExposureSeries *getExposureSeries() const { return nullptr; }
     // ---- end of sequence player ----
+    // ---- Exposure-series dock ----
+    // Merges the series again (forced); refreshView shows the result and the HDR docks afterwards.
+    virtual void recalculateHDR(bool refreshView, bool fullSizeOnly) { (void)refreshView, (void)fullSizeOnly; }
+    // Clears the exposure dock's selected thumbnail state.
+    virtual void ClearAllSelectedExposureDockStates() {}
+    // The series commands: removal of unneeded exposures, all active again, the analysis.
+    virtual void removeUnusedImages() {}
+    virtual void resetAnalyseExposureSeries() {}
+    virtual void analyseExposureSeries() {}
+    // ---- end of exposure-series dock ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.

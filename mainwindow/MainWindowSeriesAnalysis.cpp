@@ -2,6 +2,7 @@
 // removal of unused images, and the deghost commands of the operator dock.
 #include "mainwindow/HDRMainWindow.h"
 
+#include "docks/HDRExposureDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Buffers.h"
@@ -28,9 +29,10 @@
 
 namespace {
 
-constexpr double kSharpnessFactor = 0.25;
-constexpr double kDarkLimit = 0.02;
-constexpr double kBrightLimit = 0.9;
+// Used when no exposure dock supplies them.
+constexpr float kSharpnessFactor = 0.25f;
+constexpr float kDarkLimit = 0.02f;
+constexpr float kBrightLimit = 0.9f;
 constexpr double kCountingSharpness = 0.001;
 constexpr int kAnalysisStep = 37;
 constexpr int kRemovalStep = 38;
@@ -306,7 +308,10 @@ void HDRMainWindow::analyseExposureSeries()
     CExposureSeries *series = m_pExposureSeries;
     if (!series || series->GetExposureCount() < 1 || series->m_iWidth < 1 || series->m_iHeight < 1)
         return;
-    const double t = kSharpnessFactor, d = kDarkLimit, b = kBrightLimit;
+    float sharpness = kSharpnessFactor, dark = kDarkLimit, bright = kBrightLimit;
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->GetAnalyseExposureValues(&sharpness, &dark, &bright);
+    const double t = sharpness, d = dark, b = bright;
 
     const auto previewOn = [this] { return m_pImageView && m_pImageView->isPreviewModeChecked(); };
     const bool startPreview = previewOn();

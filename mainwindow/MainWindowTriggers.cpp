@@ -373,7 +373,7 @@ void HDRMainWindow::updateSeriesView(bool preferSelected, bool showPicture, bool
             updateHistogramView(m_pSelectedExposure, false, labelWidth, labelHeight, true);
         }
         if (m_pExposureSeriesDock)
-            m_pExposureSeriesDock->setSeries(series, updateOnly);
+            m_pExposureSeriesDock->setExposureSeries(series, updateOnly);
         for (QAction *action : {saveResultImageAct, printResultImageAct, clipboardResultImageAct, postProcessingAct,
                                 showExifAct, showHistogramAct, showHistogramMenuAct, showFullscreenAct})
             enable(action, true);
@@ -385,7 +385,7 @@ void HDRMainWindow::updateSeriesView(bool preferSelected, bool showPicture, bool
     if (m_pImageView)
         m_pImageView->clear();
     if (m_pExposureSeriesDock) {
-        m_pExposureSeriesDock->setSeries(nullptr, updateOnly);
+        m_pExposureSeriesDock->setExposureSeries(nullptr, updateOnly);
         m_pExposureSeriesDock->resetLabelHighlights();
     }
     for (QAction *action : {saveResultImageAct, sendResultImageToAct, saveResultVideoAct, sendResultImageToKestrovaAct,

@@ -102,7 +102,7 @@ TEST_F(TimelineDockTest, CaptionsAreShortenedAbove25Characters)
     EXPECT_EQ(dock.groupTitle(0), QString(22, QLatin1Char('b')) + QStringLiteral("..."));
     EXPECT_EQ(dock.caption(0), QString(26, QLatin1Char('b')));
     EXPECT_TRUE(dock.isHighlighted(0));
-    EXPECT_FALSE(dock.thumbnailLabel(0)->isClickable());
+    EXPECT_TRUE(dock.thumbnailLabel(0)->m_bClicksDisabled);
 }
 
 TEST_F(TimelineDockTest, TitleCountsEntriesWithSizeAndFreeSpace)

@@ -1,4 +1,5 @@
 #include "docks/HDRExposureDockWidget.h"
+#include "gui/HDRExposureLabel.h"
 #include "docks/HDRHistogramDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "mainwindow/HDRImagePreview.h"
@@ -270,9 +271,11 @@ TEST(CurrentImage, EnlargedHistogramFollowsTheSwitches)
     EXPECT_EQ(view->imageSize(), enlarged);
     EXPECT_FALSE(w.showHistogramAct->icon().isNull());
 
+    w.m_pExposureSeriesDock->m_pGroupBox->setLabelHighlights(true, true);
     w.showResultImage();
     EXPECT_FALSE(view->fitToScreenState());
-    EXPECT_EQ(w.m_pExposureSeriesDock->m_RecordedCalls.last(), QStringLiteral("resetLabelHighlights"));
+    EXPECT_FALSE(w.m_pExposureSeriesDock->m_pGroupBox->m_pColourLabel->m_bHighlighted);
+    EXPECT_FALSE(w.m_pExposureSeriesDock->m_pGroupBox->m_pWeightmapLabel->m_bHighlighted);
 
     // Post-processing stage without a stack: nothing.
     dock->setPixmap(QPixmap());

@@ -1,6 +1,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "docks/HDRExposureDockWidget.h"
+#include "gui/ComboBox.h"
 #include "docks/HDROperatorDockWidget.h"
 #include "document/Project.h"
 #include "engine/core/MP_Settings.h"
