@@ -1,5 +1,6 @@
 #include "docks/HDRExifDockwidget.h"
 
+#include "docks/DockIcons.h"
 #include "document/Exposure.h"
 #include "gui/HDRCollapsible.h"
 
@@ -26,6 +27,8 @@ int rowCount(const QString &html)
 HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    // Linking this dock brings the docks' icons along, for the exposure dock too.
+    initDockIcons();
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
     setMinimumSize(kMinimumSide, kMinimumSide);
