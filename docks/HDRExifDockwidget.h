@@ -1,21 +1,48 @@
 #pragma once
-// The EXIF information of the series' pictures. Stands in until the window is built; records the calls it gets.
+// The metadata of the exposure on show, one folding section per metadata group.
 
 #include "gui/HDRDockWidget.h"
-#include <QtCore/QStringList>
+#include <QtCore/QMap>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+class CExposure;
+class HDRCollapsible;
+class QLabel;
+class QTextBrowser;
 
 class HDRExifDockwidget : public HDRDockWidget {
     Q_OBJECT
 public:
+    static constexpr int kSectionCount = 8;
+
     HDRExifDockwidget(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDRExifDockwidget() override;
     QString getInfoText() override;
+    // First two sections open, the rest folded; emits nothing.
     void resetSections();
-    // Shows the exposure's EXIF data; records the call until the dock is built.
-    void setExposure(class CExposure *exposure);
+    // Shows the exposure's metadata; null clears the dock.
+    void setExposure(CExposure *exposure);
 
-    QStringList m_RecordedCalls;
+    HDRCollapsible *m_pSections[kSectionCount] = {};
+    QTextBrowser *m_pBrowsers[kSectionCount] = {};
+    QLabel *m_pSpacerLabel = nullptr;
 
 signals:
     void closeClicked();
+
+public slots:
+    void resizeContent();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyWidthRule();
+
+    // Copies of the exposure's caption and table maps: the exposure may be deleted while its data
+    // is still on show, and the maps are implicitly shared, so a copy costs nothing.
+    QPair<QMap<unsigned int, QString>, QMap<unsigned int, QString>> m_ExifInfo;
+    bool m_bHasExifInfo = false;
 };

@@ -1,4 +1,5 @@
 #include "docks/HDROperatorDockWidget.h"
+#include "docks/DockIcons.h"
 
 #include "docks/HDRPresetTable.h"
 #include "docks/_QListWidgetWithContextMenu.h"
@@ -121,6 +122,7 @@ HDROperatorDockWidget::~HDROperatorDockWidget()
 
 void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
 {
+    initDockIcons();
     m_uiOperatorCount = 0;
     const QVector<SHDRCatalogueOperator> operators =
         opened ? readHDROperatorCatalogue(catalogue) : QVector<SHDRCatalogueOperator>();
