@@ -387,6 +387,27 @@ public:
     // The series the player shows; null without one.
     virtual CExposureSeries *getExposureSeries() const { return nullptr; }
     // ---- end of sequence player ----
+    // ---- Post-processing dock: stencil painter and copy of the result into the series ----
+    // Slot of the main window: saves an undo point of the current state.
+    virtual void setUndo() {}
+    // Recomputes the series' HDR result, forced; with refreshView also the view and the HDR docks.
+    virtual void recalculateHDR(bool refreshView, bool fullSizeOnly) { (void)refreshView, (void)fullSizeOnly; }
+    // The post-processing result in the post-processing stage; null, 0, 0 otherwise.
+    virtual uint16_t *getPostProcessedImage(int *width, int *height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
+    // Runs the main window's stencil painter modally on the picture; true when the user accepted.
+    virtual bool showStencilPainter(uint16_t *image, int width, int height)
+    {
+        (void)image, (void)width, (void)height;
+        return false;
+    }
+    // ---- end of stencil painter and copy of the result ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.
