@@ -4,6 +4,7 @@
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_Resample.h"
+#include "gui/HDRCollapsible.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/HDRSlider.h"
 #include "gui/LineEdit.h"
@@ -47,7 +48,7 @@ void usageEvent(const char *id)
         g_pShellServices->addUsageEvent(QString::fromLatin1(id));
 }
 
-void setVisible(QWidget *widget, bool visible)
+void showArea(QWidget *widget, bool visible)
 {
     if (widget)
         widget->setVisible(visible);
@@ -223,19 +224,19 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
                               static_cast<QWidget *>(m_pPostProcessCollapsible),
                               static_cast<QWidget *>(m_pStencilGroupBox), m_pStencilSecondControl,
                               static_cast<QWidget *>(m_pWebAnimGroupBox)})
-            setVisible(area, false);
+            showArea(area, false);
     };
     if (m_pExpertModeButton && m_pExpertModeButton->isChecked()) {
         hideFixedAreas();
-        setVisible(m_pLUTGroupBox, false);
-        setVisible(m_pChoosenGroupBox, true);
-        setVisible(m_pFilterStackedWidget, m_pChoosenListWidget && m_pChoosenListWidget->count() > 0);
+        showArea(m_pLUTGroupBox, false);
+        showArea(m_pChoosenGroupBox, true);
+        showArea(m_pFilterStackedWidget, m_pChoosenListWidget && m_pChoosenListWidget->count() > 0);
     }
     if (m_pFinishModeButton && m_pFinishModeButton->isChecked()) {
         hideFixedAreas();
-        setVisible(m_pLUTGroupBox, true);
-        setVisible(m_pChoosenGroupBox, false);
-        setVisible(m_pFilterStackedWidget, false);
+        showArea(m_pLUTGroupBox, true);
+        showArea(m_pChoosenGroupBox, false);
+        showArea(m_pFilterStackedWidget, false);
     }
 }
 
@@ -269,10 +270,10 @@ void HDRPostProcessingDockWidget::finishModeButtonClicked()
 
 void HDRPostProcessingDockWidget::setImportApplication(const QString &application, const QString &mode)
 {
-    setVisible(m_pExportLRButton, application == QLatin1String("Lightroom"));
-    setVisible(m_pExportPSButton, application == QLatin1String("Photoshop"));
-    setVisible(m_pExportPSEButton, application == QLatin1String("Photoshop Elements"));
-    setVisible(m_pExportCancelButton, mode == QLatin1String("FILTER"));
+    showArea(m_pExportLRButton, application == QLatin1String("Lightroom"));
+    showArea(m_pExportPSButton, application == QLatin1String("Photoshop"));
+    showArea(m_pExportPSEButton, application == QLatin1String("Photoshop Elements"));
+    showArea(m_pExportCancelButton, mode == QLatin1String("FILTER"));
 }
 
 void HDRPostProcessingDockWidget::setExportStyleSheets()

@@ -4,6 +4,7 @@
 
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
+#include "gui/HDRCollapsible.h"
 #include "gui/HDRSlider.h"
 #include "gui/LineEdit.h"
 #include "gui/ShellServices.h"
