@@ -14,12 +14,14 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -139,7 +141,8 @@ protected:
         MP_UI_SetUnsavedChanges(0);
     }
 
-    // A preset of catalogue operators by index; inactive where the flag is false.
+    // A preset of catalogue operators by index; inactive where the flag is false. Row i's slider
+    // stands at 0.1 + 0.35 i.
     void show(const std::vector<int> &kernels, const std::vector<bool> &active = {})
     {
         preset_.m_vecOperators.clear();
@@ -149,7 +152,7 @@ protected:
             op.bActive = i < active.size() ? bool(active[i]) : true;
             SPPParameter slider;
             slider.eType = eSLIDER;
-            slider.fValues[0] = 0.5f;
+            slider.fValues[0] = 0.1f + 0.35f * float(i);  // 0.1, 0.45, 0.8, ...
             op.Parameters.append(slider);
             preset_.m_vecOperators.append(op);
         }
@@ -259,9 +262,14 @@ TEST_F(EditingModes, ThreeOperatorPresetShowsRowZeroPage)
     EXPECT_EQ(dock_->m_pFilterStackedWidget->currentIndex(), dock_->catalogueIndexOf(PPOperatorId("KC")));
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(page(), QStringLiteral("SP"));
-    // The slider of row 0's page holds the preset's value.
-    EXPECT_FLOAT_EQ(dock_->m_vecPageControls[dock_->catalogueIndexOf(PPOperatorId("KC"))].sliders[0]->relativeValue(),
-                    0.5f);
+    // The last row was selected while the rows were added (its page took its value), then row 0's
+    // page was loaded; the inactive middle row's page was never loaded.
+    const auto pageSlider = [this](const char *kernel) {
+        return dock_->m_vecPageControls[dock_->catalogueIndexOf(PPOperatorId(kernel))].sliders[0]->relativeValue();
+    };
+    EXPECT_NEAR(pageSlider("KC"), 0.1f, 1e-3f);
+    EXPECT_NEAR(pageSlider("KB"), 0.8f, 1e-3f);
+    EXPECT_GT(std::abs(pageSlider("KA") - 0.45f), 0.01f);
 }
 
 TEST_F(EditingModes, ExportButtonsFollowTheHost)
@@ -385,6 +393,25 @@ TEST_F(EditingModes, StencilPainterRunsAroundPreviewMode)
     dock_->m_pStencilActiveButton->click();
     EXPECT_EQ(MP_UI_GetStencilActive(), 0);
     EXPECT_EQ(shell_->calls, QStringList{QStringLiteral("rerun s0 w0")});
+}
+
+// The stack group's engine switches: each click sets its engine mode and reruns once.
+TEST_F(EditingModes, PanoramaAndRadiusSwitchesSetTheEngineModes)
+{
+    show({0});
+    QCheckBox *panorama = dock_->m_pPanoramaModeCheckBox;
+    QPushButton *radius = dock_->m_pRadiusDisplayButton;
+    for (int round = 0; round < 2; ++round) {
+        shell_->calls.clear();
+        panorama->click();
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), panorama->isChecked() ? 1 : 0);
+        radius->click();
+        EXPECT_EQ(MP_UI_GetRadiusDisplay(), radius->isChecked() ? 1 : 0);
+        EXPECT_EQ(shell_->calls.size(), 2);
+        EXPECT_TRUE(preset_.m_bAreaChanged);
+    }
+    MP_UI_SetPanoramaMode(0);
+    MP_UI_SetRadiusDisplay(0);
 }
 
 TEST_F(EditingModes, ResetFilterToAllShowsEveryCategory)
