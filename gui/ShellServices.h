@@ -397,6 +397,25 @@ public:
     virtual void resetAnalyseExposureSeries() {}
     virtual void analyseExposureSeries() {}
     // ---- end of exposure-series dock ----
+    // ---- Post-processing dock: stencil painter and copy of the result into the series ----
+    // Slot of the main window: saves an undo point of the current state.
+    virtual void setUndo() {}
+    // The post-processing result in the post-processing stage; null, 0, 0 otherwise.
+    virtual uint16_t *getPostProcessedImage(int *width, int *height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
+    // Runs the main window's stencil painter modally on the picture; true when the user accepted.
+    virtual bool showStencilPainter(uint16_t *image, int width, int height)
+    {
+        (void)image, (void)width, (void)height;
+        return false;
+    }
+    // ---- end of stencil painter and copy of the result ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.

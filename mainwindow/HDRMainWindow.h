@@ -815,6 +815,13 @@ public:
     SDeGhostControls getOperatorDockDeGhostControls() const override;
     // ---- end of deghosting of the RAW development window ----
 
+    // ---- Post-processing dock: stencil painter and the plug-in hand-off ----
+public:
+    bool showStencilPainter(uint16_t *image, int width, int height) override;
+    // Sends the result to the host application of the hand-off; records its call until built.
+    void sendResultImageToImportApplication() override;
+    // ---- end of stencil painter and plug-in hand-off ----
+
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,
                         bool visible, void (HDRMainWindow::*slot)());

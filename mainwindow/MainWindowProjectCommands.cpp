@@ -233,6 +233,8 @@ void HDRMainWindow::setImportApplication(const QString &application, const QStri
     m_strPluginType = pluginType;
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->setImportApplication(application, pluginType);
+    if (HDRPostProcessingDockWidget *dock = postProcessingDock())
+        dock->setImportApplication(application, pluginType);
 }
 
 void HDRMainWindow::openProject(const QString &pathIn)

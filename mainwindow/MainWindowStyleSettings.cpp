@@ -5,6 +5,7 @@
 #include "docks/HDROperatorDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "mainwindow/HDRImagePreview.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
@@ -203,6 +204,8 @@ void HDRMainWindow::styleSheetActClicked()
     }
     m_RecordedCalls << QStringLiteral("restyleOperatorDock") << QStringLiteral("restylePresets")
                     << QStringLiteral("restylePostProcessingDock") << QStringLiteral("refreshCompareDock");
+    if (HDRPostProcessingDockWidget *dock = postProcessingDock())
+        dock->SetDynamicStyleSheets();
     updateStartPageHtml();
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);

@@ -152,7 +152,8 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 
 QString HDRPostProcessingDockWidget::getInfoText()
 {
-    return QString();
+    m_strInfoText = tr("HDRPostProcessingDockWidget tavrel VERSION_PRO") + QStringLiteral("</br>");
+    return m_strInfoText;
 }
 
 void HDRPostProcessingDockWidget::SaveProject(QSettings *, const QString &) {}
@@ -202,6 +203,7 @@ void HDRPostProcessingDockWidget::applyPostProcessing(CPostProcessing *preset)
 void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
 {
     setLUTStyleSheets();
+    setExportStyleSheets();
 }
 
 void HDRPostProcessingDockWidget::setLUTStyleSheets()

@@ -145,7 +145,7 @@ public:
     void resetRadarPicture() {}
     void resetRadarState() {}
     // One click on the select-all category button: the dock's reset button.
-    void resetFilterToAll() {}
+    void resetFilterToAll();
 
     // Kernel keys of the catalogue's built operators, in catalogue order.
     QStringList m_lstKnownKernels;
@@ -342,8 +342,8 @@ public slots:
     void operatorOrderChanged();
     void choosenFilterButtonClicked();
     void opactiySpinBoxValueChanged();
-    void panoramaModeClicked() {}
-    void radiusDisplayClicked() {}
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
 
     void lutActiveButtonClicked();
     void lutLayerComboBoxChanged(int index);
@@ -406,10 +406,57 @@ public:
     void addNoParameterLabel(QGroupBox *page, QVBoxLayout *layout);
     // ---- end of operator page builder ----
 
+    // ---- Editing mode, export, web animation and stencil areas ----
+    // Shows the finishing page (LUT area) or the expert page (stack and its pages) by the mode
+    // buttons; the other fixed areas stay hidden in both.
+    void SetupDockWidgetByMode();
+    // The send-to button of the named host and, for the mode "FILTER", the cancel button.
+    void setImportApplication(const QString &application, const QString &mode);
+    void setExportStyleSheets();
+    // The JPEG quality of a relative slider position: trunc(clamp(f x 90 + 10, 1, 100)).
+    static int webAnimQuality(float relative);
+    // The information dock's text while the dock is highlighted.
+    QString m_strInfoText;
+    QPushButton *m_pFinishModeButton = nullptr;
+    QPushButton *m_pExpertModeButton = nullptr;
+    QPushButton *m_pExportLRButton = nullptr;
+    QPushButton *m_pExportPSButton = nullptr;
+    QPushButton *m_pExportPSEButton = nullptr;
+    QPushButton *m_pExportCancelButton = nullptr;
+    QGroupBox *m_pWebAnimGroupBox = nullptr;
+    GUI::CLineEdit *m_pWebAnimTitleEdit = nullptr;
+    GUI::CLineEdit *m_pWebAnimAuthorEdit = nullptr;
+    HDRSlider *m_pWebAnimQualitySlider = nullptr;
+    QPushButton *m_pWebAnimSaveButton = nullptr;
+    QGroupBox *m_pStencilGroupBox = nullptr;
+    QPushButton *m_pStencilOpenButton = nullptr;
+    QPushButton *m_pStencilActiveButton = nullptr;
+    QWidget *m_pStencilSecondControl = nullptr;  // never built
+    // Information buttons of the RAW module, the selective painter and the stencil painter; never built.
+    QPushButton *m_pRAWInfoButton = nullptr;
+    QPushButton *m_pSelectivePainterInfoButton = nullptr;
+    QPushButton *m_pStencilPainterInfoButton = nullptr;
+public slots:
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    void VideoSplitButtonClicked();
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    void stencilActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
+    void copyToOriginalClicked();
+public:
+    // ---- end of editing mode, export, web animation and stencil areas ----
+
 protected:
     // Construction steps whose areas are built by their own files.
-    void InitializeEditingMode() {}
-    void InitializeExportArea() {}
+    void InitializeEditingMode();
+    void InitializeExportArea();
     void InitializeRadarLabel() {}
     void InitializeTonemappingPostprocessList(QObject *mainWindow);
     void InitializeGreyConversion() {}
@@ -419,14 +466,13 @@ protected:
     void InitializeOptimizerArea() {}
     void InitializeColorTones() {}
     void InitializeLUTArea();
-    void InitializeStencilPainter() {}
-    void InitializeWebAnimArea() {}
+    void InitializeStencilPainter();
+    void InitializeWebAnimArea();
     void InitializeFilterStack(QObject *mainWindow);
     // Reads and builds the main catalogue, then the catalogues of the active add-ons.
     void AddMainEffects();
     void AddAddonEffects();
     void ResetAllFilterButtons();
-    void SetupDockWidgetByMode() {}
 
 private:
     // The change sequence of the fixed areas; the state rule runs only when asked.

@@ -90,11 +90,17 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         return;
     if (sender() == m_pChoosenListWidget && row < 0)
         return;
+    // An empty stack has no page to show, even on the expert page.
+    if (m_pChoosenListWidget->count() == 0 && m_pFilterStackedWidget && m_pExpertModeButton &&
+        m_pExpertModeButton->isChecked())
+        m_pFilterStackedWidget->hide();
     if (m_pChoosenListWidget->count() > 0 && row >= 0 && row < m_pChoosenListWidget->count()) {
         const quint32 id = m_pChoosenListWidget->item(row)->data(Qt::UserRole).toUInt();
         const int page = catalogueIndexOf(id);
         if (m_pFilterStackedWidget && page < m_pFilterStackedWidget->count())
             m_pFilterStackedWidget->setCurrentIndex(page);
+        if (m_pFilterStackedWidget && m_pExpertModeButton && m_pExpertModeButton->isChecked())
+            m_pFilterStackedWidget->show();
         {
             const QSignalBlocker block(m_pChoosenListWidget);
             m_pChoosenListWidget->setCurrentRow(row);

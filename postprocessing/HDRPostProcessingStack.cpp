@@ -17,6 +17,7 @@
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
 
 #include <algorithm>
 
@@ -94,8 +95,11 @@ QListWidgetItem *HDRPostProcessingDockWidget::addOperator(QListWidgetItem *item,
     auto *row = new QListWidgetItem(*item);
     row->setCheckState(Qt::Checked);
     m_pChoosenListWidget->addItem(row);
-    if (select)
+    if (select) {
         selectOperator(m_pChoosenListWidget->count() - 1);
+        if (m_pFilterStackedWidget && m_pExpertModeButton && m_pExpertModeButton->isChecked())
+            m_pFilterStackedWidget->setVisible(m_pChoosenListWidget->count() > 0);
+    }
     refreshStackItemLooks();
     return row;
 }

@@ -1,0 +1,56 @@
+// The main window's side of the post-processing dock's hand-off buttons and stencil painter.
+
+#include "engine/core/MP_Settings.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "tools/CStencilPainter.h"
+#include "SharedWindowTest.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+class PostProcessingModes : public SharedWindowTest {
+protected:
+    void TearDown() override
+    {
+        window->setImportApplication(QStringLiteral("none"), QString());
+        window->m_pOptionsWindow->m_pAutoUndoStencilCheckBox->setChecked(false);
+    }
+    HDRPostProcessingDockWidget *dock() const { return window->postProcessingDock(); }
+};
+
+TEST_F(PostProcessingModes, HandOffShowsTheHostsButtonAndSendsOnce)
+{
+    window->setImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
+    EXPECT_TRUE(dock()->m_pExportLRButton->isHidden());
+    EXPECT_FALSE(dock()->m_pExportPSButton->isHidden());
+    EXPECT_TRUE(dock()->m_pExportPSEButton->isHidden());
+    EXPECT_FALSE(dock()->m_pExportCancelButton->isHidden());
+    const QString send = QStringLiteral("sendResultImageToImportApplication");
+    const int before = int(window->m_RecordedCalls.count(send));
+    dock()->m_pExportPSButton->click();
+    EXPECT_EQ(window->m_RecordedCalls.count(send), before + 1);
+    // The project reset forgets the host.
+    window->setImportApplication(QStringLiteral("none"), QString());
+    EXPECT_TRUE(dock()->m_pExportPSButton->isHidden());
+    EXPECT_TRUE(dock()->m_pExportCancelButton->isHidden());
+}
+
+TEST_F(PostProcessingModes, StencilPainterOutsideThePostProcessingStageGetsNoPicture)
+{
+    ASSERT_EQ(window->m_pExposureSeries, nullptr);
+    window->m_pOptionsWindow->m_pAutoUndoStencilCheckBox->setChecked(true);
+    const qint64 opened = window->m_pHDRStatistic->value(QStringLiteral("m_iStencilWindowOpened"));
+    const int undos = int(window->m_RecordedCalls.count(QStringLiteral("setUndo")));
+    dock()->m_pStencilOpenButton->click();
+    ASSERT_FALSE(window->m_pStencilPainter->m_RecordedCalls.isEmpty());
+    EXPECT_EQ(window->m_pStencilPainter->m_RecordedCalls.last(), QStringLiteral("Show 0x0"));
+    EXPECT_EQ(window->m_pHDRStatistic->value(QStringLiteral("m_iStencilWindowOpened")), opened + 1);
+    EXPECT_EQ(window->m_RecordedCalls.count(QStringLiteral("setUndo")), undos + 1);
+    EXPECT_EQ(MP_UI_GetStencilActive(), 1);
+    EXPECT_EQ(MP_UI_GetStencilWindowOpen(), 0);
+}
+
+} // namespace
