@@ -387,6 +387,26 @@ public:
     // The series the player shows; null without one.
     virtual CExposureSeries *getExposureSeries() const { return nullptr; }
     // ---- end of sequence player ----
+    // ---- Radar of the post-processing dock ----
+    // The post-processing result with its size; null, 0, 0 outside the post-processing stage.
+    virtual uint16_t *getPostProcessedImage(int *width, int *height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
+    // Runs the compare window modally on an original and a processed picture (either may be null
+    // with a zero size); the pictures stay the caller's. The default opens nothing.
+    virtual void showSRCompareWindow(const QString &title, const uint16_t *original, int originalWidth,
+                                     int originalHeight, const uint16_t *processed, int processedWidth,
+                                     int processedHeight)
+    {
+        (void)title, (void)original, (void)originalWidth, (void)originalHeight;
+        (void)processed, (void)processedWidth, (void)processedHeight;
+    }
+    // ---- end of radar ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.
