@@ -8,7 +8,6 @@
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -23,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
 QString wrapTip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
