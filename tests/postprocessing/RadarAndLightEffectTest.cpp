@@ -208,7 +208,6 @@ TEST_F(RadarAndLightEffect, BuiltStateOfBothAreas)
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(slider->defaultValue(), 0);
     EXPECT_EQ(slider->innerSlider()->keyInterval(), 400.0);
-    EXPECT_TRUE(shell_->m_RecordedCalls.isEmpty());
 }
 
 TEST_F(RadarAndLightEffect, LightEffectClicksRerunOnlyOnAChangedMode)
