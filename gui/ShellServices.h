@@ -416,6 +416,17 @@ public:
         return false;
     }
     // ---- end of stencil painter and copy of the result ----
+    // ---- Radar of the post-processing dock ----
+    // Runs the compare window modally on an original and a processed picture (either may be null
+    // with a zero size); the pictures stay the caller's. The default opens nothing.
+    virtual void showSRCompareWindow(const QString &title, const uint16_t *original, int originalWidth,
+                                     int originalHeight, const uint16_t *processed, int processedWidth,
+                                     int processedHeight)
+    {
+        (void)title, (void)original, (void)originalWidth, (void)originalHeight;
+        (void)processed, (void)processedWidth, (void)processedHeight;
+    }
+    // ---- end of radar ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.

@@ -506,7 +506,7 @@ public:
     uint16_t *getCurrentImage(int *width, int *height) const;
     uint16_t *getHDRImage(int *width, int *height) const;
     uint16_t *getMasterImage(int *width, int *height) const;
-    uint16_t *getPostProcessedImage(int *width, int *height) const;
+    uint16_t *getPostProcessedImage(int *width, int *height) const override;
     // Whether the view shows the selected exposure's colour image (else its weight map).
     bool m_bSelectedExposureShowsImage = true;
     // The histogram of an exposure (or of the post-processing result with fromResult) into the
@@ -821,6 +821,12 @@ public:
     // Sends the result to the host application of the hand-off; records its call until built.
     void sendResultImageToImportApplication() override;
     // ---- end of stencil painter and plug-in hand-off ----
+
+    // ---- Compare window of the post-processing dock's radar ----
+public:
+    void showSRCompareWindow(const QString &title, const uint16_t *original, int originalWidth, int originalHeight,
+                             const uint16_t *processed, int processedWidth, int processedHeight) override;
+    // ---- end of compare window ----
 
 private:
     QAction *makeAction(const char *icon, const QString &text, bool checkable, bool checked, bool enabled,

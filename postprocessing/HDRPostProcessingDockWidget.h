@@ -35,6 +35,8 @@ class QStackedWidget;
 class QVBoxLayout;
 class _QLabel;
 class _QListWidget;
+// The radar picture: a label that reports a press as clicked().
+using _QRadarLabel = _QLabel;
 namespace GUI {
 class CComboBox;
 class CDoubleSpinBox;
@@ -136,14 +138,14 @@ public:
     const float *filmTypeRecord(int id) const;
 
     // Radar calls of the main window and the central view.
-    void restoreRadarPanelState() {}
-    void storeRadarPanelState() {}
-    void setRadarToolTip(const QString &keyText = QString()) { m_strRadarKeyText = keyText; }
+    void restoreRadarPanelState();
+    void storeRadarPanelState();
+    void setRadarToolTip(const QString &keyText = QString());
     QString m_strRadarKeyText;  // the key of the magnifier lock, shown in the radar tooltip
-    void OnRadarLock() {}
-    void updateRadar(float, float) {}
-    void resetRadarPicture() {}
-    void resetRadarState() {}
+    void OnRadarLock();
+    void updateRadar(float x, float y);
+    void resetRadarPicture();
+    void resetRadarState();
     // One click on the select-all category button: the dock's reset button.
     void resetFilterToAll();
 
@@ -320,6 +322,35 @@ public:
     // The pictures of a folder the LUT image browser steps through, in its order.
     static QStringList lutImageFolderListing(const QString &folder);
 
+    // ---- Multiple tone mapping (light effect) and radar ----
+public:
+    // Checks the light-effect button of the engine's multiple tone-mapping mode; no signal, no rerun.
+    void updateTonemappingMultipleButtons();
+    // The radar picture's size on the current screen: (s + 230) x ((3 s + 690) / 4).
+    static QSize radarSize();
+    QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton *m_pTonemappingDaylightButton = nullptr;
+    QPushButton *m_pTonemappingDuskButton = nullptr;
+    QPushButton *m_pTonemappingNightButton = nullptr;
+    HDRSlider *m_pTonemappingEdgeProtectSlider = nullptr;
+    HDRCollapsible *m_pRadarCollapsible = nullptr;
+    QPushButton *m_pRadarWindowButton = nullptr;
+    _QRadarLabel *m_pRadarLabel = nullptr;
+    int m_iRadarMode = 0;  // 0 split view, 1 side by side
+    float m_fRadarActualX = 0.5f;
+    float m_fRadarActualY = 0.5f;
+    bool m_bRadarLocked = false;
+    float m_fRadarLastX = 0.5f;
+    float m_fRadarLastY = 0.5f;
+public slots:
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    void RadarLabelClicked();
+    void radarTypIndexChanged();
+    void RadarWindowButtonClicked();
+public:
+    // ---- end of multiple tone mapping and radar ----
+
 signals:
     void updateCurrentPostProcessing();
 
@@ -457,11 +488,11 @@ protected:
     // Construction steps whose areas are built by their own files.
     void InitializeEditingMode();
     void InitializeExportArea();
-    void InitializeRadarLabel() {}
+    void InitializeRadarLabel();
     void InitializeTonemappingPostprocessList(QObject *mainWindow);
     void InitializeGreyConversion() {}
     void InitializeFilmtypes() {}
-    void InitializeMultipleTonemapping() {}
+    void InitializeMultipleTonemapping();
     void InitializeStructureDetection() {}
     void InitializeOptimizerArea() {}
     void InitializeColorTones() {}

@@ -2,6 +2,8 @@
 #include "gui/ShortcutManager.h"
 #include <QtGui/QShortcut>
 
+#include <cstdio>
+
 CSRCompareWindow::CSRCompareWindow(QWidget *parent)
     : GUI::CDialog(parent)
 {
@@ -19,4 +21,15 @@ void CSRCompareWindow::createShortcuts(CShortcutManager *table)
         connect(shortcut, &QShortcut::activated, this, [this] { m_RecordedCalls << QStringLiteral("toggleZoom"); });
         m_Shortcuts << shortcut;
     }
+}
+
+GUI::CDialog::EDialogResult CSRCompareWindow::Show(const SSuReCompareData *data)
+{
+    m_RecordedCalls << QStringLiteral("Show");
+    m_Data = data ? *data : SSuReCompareData();
+    setWindowTitle(m_Data.title.isNull() ? QStringLiteral("Compare view") : m_Data.title);
+    std::printf("CSRCompareWindow::Show()-> Original: %d / %d    Zoomed: %d / %d\n", m_Data.originalWidth,
+                m_Data.originalHeight, m_Data.processedWidth, m_Data.processedHeight);
+    std::fflush(stdout);
+    return eREJECTED;
 }
