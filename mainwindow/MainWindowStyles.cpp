@@ -63,11 +63,6 @@ int scaled(int channel, float factor)
     return std::clamp(static_cast<int>(static_cast<float>(channel) * factor), 0, 255);
 }
 
-int packScaled(int r, int g, int b, float factor)
-{
-    return (scaled(r, factor) << 16) | (scaled(g, factor) << 8) | scaled(b, factor);
-}
-
 template <std::size_t N>
 void replaceColours(QString &text, const SFactor (&table)[N], bool light, int r, int g, int b)
 {
@@ -76,11 +71,6 @@ void replaceColours(QString &text, const SFactor (&table)[N], bool light, int r,
 }
 
 } // namespace
-
-QString HDRMainWindow::hexColorString(int red, int green, int blue, float factor)
-{
-    return QStringLiteral("%1").arg(packScaled(red, green, blue, factor), 6, 16, QLatin1Char('0'));
-}
 
 QString HDRMainWindow::rgbColorString(int red, int green, int blue, float factor)
 {
