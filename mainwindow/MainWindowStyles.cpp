@@ -63,6 +63,11 @@ int scaled(int channel, float factor)
     return std::clamp(static_cast<int>(static_cast<float>(channel) * factor), 0, 255);
 }
 
+int packScaled(int r, int g, int b, float factor)
+{
+    return (scaled(r, factor) << 16) | (scaled(g, factor) << 8) | scaled(b, factor);
+}
+
 template <std::size_t N>
 void replaceColours(QString &text, const SFactor (&table)[N], bool light, int r, int g, int b)
 {

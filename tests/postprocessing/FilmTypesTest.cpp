@@ -53,7 +53,9 @@ protected:
         Fixture::SetUp();
         oldCurrent_ = QDir::currentPath();
         filmPost_ = MP_UI_GetFilmTypePost();
+        verbose_ = MP_UI_GetVerbose();
         MP_UI_SetFilmTypePost(1);
+        MP_UI_SetVerbose(0);
         QDir().mkpath(dir_.filePath(QStringLiteral("settings")));
         QDir::setCurrent(dir_.path());
     }
@@ -64,6 +66,7 @@ protected:
         Fixture::TearDown();
         QDir::setCurrent(oldCurrent_);
         MP_UI_SetFilmTypePost(filmPost_);
+        MP_UI_SetVerbose(verbose_);
     }
     // A dock built over a catalogue with the given elements.
     void build(const QString &elements)
@@ -97,6 +100,7 @@ protected:
     QTemporaryDir dir_;
     QString oldCurrent_;
     int filmPost_ = 1;
+    int verbose_ = 0;
 };
 
 TEST_F(FilmTypes, CatalogueElementsTakenAndTheirIds)
