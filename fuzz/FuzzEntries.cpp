@@ -18,6 +18,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/HandOffFile.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "gui/ComboBox.h"
 #include "postprocessing/LUTCubeFile.h"
 #include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
@@ -379,6 +380,32 @@ int FuzzHDRCatalogue(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzFilmTypes(const uint8_t *data, size_t size)
+{
+    // The film-type catalogue as the dock reads it, then every entry chosen in turn.
+    const QString path = scratchFolder() + QStringLiteral("filmtypes_tavrel.xml");
+    if (!writeInput(path, data, size))
+        return 0;
+    if (!s_pCatalogueDock) {
+        qAddPostRoutine(releaseCatalogueDock);
+        s_pCatalogueDock = new HDRPostProcessingDockWidget();
+    }
+    HDRPostProcessingDockWidget *dock = s_pCatalogueDock;
+    GUI::CComboBox *combo = dock->m_pFilmTypComboBox;
+    {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+    }
+    dock->readFilmTypeCatalogue(path);
+    for (int i = 0; i < combo->count(); ++i) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(i);
+        dock->handleFilmTypIndexChanged();
+        (void)dock->filmTypeRecord(dock->currentFilmTypeId());
+    }
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -393,5 +420,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"cube_file", FuzzCubeFile},
     {"lif_file", FuzzHandOffFile},
     {"hdr_catalogue", FuzzHDRCatalogue},
+    {"film_types", FuzzFilmTypes},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

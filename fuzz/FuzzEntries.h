@@ -55,3 +55,5 @@ struct SFuzzEntry {
 };
 extern const SFuzzEntry kFuzzEntries[];
 extern const int kFuzzEntryCount;
+// The film-type catalogue beside the program, read into a dock and each film type chosen.
+int FuzzFilmTypes(const uint8_t *data, size_t size);

@@ -122,6 +122,11 @@ public:
     virtual void stopPreviewCreation() = 0;
     // Remakes the selected preset's preview.
     virtual void updatePreviews() = 0;
+    // ---- Film types, grey conversion ----
+    // Every preset's post-processing gets the grey conversion's hue and intensity fractions.
+    virtual void setGreyScale(float color, float saturation) { (void)color, (void)saturation; }
+    // Every preset's post-processing gets the film-type id.
+    virtual void setFilmType(int id) { (void)id; }
 };
 
 class IShellServices : public QMainWindow, public IMainWindowServices {
@@ -427,6 +432,10 @@ public:
         (void)processed, (void)processedWidth, (void)processedHeight;
     }
     // ---- end of radar ----
+    // ---- Grey conversion and colour tones: colours for style sheets ----
+    // Each channel times factor, truncated and clamped to 0..255, as six lower-case hex digits.
+    static QString hexColorString(int red, int green, int blue, float factor);
+    // ---- end of grey conversion and colour tones ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.

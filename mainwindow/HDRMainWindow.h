@@ -271,8 +271,8 @@ public:
     static QString messageBoxSheet(int buttonWidth, int buttonHeight);
     // The colour and radius groups selected by mask, for the base colour given.
     static QString expandStyleColors(QString text, int red, int green, int blue, bool rounded, int mask);
-    // Six lower-case hex digits of the channels times factor (single precision), clamped.
-    static QString hexColorString(int red, int green, int blue, float factor);
+    // "r,g,b" of the channels times factor (single precision), clamped; the hex form is the
+    // inherited IShellServices::hexColorString.
     static QString rgbColorString(int red, int green, int blue, float factor);
 
     // ---- Style settings ("stylecode.ini" of the per-user folder) ----

@@ -77,11 +77,6 @@ void replaceColours(QString &text, const SFactor (&table)[N], bool light, int r,
 
 } // namespace
 
-QString HDRMainWindow::hexColorString(int red, int green, int blue, float factor)
-{
-    return QStringLiteral("%1").arg(packScaled(red, green, blue, factor), 6, 16, QLatin1Char('0'));
-}
-
 QString HDRMainWindow::rgbColorString(int red, int green, int blue, float factor)
 {
     return QStringLiteral("%1,%2,%3").arg(scaled(red, factor)).arg(scaled(green, factor)).arg(scaled(blue, factor));

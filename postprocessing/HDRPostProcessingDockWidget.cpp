@@ -195,8 +195,12 @@ void HDRPostProcessingDockWidget::applyPostProcessing(CPostProcessing *preset)
     m_strTitle = preset->GetDisplayText();
     setHighlighted(false);
     m_pCurrentPostProcessing = preset;
-    if (m_pFilmTypeComboBox)
-        preset->SetFilmType(m_pFilmTypeComboBox->currentData(Qt::UserRole).toInt());
+    if (m_pGreyScaleColorSlider && m_pGreyScaleIntensitySlider) {
+        preset->SetGreyScaleColor(m_pGreyScaleColorSlider->relativeValue());
+        preset->SetGreyScaleSaturation(m_pGreyScaleIntensitySlider->relativeValue());
+    }
+    if (m_pFilmTypComboBox)
+        preset->SetFilmType(m_pFilmTypComboBox->currentData(Qt::UserRole).toInt());
     fillStackFromPreset();
 }
 

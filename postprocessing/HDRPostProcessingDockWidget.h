@@ -227,10 +227,6 @@ public:
 
     float m_fFilmTypes[PP_FILMTYPE_MAX][PP_FILMTYPE_VALUES];
     int m_iFilmTypeCount = 0;
-    // Film-type controls of the film-type area; null until that area is built.
-    QComboBox *m_pFilmTypeComboBox = nullptr;
-    HDRSlider *m_pFilmTypeIntensitySlider = nullptr;
-    HDRSlider *m_pFilmTypeGrainSlider = nullptr;
 
     float m_fGeometryClipboard[256];
     float m_fStructureRecoverValues[11][4];
@@ -484,18 +480,74 @@ public slots:
 public:
     // ---- end of editing mode, export, web animation and stencil areas ----
 
+    // ---- Film types ----
+public:
+    // The film-type catalogue beside the program, read once when the area is built.
+    static QString filmTypeCataloguePath();
+    // Fills the combo box and the table from a catalogue file and logs the taken names.
+    void readFilmTypeCatalogue(const QString &path);
+    // The film-type id of the current combo entry; 0 without one.
+    int currentFilmTypeId() const;
+    QGroupBox *m_pFilmTypGroupBox = nullptr;
+    QPushButton *m_pFilmTypBrowserButton = nullptr;
+    QPushButton *m_pFilmTypResetButton = nullptr;
+    GUI::CComboBox *m_pFilmTypComboBox = nullptr;
+    QPushButton *m_pFilmTypPreButton = nullptr;
+    QPushButton *m_pFilmTypPostButton = nullptr;
+    HDRSlider *m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider *m_pFilmTypGrainingSlider = nullptr;
+public slots:
+    void filmTypIndexChanged();
+    void handleFilmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void SetFilmTypPrePost();
+    void filmTypeTypBrowserButtonClicked();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    // ---- end of film types ----
+
+    // ---- Grey conversion and colour tones ----
+public:
+    void updateGreyScaleResetButton();
+    void updateColorTonesControls();
+    void updateColorTonesSaturationGradient();
+    // The colour (0..1 each) of the colour-tone hue slider's position on a six-sector wheel.
+    void colorTonesHueColor(float &r, float &g, float &b) const;
+    QGroupBox *m_pGreyScaleGroupBox = nullptr;
+    QPushButton *m_pGreyScaleResetButton = nullptr;
+    // White, red, orange, yellow, green, cyan, blue, violet.
+    QPushButton *m_pGreyScaleFilterButtons[8] = {};
+    HDRSlider *m_pGreyScaleColorSlider = nullptr;
+    HDRSlider *m_pGreyScaleIntensitySlider = nullptr;
+    QGroupBox *m_pColorTonesGroupBox = nullptr;
+    QPushButton *m_pColorTonesResetButton = nullptr;
+    QPushButton *m_pColorTonesButtons[8] = {};
+    HDRSlider *m_pColorTonesAngleSlider = nullptr;
+    HDRSlider *m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider *m_pColorTonesOpacitySlider = nullptr;
+public slots:
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void GreyScaleChanged();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+    // ---- end of grey conversion and colour tones ----
+
 protected:
     // Construction steps whose areas are built by their own files.
     void InitializeEditingMode();
     void InitializeExportArea();
     void InitializeRadarLabel();
     void InitializeTonemappingPostprocessList(QObject *mainWindow);
-    void InitializeGreyConversion() {}
-    void InitializeFilmtypes() {}
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
     void InitializeMultipleTonemapping();
     void InitializeStructureDetection() {}
     void InitializeOptimizerArea() {}
-    void InitializeColorTones() {}
+    void InitializeColorTones();
     void InitializeLUTArea();
     void InitializeStencilPainter();
     void InitializeWebAnimArea();

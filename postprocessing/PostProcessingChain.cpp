@@ -13,6 +13,7 @@
 #include "engine/image/MP_ImageStatistics.h"
 #include "engine/operators/colour/MP_LUT3D.h"
 #include "engine/operators/geometry/MP_MaskPlanes.h"
+#include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -157,12 +158,12 @@ void CPostProcessing::ReadFilmSettings()
     HDRPostProcessingDockWidget *dock = g_pPostProcessingDock;
     if (!dock)
         return;
-    if (dock->m_pFilmTypeComboBox)
-        m_iFilmType = dock->m_pFilmTypeComboBox->currentData(Qt::UserRole).toInt();
-    if (dock->m_pFilmTypeIntensitySlider)
-        m_fFilmIntensity = dock->m_pFilmTypeIntensitySlider->relativeValue();
-    if (dock->m_pFilmTypeGrainSlider)
-        m_fFilmGrain = dock->m_pFilmTypeGrainSlider->relativeValue();
+    if (dock->m_pFilmTypComboBox)
+        m_iFilmType = dock->m_pFilmTypComboBox->currentData(Qt::UserRole).toInt();
+    if (dock->m_pFilmTypIntensitySlider)
+        m_fFilmIntensity = dock->m_pFilmTypIntensitySlider->relativeValue();
+    if (dock->m_pFilmTypGrainingSlider)
+        m_fFilmGrain = dock->m_pFilmTypGrainingSlider->relativeValue();
 }
 
 void CPostProcessing::ProcessFilmType(int fullWidth, int fullHeight, std::uint16_t *image, int width, int height)

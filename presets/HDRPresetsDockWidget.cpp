@@ -57,3 +57,10 @@ QString HDRPresetsDockWidget::getInfoText()
 }
 
 void HDRPresetsDockWidget::resetLabelHighlights() { m_RecordedCalls << QStringLiteral("resetLabelHighlights"); }
+
+void HDRPresetsDockWidget::setGreyScale(float color, float saturation)
+{
+    m_RecordedCalls << QStringLiteral("setGreyScale:%1,%2").arg(double(color)).arg(double(saturation));
+}
+
+void HDRPresetsDockWidget::setFilmType(int id) { m_RecordedCalls << QStringLiteral("setFilmType:%1").arg(id); }

@@ -40,6 +40,9 @@ public:
     QTimer m_PreviewTimer;
     // Removes the preset labels' highlights; records the call until the dock is built.
     void resetLabelHighlights();
+    // Film types, grey conversion: recorded until the presets hold their post-processings.
+    void setGreyScale(float color, float saturation) override;
+    void setFilmType(int id) override;
 
 signals:
     void combineClicked();

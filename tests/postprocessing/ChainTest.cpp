@@ -11,6 +11,8 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/operators/geometry/MP_MaskPlanes.h"
+#include "gui/ComboBox.h"
+#include "gui/HDRSlider.h"
 
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
@@ -144,6 +146,20 @@ protected:
         v[24] = 0.9f;
         dock_->m_iFilmTypeCount = std::max(dock_->m_iFilmTypeCount, id + 1);
     }
+    // The film controls of the dock, which the chain reads at the start of every run.
+    void setFilm(int type, float intensity, float grain)
+    {
+        GUI::CComboBox *combo = dock_->m_pFilmTypComboBox;
+        const QSignalBlocker blocker(combo);
+        int index = combo->findData(type);
+        if (index < 0) {
+            combo->addItem(QString::number(type), type);
+            index = combo->count() - 1;
+        }
+        combo->setCurrentIndex(index);
+        dock_->m_pFilmTypIntensitySlider->setValueSilent(int(std::lround(intensity * 100.0f)));
+        dock_->m_pFilmTypGrainingSlider->setValueSilent(int(std::lround(grain * 100.0f)));
+    }
     // A small LUT that swaps red and blue.
     void loadSwapLUT(int N = 2)
     {
@@ -173,8 +189,7 @@ TEST_F(Chain, NoActiveOperatorStillRunsFilmPassAndLUTStep)
 {
     preset_.m_vecOperators.append(makeOperator("MP_calcPixelSharpen", {{0.5f}}, false));
     fillFilmType(3);
-    preset_.m_iFilmType = 3;
-    preset_.m_fFilmIntensity = 1.0f;
+    setFilm(3, 1.0f, 0.0f);
     loadSwapLUT();
     preset_.m_bChanged = true;
     process();
@@ -234,17 +249,13 @@ TEST_F(Chain, FilmPassConditions)
         SCOPED_TRACE(c.name);
         dock_->m_fFilmTypes[2][23] = c.black;
         dock_->m_fFilmTypes[2][24] = c.white;
-        preset_.m_iFilmType = c.type;
-        preset_.m_fFilmIntensity = c.intensity;
-        preset_.m_fFilmGrain = c.grain;
+        setFilm(c.type, c.intensity, c.grain);
         process();
         EXPECT_EQ(kernels(), c.expected);
     }
     // The grain run carries the dock's grain and the unscaled grain size.
     dock_->m_fFilmTypes[2][7] = 0.42f;
-    preset_.m_iFilmType = 2;
-    preset_.m_fFilmIntensity = 0.0f;
-    preset_.m_fFilmGrain = 0.3f;
+    setFilm(2, 0.0f, 0.3f);
     process();
     ASSERT_FALSE(runs_.empty());
     EXPECT_FLOAT_EQ(runs_[0].rows[0][0], 0.3f);
@@ -255,9 +266,7 @@ TEST_F(Chain, FilmPassConditions)
 TEST_F(Chain, FilmPassBeforeOrAfterTheOperators)
 {
     fillFilmType(1);
-    preset_.m_iFilmType = 1;
-    preset_.m_fFilmIntensity = 0.0f;
-    preset_.m_fFilmGrain = 0.2f;
+    setFilm(1, 0.0f, 0.2f);
     dock_->m_fFilmTypes[1][23] = 0.0f;
     dock_->m_fFilmTypes[1][24] = 1.0f;
     preset_.m_vecOperators.append(makeOperator("MP_calcPixelSharpen", {{0.5f}}));

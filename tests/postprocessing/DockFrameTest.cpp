@@ -40,7 +40,14 @@ TEST(DockFrame, ConstructionLogsEveryTimedStepInOrder)
     // The catalogue's own timing lines stand inside its step, before the step's line.
     const std::regex catalogueLine("^ (init |base |eCOMBO|eGEO |eSLIDER|eSPLINE|eLINE |ePOS |eCOLOR|total ) +[0-9]+ ms.*$");
     int catalogueLines = 0;
+    int filmTypeLines = 0;
     while (std::getline(in, line)) {
+        // The film-type catalogue's line stands inside the film-type step.
+        if (line.rfind("filmtypes: ", 0) == 0) {
+            ++filmTypeLines;
+            EXPECT_EQ(lines.size(), 9u) << line;
+            continue;
+        }
         if (std::regex_match(line, catalogueLine)) {
             ++catalogueLines;
             EXPECT_EQ(lines.size(), 18u) << line;
@@ -49,6 +56,7 @@ TEST(DockFrame, ConstructionLogsEveryTimedStepInOrder)
         lines.push_back(line);
     }
     EXPECT_EQ(catalogueLines, 10) << log;
+    EXPECT_EQ(filmTypeLines, 1) << log;
     ASSERT_EQ(lines.size(), 26u) << log;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::regex pattern(std::string("^ [0-9]+ ms - ") + steps[i] + "$");
