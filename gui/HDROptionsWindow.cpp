@@ -91,6 +91,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent)
 
 HDROptionsWindow::~HDROptionsWindow()
 {
+    // Children die after this part of the object: their last signals (the tab widget's current
+    // page, for one) must not reach the slots any more.
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
     delete[] m_pColorWheelPixels;
     delete m_pExternalPage;
     delete m_pCalcPage;

@@ -1139,7 +1139,7 @@
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation>Switches every tooltip of the program on or off.</translation>
+        <translation>Shows or hides the tooltips of the program.</translation>
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>

@@ -69,6 +69,9 @@ protected:
     void TearDown() override
     {
         window.reset();
+        // Later tests start from the defaults again: no stored options, no chosen language.
+        QFile::remove(iniPath());
+        COptions::release();
         Platform::SetDiskOverride(nullptr);
         MP_UI_SetCalcForceMode(0);
         MP_SettingsSetWorkersAndScreen(1, 1920, 1080);
@@ -129,7 +132,7 @@ TEST_F(OptionsWindowTest, FirstStartWritesEveryKeyWithItsDefaultAndEveryStartRew
     for (const auto &d : defaults)
         EXPECT_EQ(ini.value(d.key).toString(), d.value.toString()) << d.key;
     EXPECT_FALSE(w.m_pApplyButton->isEnabled());
-    EXPECT_TRUE(w.m_pConfirmButton->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_EQ(w.focusWidget(), w.m_pConfirmButton);
 
     // A key of other origin does not survive the next start.
     {
@@ -411,6 +414,12 @@ TEST_F(OptionsWindowTest, ConstructionFollowsTheScreenAndTheDisk)
     EXPECT_EQ(w.m_pTabWidget->widget(1), w.m_pAutomaticsPage);
     EXPECT_EQ(w.m_pExternalPage->objectName(), QStringLiteral("properties_program"));
     EXPECT_EQ(w.m_pCalcPage->parent(), nullptr);
+    // The language group takes the laid-out width of the default paths.
+    const QWidget *paths = w.m_pPathLineEdit[0]->parentWidget();
+    const QWidget *language = w.m_pLanguageComboBox->parentWidget();
+    EXPECT_GT(paths->width(), 400);
+    EXPECT_EQ(language->minimumWidth(), paths->width());
+    EXPECT_EQ(language->maximumWidth(), paths->width());
 
     // The drive of 931.5 GB: 1..931, a tenth shown.
     EXPECT_DOUBLE_EQ(w.m_pUndoSafetyMemSpinBox->minimum(), 1.0);
