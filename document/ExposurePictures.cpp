@@ -24,7 +24,7 @@ QPixmap pixmapOfDisplay(uint32_t *display, int w, int h)
 
 bool gammaDisplay()
 {
-    return g_pOptionsWindow && g_pOptionsWindow->m_pHDRGammaCheckBox->isChecked() && MP_UI_GetExposureEditMode() != 0;
+    return g_pOptionsWindow && g_pOptionsWindow->m_pGammaViewCheckBox->isChecked() && MP_UI_GetExposureEditMode() != 0;
 }
 
 void measureBorder(const uint32_t *display, int w, int h)

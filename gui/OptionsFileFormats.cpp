@@ -1,6 +1,7 @@
 // The file-format group of the options: what the image writer needs of it.
 #include "gui/ShellServices.h"
 
+#include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
 
 #include <QtCore/QCoreApplication>
@@ -8,33 +9,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLayout>
-
-void HDROptionsWindow::createFileFormatWidgets()
-{
-    QLayout *box = layout();
-    m_pJpegQualitySlider = new HDRSlider(this, QStringLiteral("Qualität"), QStringLiteral("kleine Datei"),
-                                         QStringLiteral("hoch"), QStringLiteral("%"), 10, 100, 1, 1, false,
-                                         QStringLiteral("stop:0 #bf3f3f, stop:1 #3fbf3f"), false, 1);
-    m_pJpegQualitySlider->setDefaultValue(95);
-    m_pJpegQualitySlider->setValueSilent(95);
-    m_pJpegOptimizeCheckBox = new QCheckBox(QStringLiteral("Optimiertes Jpeg"), this);
-    m_pJpegProgressiveCheckBox = new QCheckBox(QStringLiteral("Progressive Jpeg speichern"), this);
-    m_pTiffCompressionComboBox = new QComboBox(this);
-    m_pTiffCompressionComboBox->addItems({QStringLiteral("nicht komprimiert"), QStringLiteral("Packbits"),
-                                          QStringLiteral("Deflate"), QStringLiteral("LZW")});
-    m_pPngCompressionComboBox = new QComboBox(this);
-    m_pPngCompressionComboBox->addItems({QStringLiteral("nicht komprimiert"), QStringLiteral("png compress schnell"),
-                                         QStringLiteral("png compress normal"),
-                                         QStringLiteral("png compress maximal")});
-    m_pPngInterlacedCheckBox = new QCheckBox(QStringLiteral("Interlaced"), this);
-    for (QWidget *w : {static_cast<QWidget *>(m_pJpegQualitySlider), static_cast<QWidget *>(m_pJpegOptimizeCheckBox),
-                       static_cast<QWidget *>(m_pJpegProgressiveCheckBox),
-                       static_cast<QWidget *>(m_pTiffCompressionComboBox),
-                       static_cast<QWidget *>(m_pPngCompressionComboBox),
-                       static_cast<QWidget *>(m_pPngInterlacedCheckBox)})
-        if (box)
-            box->addWidget(w);
-}
 
 SImageFormatSettings HDROptionsWindow::getImageFormatSettings() const
 {

@@ -345,107 +345,6 @@ void HDRInfoDockWidget::setHtml(const QString &html)
     m_pBrowser->setHtml(html);
 }
 
-HDROptionsWindow::HDROptionsWindow(QWidget *parent) : QDialog(parent)
-{
-    g_pOptionsWindow = this;
-    auto *layout = new QVBoxLayout(this);
-    m_pAutoSafeBoxCheckBox = new QCheckBox(QStringLiteral("Sicherheitsabfragen immer anzeigen"), this);
-    m_pAutoInfoBoxCheckBox = new QCheckBox(QStringLiteral("Informationsdialoge immer anzeigen"), this);
-    m_pHDRGammaCheckBox = new QCheckBox(QStringLiteral("HDR-Gamma in der Bildanzeige"), this);
-    m_pAutoSafeBoxCheckBox->setChecked(true);
-    m_pAutoInfoBoxCheckBox->setChecked(true);
-    layout->addWidget(m_pAutoSafeBoxCheckBox);
-    layout->addWidget(m_pAutoInfoBoxCheckBox);
-    layout->addWidget(m_pHDRGammaCheckBox);
-    m_pToolTipsCheckBox = new QCheckBox(QStringLiteral("Tooltips anzeigen"), this);
-    m_pToolTipsCheckBox->setObjectName(QStringLiteral("ToolTips/enabled"));
-    m_pToolTipsCheckBox->setChecked(true);
-    layout->addWidget(m_pToolTipsCheckBox);
-    m_pMultithreadCompressionCheckBox = new QCheckBox(QStringLiteral("alle Prozessorkerne nutzen"), this);
-    m_pMultithreadCompressionCheckBox->setChecked(true);
-    layout->addWidget(m_pMultithreadCompressionCheckBox);
-    QSlider **sliders[3] = {&m_pLuminanceRSlider, &m_pLuminanceGSlider, &m_pLuminanceBSlider};
-    const int defaults[3] = {33, 34, 33};
-    for (int i = 0; i < 3; ++i) {
-        *sliders[i] = new QSlider(Qt::Horizontal, this);
-        (*sliders[i])->setRange(0, 100);
-        (*sliders[i])->setValue(defaults[i]);
-        layout->addWidget(*sliders[i]);
-        connect(*sliders[i], &QSlider::valueChanged, this, [this] { takeLuminanceWeights(); });
-    }
-    takeLuminanceWeights();
-    createFileFormatWidgets();
-
-    m_pUndoAmountComboBox = new QComboBox(this);
-    for (const char *item : {"1", "5", "10", "20", "50", "max"})
-        m_pUndoAmountComboBox->addItem(QString::fromLatin1(item));
-    m_pUndoAmountComboBox->setCurrentIndex(2);
-    m_pUndoSafetyMemSpinBox = new QDoubleSpinBox(this);
-    m_pUndoSafetyMemSpinBox->setRange(0.0, 100000.0);
-    m_pUndoSafetyMemSpinBox->setValue(2.0);
-    m_pUndoSaveCheckBox = new QCheckBox(QStringLiteral("Undo Stufen in Projekten speichern"), this);
-    m_pUndoSaveCheckBox->setChecked(MP_UI_GetSaveUndo() != 0);
-    connect(m_pUndoSaveCheckBox, &QCheckBox::toggled, this, [](bool on) { MP_UI_SetSaveUndo(on ? 1 : 0); });
-    m_pAutoUndoRAWCheckBox = new QCheckBox(QStringLiteral("Undo-Punkt vor RAW-Entwicklung"), this);
-    m_pAutoUndoStencilCheckBox = new QCheckBox(QStringLiteral("Undo-Punkt vor Stempel"), this);
-    layout->addWidget(m_pUndoAmountComboBox);
-    layout->addWidget(m_pUndoSafetyMemSpinBox);
-    layout->addWidget(m_pUndoSaveCheckBox);
-    layout->addWidget(m_pAutoUndoRAWCheckBox);
-    layout->addWidget(m_pAutoUndoStencilCheckBox);
-    m_pAutoRawDevOnImportCheckBox = new QCheckBox(QStringLiteral("Bildvorbereitung bei Import anzeigen"), this);
-    m_pAutoRawDevOnImportCheckBox->setChecked(true);
-    layout->addWidget(m_pAutoRawDevOnImportCheckBox);
-}
-
-int HDROptionsWindow::undoAmountForIndex(int index)
-{
-    switch (index) {
-    case 0: return 1;
-    case 1: return 5;
-    case 2: return 10;
-    case 3: return 20;
-    case 4: return 50;
-    case 5: return 134217727;
-    default: return 1;
-    }
-}
-
-int HDROptionsWindow::getUndoAmount() const
-{
-    return undoAmountForIndex(m_pUndoAmountComboBox ? m_pUndoAmountComboBox->currentIndex() : -1);
-}
-
-double HDROptionsWindow::getUndoSafetyMem() const
-{
-    return m_pUndoSafetyMemSpinBox ? m_pUndoSafetyMemSpinBox->value() : 0.0;
-}
-
-bool HDROptionsWindow::alwaysShowSafetyQueries() const
-{
-    return m_pAutoSafeBoxCheckBox && m_pAutoSafeBoxCheckBox->isChecked();
-}
-
-void HDROptionsWindow::takeLuminanceWeights()
-{
-    const float r = float(m_pLuminanceRSlider->value());
-    const float g = float(m_pLuminanceGSlider->value());
-    const float b = float(m_pLuminanceBSlider->value());
-    const float sum = r + g + b;
-    // All three at zero carry no weighting: fall back to equal parts.
-    const float w[3] = {sum <= 0.0f ? 0.3333f : r / sum, sum <= 0.0f ? 0.3334f : g / sum,
-                        sum <= 0.0f ? 0.3333f : b / sum};
-    for (int i = 0; i < 3; ++i)
-        m_fLuminanceWeights[i].store(w[i], std::memory_order_relaxed);
-}
-
-void HDROptionsWindow::applyLuminanceWeights()
-{
-    MP_UI_SetLuminanceWeights(m_fLuminanceWeights[0].load(std::memory_order_relaxed),
-                              m_fLuminanceWeights[1].load(std::memory_order_relaxed),
-                              m_fLuminanceWeights[2].load(std::memory_order_relaxed));
-}
-
 HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(parent)
 {
     g_pRAWDevelopmentWindow = this;
@@ -644,25 +543,6 @@ HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()
         g_pRAWDevelopmentWindow = nullptr;
 }
 
-bool HDROptionsWindow::isMultithreadCompression() const
-{
-    return m_pMultithreadCompressionCheckBox && m_pMultithreadCompressionCheckBox->isChecked();
-}
-
-QString HDROptionsWindow::getPath(int index) const
-{
-    if (index < 0 || index >= 5 || m_strDefaultPaths[index].isEmpty())
-        return QString();
-    const QString &path = m_strDefaultPaths[index];
-    return QFileInfo(path).isDir() ? path : QDir::currentPath();
-}
-
-HDROptionsWindow::~HDROptionsWindow()
-{
-    if (g_pOptionsWindow == this)
-        g_pOptionsWindow = nullptr;
-}
-
 // ---- Loading images into the series: usage events and statistics ----
 
 std::function<void(const QString &)> IShellServices::s_UsageEventHook;
@@ -773,21 +653,3 @@ bool IShellServices::saveLastFileFilter(const QString &filter)
     return true;
 }
 
-void HDROptionsWindow::showEvent(QShowEvent *event)
-{
-    m_bApplied = false;
-    QDialog::showEvent(event);
-}
-// ---- External editor of the options (stands in until the editor list is built) ----
-
-QString HDROptionsWindow::getSelectedExternalProgram() const
-{
-    const QFileInfo program(m_strSelectedExternalProgram);
-    return !m_strSelectedExternalProgram.isEmpty() && program.isFile() && program.isExecutable()
-               ? m_strSelectedExternalProgram
-               : QString();
-}
-
-void HDROptionsWindow::selectExternalClicked() { m_RecordedCalls << QStringLiteral("selectExternalClicked"); }
-
-void HDROptionsWindow::applyClicked() { m_RecordedCalls << QStringLiteral("applyClicked"); }

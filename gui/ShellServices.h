@@ -7,6 +7,7 @@
 #include "engine/ui/MainWindowServices.h"
 #include "gui/ImageFormatSettings.h"
 #include "gui/HDRDockWidget.h"
+#include "gui/HDRInfoDialog.h"
 #include "gui/HDRTimelineDockWidget.h"
 
 #include <QtCore/QMutex>
@@ -32,6 +33,8 @@ class QPushButton;
 class HDRSlider;
 class QSlider;
 class QTextBrowser;
+class QTabWidget;
+class QVBoxLayout;
 struct FIBITMAP;
 namespace Helper {
 class CRGB24Buffer;
@@ -40,6 +43,8 @@ struct SThreadSafePixmap;
 struct SCropData;
 namespace GUI {
 class CComboBox;
+class CLineEdit;
+class CDoubleSpinBox;
 }
 
 // Deghosting controls of the HDR operator dock, which the RAW development window mirrors:
@@ -484,7 +489,10 @@ private:
     bool m_bFixedSizeMode = false;
 };
 
-class HDROptionsWindow : public QDialog {
+// The options dialog. Its controls are the program's live settings; "options.ini" in the per-user
+// folder keeps most of them from run to run. Of its five pages only the program page and the
+// automatics page are tabs; the other three hold settings the user does not see.
+class HDROptionsWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDROptionsWindow(QWidget *parent = nullptr);
@@ -493,83 +501,195 @@ public:
     // Applies the luminance weights last taken from the red, green and blue sliders to the engine.
     // Touches no widget, so any thread may call it (the RAW preview thread does).
     void applyLuminanceWeights();
+    // Takes the weights from the three sliders; the GUI thread calls it whenever it sets them.
+    void takeLuminanceWeights();
 
-    QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;  // "Sicherheitsabfragen immer anzeigen"
-    QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;  // "Informationsdialoge immer anzeigen"
-    QCheckBox *m_pHDRGammaCheckBox = nullptr;     // "HDR-Gamma in der Bildanzeige"
-    QSlider *m_pLuminanceRSlider = nullptr;
-    QSlider *m_pLuminanceGSlider = nullptr;
-    QSlider *m_pLuminanceBSlider = nullptr;
+    // Set by an apply while the dialog is shown, cleared each time it is shown; the main window
+    // recomputes the current result when it is set after the dialog closed.
+    bool m_bRecomputeAfterClose = false;
 
-    // ---- Side files of projects ----
+    QWidget *m_pProgramPage = nullptr;
+    QWidget *m_pExternalPage = nullptr;
+    QWidget *m_pCalcPage = nullptr;
+    QWidget *m_pFileFormatPage = nullptr;
+    QWidget *m_pAutomaticsPage = nullptr;
+
+    // ---- Default folders (0 projects, 1 series, 2 single images, 3 results, 4 presets) ----
+    QLabel *m_pPathLabel[5] = {};
+    GUI::CLineEdit *m_pPathLineEdit[5] = {};
+    QPushButton *m_pPathSelectButton[5] = {};
+    // The field's text when a folder of that name exists, else the current directory; an empty
+    // field stays empty, an index outside 0..4 gives the current directory.
+    QString getPath(int index) const;
+    QString getProjectFilesPath() const { return getPath(0); }
+    QString getSeriesPath() const { return getPath(1); }
+    QString getSinglePath() const { return getPath(2); }
+    QString getResultsPath() const { return getPath(3); }
+    QString getPresetsPath() const { return getPath(4); }
+
+    // ---- External programs and export naming (hidden page) ----
+    int m_iExternalIndex = 0;
+    QCheckBox *m_pUseOriginalPathCheckBox = nullptr;
+    QLabel *m_pSaveFormatLabel = nullptr;
+    GUI::CComboBox *m_pSaveFormatComboBox = nullptr;
+    QString m_strExternalName[12];
+    QCheckBox *m_pExternalCheckBox[12] = {};
+    QPushButton *m_pExternalRenameButton[12] = {};
+    GUI::CLineEdit *m_pExternalPathLineEdit[12] = {};
+    QPushButton *m_pExternalSelectButton[12] = {};
+    QLabel *m_pExportPrefixLabel = nullptr;
+    GUI::CLineEdit *m_pExportPrefixLineEdit = nullptr;
+    QLabel *m_pExportSuffixLabel = nullptr;
+    GUI::CLineEdit *m_pExportSuffixLineEdit = nullptr;
+    QLabel *m_pExportNameLabel = nullptr;
+
+    // ---- Program page ----
+    GUI::CDoubleSpinBox *m_pGammaSpinBox = nullptr;
+    QCheckBox *m_pGammaViewCheckBox = nullptr;       // "HDR-Gamma in der Bildanzeige"
+    GUI::CDoubleSpinBox *m_pPreviewSizeSpinBox = nullptr;
+    QPushButton *m_pPreview1to1Button = nullptr;
+    QPushButton *m_pPreviewFastButton = nullptr;
+    QLabel *m_pLanguageLabel = nullptr;
+    GUI::CComboBox *m_pLanguageComboBox = nullptr;   // item data: the locale
+    QLabel *m_pLanguageRestartLabel = nullptr;
+    QCheckBox *m_pOpenCLCheckBox = nullptr;
+    HDRSlider *m_pCompressionSlider = nullptr;
     // "alle Prozessorkerne nutzen": side files are compressed in slices on every engine worker.
     QCheckBox *m_pMultithreadCompressionCheckBox = nullptr;
     bool isMultithreadCompression() const;
-
-    // ---- Default folders (0 projects, 1 series, 2 single images, 3 results, 4 presets) ----
-    QString m_strDefaultPaths[5];
-    // The field's text; the current directory when it names a folder that does not exist; an
-    // empty field stays empty.
-    QString getPath(int index) const;
-    QString getSeriesPath() const { return getPath(1); }
-    QString getSinglePath() const { return getPath(2); }
-    QString getPresetsPath() const { return getPath(4); }
-    // ---- File formats of written images ----
-    HDRSlider *m_pJpegQualitySlider = nullptr;          // "Qualität" 10..100
-    QCheckBox *m_pJpegOptimizeCheckBox = nullptr;       // "Optimiertes Jpeg"
-    QCheckBox *m_pJpegProgressiveCheckBox = nullptr;    // "Progressive Jpeg speichern"
-    QComboBox *m_pTiffCompressionComboBox = nullptr;
-    QComboBox *m_pPngCompressionComboBox = nullptr;
-    QCheckBox *m_pPngInterlacedCheckBox = nullptr;      // "Interlaced"
-    QString getResultsPath() const { return getPath(3); }
-    // The widgets' settings; GUI thread only.
-    SImageFormatSettings getImageFormatSettings() const;
-    // The options window's settings on the GUI thread; the defaults elsewhere or without a window.
-    static SImageFormatSettings currentImageFormatSettings();
-private:
-    void createFileFormatWidgets();
-public:
-    // ---- Undo points ----
-    // "compression/undoamountindex": 0 1, 1 5, 2 10, 3 20, 4 50, 5 no practical limit.
-    QComboBox *m_pUndoAmountComboBox = nullptr;
-    // "compression/undosafetymem": minimum free disk space in GB.
-    QDoubleSpinBox *m_pUndoSafetyMemSpinBox = nullptr;
-    // "compression/undosave": "Undo Stufen in Projekten speichern", passed to MP_UI_SetSaveUndo.
+    // "Undo Stufen in Projekten speichern", passed to MP_UI_SetSaveUndo.
     QCheckBox *m_pUndoSaveCheckBox = nullptr;
-    QCheckBox *m_pAutoUndoRAWCheckBox = nullptr;
-    QCheckBox *m_pAutoUndoStencilCheckBox = nullptr;
-    // Files opened by path keep the RAW window's import steps and start in RAW-development mode.
-    QCheckBox *m_pAutoRawDevOnImportCheckBox = nullptr;
+    // "compression/undoamountindex": 0 1, 1 5, 2 10, 3 20, 4 50, 5 no practical limit.
+    GUI::CComboBox *m_pUndoAmountComboBox = nullptr;
+    // "compression/undosafetymem": minimum free disk space in GB.
+    GUI::CDoubleSpinBox *m_pUndoSafetyMemSpinBox = nullptr;
+    // "ToolTips/enabled": off swallows every tool tip of the program.
+    QCheckBox *m_pToolTipsCheckBox = nullptr;
+    QLabel *m_pProgressBarLabel = nullptr;
+    GUI::CComboBox *m_pProgressBarComboBox = nullptr;
     // The maximum number of undo points by the amount box's index; 1 for any other index.
     int getUndoAmount() const;
     static int undoAmountForIndex(int index);
     double getUndoSafetyMem() const;
+
+    // ---- Calculation (hidden page) ----
+    HDRSlider *m_pQualitySlider = nullptr;
+    HDRSlider *m_pSuperquadricSlider = nullptr;
+    QLabel *m_pQualityLabel = nullptr;
+    QPushButton *m_pSampleRateButton[6] = {};
+    QLabel *m_pBlurModeLabel = nullptr;
+    GUI::CComboBox *m_pBlurModeComboBox = nullptr;
+    HDRSlider *m_pOptimizeSlider = nullptr;
+    QLabel *m_pOptimizeLabel = nullptr;
+    HDRSlider *m_pTM3dRSlider = nullptr;
+    QLabel *m_pLuminancePresetsLabel = nullptr;
+    GUI::CComboBox *m_pLuminancePresetsComboBox = nullptr;
+    HDRSlider *m_pLuminanceRSlider = nullptr;
+    HDRSlider *m_pLuminanceGSlider = nullptr;
+    HDRSlider *m_pLuminanceBSlider = nullptr;
+    QLabel *m_pLuminanceColorLabel = nullptr;
+    QLabel *m_pLuminanceArrowLabel = nullptr;
+    QLabel *m_pLuminanceGrayLabel = nullptr;
+    unsigned char *m_pColorWheelPixels = nullptr;
+
+    // ---- File formats of written images (hidden page) ----
+    HDRSlider *m_pJpegQualitySlider = nullptr;          // "Qualität" 10..100
+    QCheckBox *m_pJpegProgressiveCheckBox = nullptr;    // "Progressive Jpeg speichern"
+    QCheckBox *m_pJpegOptimizeCheckBox = nullptr;       // "Optimiertes Jpeg"
+    QLabel *m_pTiffCompressionLabel = nullptr;
+    GUI::CComboBox *m_pTiffCompressionComboBox = nullptr;
+    QLabel *m_pPngCompressionLabel = nullptr;
+    GUI::CComboBox *m_pPngCompressionComboBox = nullptr;
+    QCheckBox *m_pPngInterlacedCheckBox = nullptr;      // "Interlaced"
+    // The widgets' settings; GUI thread only.
+    SImageFormatSettings getImageFormatSettings() const;
+    // The options window's settings on the GUI thread; the defaults elsewhere or without a window.
+    static SImageFormatSettings currentImageFormatSettings();
+
+    // ---- Automatics page ----
+    QLabel *m_pAutoFirstImageLabel = nullptr;
+    GUI::CComboBox *m_pAutoFirstImageComboBox = nullptr;
+    QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;  // "Sicherheitsabfragen immer anzeigen"
+    QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;  // "Informationsdialoge immer anzeigen"
+    QCheckBox *m_pAutoUndoRAWCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoHDRpaintCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoStencilCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoSelectivePaintCheckBox = nullptr;
+    QCheckBox *m_pAutoUndoColorModuleCheckBox = nullptr;
+    // Files opened by path keep the RAW window's import steps and start in RAW-development mode.
+    QCheckBox *m_pAutoRawDevOnImportCheckBox = nullptr;
     bool alwaysShowSafetyQueries() const;
-    // The default project folder; empty when none is set.
-    QString getProjectFilesPath() const { return getPath(0); }
-    // ---- Tool tips and the applied flag ----
-    // "ToolTips/enabled": off swallows every tool tip of the program.
-    QCheckBox *m_pToolTipsCheckBox = nullptr;
-    // Set by applying the options, cleared each time the window is shown.
-    bool m_bApplied = false;
-protected:
-    void showEvent(QShowEvent *event) override;
-private:
-    // The sliders normalised, updated on the GUI thread whenever one of them changes.
-    void takeLuminanceWeights();
-    std::atomic<float> m_fLuminanceWeights[3] = {0.33f, 0.34f, 0.33f};
-public:
+
+    // ---- Buttons ----
+    QPushButton *m_pDefaultButton = nullptr;
+    QPushButton *m_pConfirmButton = nullptr;
+    QPushButton *m_pCancelButton = nullptr;
+    QPushButton *m_pApplyButton = nullptr;
+    QTabWidget *m_pTabWidget = nullptr;
+
+    // ---- Settings file and life cycle ----
+    // "options.ini" in the per-user folder.
+    static QString settingsFilePath();
+    void readSettings();
+    // Group defaults, in group order: program, external programs, calculation, file formats,
+    // automatics.
+    void setTabDefaults(bool program, bool external, bool calculation, bool fileFormats, bool automatics);
+    // Selects the first language item whose locale is the current one; nothing when none is.
+    void selectCurrentLanguage();
+
     // ---- External editor (stands in until the options' editor list is built) ----
     // The chosen editor's executable when it is an existing executable file; empty otherwise.
     QString getSelectedExternalProgram() const;
     // The path the editor chooser stores.
     QString m_strSelectedExternalProgram;
-public slots:
-    // The editor chooser and the apply step; they record their call until built.
-    void selectExternalClicked();
-    void applyClicked();
-public:
     QStringList m_RecordedCalls;
+
+public slots:
+    void applyClicked();
+    void confirmClicked();
+    void cancelClicked();
+    void defaultClicked();
+    void tabChanged(int index);
+    void anythingChanged();
+    void selectPathClicked();
+    // Controls whose bodies come with the engine-setting controls and the external programs.
+    void CompressionLevelChanged();
+    void UndoSaveChanged();
+    void previewSizeClicked();
+    void qualityChanged();
+    void sampleRateClicked();
+    void optimizeChanged();
+    void TM3dChanged();
+    void luminancePresetSelected();
+    void luminanceSliderUpdated();
+    void selectExternalCheckboxClicked();
+    void selectRenameExternalClicked();
+    // The editor chooser; records its call until built.
+    void selectExternalClicked();
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildProgramPage();
+    void buildExternalPage();
+    void buildCalcPage();
+    void buildFileFormatPage();
+    void buildAutomaticsPage();
+    void buildButtonRow();
+    // The export and external-program steps of the change tracking.
+    void updateExternalControls();
+    void setLuminanceSliders(int r, int g, int b);
+    void setInformationText(const QString &html);
+
+    QVBoxLayout *m_pContentLayout = nullptr;
+    QString m_strDockTextAtShow;
+    bool m_bDockTextTaken = false;
+    // While the file is read back, the change tracking shows no warnings: the user made no change.
+    bool m_bReadingSettings = false;
+    // The sliders normalised, updated on the GUI thread whenever they are set.
+    std::atomic<float> m_fLuminanceWeights[3] = {0.33f, 0.34f, 0.33f};
 };
 
 // The RAW import options that loading and scaling read.

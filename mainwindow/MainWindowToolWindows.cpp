@@ -295,7 +295,7 @@ void HDRMainWindow::properties()
         m_pPresetsDockWidget->stopPreviewCreation();
     if (m_pOptionsWindow)
         GUI::ExecModal(*m_pOptionsWindow);
-    if (m_pExposureSeries && m_pOptionsWindow && m_pOptionsWindow->m_bApplied) {
+    if (m_pExposureSeries && m_pOptionsWindow && m_pOptionsWindow->m_bRecomputeAfterClose) {
         checkUndoStorage(false);
         {
             HDRProgressThread progress(1, getProgressDelay());

@@ -92,8 +92,19 @@ MemoryStatus QueryMemory()
     return st;
 }
 
+namespace {
+std::atomic<DiskFunction> g_diskOverride{nullptr};
+} // namespace
+
+void SetDiskOverride(DiskFunction fn)
+{
+    g_diskOverride.store(fn, std::memory_order_relaxed);
+}
+
 double DiskFreeBytes(const QString& path)
 {
+    if (DiskFunction fn = g_diskOverride.load(std::memory_order_relaxed))
+        return fn(path).freeBytes;
     struct statvfs sv;
     const QByteArray native = QFile::encodeName(path);
     if (statvfs(native.constData(), &sv) != 0)
@@ -103,6 +114,8 @@ double DiskFreeBytes(const QString& path)
 
 double DiskTotalBytes(const QString& path)
 {
+    if (DiskFunction fn = g_diskOverride.load(std::memory_order_relaxed))
+        return fn(path).totalBytes;
     struct statvfs sv;
     const QByteArray native = QFile::encodeName(path);
     if (statvfs(native.constData(), &sv) != 0)

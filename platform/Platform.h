@@ -36,6 +36,15 @@ double DiskFreeBytes(const QString& path);
 // Size in bytes of the file system holding path; -1 when the query fails.
 double DiskTotalBytes(const QString& path);
 
+// Tests replace both disk queries with their own (total and free bytes, -1 when failing);
+// nullptr restores the real ones.
+struct DiskStatus {
+    double totalBytes = -1.0;
+    double freeBytes = -1.0;
+};
+using DiskFunction = DiskStatus (*)(const QString& path);
+void SetDiskOverride(DiskFunction fn);
+
 // The current date and time in UTC (start and close times); tests fix it with the override,
 // given as milliseconds since the epoch. nullptr restores the real one.
 QDateTime CurrentDateTimeUtc();

@@ -134,7 +134,7 @@ TEST(ExposurePictures, WeightMapAndGamma)
     const QRgb plain = e.GetPixmap(0, 0).toImage().pixel(3, 3);
     const float oldGamma = MP_UI_GetGamma();
     MP_UI_SetGamma(0.5f);
-    windows.options->m_pHDRGammaCheckBox->setChecked(true);
+    windows.options->m_pGammaViewCheckBox->setChecked(true);
     EXPECT_EQ(e.GetPixmap(0, 0).toImage().pixel(3, 3), plain);
     MP_UI_SetExposureEditMode(1);
     EXPECT_GT(qRed(e.GetPixmap(0, 0).toImage().pixel(3, 3)), qRed(plain));

@@ -1,5 +1,6 @@
 #include "gui/Dialog.h"
 #include "gui/HDRInfoDialog.h"
+#include "gui/HDRSlider.h"
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
 
@@ -243,9 +244,10 @@ TEST(ShellServices, ExpandStyleSheetReplacesPlaceholdersWithAndWithoutSteps)
 // them reads no widget, so the RAW preview thread may apply them too.
 TEST_F(ShellFixture, LuminanceWeightsFollowTheSlidersAndApplyFromAnyThread)
 {
-    options->m_pLuminanceRSlider->setValue(50);
-    options->m_pLuminanceGSlider->setValue(25);
-    options->m_pLuminanceBSlider->setValue(25);
+    options->m_pLuminanceRSlider->setValueSilent(50);
+    options->m_pLuminanceGSlider->setValueSilent(25);
+    options->m_pLuminanceBSlider->setValueSilent(25);
+    options->takeLuminanceWeights();
     MP_UI_SetLuminanceWeights(0.1f, 0.1f, 0.8f);
     std::thread([&] { options->applyLuminanceWeights(); }).join();
     float r = 0, g = 0, b = 0;
@@ -253,8 +255,9 @@ TEST_F(ShellFixture, LuminanceWeightsFollowTheSlidersAndApplyFromAnyThread)
     EXPECT_FLOAT_EQ(r, 0.5f);
     EXPECT_FLOAT_EQ(g, 0.25f);
     EXPECT_FLOAT_EQ(b, 0.25f);
-    for (QSlider *s : {options->m_pLuminanceRSlider, options->m_pLuminanceGSlider, options->m_pLuminanceBSlider})
-        s->setValue(0);
+    for (HDRSlider *s : {options->m_pLuminanceRSlider, options->m_pLuminanceGSlider, options->m_pLuminanceBSlider})
+        s->setValueSilent(0);
+    options->takeLuminanceWeights();
     options->applyLuminanceWeights();
     MP_UI_GetLuminanceWeights(&r, &g, &b);
     EXPECT_NEAR(r + g + b, 1.0f, 1e-6f) << "all at zero: equal parts";

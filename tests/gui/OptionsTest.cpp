@@ -1,5 +1,7 @@
+#include "gui/LineEdit.h"
 #include "gui/HelperServices.h"
 #include "gui/ShellServices.h"
+#include "tests/gui/TranslationFiles.h"
 
 #include "engine/core/MP_Settings.h"
 
@@ -40,24 +42,10 @@ protected:
         QSettings ini(languageIni(), QSettings::IniFormat);
         ini.setValue(QStringLiteral("locale"), locale);
     }
-    // Writes and compiles a translation of the two product keys (an empty product name makes it unusable).
+    // A translation of the two product keys (an empty product name makes it unusable).
     void install(const QString &locale, const QString &productName = QStringLiteral("Tavrel Pro"))
     {
-        const QString ts = program.filePath(QStringLiteral("t_") + locale + QStringLiteral(".ts"));
-        QFile file(ts);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QString type = productName.isEmpty() ? QStringLiteral(" type=\"unfinished\"") : QString();
-        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" "
-                                  "language=\"%1\"><context><name>Program</name>"
-                                  "<message><source>VERSION_NAME_NEUTRAL TAVREL</source><translation%3>%2</translation></message>"
-                                  "<message><source>TAVREL VERSION_PRO</source><translation%3>%2</translation></message>"
-                                  "<message><source>Weiter</source><translation>Next-%1</translation></message>"
-                                  "</context></TS>")
-                       .arg(locale, productName, type)
-                       .toUtf8());
-        file.close();
-        const QString qm = program.filePath(QStringLiteral("translations/translation_") + locale + QStringLiteral(".qm"));
-        ASSERT_EQ(QProcess::execute(QStringLiteral(MP_LRELEASE_PATH), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm}), 0);
+        InstallTestTranslation(program.path(), locale, productName);
     }
     QTemporaryDir program;
     QString previous;
@@ -151,10 +139,10 @@ TEST(OptionsPaths, DefaultFoldersFallBackToTheCurrentDirectory)
     const QString existing = dir.path() + QStringLiteral("/Einzelbilder mit Ümlaut");
     ASSERT_TRUE(QDir().mkpath(existing));
     HDROptionsWindow options;
-    options.m_strDefaultPaths[1] = existing;
-    options.m_strDefaultPaths[2] = dir.path() + QStringLiteral("/weg");
+    options.m_pPathLineEdit[1]->setText(existing);
+    options.m_pPathLineEdit[2]->setText(dir.path() + QStringLiteral("/weg"));
     EXPECT_EQ(options.getSeriesPath(), existing);
     EXPECT_EQ(options.getSinglePath(), QDir::currentPath());
     EXPECT_TRUE(options.getPresetsPath().isEmpty());
-    EXPECT_TRUE(options.getPath(5).isEmpty());
+    EXPECT_EQ(options.getPath(5), QDir::currentPath());
 }

@@ -303,9 +303,9 @@ TEST_F(DocksTest, OptionsRunModallyAndCountWithoutASeries)
     EXPECT_EQ(events, QStringList{QStringLiteral("0501_Settings")});
     EXPECT_EQ(counter("m_iOptionsOpened"), before + (window->m_pHDRStatistic ? 1 : 0));
     // Showing the options clears their applied flag.
-    window->m_pOptionsWindow->m_bApplied = true;
+    window->m_pOptionsWindow->m_bRecomputeAfterClose = true;
     window->properties();
-    EXPECT_FALSE(window->m_pOptionsWindow->m_bApplied);
+    EXPECT_FALSE(window->m_pOptionsWindow->m_bRecomputeAfterClose);
 }
 
 TEST_F(DocksTest, ClosingInFullScreenStoresTheNormalLayout)

@@ -3,6 +3,7 @@
 
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
+#include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
 #include "mainwindow/ImageFileWriterDetail.h"
 #include "tests/mainwindow/WriterTestSupport.h"

@@ -1,3 +1,4 @@
+#include "gui/LineEdit.h"
 #include "docks/HDRExposureDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "gui/Modal.h"
@@ -140,12 +141,12 @@ TEST(OpenImages, SeriesDialogRemembersFilterAndFolder)
 
     // With the options' series folder the dialog starts there and the last folder stays.
     setLastDialogPath(window, last);
-    window.m_pOptionsWindow->m_strDefaultPaths[1] = options;
+    window.m_pOptionsWindow->m_pPathLineEdit[1]->setText(options);
     window.loadExposureLatitude();
     EXPECT_EQ(dialogs, 3);
     EXPECT_EQ(startFolder, options);
     EXPECT_EQ(lastDialogPath(window), last);
-    window.m_pOptionsWindow->m_strDefaultPaths[1].clear();
+    window.m_pOptionsWindow->m_pPathLineEdit[1]->clear();
 
     // Two accepted dialogs of one file each: the highest amount stays 1.
     EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iExposureSeriesLoaded")), 2);
@@ -282,12 +283,12 @@ TEST(OpenImages, ImageDialogStartFolder)
         QString single, host, expected;
     } cases[] = {{QString(), QString(), last}, {single, QString(), single}, {single, host, host}};
     for (const auto &c : cases) {
-        window.m_pOptionsWindow->m_strDefaultPaths[2] = c.single;
+        window.m_pOptionsWindow->m_pPathLineEdit[2]->setText(c.single);
         window.m_strHostSourcePath = c.host;
         EXPECT_TRUE(window.getOpenImageFileName().isEmpty());
         EXPECT_EQ(startFolder, c.expected);
     }
-    window.m_pOptionsWindow->m_strDefaultPaths[2].clear();
+    window.m_pOptionsWindow->m_pPathLineEdit[2]->clear();
     window.m_strHostSourcePath.clear();
 }
 

@@ -1,4 +1,5 @@
 // The document commands: reset, the save question, examples, save as and the recovery save.
+#include "gui/LineEdit.h"
 #include "tests/mainwindow/ProjectTestSupport.h"
 
 #include "video/CVideoDockWidget.h"
@@ -150,7 +151,7 @@ TEST_F(ProjectCommandsTest, SaveAsProposesANameAndAppendsTheExtension)
 {
     HDRMainWindow window{QString(), QString()};
     OpenDocument(window);
-    window.m_pOptionsWindow->m_strDefaultPaths[0] = dir.path();
+    window.m_pOptionsWindow->m_pPathLineEdit[0]->setText(dir.path());
     const struct {
         bool video;
         const char *expected;
@@ -227,7 +228,7 @@ TEST_F(ProjectCommandsTest, RecoverySaveOnlyWithADocumentAndAlsoOverAnExample)
 TEST_F(ProjectCommandsTest, OpenDialogStartsInTheOptionsFolderAndCancelChangesNothing)
 {
     HDRMainWindow window{QString(), QString()};
-    window.m_pOptionsWindow->m_strDefaultPaths[0] = dir.path();
+    window.m_pOptionsWindow->m_pPathLineEdit[0]->setText(dir.path());
     QStringList starts;
     HDRMainWindow::s_OpenProjectDialogHook = [&](const QString &caption, const QString &start, const QString &filter) {
         starts << start;

@@ -1,3 +1,4 @@
+#include "gui/LineEdit.h"
 #include "tests/mainwindow/SharedWindowTest.h"
 #include "mainwindow/HDRMainWindow.h"
 
@@ -38,8 +39,8 @@ protected:
         QFile::remove(ini());
         window->m_pExposureSeries = nullptr;
         window->m_pExposureSeriesDock->setVisible(true);
-        window->m_pOptionsWindow->m_strDefaultPaths[3].clear();
-        window->m_pOptionsWindow->m_strDefaultPaths[4].clear();
+        window->m_pOptionsWindow->m_pPathLineEdit[3]->clear();
+        window->m_pOptionsWindow->m_pPathLineEdit[4]->clear();
         COptions::instance()->m_bPreviewMode = false;
         MP_UI_SetPreviewScalingFactor(1.0f);
         // Each dialog takes the next answer: a path (with an optional "|filter"), "Ja", "Nein" or
@@ -241,7 +242,7 @@ TEST_F(ResultSaving, OptionsResultsFolderWinsAndIsNotRemembered)
 {
     makeSeries(4, 4, 0x4000);
     QDir(tmp.path()).mkpath(QStringLiteral("results"));
-    window->m_pOptionsWindow->m_strDefaultPaths[3] = at(QStringLiteral("results"));
+    window->m_pOptionsWindow->m_pPathLineEdit[3]->setText(at(QStringLiteral("results")));
     window->saveLastSaveFormatValue(tmp.path(), QStringLiteral("lastDialogPath"), false);
     answers << at(QStringLiteral("results/r.tif"));
     window->saveResultImage();
@@ -331,7 +332,7 @@ TEST_F(ResultSaving, CurveDialogsStartInThePresetsFolderOrTheUserFolder)
     EXPECT_EQ(stored(QStringLiteral("lastDialogPath")), tmp.path());
 
     QDir(tmp.path()).mkpath(QStringLiteral("presets"));
-    window->m_pOptionsWindow->m_strDefaultPaths[4] = at(QStringLiteral("presets"));
+    window->m_pOptionsWindow->m_pPathLineEdit[4]->setText(at(QStringLiteral("presets")));
     answers << at(QStringLiteral("presets/other.ini"));
     window->getCurveFileNameToSave();
     EXPECT_EQ(shownDialogs[2].directory, at(QStringLiteral("presets")));

@@ -6,6 +6,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include "gui/ComboBox.h"
+#include "gui/SpinBoxes.h"
 #include <gtest/gtest.h>
 
 using namespace projecttest;

@@ -1,4 +1,5 @@
 // The before/after animation: web frames and page, the movie read back by ffprobe and ffmpeg.
+#include "gui/LineEdit.h"
 #include "tests/mainwindow/SharedWindowTest.h"
 #include "mainwindow/HDRMainWindow.h"
 
@@ -60,8 +61,8 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         window->m_pExposureSeries = nullptr;
         window->m_pExposureSeriesDock->setVisible(true);
-        window->m_pOptionsWindow->m_strDefaultPaths[3].clear();
-        window->m_pOptionsWindow->m_strDefaultPaths[4].clear();
+        window->m_pOptionsWindow->m_pPathLineEdit[3]->clear();
+        window->m_pOptionsWindow->m_pPathLineEdit[4]->clear();
         COptions::instance()->m_bPreviewMode = false;
         MP_UI_SetPreviewScalingFactor(1.0f);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");

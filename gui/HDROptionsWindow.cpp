@@ -1,0 +1,465 @@
+// The options dialog: frame, program page, automatics page and the button row.
+#include "gui/ShellServices.h"
+
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Settings.h"
+#include "gui/ComboBox.h"
+#include "gui/HDRSlider.h"
+#include "gui/HelperServices.h"
+#include "gui/LineEdit.h"
+#include "gui/OptionsBuild.h"
+#include "gui/SpinBoxes.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QIcon>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+
+using namespace OptionsBuild;
+
+static void initOptionsIcons() { Q_INIT_RESOURCE(OptionsIcons); }
+
+namespace {
+QHBoxLayout *alignedRow(QVBoxLayout *column)
+{
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
+    column->setAlignment(row, Qt::AlignLeft | Qt::AlignVCenter);
+    return row;
+}
+} // namespace
+
+HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent)
+{
+    initOptionsIcons();
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("properties")));
+    setWindowTitle(text("Einstellungen"));
+
+    m_pContentLayout = new QVBoxLayout;
+    m_pMainLayout->addLayout(m_pContentLayout);
+    m_pMainLayout->setAlignment(m_pContentLayout, Qt::AlignTop | Qt::AlignHCenter);
+
+    buildProgramPage();
+    buildExternalPage();
+    buildCalcPage();
+    buildFileFormatPage();
+    buildAutomaticsPage();
+
+    m_pTabWidget = new QTabWidget(this);
+    m_pContentLayout->addWidget(m_pTabWidget);
+    m_pTabWidget->addTab(m_pProgramPage, text("Programm") + QStringLiteral("  "));
+    m_pTabWidget->addTab(m_pAutomaticsPage, text("Automatiken") + QStringLiteral("  "));
+    m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
+    if (largeScreen())
+        m_pTabWidget->setStyleSheet(QStringLiteral("QTabBar { font: 24px; }"));
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDROptionsWindow::tabChanged);
+
+    buildButtonRow();
+
+    // The groups take the laid-out width of the default paths, not the width of an unlaid widget.
+    if (QLayout *pageLayout = m_pProgramPage->layout())
+        pageLayout->activate();
+    const int width = m_pPathLabel[0]->parentWidget()->width();
+    for (const QString &title : {text("Sprache"), text("GPU Beschleunigung"), text("Qualität"), text("HDR Optionen"),
+                                 text("Luminanzkonvertierung")}) {
+        for (QWidget *pageWidget : {m_pProgramPage, m_pCalcPage})
+            for (QGroupBox *g : pageWidget->findChildren<QGroupBox *>())
+                if (g->title() == title)
+                    g->setFixedWidth(width);
+    }
+
+    g_pOptionsWindow = this;
+    setTabDefaults(true, false, false, false, false);
+    setTabDefaults(false, true, false, false, false);
+    setTabDefaults(false, false, true, false, false);
+    setTabDefaults(false, false, false, true, false);
+    setTabDefaults(false, false, false, false, true);
+    if (!QFileInfo::exists(settingsFilePath()))
+        applyClicked();
+    readSettings();
+    applyClicked();
+    m_pConfirmButton->setFocus(Qt::OtherFocusReason);
+    createInfoPanel();
+}
+
+HDROptionsWindow::~HDROptionsWindow()
+{
+    // Children die after this part of the object: their last signals (the tab widget's current
+    // page, for one) must not reach the slots any more.
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
+    delete[] m_pColorWheelPixels;
+    delete m_pExternalPage;
+    delete m_pCalcPage;
+    delete m_pFileFormatPage;
+    if (g_pOptionsWindow == this)
+        g_pOptionsWindow = nullptr;
+}
+
+void HDROptionsWindow::buildProgramPage()
+{
+    QVBoxLayout *pageLayout = nullptr;
+    m_pProgramPage = page("properties_program", &pageLayout);
+    QWidget *p = m_pProgramPage;
+
+    // Default paths: a column of rows beside a 25-pixel spacing.
+    {
+        auto *g = new QGroupBox(text("Standardpfade"));
+        pageLayout->addWidget(g);
+        if (largeScreen())
+            g->setStyleSheet(QStringLiteral("QGroupBox { font: 20px; }"));
+        auto *outer = new QHBoxLayout(g);
+        auto *column = new QVBoxLayout;
+        outer->addLayout(column);
+        outer->setAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+        outer->addSpacing(25);
+        if (largeScreen())
+            column->addSpacing(12);
+        const char *names[5] = {"Projekte", "Belichtungsreihen", "Einzelbilder", "Ergebnisvideos", "Voreinstellungen"};
+        QStringList captions;
+        for (const char *n : names)
+            captions << text(n);
+        for (int i = 0; i < 5; ++i) {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(10);
+            row->setContentsMargins(0, 0, 0, 0);
+            column->addLayout(row);
+            m_pPathLabel[i] = caption(p, captions[i], bySize(160, 240));
+            m_pPathLineEdit[i] = lineEdit(p);
+            m_pPathLineEdit[i]->setFixedSize(bySize(400, 500), bySize(24, 32));
+            m_pPathSelectButton[i] = new QPushButton(QStringLiteral("..."), p);
+            m_pPathSelectButton[i]->setFixedSize(64, bySize(24, 32));
+            m_pPathSelectButton[i]->setToolTip(tip("Pfad auswählen"));
+            row->addWidget(m_pPathLabel[i]);
+            row->addWidget(m_pPathLineEdit[i]);
+            row->addWidget(m_pPathSelectButton[i], 0, Qt::AlignRight | Qt::AlignVCenter);
+            connect(m_pPathLineEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
+            connect(m_pPathSelectButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
+            if (i == 1 || i == 2 || i == 4) {
+                m_pPathLabel[i]->setVisible(false);
+                m_pPathLineEdit[i]->setVisible(false);
+                m_pPathSelectButton[i]->setVisible(false);
+            }
+        }
+        const char *tips[5] = {"PATH_PROJECTS", "PATH_SERIES", "PATH_SINGLE", "PATH_RESULTVIDEOS", "PATH_PRESETS"};
+        for (int i = 0; i < 5; ++i)
+            m_pPathLineEdit[i]->setToolTip(tip(tips[i]));
+    }
+
+    // Gamma (hidden).
+    {
+        QVBoxLayout *box = nullptr;
+        QGroupBox *g = group(pageLayout, "Gamma Optionen", &box, true);
+        auto *row = new QHBoxLayout;
+        box->addLayout(row);
+        row->addWidget(caption(p, text("HDR Gamma-Wert")));
+        m_pGammaSpinBox = doubleSpinBox(p);
+        m_pGammaSpinBox->setFixedWidth(65);
+        m_pGammaSpinBox->setDecimals(1);
+        m_pGammaSpinBox->setRange(0.1, 9.9);
+        m_pGammaSpinBox->setSingleStep(0.1);
+        m_pGammaSpinBox->setToolTip(tip("Tooltip HDR Gamma Wert"));
+        row->addWidget(m_pGammaSpinBox);
+        row->addSpacing(110);
+        row->addWidget(caption(p, text("Wird nur bei Fließkomma-Bildformaten genutzt."), -1));
+        m_pGammaViewCheckBox = new QCheckBox(text("HDR-Gamma in der Bildanzeige"), p);
+        m_pGammaViewCheckBox->setToolTip(tip("Tooltip HDR Gamma View"));
+        box->addWidget(m_pGammaViewCheckBox);
+        m_pGammaViewCheckBox->setVisible(false);
+        connect(m_pGammaSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
+        connect(m_pGammaViewCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+        g->setVisible(false);
+    }
+
+    // Language.
+    {
+        QVBoxLayout *box = nullptr;
+        group(pageLayout, "Sprache", &box, true);
+        auto *row = new QHBoxLayout;
+        box->addLayout(row);
+        m_pLanguageLabel = caption(p, text("Anzeigesprache"));
+        m_pLanguageComboBox = comboBox(p);
+        m_pLanguageComboBox->setFixedWidth(150);
+        static const char *const kItems[8][2] = {{"Deutsch", "de_DE"},  {"English GB", "en_GB"}, {"English US", "en_US"},
+                                                 {"French", "fr_FR"},   {"Italian", "it_IT"},    {"Espanol", "es_ES"},
+                                                 {"Japanese", "jp_JP"}, {"Russian", "ru_RU"}};
+        QStringList items;
+        for (const auto &item : kItems)
+            items << text(item[0]);
+        for (int i = 0; i < 8; ++i) {
+            const QString locale = QString::fromLatin1(kItems[i][1]);
+            if (COptions::isValidTranslation(locale))
+                m_pLanguageComboBox->addItem(items[i], locale);
+        }
+        if (m_pLanguageComboBox->count() == 0)
+            m_pLanguageComboBox->addItem(items[1], QStringLiteral("en_GB"));
+        selectCurrentLanguage();
+        connect(m_pLanguageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+        m_pLanguageRestartLabel = caption(p, text("Erfordert einen Neustart des Programms."), -1);
+        row->addWidget(m_pLanguageLabel);
+        row->addWidget(m_pLanguageComboBox);
+        row->addSpacing(10);
+        row->addWidget(m_pLanguageRestartLabel);
+    }
+
+    // OpenCL: only when start-up forced no calculation mode.
+    QVBoxLayout *openCLBox = nullptr;
+    {
+        QGroupBox *g = group(pageLayout, "GPU Beschleunigung", &openCLBox, true);
+        m_pOpenCLCheckBox = new QCheckBox(text("OpenCL verwenden"), p);
+        m_pOpenCLCheckBox->setToolTip(tip("OpenCL aktivieren/deaktivieren"));
+        m_pOpenCLCheckBox->setEnabled(MP_UI_GetCalcForceMode() == 0);
+        openCLBox->addWidget(m_pOpenCLCheckBox);
+        connect(m_pOpenCLCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+        if (!m_pOpenCLCheckBox->isEnabled())
+            g->setVisible(false);
+    }
+
+    // Tooltips: one horizontal layout; its large-screen spacing goes below the OpenCL row.
+    {
+        auto *g = new QGroupBox(text("Groupbox ToolTips"));
+        pageLayout->addWidget(g);
+        auto *box = new QHBoxLayout(g);
+        if (largeScreen()) {
+            g->setStyleSheet(QStringLiteral("QGroupBox { font: 20px; }"));
+            openCLBox->addSpacing(12);
+        }
+        m_pToolTipsCheckBox = new QCheckBox(text("ToolTips Aktivieren"), p);
+        m_pToolTipsCheckBox->setObjectName(QStringLiteral("ToolTips/enabled"));
+        m_pToolTipsCheckBox->setToolTip(tip("ToolTips aktivieren/deaktivieren"));
+        m_pToolTipsCheckBox->setChecked(true);
+        box->addWidget(m_pToolTipsCheckBox);
+        connect(m_pToolTipsCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+        g->setVisible(true);
+    }
+
+    // Progress display.
+    {
+        QVBoxLayout *box = nullptr;
+        group(pageLayout, "Fortschrittsanzeige", &box, true);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto *row = new QHBoxLayout;
+        box->addLayout(row);
+        m_pProgressBarLabel = caption(p, text("Fortschrittsbalken:"));
+        m_pProgressBarComboBox = comboBox(p);
+        m_pProgressBarComboBox->setFixedWidth(250);
+        for (const char *item : {"ProgressBar Nie", "ProgressBar nach 1/2 Sekunden", "ProgressBar nach 1 Sekunden",
+                                 "ProgressBar Immer"})
+            m_pProgressBarComboBox->addItem(text(item));
+        m_pProgressBarComboBox->setCurrentIndex(3);
+        m_pProgressBarComboBox->setToolTip(tip("tooltip ProgressBar ComboBox"));
+        row->addWidget(m_pProgressBarLabel);
+        row->addWidget(m_pProgressBarComboBox);
+        connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+    }
+
+    // Project compression (hidden).
+    {
+        QVBoxLayout *box = nullptr;
+        QGroupBox *g = group(pageLayout, "Projekte", &box, true);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QHBoxLayout *row = alignedRow(box);
+        row->addWidget(caption(p, text("Kompression")));
+        m_pCompressionSlider = slider(p, text("Stufe"), text("aus"), text("hoch"), QStringLiteral(" "), 0, 5, 1,
+                                      QStringLiteral("stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf"), 2);
+        m_pCompressionSlider->setToolTip(tip("Tooltip Projektkompression"));
+        row->addWidget(m_pCompressionSlider);
+        row->addWidget(caption(p, QString(), 40));
+        m_pMultithreadCompressionCheckBox = new QCheckBox(text("alle Prozessorkerne nutzen"), p);
+        m_pMultithreadCompressionCheckBox->setToolTip(tip("Tooltip MultithreadCompressionCheckBox"));
+        row->addWidget(m_pMultithreadCompressionCheckBox);
+        row->addSpacing(110);
+        connect(m_pCompressionSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::CompressionLevelChanged);
+        connect(m_pMultithreadCompressionCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
+        g->setVisible(false);
+    }
+
+    // Undo.
+    {
+        QVBoxLayout *box = nullptr;
+        group(pageLayout, "Undo", &box, true);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QHBoxLayout *row1 = alignedRow(box);
+        row1->addWidget(caption(p, text("Undo-Speicherung")));
+        m_pUndoSaveCheckBox = new QCheckBox(text("Undo Stufen in Projekten speichern"), p);
+        m_pUndoSaveCheckBox->setChecked(true);
+        m_pUndoSaveCheckBox->setToolTip(tip("Tooltip Undo in Projekten speichern"));
+        row1->addWidget(m_pUndoSaveCheckBox);
+        row1->addSpacing(110);
+        connect(m_pUndoSaveCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::UndoSaveChanged);
+
+        QHBoxLayout *row2 = alignedRow(box);
+        row2->addWidget(caption(p, QString()));
+        row2->addWidget(caption(p, text("maximale Undo-Stufen"), bySize(140, 180)));
+        m_pUndoAmountComboBox = comboBox(p);
+        m_pUndoAmountComboBox->setFixedWidth(bySize(100, 140));
+        for (const char *item : {"1", "5", "10", "20", "50", "beliebig"})
+            m_pUndoAmountComboBox->addItem(text(item));
+        m_pUndoAmountComboBox->setToolTip(tip("tooltip m_pUndoMaxAmount"));
+        row2->addWidget(m_pUndoAmountComboBox);
+        row2->addWidget(caption(p, QString(), 20));
+        row2->addWidget(caption(p, text("minimal freier Speicherplatz"), bySize(147, 227)));
+        m_pUndoSafetyMemSpinBox = doubleSpinBox(p);
+        m_pUndoSafetyMemSpinBox->setFixedWidth(75);
+        m_pUndoSafetyMemSpinBox->setDecimals(0);
+        m_pUndoSafetyMemSpinBox->setSingleStep(1);
+        m_pUndoSafetyMemSpinBox->setSuffix(text(" GB"));
+        double total = -1.0;
+        double free = -1.0;
+        MP_UI_GetDiskSpace(Helper::PerUserFolder().toUtf8().constData(), &total, &free);
+        // A failed query (-1) leaves the maximum below the minimum: the range collapses to 1..1.
+        m_pUndoSafetyMemSpinBox->setRange(1.0, std::trunc(total));
+        if (total > 0.0)
+            m_pUndoSafetyMemSpinBox->setValue(std::trunc(total / 10.0));
+        m_pUndoSafetyMemSpinBox->setToolTip(tip("Tooltip UndoSafetySpeicherplatz"));
+        row2->addWidget(m_pUndoSafetyMemSpinBox);
+        connect(m_pUndoAmountComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+        connect(m_pUndoSafetyMemSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
+    }
+
+    // Preview size (hidden).
+    {
+        QVBoxLayout *box = nullptr;
+        QGroupBox *g = group(pageLayout, "Groupbox Previewgröße", &box, true);
+        auto *row = new QHBoxLayout;
+        box->addLayout(row);
+        row->addWidget(caption(p, text("Previewgröße")));
+        m_pPreview1to1Button = new QPushButton(text("1:1 Pixel"), p);
+        m_pPreviewFastButton = new QPushButton(text("schnell"), p);
+        for (QPushButton *b : {m_pPreview1to1Button, m_pPreviewFastButton}) {
+            b->setCheckable(true);
+            b->setFixedSize(bySize(120, 150), bySize(18, 26));
+            row->addWidget(b);
+            connect(b, &QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked);
+        }
+        m_pPreview1to1Button->setToolTip(tip("Tooltip 1:1 Pixel"));
+        m_pPreviewFastButton->setToolTip(tip("Tooltip Schnell"));
+        row->addSpacing(30);
+        row->addWidget(caption(p, QString(), -1));
+        m_pPreviewSizeSpinBox = doubleSpinBox(p);
+        m_pPreviewSizeSpinBox->setFixedWidth(150);
+        m_pPreviewSizeSpinBox->setDecimals(2);
+        m_pPreviewSizeSpinBox->setRange(0.3, 8.3);
+        m_pPreviewSizeSpinBox->setSingleStep(0.1);
+        m_pPreviewSizeSpinBox->setSuffix(QStringLiteral(" ") + text("Megapixel"));
+        m_pPreviewSizeSpinBox->setToolTip(tip("Tooltip HDR Preview Size"));
+        row->addWidget(m_pPreviewSizeSpinBox);
+        connect(m_pPreviewSizeSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
+        g->setVisible(false);
+    }
+}
+
+void HDROptionsWindow::buildAutomaticsPage()
+{
+    QVBoxLayout *pageLayout = nullptr;
+    m_pAutomaticsPage = page("properties_automatics", &pageLayout);
+    QWidget *p = m_pAutomaticsPage;
+    const int groupWidth = bySize(689, 877);
+    auto addGroup = [&](const char *title, QVBoxLayout **box) {
+        QGroupBox *g = group(pageLayout, title, box, false);
+        g->setFixedWidth(groupWidth);
+        (*box)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return g;
+    };
+    auto box = [&](const char *label, const char *tooltip) {
+        auto *c = new QCheckBox(text(label), p);
+        c->setToolTip(tip(tooltip));
+        return c;
+    };
+
+    QVBoxLayout *layout = nullptr;
+    QGroupBox *first = addGroup("Primäre Anzeige", &layout);
+    {
+        auto *row = new QHBoxLayout;
+        layout->addLayout(row);
+        m_pAutoFirstImageLabel = caption(p, text("Erste Bildanzeige:"), 150);
+        m_pAutoFirstImageComboBox = comboBox(p);
+        m_pAutoFirstImageComboBox->setFixedWidth(bySize(200, 280));
+        m_pAutoFirstImageComboBox->addItem(text("HDR-Bild"));
+        m_pAutoFirstImageComboBox->addItem(text("Tonemapping/Post-Processing"));
+        m_pAutoFirstImageComboBox->setToolTip(tip("Tooltip AutoFirstImage ComboBox"));
+        row->addWidget(m_pAutoFirstImageLabel);
+        row->addWidget(m_pAutoFirstImageComboBox);
+        connect(m_pAutoFirstImageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+        first->setVisible(false);
+    }
+
+    addGroup("Sicherheitsabfragen", &layout);
+    layout->setSpacing(12);
+    m_pAutoSafeBoxCheckBox = box("Sicherheitsabfragen immer anzeigen", "Tooltip Sicherheitsabfragen CheckBox");
+    m_pAutoInfoBoxCheckBox = box("Informationsdialoge immer anzeigen", "Tooltip Informationsdialoge CheckBox");
+    for (QCheckBox *c : {m_pAutoSafeBoxCheckBox, m_pAutoInfoBoxCheckBox}) {
+        layout->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+    }
+
+    QGroupBox *undo = addGroup("automatische Undo-Punkte", &layout);
+    layout->setSpacing(12);
+    layout->addLayout(new QHBoxLayout);
+    m_pAutoUndoRAWCheckBox = box("automatischen Undo-Punkt vor der RAW-Entwicklung", "Tooltip AutoUndoRAW CheckBox");
+    m_pAutoUndoHDRpaintCheckBox = box("automatischen Undo-Punkt vor dem HDR-Painter", "Tooltip AutoUndoHDRpaint CheckBox");
+    m_pAutoUndoStencilCheckBox =
+        box("automatischen Undo-Punkt vor der Sensorfehlerkorrektur", "Tooltip AutoUndoStencil CheckBox");
+    m_pAutoUndoSelectivePaintCheckBox =
+        box("automatischen Undo-Punkt vor dem selektiven Zeichnen", "Tooltip AutoUndoSelectivePaint CheckBox");
+    m_pAutoUndoColorModuleCheckBox =
+        box("automatischen Undo-Punkt vor dem Farbmodul", "Tooltip AutoUndoColorModule CheckBox");
+    for (QCheckBox *c : {m_pAutoUndoRAWCheckBox, m_pAutoUndoHDRpaintCheckBox, m_pAutoUndoStencilCheckBox,
+                         m_pAutoUndoSelectivePaintCheckBox, m_pAutoUndoColorModuleCheckBox}) {
+        layout->addWidget(c);
+        c->setVisible(false);
+        connect(c, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+    }
+    undo->setVisible(false);
+
+    QGroupBox *prep = addGroup("Bildvorbereitung", &layout);
+    {
+        auto *row = new QHBoxLayout;
+        layout->addLayout(row);
+        m_pAutoRawDevOnImportCheckBox =
+            box("Bildvorbereitung bei Import anzeigen", "Tooltip BildvorbereitungImport CheckBox");
+        row->addWidget(m_pAutoRawDevOnImportCheckBox);
+        connect(m_pAutoRawDevOnImportCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+        prep->setVisible(false);
+    }
+
+    QGroupBox *saving = addGroup("Bildspeicherung", &layout);
+    layout->setSpacing(12);
+    saving->setVisible(false);
+}
+
+void HDROptionsWindow::buildButtonRow()
+{
+    auto *row = new QHBoxLayout;
+    m_pContentLayout->addLayout(row);
+    m_pDefaultButton = new QPushButton(this);
+    m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
+    m_pDefaultButton->setFixedSize(bySize(34, 42), bySize(34, 42));
+    m_pDefaultButton->setToolTip(tip("Einstellungen auf Standardwerte zurücksetzen"));
+    row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    m_pConfirmButton = new QPushButton(text("OK"), this);
+    m_pConfirmButton->setToolTip(tip("Einstellungen Bestätigen"));
+    m_pCancelButton = new QPushButton(text("Abbrechen"), this);
+    m_pCancelButton->setToolTip(tip("Einstellungen Abbrechen"));
+    m_pApplyButton = new QPushButton(text("Übernehmen"), this);
+    m_pApplyButton->setToolTip(tip("Einstellungen Übernehmen"));
+    for (QPushButton *b : {m_pConfirmButton, m_pCancelButton, m_pApplyButton}) {
+        b->setFixedSize(bySize(76, 126), bySize(34, 42));
+        row->addWidget(b);
+    }
+    if (g_pShellServices) {
+        g_pShellServices->redButtonStyleSheet(m_pCancelButton);
+        g_pShellServices->greenButtonStyleSheet(m_pApplyButton);
+    }
+    connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
+    connect(m_pConfirmButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
+    connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
+    connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
+}
