@@ -8,6 +8,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -22,10 +24,16 @@ int screenClass()
     return w >= 3840 ? 2 : (w >= 2560 ? 1 : 0);
 }
 
+// Catalogue ranges may reach the ends of int: spans and offsets are taken in 64 bits.
+qint64 widthOf(int minimum, int maximum) { return qint64(maximum) - qint64(minimum); }
+int toInt(qint64 v) { return int(std::clamp<qint64>(v, INT_MIN, INT_MAX)); }
+// Helper::Round without its int result.
+qint64 round64(float x) { return x >= 0.0f ? qint64(x + 0.5f) : qint64(x - 0.5f); }
+
 // Single step of a catalogue slider by its span.
 int spanStep(int minimum, int maximum)
 {
-    const int n = int(float(maximum - minimum) / 20.0f + 0.1f);
+    const int n = int(float(widthOf(minimum, maximum)) / 20.0f + 0.1f);
     static const struct { int from; int step; } table[] = {
         {6000, 8000}, {3000, 4000}, {1500, 2000}, {750, 1000}, {375, 500}, {175, 250},
         {75, 100},    {37, 50},     {16, 25},     {8, 10},     {3, 5},     {2, 2},
@@ -64,8 +72,8 @@ void _QSlider::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!isSliderDown() && width() > 0) {
         const float x = float(event->position().x());
-        const float v = x / float(width()) * float(maximum() - minimum() + 2) + float(minimum() - 1);
-        QAbstractSlider::setValue(int(v));
+        const float v = x / float(width()) * float(widthOf(minimum(), maximum()) + 2) + float(qint64(minimum()) - 1);
+        QAbstractSlider::setValue(toInt(qint64(v)));
     }
     QSlider::mouseReleaseEvent(event);
 }
@@ -249,15 +257,15 @@ void HDRSlider::setDefaultValue(int v)
 void HDRSlider::setRelativeDefaultValue(float f)
 {
     f = qBound(0.0f, f, 1.0f);
-    setDefaultValue(minimum() + int(float(maximum() - minimum()) * f));
+    setDefaultValue(toInt(minimum() + qint64(float(widthOf(minimum(), maximum())) * f)));
 }
 
 float HDRSlider::relativeDefaultValue() const
 {
     // A range of zero width has no position inside it.
-    if (maximum() - minimum() == 0)
+    if (widthOf(minimum(), maximum()) == 0)
         return 0.0f;
-    return float(m_iDefaultValue - minimum()) / float(maximum() - minimum());
+    return float(widthOf(minimum(), m_iDefaultValue)) / float(widthOf(minimum(), maximum()));
 }
 
 void HDRSlider::resetToDefault()
@@ -268,16 +276,16 @@ void HDRSlider::resetToDefault()
 
 float HDRSlider::relativeValue() const
 {
-    if (maximum() - minimum() == 0)
+    if (widthOf(minimum(), maximum()) == 0)
         return 0.0f;
-    return float(double(value() - minimum()) / double(maximum() - minimum()));
+    return float(double(widthOf(minimum(), value())) / double(widthOf(minimum(), maximum())));
 }
 
 void HDRSlider::setRelativeValue(float f)
 {
     f = qBound(0.0f, f, 1.0f);
-    const double bins = double(maximum() - minimum()) + double(qMax(1, m_iDivisor / 100));
-    setValueSilent(minimum() + int(std::trunc(bins * double(f))));
+    const double bins = double(widthOf(minimum(), maximum())) + double(qMax(1, m_iDivisor / 100));
+    setValueSilent(toInt(minimum() + qint64(std::trunc(bins * double(f)))));
 }
 
 void HDRSlider::initRelativeValue(float f)
@@ -288,20 +296,20 @@ void HDRSlider::initRelativeValue(float f)
 
 void HDRSlider::setRelativeValueRounded(float f)
 {
-    const int v = minimum() + Helper::Round(float(maximum() - minimum()) * f);
-    setValueSilent(qBound(minimum(), v, maximum()));
+    const qint64 v = minimum() + round64(float(widthOf(minimum(), maximum())) * f);
+    setValueSilent(toInt(std::clamp<qint64>(v, minimum(), maximum())));
 }
 
 float HDRSlider::relativeValueClamped() const
 {
-    if (maximum() - minimum() <= 0)
+    if (widthOf(minimum(), maximum()) <= 0)
         return 0.0f;
-    return qBound(0.0f, float(value() - minimum()) / float(maximum() - minimum()), 1.0f);
+    return qBound(0.0f, float(widthOf(minimum(), value())) / float(widthOf(minimum(), maximum())), 1.0f);
 }
 
 void HDRSlider::setRelativeDefaultValueRounded(float f)
 {
-    setDefaultValue(minimum() + Helper::Round(float(maximum() - minimum()) * f));
+    setDefaultValue(toInt(minimum() + round64(float(widthOf(minimum(), maximum())) * f)));
 }
 
 void HDRSlider::setEnabledSilent(bool enabled)
