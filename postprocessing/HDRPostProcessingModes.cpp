@@ -222,6 +222,9 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
     const auto hideFixedAreas = [this] {
         for (QWidget *area : {static_cast<QWidget *>(m_pTonemappingCollapsible),
                               static_cast<QWidget *>(m_pPostProcessCollapsible),
+                              static_cast<QWidget *>(m_pGreyScaleGroupBox),
+                              static_cast<QWidget *>(m_pFilmTypGroupBox),
+                              static_cast<QWidget *>(m_pTonemappingMultipleGroupBox),
                               static_cast<QWidget *>(m_pStencilGroupBox), m_pStencilSecondControl,
                               static_cast<QWidget *>(m_pWebAnimGroupBox)})
             showArea(area, false);
