@@ -1,6 +1,7 @@
 // The image writer on a 24-megapixel 16-bit picture beside FreeImage's bare save of the same,
 // already filled bitmap: "ratio" is writer time / bare save time, so the conversion, the bottom-up
 // fill and the thumbnail show as the part above 1.
+#include "bench/BenchMainWindow.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/image/MP_FreeImageTransfer.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -127,20 +128,12 @@ BENCHMARK(BM_WriteExr)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char **argv)
 {
-    // The window writes its per-user files: keep them out of the real home folder.
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the program starts: freed bitmaps stay in the heap, so each save does not fault in
     // fresh pages for its bitmap.
     MP_ConfigureAllocator();
-    QApplication app(argc, argv);
-    HDRMainWindow window{QString(), QString()};
-    g_pWindow = &window;
-    g_strFolder = home.path();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithMainWindow(argc, argv, [](HDRMainWindow &window, const QString &home) {
+        g_pWindow = &window;
+        g_strFolder = home;
+        return 0;
+    });
 }

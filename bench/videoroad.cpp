@@ -2,6 +2,7 @@
 // one colour operator (the negative), beside ffmpeg negating and encoding the same clip ("ratio" is
 // our time over ffmpeg's); and the per-frame worker alone on a 24-megapixel frame beside a plain
 // copy of the same bytes.
+#include "bench/BenchMainWindow.h"
 #include "document/Exposure.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
@@ -178,18 +179,10 @@ BENCHMARK(BM_PeerCopy24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    // The window writes its per-user files: keep them out of the real home folder.
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     MP_UI_SetVerbose(0);
-    QApplication app(argc, argv);
-    HDRMainWindow window{QString(), QString()};
-    g_pWindow = &window;
-    g_strFolder = home.path();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithMainWindow(argc, argv, [](HDRMainWindow &window, const QString &home) {
+        g_pWindow = &window;
+        g_strFolder = home;
+        return 0;
+    });
 }

@@ -2,6 +2,7 @@
 // written as JPEGs, plus the page) beside FreeImage writing the same 14 JPEGs from bitmaps that
 // are already filled: "ratio" is export time / bare save time, so composing, resampling and the
 // writer's conversion show as the part above 1.
+#include "bench/BenchMainWindow.h"
 #include "docks/HDRExposureDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Buffers.h"
@@ -24,6 +25,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -121,58 +123,53 @@ BENCHMARK(BM_WebAnimation24MP)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char **argv)
 {
-    // The window writes its per-user files: keep them out of the real home folder.
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     MP_ConfigureAllocator();
-    QApplication app(argc, argv);
-    HDRMainWindow window{QString(), QString()};
-    g_pWindow = &window;
-    g_strFolder = home.path() + QStringLiteral("/export");
-    QDir().mkpath(g_strFolder);
+    std::unique_ptr<CExposureSeries> series;
+    std::unique_ptr<CUrlSink> urls;
+    const auto prepare = [&](HDRMainWindow &window, const QString &home) {
+        g_pWindow = &window;
+        g_strFolder = home + QStringLiteral("/export");
+        QDir().mkpath(g_strFolder);
 
-    // Full-size work, the post-processing stage, and the folder dialog answered with our folder.
-    COptions::instance()->m_bPreviewMode = false;
-    CExposureSeries series;
-    series.m_iWidth = kWidth;
-    series.m_iHeight = kHeight;
-    series.m_iPreviewWidth = kWidth / 4;
-    series.m_iPreviewHeight = kHeight / 4;
-    if (!series.Allocate())
-        return 1;
-    fill(series.m_pImage, false);
-    {
-        std::vector<std::uint16_t> processed(std::size_t(kWidth) * kHeight * 3);
-        fill(processed.data(), true);
-        if (!CPostProcessing::PrepareResultBuffer(processed.data(), kWidth, kHeight, kWidth, kHeight, false))
+        // Full-size work, the post-processing stage, and the folder dialog answered with our folder.
+        COptions::instance()->m_bPreviewMode = false;
+        series = std::make_unique<CExposureSeries>();
+        series->m_iWidth = kWidth;
+        series->m_iHeight = kHeight;
+        series->m_iPreviewWidth = kWidth / 4;
+        series->m_iPreviewHeight = kHeight / 4;
+        if (!series->Allocate())
             return 1;
-    }
-    window.m_pExposureSeries = &series;
-    window.m_pExposureSeriesDock->setVisible(false);
-    CUrlSink urls;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
-    GUI::SetModalHandler([](QDialog &dialog) {
-        auto *files = qobject_cast<QFileDialog *>(&dialog);
-        if (!files) {
-            dialog.reject();
-            return;
+        fill(series->m_pImage, false);
+        {
+            std::vector<std::uint16_t> processed(std::size_t(kWidth) * kHeight * 3);
+            fill(processed.data(), true);
+            if (!CPostProcessing::PrepareResultBuffer(processed.data(), kWidth, kHeight, kWidth, kHeight, false))
+                return 1;
         }
-        files->setDirectory(QFileInfo(g_strFolder).absolutePath());
-        files->selectFile(g_strFolder);
-        dialog.done(QDialog::Accepted);
-    });
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    GUI::SetModalHandler(nullptr);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    window.m_pExposureSeries = nullptr;
-    CPostProcessing::FreeResultBuffers();
-    return 0;
+        window.m_pExposureSeries = series.get();
+        window.m_pExposureSeriesDock->setVisible(false);
+        urls = std::make_unique<CUrlSink>();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), urls.get(), "open");
+        GUI::SetModalHandler([](QDialog &dialog) {
+            auto *files = qobject_cast<QFileDialog *>(&dialog);
+            if (!files) {
+                dialog.reject();
+                return;
+            }
+            files->setDirectory(QFileInfo(g_strFolder).absolutePath());
+            files->selectFile(g_strFolder);
+            dialog.done(QDialog::Accepted);
+        });
+        return 0;
+    };
+    const auto finish = [&](HDRMainWindow &window) {
+        GUI::SetModalHandler(nullptr);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        window.m_pExposureSeries = nullptr;
+        CPostProcessing::FreeResultBuffers();
+    };
+    return RunBenchmarksWithMainWindow(argc, argv, prepare, finish);
 }
 
 #include "webanimation.moc"
