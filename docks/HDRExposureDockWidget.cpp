@@ -1,4 +1,5 @@
 #include "docks/HDRExposureDockWidget.h"
+#include "gui/ScreenStep.h"
 
 #include "document/Exposure.h"
 #include "document/ExposureSeries.h"
@@ -30,12 +31,6 @@ QString tooltipHtml(const QString &translated)
     return QStringLiteral("<H4><p>") + translated + QStringLiteral("</p></H4><p></p>");
 }
 
-int screenStep()
-{
-    const int w = MP_UI_GetScreenWidth();
-    return w >= 3840 ? 150 : (w >= 2560 ? 100 : 50);
-}
-
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 QString expanded(const QString &sheet)
@@ -58,7 +53,7 @@ void logStep(double start, const char *text)
 HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent)
 {
     connect(this, &QGroupBox::clicked, this, &HDRExposureGroupBox::activateClicked);
-    const int s = screenStep();
+    const int s = GUI::ScreenStep();
     setMaximumWidth(260 + s);
     auto *layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);

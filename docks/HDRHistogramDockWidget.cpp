@@ -1,4 +1,5 @@
 #include "docks/HDRHistogramDockWidget.h"
+#include "gui/ScreenStep.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ClickLabel.h"
@@ -7,16 +8,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
-
-namespace {
-
-int screenStep()
-{
-    const int screen = MP_UI_GetScreenWidth();
-    return screen >= 3840 ? 150 : (screen >= 2560 ? 100 : 50);
-}
-
-} // namespace
 
 HDRHistogramDockWidget::HDRHistogramDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
@@ -57,7 +48,7 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString &title, QWidget *pa
         *b.member = box;
     }
 
-    const int e = screenStep();
+    const int e = GUI::ScreenStep();
     m_pHistogramLabel = new _QLabel(m_pContentWidget);
     m_pHistogramLabel->setFixedSize(e + 248, e * 3 / 4 + 150);
     m_pContentLayout->addWidget(m_pHistogramLabel);

@@ -1,4 +1,5 @@
 #include "docks/HDROperatorDockWidget.h"
+#include "gui/ScreenStep.h"
 #include "docks/DockIcons.h"
 
 #include "docks/HDRPresetTable.h"
@@ -44,12 +45,6 @@ QString catalogueText(const QString &text)
 QString tooltipHtml(const QString &translated)
 {
     return QStringLiteral("<H4><p>") + translated + QStringLiteral("</p></H4><p></p>");
-}
-
-int screenStep()
-{
-    const int w = MP_UI_GetScreenWidth();
-    return w >= 3840 ? 150 : (w >= 2560 ? 100 : 50);
 }
 
 // a below a screen width of 3840, b from there on.
@@ -126,7 +121,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     m_uiOperatorCount = 0;
     const QVector<SHDRCatalogueOperator> operators =
         opened ? readHDROperatorCatalogue(catalogue) : QVector<SHDRCatalogueOperator>();
-    const int S = screenStep();
+    const int S = GUI::ScreenStep();
     const int screen = MP_UI_GetScreenWidth();
 
     m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -685,7 +680,7 @@ void HDROperatorDockWidget::updateDeGhostLocalComboBox()
 
 void HDROperatorDockWidget::updateSigmoidCurve()
 {
-    const int s = screenStep();
+    const int s = GUI::ScreenStep();
     const int W = s + 236;
     const int H = s * 3 / 4 + 150;
     std::vector<std::uint32_t> buffer(size_t(W) * size_t(H));

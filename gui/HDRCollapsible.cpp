@@ -1,4 +1,5 @@
 #include "gui/HDRCollapsible.h"
+#include "gui/ScreenStep.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
@@ -38,7 +39,7 @@ void HDRCollapsibleHeader::mousePressEvent(QMouseEvent *event)
 int HDRCollapsible::TitleWidth()
 {
     const int screen = MP_UI_GetScreenWidth();
-    const int extra = screen >= 3840 ? 150 : (screen >= 2560 ? 100 : 50);
+    const int extra = GUI::ScreenStep(screen);
     return 200 + extra * 9 / 10;
 }
 

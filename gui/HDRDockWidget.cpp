@@ -1,4 +1,5 @@
 #include "gui/HDRDockWidget.h"
+#include "gui/ScreenStep.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
@@ -10,7 +11,7 @@
 int HDRDockWidget::DockWidth()
 {
     const int screen = MP_UI_GetScreenWidth();
-    const int extra = screen >= 3840 ? 150 : (screen >= 2560 ? 100 : 50);
+    const int extra = GUI::ScreenStep(screen);
     return 282 + extra;
 }
 

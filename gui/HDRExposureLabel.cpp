@@ -1,4 +1,5 @@
 #include "gui/HDRExposureLabel.h"
+#include "gui/ScreenStep.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
@@ -17,7 +18,7 @@ QString expanded(const QString &sheet)
 QSize HDRExposureLabel::thumbnailSize()
 {
     const int screen = MP_UI_GetScreenWidth();
-    const int s = screen >= 3840 ? 150 : (screen >= 2560 ? 100 : 50);
+    const int s = GUI::ScreenStep(screen);
     return QSize(s / 2 + 104, (s / 2) * 3 / 4 + 60);
 }
 

@@ -1,4 +1,5 @@
 #include "mainwindow/HDRMainWindow.h"
+#include "gui/ScreenStep.h"
 
 #include "batch/HDRBatchWindow.h"
 #include "batch/HDRBenchmarkWindow.h"
@@ -313,7 +314,7 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     saveRestoreWindowState(false);
     hideAllDocks();
     const int screenWidth = MP_UI_GetScreenWidth();
-    const int handle = screenWidth < 2560 ? 50 : (screenWidth < 3840 ? 100 : 150);
+    const int handle = GUI::ScreenStep(screenWidth);
     MP_UI_SetPickerHandleSize(handle / 50 + 4);
     m_pInfoDockWidget->setHtml(m_strStartPageHtml);
     m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);

@@ -1,4 +1,5 @@
 #include "postprocessing/HDRPositionPicker.h"
+#include "gui/ScreenStep.h"
 
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Math.h"
@@ -31,12 +32,6 @@ const char *const kNoArrowStyle =
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
 
 bool isLarge() { return MP_UI_GetScreenWidth() >= 3840; }
-
-int sizeStep()
-{
-    const int w = MP_UI_GetScreenWidth();
-    return w < 2560 ? 50 : (w < 3840 ? 100 : 150);
-}
 
 // Truncation that stays defined for values outside int and for NaN.
 int truncClamped(double v, int lo, int hi)
@@ -125,7 +120,7 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString &title, QWidget *pa
 {
     initPickerIcons();
     const bool large = isLarge();
-    const int s = sizeStep();
+    const int s = GUI::ScreenStep();
 
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->setSpacing(0);
@@ -758,7 +753,7 @@ void HDRPositionPicker::adaptToImage()
         m_pSpinBoxes[1]->setMaximum(series->m_iHeight);
     }
     if (m_pPictureLabel) {
-        const int W = sizeStep() + 233;
+        const int W = GUI::ScreenStep() + 233;
         const double h = std::trunc(double(W) * series->m_iHeight / series->m_iWidth);
         m_pPictureLabel->setFixedHeight(int(std::clamp(h, 0.75 * W, double(W))));
     }

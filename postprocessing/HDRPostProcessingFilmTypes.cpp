@@ -2,6 +2,7 @@
 // the combo box that chooses the look the chain's film pass runs, its position before or after the
 // operators, its intensity and grain, and the browser that renders the picture once per look.
 #include "engine/core/MP_Settings.h"
+#include "gui/ScreenStep.h"
 #include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
 #include "gui/Modal.h"
@@ -110,7 +111,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
 {
     Q_INIT_RESOURCE(FilmIcons);
     const int screenWidth = MP_UI_GetScreenWidth();
-    const int s = screenWidth < 2560 ? 50 : screenWidth < 3840 ? 100 : 150;
+    const int s = GUI::ScreenStep(screenWidth);
     const bool large = screenWidth >= 3840;
 
     m_pFilmTypGroupBox = new QGroupBox(tr("Filmtyp"), this);

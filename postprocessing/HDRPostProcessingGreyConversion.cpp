@@ -2,6 +2,7 @@
 // the grey conversion's hue and intensity, handed to every preset, and tinting presets that place
 // the colour tone's opacity, saturation and hue.
 #include "engine/core/MP_Settings.h"
+#include "gui/ScreenStep.h"
 #include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -22,12 +23,6 @@ namespace {
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
 QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
-
-int widthExtra()
-{
-    const int w = MP_UI_GetScreenWidth();
-    return w >= 3840 ? 150 : w >= 2560 ? 100 : 50;
-}
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
@@ -105,7 +100,7 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
 {
     // The icons of the film-type, grey-conversion and colour-tone areas.
     Q_INIT_RESOURCE(FilmIcons);
-    const int s = widthExtra();
+    const int s = GUI::ScreenStep();
     m_pGreyScaleGroupBox = new QGroupBox(tr("Grauwandlung"), this);
     m_pGreyScaleGroupBox->setFixedWidth(254 + s);
     auto *column = new QVBoxLayout(m_pGreyScaleGroupBox);
@@ -145,7 +140,7 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
 
 void HDRPostProcessingDockWidget::InitializeColorTones()
 {
-    const int s = widthExtra();
+    const int s = GUI::ScreenStep();
     const int side = largeScreen() ? 24 : 18;
     m_pColorTonesGroupBox = new QGroupBox(tr("Farbtonungen"), this);
     m_pColorTonesGroupBox->setToolTip(tip("tooltip Farbtonungen Groupbox"));

@@ -1,5 +1,6 @@
 // The LUT area of the post-processing dock: how the dock's 3D LUT is applied to every result.
 #include "engine/core/MP_Settings.h"
+#include "gui/ScreenStep.h"
 #include "gui/ClickLabel.h"
 #include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
@@ -32,7 +33,7 @@ struct SAreaSizes {
 SAreaSizes areaSizes()
 {
     const int width = MP_UI_GetScreenWidth();
-    return {width < 2560 ? 50 : width < 3840 ? 100 : 150, width >= 3840};
+    return {GUI::ScreenStep(width), width >= 3840};
 }
 
 QPushButton *makeButton(QWidget *parent, const char *text, const char *tooltip, const char *icon, bool checkable)

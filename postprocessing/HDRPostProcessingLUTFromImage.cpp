@@ -1,6 +1,7 @@
 // The LUT area's "LUT from Image": the picture is read at a fixed working size, the table made
 // from it, and the picture shown in the area's label.
 #include "engine/core/MP_Settings.h"
+#include "gui/ScreenStep.h"
 #include "engine/image/MP_DisplayConvert.h"
 #include "engine/image/MP_Resample.h"
 #include "gui/ClickLabel.h"
@@ -26,7 +27,7 @@ constexpr int kMaxDisplayWidth = 4096;
 
 QSize HDRPostProcessingDockWidget::lutImageDisplaySize(int width, int height, int screenWidth)
 {
-    const int s = screenWidth < 2560 ? 50 : (screenWidth < 3840 ? 100 : 150);
+    const int s = GUI::ScreenStep(screenWidth);
     const double H = s / 2 + 120;
     double w = std::max(1, width), h = std::max(1, height);
     // Bring a huge aspect into the box first so the loops below stay short.

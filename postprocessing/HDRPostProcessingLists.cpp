@@ -2,6 +2,7 @@
 // and the search, the stack group, their titles and heights, and the hover description.
 
 #include "engine/core/MP_Settings.h"
+#include "gui/ScreenStep.h"
 #include "gui/HDRCollapsible.h"
 #include "gui/LineEdit.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -25,12 +26,6 @@ namespace {
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
 QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
-
-int screenStep()
-{
-    const int width = MP_UI_GetScreenWidth();
-    return width < 2560 ? 50 : width < 3840 ? 100 : 150;
-}
 
 // The main window's slot, connected by name: the lower layers do not know the window's class.
 void connectHighlight(QObject *sender, const char *signal, QObject *mainWindow)
@@ -85,7 +80,7 @@ int visibleCount(const QListWidget *list)
 
 void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QObject *mainWindow)
 {
-    const int s = screenStep();
+    const int s = GUI::ScreenStep();
     const int width = MP_UI_GetScreenWidth();
     const int k = (width >= 2560 ? 1 : 0) + (width >= 3840 ? 1 : 0);
 
@@ -148,7 +143,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QObject *
 
 void HDRPostProcessingDockWidget::InitializeFilterStack(QObject *mainWindow)
 {
-    const int s = screenStep();
+    const int s = GUI::ScreenStep();
     const int width = MP_UI_GetScreenWidth();
 
     m_pChoosenGroupBox = new QGroupBox(tr("gewählte Filter"), this);

@@ -2,6 +2,7 @@
 // of a plug-in hand-off, the web animation and stencil areas, and the slots that copy the result
 // back into the series or switch engine modes.
 #include "document/ExposureSeries.h"
+#include "gui/ScreenStep.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_Resample.h"
 #include "gui/HDRCollapsible.h"
@@ -35,12 +36,6 @@ QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcess
 QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
-
-int screenStep()
-{
-    const int width = MP_UI_GetScreenWidth();
-    return width >= 3840 ? 150 : width >= 2560 ? 100 : 50;
-}
 
 void usageEvent(const char *id)
 {
@@ -129,7 +124,7 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
 
 void HDRPostProcessingDockWidget::InitializeWebAnimArea()
 {
-    const int s = screenStep();
+    const int s = GUI::ScreenStep();
     const bool large = largeScreen();
     m_pWebAnimGroupBox = new QGroupBox(tr("Web-Animationen"), this);
     m_pWebAnimGroupBox->setToolTip(tip("tooltip Web-Animationen"));
@@ -186,7 +181,7 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
 
 void HDRPostProcessingDockWidget::InitializeStencilPainter()
 {
-    const int s = screenStep();
+    const int s = GUI::ScreenStep();
     const bool large = largeScreen();
     m_pStencilGroupBox = new QGroupBox(tr("Kratzer/Sensorverunreinigungen"), this);
     m_pStencilGroupBox->setToolTip(tip("tooltip Kratzer & Sensorfehler"));

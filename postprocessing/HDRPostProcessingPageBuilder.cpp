@@ -2,6 +2,7 @@
 // page record through which the dock finds those controls again.
 
 #include "engine/core/MP_Buffers.h"
+#include "gui/ScreenStep.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
@@ -22,12 +23,6 @@
 
 namespace {
 
-int screenStep()
-{
-    const int width = MP_UI_GetScreenWidth();
-    return width < 2560 ? 50 : width < 3840 ? 100 : 150;
-}
-
 bool isLargeScreen()
 {
     return MP_UI_GetScreenWidth() >= 3840;
@@ -47,7 +42,7 @@ QString catalogueTooltip(const QDomElement &element)
 HDRPositionPicker *addPicker(const QDomElement &element, int mode, int category, QGroupBox *page, QVBoxLayout *layout)
 {
     auto *picker = new HDRPositionPicker(mode, PPReadTranslated(element, QStringLiteral("name")), page, category);
-    picker->setFixedWidth(screenStep() + 230);
+    picker->setFixedWidth(GUI::ScreenStep() + 230);
     layout->addWidget(picker);
     picker->setToolTip(catalogueTooltip(element));
     return picker;
@@ -67,7 +62,7 @@ void HDRPostProcessingDockWidget::addPageElement(int kind, const QDomElement &el
                                                  QVBoxLayout *layout, SPPPageControls &record)
 {
     const bool shown = PPIsShown(element);
-    const int s = screenStep();
+    const int s = GUI::ScreenStep();
     const bool large = isLargeScreen();
     switch (kind) {
     case 0: { // combo: the layer row
@@ -279,6 +274,6 @@ void HDRPostProcessingDockWidget::addNoParameterLabel(QGroupBox *page, QVBoxLayo
     auto *label = new QLabel(tr("keine Parameter verfügbar"), page);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setStyleSheet(QStringLiteral("font: italic"));
-    label->setFixedSize(screenStep() + 233, 15);
+    label->setFixedSize(GUI::ScreenStep() + 233, 15);
     layout->addWidget(label);
 }

@@ -1,6 +1,7 @@
 // Two fixed areas of the post-processing dock: the light effect, which sets how often the chain
 // runs a tone-mapping operator, and the radar, a 1:1 before/after detail around the pointer.
 #include "engine/core/MP_Settings.h"
+#include "gui/ScreenStep.h"
 #include "engine/image/MP_PreviewRender.h"
 #include "gui/ClickLabel.h"
 #include "gui/HDRCollapsible.h"
@@ -25,8 +26,6 @@ namespace {
 
 QString wrapTip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
-int screenStep(int width) { return width < 2560 ? 50 : width < 3840 ? 100 : 150; }
-
 const QString kRadarStateKey = QStringLiteral("PostProcessingDock/Radar");
 
 // The light effect of the buttons, tested in order so that a later checked button wins.
@@ -49,7 +48,7 @@ int modeOfButtons(const QPushButton *day, const QPushButton *dusk, const QPushBu
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 {
     const int width = MP_UI_GetScreenWidth();
-    const int s = screenStep(width);
+    const int s = GUI::ScreenStep(width);
     m_pTonemappingMultipleGroupBox = new QGroupBox(tr("Lichtwirkung"), this);
     m_pTonemappingMultipleGroupBox->setToolTip(wrapTip(tr("tooltip Lichtwirkung im Tonemapping")));
     m_pTonemappingMultipleGroupBox->setMinimumWidth(s + 254);
@@ -134,7 +133,7 @@ void HDRPostProcessingDockWidget::updateTonemappingMultipleButtons()
 
 QSize HDRPostProcessingDockWidget::radarSize()
 {
-    const int s = screenStep(MP_UI_GetScreenWidth());
+    const int s = GUI::ScreenStep(MP_UI_GetScreenWidth());
     return {s + 230, (3 * s + 690) / 4};
 }
 
@@ -142,7 +141,7 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
 {
     Q_INIT_RESOURCE(RadarIcons);
     const int width = MP_UI_GetScreenWidth();
-    const int s = screenStep(width);
+    const int s = GUI::ScreenStep(width);
     m_pRadarCollapsible = new HDRCollapsible(this);
     if (m_pContentLayout)
         m_pContentLayout->addWidget(m_pRadarCollapsible);
