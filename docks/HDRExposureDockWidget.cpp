@@ -1,4 +1,5 @@
 #include "docks/HDRExposureDockWidget.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 
 #include "document/Exposure.h"
@@ -25,11 +26,6 @@ namespace {
 
 const char kPresetKey[] = "ExposureDock/Preset";
 constexpr int kPresetCount = 5;
-
-QString tooltipHtml(const QString &translated)
-{
-    return QStringLiteral("<H4><p>") + translated + QStringLiteral("</p></H4><p></p>");
-}
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
@@ -64,9 +60,9 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent)
     thumbnails->setContentsMargins(0, 1, 0, 1);
     thumbnails->setSpacing(2);
     m_pColourLabel = new HDRExposureLabel(this);
-    m_pColourLabel->setToolTip(tooltipHtml(tr("tooltip Belichtungsreihenbild")));
+    m_pColourLabel->setToolTip(GUI::TooltipHtml(tr("tooltip Belichtungsreihenbild")));
     m_pWeightmapLabel = new HDRExposureLabel(this);
-    m_pWeightmapLabel->setToolTip(tooltipHtml(tr("tooltip Gewichtungsbild")));
+    m_pWeightmapLabel->setToolTip(GUI::TooltipHtml(tr("tooltip Gewichtungsbild")));
     thumbnails->addWidget(m_pColourLabel);
     thumbnails->addWidget(m_pWeightmapLabel);
     layout->addLayout(thumbnails);
@@ -78,12 +74,12 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent)
     m_pMasterLabel = new QLabel(tr("Master"), this);
     m_pMasterLabel->hide();
     m_pSyntheticCheckBox = new QCheckBox(tr("Synthetisch"), this);
-    m_pSyntheticCheckBox->setToolTip(tooltipHtml(tr("tooltip Synthetisch checkbox")));
+    m_pSyntheticCheckBox->setToolTip(GUI::TooltipHtml(tr("tooltip Synthetisch checkbox")));
     connect(m_pSyntheticCheckBox, &QCheckBox::clicked, this, &HDRExposureGroupBox::syntheticClicked);
     m_pDeleteButton = new QPushButton(this);
     m_pDeleteButton->setIcon(QIcon::fromTheme(QStringLiteral("ExposureDelete")));
     m_pDeleteButton->setMaximumSize(largeScreen() ? QSize(24, 24) : QSize(18, 18));
-    m_pDeleteButton->setToolTip(tooltipHtml(tr("Bild entfernen")));
+    m_pDeleteButton->setToolTip(GUI::TooltipHtml(tr("Bild entfernen")));
     connect(m_pDeleteButton, &QPushButton::clicked, this, &HDRExposureGroupBox::deleteClicked);
     row->addWidget(m_pMasterLabel);
     row->addWidget(m_pSyntheticCheckBox);
@@ -95,14 +91,14 @@ HDRExposureGroupBox::HDRExposureGroupBox(QWidget *parent) : QGroupBox(parent)
                                           QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
     m_pGlobalWeightSlider->setDefaultValue(50);
     m_pGlobalWeightSlider->setMinimumWidth(246);
-    m_pGlobalWeightSlider->setToolTip(tooltipHtml(tr("tooltip Global weight slider")));
+    m_pGlobalWeightSlider->setToolTip(GUI::TooltipHtml(tr("tooltip Global weight slider")));
     connect(m_pGlobalWeightSlider, &HDRSlider::valueUpdated, this, &HDRExposureGroupBox::sliderWeightValueChanged);
     layout->addWidget(m_pGlobalWeightSlider);
 
     m_pEVSlider = new HDRSlider(this, tr("Belichtungswert"), tr("dunkel"), tr("hell"), QStringLiteral("%"), -100, 100,
                                 10, 1, false, QStringLiteral("stop:0 #0f0f0f, stop:1 #efefef"), false, 1);
     m_pEVSlider->setDefaultValue(0);
-    m_pEVSlider->setToolTip(tooltipHtml(tr("tooltip EV slider")));
+    m_pEVSlider->setToolTip(GUI::TooltipHtml(tr("tooltip EV slider")));
     connect(m_pEVSlider, &HDRSlider::valueUpdated, this, &HDRExposureGroupBox::sliderSynExposureValueChanged);
     layout->addWidget(m_pEVSlider);
 
@@ -310,7 +306,7 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *pare
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
 
     auto *presetBox = new QGroupBox(tr("HDR WeightPresets"), m_pContentWidget);
-    presetBox->setToolTip(tooltipHtml(tr("tooltip HDRWeightPreset Groupbox")));
+    presetBox->setToolTip(GUI::TooltipHtml(tr("tooltip HDRWeightPreset Groupbox")));
     auto *presetLayout = new QVBoxLayout(presetBox);
     presetLayout->setContentsMargins(4, largeScreen() ? 7 : 1, 4, 5);
     m_pWeightPresetComboBox = new GUI::CComboBox(presetBox);
@@ -338,7 +334,7 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *pare
     connect(m_pGroupBox, &HDRExposureGroupBox::displayExposureWeightmap, this,
             &HDRExposureDockWidget::resetLabelHighlights);
     connect(m_pGroupBox, &HDRExposureGroupBox::selectWeightColor, this, &HDRExposureDockWidget::selectWeightColor);
-    m_pGroupBox->setToolTip(tooltipHtml(tr("tooltip Belichtungsreihenbild an/aus")));
+    m_pGroupBox->setToolTip(GUI::TooltipHtml(tr("tooltip Belichtungsreihenbild an/aus")));
     logStep(start, "HDRGroupBoxes");
 
     start = MP_GetTime();

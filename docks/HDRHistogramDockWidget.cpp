@@ -1,4 +1,5 @@
 #include "docks/HDRHistogramDockWidget.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 
 #include "engine/core/MP_Settings.h"
@@ -42,7 +43,7 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString &title, QWidget *pa
         auto *box = new QCheckBox(tr(b.text), m_pContentWidget);
         box->setChecked(b.ticked);
         box->setStyleSheet(QString::fromLatin1(b.style));
-        box->setToolTip(QStringLiteral("<H4><p>") + tr(b.tip) + QStringLiteral("</p></H4><p></p>"));
+        box->setToolTip(GUI::TooltipHtml(tr(b.tip)));
         row->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &HDRHistogramDockWidget::checkBoxToggled);
         *b.member = box;

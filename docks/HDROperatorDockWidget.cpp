@@ -1,4 +1,6 @@
 #include "docks/HDROperatorDockWidget.h"
+#include "gui/ExportButtons.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "docks/DockIcons.h"
 
@@ -40,11 +42,6 @@ const char *const kPrefix = "OperatorDock/";
 QString catalogueText(const QString &text)
 {
     return QCoreApplication::translate(kCatalogueContext, text.toUtf8().constData());
-}
-
-QString tooltipHtml(const QString &translated)
-{
-    return QStringLiteral("<H4><p>") + translated + QStringLiteral("</p></H4><p></p>");
 }
 
 // a below a screen width of 3840, b from there on.
@@ -132,7 +129,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
 
     // HDR method.
     m_pHDRMethodGroupBox = new QGroupBox(tr("HDR Methode"), this);
-    m_pHDRMethodGroupBox->setToolTip(tooltipHtml(tr("tooltip HDRFusion Groupbox")));
+    m_pHDRMethodGroupBox->setToolTip(GUI::TooltipHtml(tr("tooltip HDRFusion Groupbox")));
     auto *methodLayout = new QVBoxLayout(m_pHDRMethodGroupBox);
     methodLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *modeRow = new QHBoxLayout();
@@ -146,7 +143,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
         b->setFixedSize(S / 2 + 115, bySize(32, 40));
         b->setCheckable(true);
         b->setChecked(checked);
-        b->setToolTip(tooltipHtml(tr(tip)));
+        b->setToolTip(GUI::TooltipHtml(tr(tip)));
         modeRow->addWidget(b);
         return b;
     };
@@ -165,7 +162,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     m_pFusionMetricComboBox->setFixedHeight(bySize(24, 32));
     m_pFusionMetricComboBox->setMaxVisibleItems(20);
     m_pFusionMetricComboBox->setCurrentIndex(0);
-    m_pFusionMetricComboBox->setToolTip(tooltipHtml(tr("tooltip HDRFusion Metric Combobox")));
+    m_pFusionMetricComboBox->setToolTip(GUI::TooltipHtml(tr("tooltip HDRFusion Metric Combobox")));
     metricRow->addWidget(m_pFusionMetricComboBox);
     connect(m_pFusionMetricComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::fusionMetricComboBoxIndexChanged);
@@ -175,7 +172,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     m_pFusionComboBox->setFixedSize(S + 245, bySize(24, 32));
     m_pFusionComboBox->setMaxVisibleItems(10);
     m_pFusionComboBox->setCurrentIndex(0);
-    m_pFusionComboBox->setToolTip(tooltipHtml(tr("tooltip HDRFusion Combobox")));
+    m_pFusionComboBox->setToolTip(GUI::TooltipHtml(tr("tooltip HDRFusion Combobox")));
     methodLayout->addWidget(m_pFusionComboBox);
     connect(m_pFusionComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::fusionComboBoxIndexChanged);
@@ -186,7 +183,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
 
     // Fusion sums.
     m_pFusionSumGroupBox = new QGroupBox(tr("Fusion Sums Groupbox"), this);
-    m_pFusionSumGroupBox->setToolTip(tooltipHtml(tr("tooltip Fusion Sums Groupbox")));
+    m_pFusionSumGroupBox->setToolTip(GUI::TooltipHtml(tr("tooltip Fusion Sums Groupbox")));
     auto *sumLayout = new QVBoxLayout(m_pFusionSumGroupBox);
     sumLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *sumRow = new QHBoxLayout();
@@ -195,7 +192,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     auto makeSum = [&](const char *icon, const char *tip, int width) {
         auto *b = new QPushButton(m_pFusionSumGroupBox);
         b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-        b->setToolTip(tooltipHtml(tr(tip)));
+        b->setToolTip(GUI::TooltipHtml(tr(tip)));
         b->setCheckable(true);
         b->setFixedSize(width, bySize(36, 42));
         return b;
@@ -236,7 +233,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     m_pContentLayout->addWidget(m_pPresetGroupBox);
     m_pContentLayout->addWidget(m_pOperatorList);
     m_pPresetGroupBox->setFixedHeight(screen >= 3840 ? 66 : (screen >= 2560 ? 54 : 50));
-    m_pPresetGroupBox->setToolTip(tooltipHtml(tr("tooltip HDRPreset Groupbox")));
+    m_pPresetGroupBox->setToolTip(GUI::TooltipHtml(tr("tooltip HDRPreset Groupbox")));
     const int presetTop = screen >= 3840 ? 12 : (screen >= 2560 ? 8 : 4);
     auto *presetLayout = new QVBoxLayout(m_pPresetGroupBox);
     presetLayout->setContentsMargins(4, presetTop, 4, 5);
@@ -254,7 +251,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     // Smoothing.
     m_pSmoothingGroupBox = new QGroupBox(this);
     m_pSmoothingGroupBox->setFixedHeight(m_pPresetGroupBox->height());
-    m_pSmoothingGroupBox->setToolTip(tooltipHtml(tr("tooltip HDRSmoothing Groupbox")));
+    m_pSmoothingGroupBox->setToolTip(GUI::TooltipHtml(tr("tooltip HDRSmoothing Groupbox")));
     auto *smoothingLayout = new QVBoxLayout(m_pSmoothingGroupBox);
     smoothingLayout->setContentsMargins(4, presetTop, 4, 5);
     m_pSmoothingComboBox = new GUI::CComboBox(m_pSmoothingGroupBox);
@@ -295,7 +292,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
                                              false, 1);
                 m_pppParameterSliders[row][slot] = slider;
                 pageLayout->addWidget(slider);
-                slider->setToolTip(tooltipHtml(catalogueText(p.tooltip)));
+                slider->setToolTip(GUI::TooltipHtml(catalogueText(p.tooltip)));
                 slider->setRelativeValue(p.defaultFraction);
                 slider->setRelativeDefaultValue(p.defaultFraction);
                 connect(slider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::parameterSliderValueChanged);
@@ -309,19 +306,19 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     auto *deghostLayout = new QVBoxLayout(m_pDeGhostGroupBox);
     deghostLayout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pDeGhostGroupBox->setCheckable(true);
-    m_pDeGhostGroupBox->setToolTip(tooltipHtml(tr("RAW DeGhost Groupbox")));
+    m_pDeGhostGroupBox->setToolTip(GUI::TooltipHtml(tr("RAW DeGhost Groupbox")));
     m_pContentLayout->addWidget(m_pDeGhostGroupBox);
     connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &HDROperatorDockWidget::deGhostGroupBoxClicked);
     auto *localRow = new QHBoxLayout();
     deghostLayout->addLayout(localRow);
     m_pDeGhostLocalCheckBox = new QCheckBox(tr("use local MTB"), m_pDeGhostGroupBox);
-    m_pDeGhostLocalCheckBox->setToolTip(tooltipHtml(tr("tooltip use local MTB")));
+    m_pDeGhostLocalCheckBox->setToolTip(GUI::TooltipHtml(tr("tooltip use local MTB")));
     m_pDeGhostLocalCheckBox->setChecked(false);
     localRow->addWidget(m_pDeGhostLocalCheckBox);
     connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDROperatorDockWidget::deGhostLocalCheckBoxClicked);
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
     m_pDeGhostLocalComboBox->setFixedSize(S / 2 + 130, bySize(24, 32));
-    m_pDeGhostLocalComboBox->setToolTip(tooltipHtml(tr("LocalMTB Method")));
+    m_pDeGhostLocalComboBox->setToolTip(GUI::TooltipHtml(tr("LocalMTB Method")));
     for (const char *m : {"Landschaft/Himmel", "Straßen/Gebäude", "Menschen/Tiere", "Sportwagen/Feuer"})
         m_pDeGhostLocalComboBox->addItem(tr(m));
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
@@ -333,7 +330,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     m_pDeGhostBlendSlider = new HDRSlider(this, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0,
                                           200, 5, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
     m_pDeGhostBlendSlider->setRelativeDefaultValue(0.5f);
-    m_pDeGhostBlendSlider->setToolTip(tooltipHtml(tr("RAW DeGhost Slider Intensität")));
+    m_pDeGhostBlendSlider->setToolTip(GUI::TooltipHtml(tr("RAW DeGhost Slider Intensität")));
     m_pDeGhostSlider = new HDRSlider(
         this, tr("Schärfe"), tr("weich"), tr("scharf"), QStringLiteral("%"), 1, 100, 5, 1, false,
         QStringLiteral("stop:0 #3f3f3f, stop:0.17 #ffffff, stop:0.32 #3f3f3f, stop:0.44 #ffffff, stop:0.55 #3f3f3f, "
@@ -342,14 +339,14 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
         false, 1);
     m_pDeGhostSlider->setRelativeDefaultValue(0.5f);
     m_pDeGhostSlider->resetToDefault();
-    m_pDeGhostSlider->setToolTip(tooltipHtml(tr("RAW DeGhost Slider Schärfe")));
+    m_pDeGhostSlider->setToolTip(GUI::TooltipHtml(tr("RAW DeGhost Slider Schärfe")));
     deghostLayout->addWidget(m_pDeGhostBlendSlider);
     connect(m_pDeGhostBlendSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::deGhostBlendSliderValueChanged);
     deghostLayout->addWidget(m_pDeGhostSlider);
     connect(m_pDeGhostSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::deGhostSliderValueChanged);
     m_pDeGhostPanoramaCheckBox = new QCheckBox(tr("panorama checkbox"), m_pDeGhostGroupBox);
-    m_pDeGhostPanoramaCheckBox->setToolTip(tooltipHtml(tr("tooltip panorama checkbox")));
+    m_pDeGhostPanoramaCheckBox->setToolTip(GUI::TooltipHtml(tr("tooltip panorama checkbox")));
     deghostLayout->addWidget(m_pDeGhostPanoramaCheckBox);
     connect(m_pDeGhostPanoramaCheckBox, &QCheckBox::clicked, this,
             &HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked);
@@ -368,7 +365,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     m_pContentLayout->addWidget(m_pDepthmapGroupBox);
     m_pDepthmapInvertButton = new QPushButton(QStringLiteral("  ") + tr("Tiefenkarte invertieren"), m_pDepthmapGroupBox);
     m_pDepthmapInvertButton->setIcon(QIcon::fromTheme(QStringLiteral("ExposureSeriesInvertOrder")));
-    m_pDepthmapInvertButton->setToolTip(tooltipHtml(tr("tooltip Tiefenkarte invertieren checkbox")));
+    m_pDepthmapInvertButton->setToolTip(GUI::TooltipHtml(tr("tooltip Tiefenkarte invertieren checkbox")));
     m_pDepthmapInvertButton->setFixedHeight(bySize(28, 36));
     m_pDepthmapInvertButton->setCheckable(true);
     depthLayout->addWidget(m_pDepthmapInvertButton);
@@ -380,7 +377,7 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
         "#afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f"));
     m_pDepthmapSmoothSlider->setRelativeValue(0.5f);
     m_pDepthmapSmoothSlider->setRelativeDefaultValue(0.5f);
-    m_pDepthmapSmoothSlider->setToolTip(tooltipHtml(tr("Tooltip Depthmap Smooth Slider")));
+    m_pDepthmapSmoothSlider->setToolTip(GUI::TooltipHtml(tr("Tooltip Depthmap Smooth Slider")));
     depthLayout->addWidget(m_pDepthmapSmoothSlider);
     connect(m_pDepthmapSmoothSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::depthmapSmoothSliderValueChanged);
@@ -391,13 +388,13 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
         "#9f9f9f, stop:0.74 #5f5f5f, stop:0.82 #9f9f9f, stop:0.89 #5f5f5f, stop:0.95 #9f9f9f, stop:1 #5f5f5f"));
     m_pDepthmapErodeSlider->setRelativeValue(0.0f);
     m_pDepthmapErodeSlider->setRelativeDefaultValue(0.0f);
-    m_pDepthmapErodeSlider->setToolTip(tooltipHtml(tr("Tooltip Depthmap Erode Slider")));
+    m_pDepthmapErodeSlider->setToolTip(GUI::TooltipHtml(tr("Tooltip Depthmap Erode Slider")));
     depthLayout->addWidget(m_pDepthmapErodeSlider);
     connect(m_pDepthmapErodeSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::depthmapErodeSliderValueChanged);
     m_pDepthmapSaveButton = new QPushButton(tr("Tiefenkarte speichern"), m_pDepthmapGroupBox);
     m_pDepthmapSaveButton->setIcon(QIcon::fromTheme(QStringLiteral("TiefenkarteSpeichern")));
-    m_pDepthmapSaveButton->setToolTip(tooltipHtml(tr("tooltip Tiefenkarte speichern button")));
+    m_pDepthmapSaveButton->setToolTip(GUI::TooltipHtml(tr("tooltip Tiefenkarte speichern button")));
     m_pDepthmapSaveButton->setFixedHeight(bySize(30, 38));
     depthLayout->addWidget(m_pDepthmapSaveButton);
     connect(m_pDepthmapSaveButton, &QPushButton::clicked, this, &HDROperatorDockWidget::depthmapSaveButtonClicked);
@@ -412,14 +409,14 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
                                      false, QString(), false, 1);
     m_pSigmoidSlider->setRelativeValue(0.5f);
     m_pSigmoidSlider->setRelativeDefaultValue(0.5f);
-    m_pSigmoidSlider->setToolTip(tooltipHtml(tr("HDR Dynamik Slider Tooltip")));
+    m_pSigmoidSlider->setToolTip(GUI::TooltipHtml(tr("HDR Dynamik Slider Tooltip")));
     sigmoidLayout->addWidget(m_pSigmoidSlider);
     connect(m_pSigmoidSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::sigmoidSliderValueChanged);
     auto *dynRow = new QHBoxLayout();
     sigmoidLayout->addLayout(dynRow);
     auto makeDyn = [&](const char *text, const char *tip, Qt::Alignment align) {
         auto *b = new QPushButton(tr(text), m_pSigmoidGroupBox);
-        b->setToolTip(tooltipHtml(tr(tip)));
+        b->setToolTip(GUI::TooltipHtml(tr(tip)));
         b->setFixedSize(S / 3 + 75, bySize(24, 32));
         dynRow->addWidget(b, 0, align | Qt::AlignVCenter);
         return b;
@@ -432,11 +429,11 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     connect(m_pSigmoidBrightButton, &QPushButton::clicked, this, &HDROperatorDockWidget::sigmoidBrightButtonClicked);
     m_pSigmoidCurveLabel = new _QLabel(m_pSigmoidGroupBox);
     m_pSigmoidCurveLabel->setFixedSize(S + 236, S * 3 / 4 + 150);
-    m_pSigmoidCurveLabel->setToolTip(tooltipHtml(tr("tooltip HDR Dynamik Label Tooltip")));
+    m_pSigmoidCurveLabel->setToolTip(GUI::TooltipHtml(tr("tooltip HDR Dynamik Label Tooltip")));
     sigmoidLayout->addWidget(m_pSigmoidCurveLabel);
     m_pDynamicRangeLabel = new QLabel(m_pSigmoidGroupBox);
     m_pDynamicRangeLabel->setFixedSize(S + 236, bySize(24, 32));
-    m_pDynamicRangeLabel->setToolTip(tooltipHtml(tr("tooltip HDR Dynamik anzeige")));
+    m_pDynamicRangeLabel->setToolTip(GUI::TooltipHtml(tr("tooltip HDR Dynamik anzeige")));
     sigmoidLayout->addWidget(m_pDynamicRangeLabel);
     m_pDynamicRangeLabel->hide();
     m_pSigmoidGroupBox->hide();
@@ -461,38 +458,13 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
 
 void HDROperatorDockWidget::createExportButtons()
 {
-    struct Spec {
-        QPushButton **member;
-        const char *icon;
-        const char *label;
-        const char *tip;
-        int height;
-        void (HDROperatorDockWidget::*slot)();
-    };
-    const Spec specs[] = {
-        {&m_pExportLRButton, "PluginSendTo", "Export -> Lightroom", "tooltip Abschließen and Export to LR", 46,
-         &HDROperatorDockWidget::exportLRButtonClicked},
-        {&m_pExportPSButton, "PluginSendTo", "Export -> Photoshop", "tooltip Abschließen and Export to Photoshop", 46,
-         &HDROperatorDockWidget::exportPSButtonClicked},
-        {&m_pExportPSEButton, "PluginSendTo", "Export -> Photoshop Elements",
-         "tooltip Abschließen and Export to Photoshop Elements", 46, &HDROperatorDockWidget::exportPSEButtonClicked},
-        {&m_pExportCancelButton, "PluginCancel", "Abbrechen", "tooltip Export Abbrechen", 36,
-         &HDROperatorDockWidget::exportCancelButtonClicked},
-    };
-    for (const Spec &s : specs) {
-        auto *b = new QPushButton(this);
-        m_pContentLayout->addWidget(b);
-        b->setIcon(QIcon::fromTheme(QLatin1String(s.icon)));
-        b->setText(QStringLiteral("  ") + tr(s.label));
-        b->setToolTip(tooltipHtml(tr(s.tip)));
-        b->setFlat(true);
-        b->setFixedHeight(s.height);
-        *s.member = b;
-        connect(b, &QPushButton::clicked, this, s.slot);
-    }
-    updateExportButtonStyles();
-    for (const Spec &s : specs)
-        (*s.member)->hide();
+    const GUI::SExportButtons buttons{&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton};
+    GUI::CreateExportButtons(buttons, this, m_pContentLayout, "HDROperatorDockWidget");
+    connect(m_pExportLRButton, &QPushButton::clicked, this, &HDROperatorDockWidget::exportLRButtonClicked);
+    connect(m_pExportPSButton, &QPushButton::clicked, this, &HDROperatorDockWidget::exportPSButtonClicked);
+    connect(m_pExportPSEButton, &QPushButton::clicked, this, &HDROperatorDockWidget::exportPSEButtonClicked);
+    connect(m_pExportCancelButton, &QPushButton::clicked, this, &HDROperatorDockWidget::exportCancelButtonClicked);
+    GUI::StyleExportButtons(buttons);
 }
 
 QString HDROperatorDockWidget::getInfoText()
@@ -569,20 +541,13 @@ void HDROperatorDockWidget::updateDynamicRangeLabel()
 
 void HDROperatorDockWidget::setImportApplication(const QString &application, const QString &mode)
 {
-    m_pExportLRButton->setVisible(application == QLatin1String("Lightroom"));
-    m_pExportPSButton->setVisible(application == QLatin1String("Photoshop"));
-    m_pExportPSEButton->setVisible(application == QLatin1String("Photoshop Elements"));
-    m_pExportCancelButton->setVisible(mode == QLatin1String("FILTER"));
+    GUI::ShowExportButtons({&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton},
+                           application, mode);
 }
 
 void HDROperatorDockWidget::updateExportButtonStyles()
 {
-    if (!g_pShellServices)
-        return;
-    g_pShellServices->greenButtonStyleSheet(m_pExportLRButton);
-    g_pShellServices->greenButtonStyleSheet(m_pExportPSButton);
-    g_pShellServices->greenButtonStyleSheet(m_pExportPSEButton);
-    g_pShellServices->redButtonStyleSheet(m_pExportCancelButton);
+    GUI::StyleExportButtons({&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton});
 }
 
 void HDROperatorDockWidget::updateStyleSheets()
@@ -742,7 +707,7 @@ void HDROperatorDockWidget::listItemEntered(QListWidgetItem *item)
     if (!item)
         return;
     m_pOperatorList->setToolTip(
-        tooltipHtml(catalogueText(QStringLiteral("tooltip ") + item->data(Qt::UserRole).toString())));
+        GUI::TooltipHtml(catalogueText(QStringLiteral("tooltip ") + item->data(Qt::UserRole).toString())));
 }
 
 void HDROperatorDockWidget::smoothingSelected(int index)

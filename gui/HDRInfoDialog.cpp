@@ -1,4 +1,5 @@
 #include "gui/HDRInfoDialog.h"
+#include "gui/Tooltip.h"
 
 #include "gui/ShellServices.h"
 
@@ -44,7 +45,7 @@ void HDRInfoDialog::createInfoPanel()
     m_pInfoButton->setIcon(QIcon::fromTheme(QStringLiteral("help"), QIcon()));
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
-    m_pInfoButton->setToolTip(QStringLiteral("<H4><p>") + tr("Informationen") + QStringLiteral("</p></H4><p></p>"));
+    m_pInfoButton->setToolTip(GUI::TooltipHtml(tr("Informationen")));
     connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
     m_pInfoLayout->addWidget(m_pInfoButton);
     m_pInfoButton->hide();

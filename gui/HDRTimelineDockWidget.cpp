@@ -1,4 +1,5 @@
 #include "gui/HDRTimelineDockWidget.h"
+#include "gui/Tooltip.h"
 
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Buffers.h"
@@ -40,11 +41,6 @@ std::function<double(const QString &)> HDRTimelineDockWidget::s_FreeSpaceHook;
 namespace {
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
-
-QString wrapToolTip(const QString &text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 
 // Text and attribute values of the tooltip HTML: notes come from other people's projects.
 QString escapeHtml(const QString &text)
@@ -220,7 +216,7 @@ void HDRTimelineDockWidget::addEntry(const std::uint16_t *thumbnail, int index, 
         auto *button = new QPushButton(this);
         button->setCheckable(false);
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-        button->setToolTip(wrapToolTip(text));
+        button->setToolTip(GUI::TooltipHtml(text));
         return button;
     };
     QPushButton *load = makeButton("TimelineLoad", tr("tooltip Timeline-Punkt einladen"));

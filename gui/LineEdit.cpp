@@ -1,4 +1,5 @@
 #include "gui/LineEdit.h"
+#include "gui/Tooltip.h"
 
 #include "gui/Modal.h"
 #include "gui/ValueHelpers.h"
@@ -30,8 +31,7 @@ CLineEdit::CLineEdit(int mode, const QString &iconName, QWidget *parent)
             m_pClearButton->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
             m_pClearButton->setIcon(QIcon::fromTheme(QStringLiteral("LineeditClear")));
             m_pClearButton->setCursor(Qt::ArrowCursor);
-            m_pClearButton->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip LineEdit Clear Button") +
-                                       QStringLiteral("</p></H4><p></p>"));
+            m_pClearButton->setToolTip(GUI::TooltipHtml(tr("tooltip LineEdit Clear Button")));
             m_pClearButton->setEnabled(false);
             m_pClearButton->hide();
             layout->addWidget(m_pClearButton, 0, Qt::AlignRight | Qt::AlignVCenter);

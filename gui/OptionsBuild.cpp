@@ -1,4 +1,5 @@
 #include "gui/OptionsBuild.h"
+#include "gui/Tooltip.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
@@ -15,7 +16,7 @@ namespace OptionsBuild {
 
 QString text(const char *key) { return QCoreApplication::translate("HDROptionsWindow", key); }
 
-QString tip(const char *key) { return QStringLiteral("<H4><p>") + text(key) + QStringLiteral("</p></H4><p></p>"); }
+QString tip(const char *key) { return GUI::TooltipHtml(text(key)); }
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 

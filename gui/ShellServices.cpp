@@ -1,4 +1,5 @@
 #include "gui/ShellServices.h"
+#include "gui/Tooltip.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
@@ -450,8 +451,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
     m_pDeGhostLocalComboBox->setFixedSize(180, MP_UI_GetScreenWidth() >= 3840 ? 32 : 24);
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
-    m_pDeGhostLocalComboBox->setToolTip(QStringLiteral("<H4><p>") + tr("LocalMTB Method") +
-                                        QStringLiteral("</p></H4><p></p>"));
+    m_pDeGhostLocalComboBox->setToolTip(GUI::TooltipHtml(tr("LocalMTB Method")));
     for (const char *item : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
                              QT_TR_NOOP("Menschen/Tiere"), QT_TR_NOOP("Sportwagen/Feuer")})
         m_pDeGhostLocalComboBox->addItem(tr(item));
@@ -460,8 +460,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
     m_pDeGhostBlendSlider = slider(m_pDeGhostGroupBox, "Intensität", "schwach", "stark", "%", 0, 200, 100);
     m_pDeGhostSlider = slider(m_pDeGhostGroupBox, "Schärfe", "weich", "scharf", "%", 1, 100, 50);
     m_pDeGhostPanoramaCheckBox = check(m_pDeGhostGroupBox, "panorama checkbox", false);
-    m_pDeGhostPanoramaCheckBox->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip panorama checkbox") +
-                                           QStringLiteral("</p></H4><p></p>"));
+    m_pDeGhostPanoramaCheckBox->setToolTip(GUI::TooltipHtml(tr("tooltip panorama checkbox")));
     m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
 
     m_pShowAgainCheckBox = new QCheckBox(QStringLiteral("Fenster immer anzeigen"), this);

@@ -1,4 +1,5 @@
 #include "mainwindow/HDRImagePreview.h"
+#include "gui/Tooltip.h"
 
 #include "document/Exposure.h"
 #include "document/ExposureSeries.h"
@@ -29,7 +30,7 @@ bool largeScreen()
 
 QString toolTipText(const QString &text)
 {
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+    return GUI::TooltipHtml(text);
 }
 
 QWidget *transparentSpacer()

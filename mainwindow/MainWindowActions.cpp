@@ -1,5 +1,6 @@
 // The window's commands: every action, the logo button and the hidden sibling selection box.
 #include "mainwindow/HDRMainWindow.h"
+#include "gui/Tooltip.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
@@ -72,9 +73,7 @@ void HDRMainWindow::createActions()
     clipboardResultImageAct = makeAction("Clipboard", tr("Ergebnisbild in die Zwischenablage..."), false, false,
                                          false, true, &W::clipboardResultImage);
     const QString kestrovaText =
-        QStringLiteral("<H4><p>") +
-        tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Kestrova'-Produktfamilie.") +
-        QStringLiteral("</p></H4><p></p>");
+        GUI::TooltipHtml(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Kestrova'-Produktfamilie."));
     sendResultImageToKestrovaAct = makeAction("sendResultImageToKestrova", kestrovaText, false, false, false, false,
                                               &W::sendResultImageToKestrova);
 

@@ -1,4 +1,5 @@
 #include "postprocessing/HDRPositionPicker.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 
 #include "document/ExposureSeries.h"
@@ -60,8 +61,6 @@ void storeColorValues(int &r, int &g, int &b, f32 *values)
     values[3] = g / 255.0f;
     values[4] = b / 255.0f;
 }
-
-QString richTooltip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 } // namespace
 
@@ -153,10 +152,10 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString &title, QWidget *pa
         const int b = large ? 30 : 22;
         m_pPipetteButton = new QPushButton(m_pControlRow);
         m_pPipetteButton->setIcon(QIcon::fromTheme(QStringLiteral("Pipette")));
-        m_pPipetteButton->setToolTip(richTooltip(tr("Pipette")));
+        m_pPipetteButton->setToolTip(GUI::TooltipHtml(tr("Pipette")));
         m_pPositionButton = new QPushButton(m_pControlRow);
         m_pPositionButton->setIcon(QIcon::fromTheme(QStringLiteral("PositionPicker")));
-        m_pPositionButton->setToolTip(richTooltip(tr("tooltip Position Picker Position Pick Button")));
+        m_pPositionButton->setToolTip(GUI::TooltipHtml(tr("tooltip Position Picker Position Pick Button")));
         for (QPushButton *button : {m_pPipetteButton, m_pPositionButton}) {
             button->setCheckable(true);
             button->setFixedSize(b, b);
@@ -287,7 +286,7 @@ void HDRPositionPicker::buildSplineButtons(QVBoxLayout *mainLayout, bool large)
         for (int k = 2 * group; k < 2 * group + 2; ++k) {
             auto *button = new QPushButton(this);
             button->setIcon(QIcon::fromTheme(QLatin1String(buttons[k].icon)));
-            button->setToolTip(richTooltip(tr(buttons[k].tooltip)));
+            button->setToolTip(GUI::TooltipHtml(tr(buttons[k].tooltip)));
             button->setCheckable(false);
             if (group < 2)
                 button->setFixedSize(large ? 40 : 30, large ? 34 : 24);

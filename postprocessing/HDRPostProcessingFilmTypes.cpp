@@ -2,6 +2,7 @@
 // the combo box that chooses the look the chain's film pass runs, its position before or after the
 // operators, its intensity and grain, and the browser that renders the picture once per look.
 #include "engine/core/MP_Settings.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
@@ -27,7 +28,7 @@ namespace {
 
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
-QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
 
 // The record's fields under the catalogue's attribute names, in record order.
 constexpr const char *kFilmTypeFields[PP_FILMTYPE_VALUES] = {

@@ -2,6 +2,7 @@
 // the grey conversion's hue and intensity, handed to every preset, and tinting presets that place
 // the colour tone's opacity, saturation and hue.
 #include "engine/core/MP_Settings.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
@@ -22,7 +23,7 @@ namespace {
 
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
-QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 

@@ -1,5 +1,6 @@
 // The LUT area of the post-processing dock: how the dock's 3D LUT is applied to every result.
 #include "engine/core/MP_Settings.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "gui/ClickLabel.h"
 #include "gui/ComboBox.h"
@@ -23,7 +24,7 @@ namespace {
 
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
-QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
 
 struct SAreaSizes {
     int s;

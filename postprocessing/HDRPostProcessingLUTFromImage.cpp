@@ -1,6 +1,7 @@
 // The LUT area's "LUT from Image": the picture is read at a fixed working size, the table made
 // from it, and the picture shown in the area's label.
 #include "engine/core/MP_Settings.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "engine/image/MP_DisplayConvert.h"
 #include "engine/image/MP_Resample.h"
@@ -110,7 +111,7 @@ void HDRPostProcessingDockWidget::makeLUTFromImage(const QString &pathIn, bool c
                 SThreadSafePixmap pixmap(&image);
                 m_pLUTImageLabel->setPixmap(pixmap.m_Pixmap);
             }
-            m_pLUTImageLabel->setToolTip(QStringLiteral("<H4><p>") + path + QStringLiteral("</p></H4><p></p>"));
+            m_pLUTImageLabel->setToolTip(GUI::TooltipHtml(path));
             m_pLUTImageLabel->setAlignment(Qt::AlignCenter);
             m_pLUTImageLabel->adjustSize();
         }

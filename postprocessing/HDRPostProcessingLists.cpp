@@ -2,6 +2,7 @@
 // and the search, the stack group, their titles and heights, and the hover description.
 
 #include "engine/core/MP_Settings.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "gui/HDRCollapsible.h"
 #include "gui/LineEdit.h"
@@ -25,7 +26,7 @@ namespace {
 
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
-QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
 
 // The main window's slot, connected by name: the lower layers do not know the window's class.
 void connectHighlight(QObject *sender, const char *signal, QObject *mainWindow)
@@ -376,5 +377,5 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem *item)
     const SPPOperator &entry = m_vecCatalogueEntries[catalogueIndexOf(item->data(Qt::UserRole).toUInt())];
     const QByteArray key = (QStringLiteral("tooltip ") + entry.Kernel).toLatin1();
     const QString text = QCoreApplication::translate(PP_CATALOGUE_CONTEXT, key.constData());
-    list->setToolTip(QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"));
+    list->setToolTip(GUI::TooltipHtml(text));
 }

@@ -2,6 +2,8 @@
 // of a plug-in hand-off, the web animation and stencil areas, and the slots that copy the result
 // back into the series or switch engine modes.
 #include "document/ExposureSeries.h"
+#include "gui/ExportButtons.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_Resample.h"
@@ -33,7 +35,7 @@ namespace {
 
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
-QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
@@ -91,35 +93,12 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
 
 void HDRPostProcessingDockWidget::InitializeExportArea()
 {
-    const struct {
-        QPushButton **member;
-        const char *text;
-        const char *tooltip;
-        const char *icon;
-        int height;
-        void (HDRPostProcessingDockWidget::*slot)();
-    } buttons[] = {
-        {&m_pExportLRButton, "Export -> Lightroom", "tooltip Abschließen and Export to LR", "PluginSendTo", 46,
-         &HDRPostProcessingDockWidget::exportLRButtonClicked},
-        {&m_pExportPSButton, "Export -> Photoshop", "tooltip Abschließen and Export to Photoshop", "PluginSendTo", 46,
-         &HDRPostProcessingDockWidget::exportPSButtonClicked},
-        {&m_pExportPSEButton, "Export -> Photoshop Elements", "tooltip Abschließen and Export to Photoshop Elements",
-         "PluginSendTo", 46, &HDRPostProcessingDockWidget::exportPSEButtonClicked},
-        {&m_pExportCancelButton, "Abbrechen", "tooltip Export Abbrechen", "PluginCancel", 36,
-         &HDRPostProcessingDockWidget::exportCancelButtonClicked},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new QPushButton(QStringLiteral("  ") + tr(b.text), m_pTitleBar);
-        button->setToolTip(tip(b.tooltip));
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(b.icon)));
-        button->setFlat(true);
-        button->setFixedHeight(b.height);
-        button->hide();
-        connect(button, &QPushButton::clicked, this, b.slot);
-        if (m_pInnerLayout)
-            m_pInnerLayout->addWidget(button);
-        *b.member = button;
-    }
+    GUI::CreateExportButtons({&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton},
+                             m_pTitleBar, m_pInnerLayout, "HDRPostProcessingDockWidget");
+    connect(m_pExportLRButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportLRButtonClicked);
+    connect(m_pExportPSButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportPSButtonClicked);
+    connect(m_pExportPSEButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportPSEButtonClicked);
+    connect(m_pExportCancelButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportCancelButtonClicked);
 }
 
 void HDRPostProcessingDockWidget::InitializeWebAnimArea()
@@ -268,19 +247,13 @@ void HDRPostProcessingDockWidget::finishModeButtonClicked()
 
 void HDRPostProcessingDockWidget::setImportApplication(const QString &application, const QString &mode)
 {
-    showArea(m_pExportLRButton, application == QLatin1String("Lightroom"));
-    showArea(m_pExportPSButton, application == QLatin1String("Photoshop"));
-    showArea(m_pExportPSEButton, application == QLatin1String("Photoshop Elements"));
-    showArea(m_pExportCancelButton, mode == QLatin1String("FILTER"));
+    GUI::ShowExportButtons({&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton},
+                           application, mode);
 }
 
 void HDRPostProcessingDockWidget::setExportStyleSheets()
 {
-    if (!g_pShellServices)
-        return;
-    for (QPushButton *button : {m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
-        g_pShellServices->greenButtonStyleSheet(button);
-    g_pShellServices->redButtonStyleSheet(m_pExportCancelButton);
+    GUI::StyleExportButtons({&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton});
 }
 
 // The main window remembers the host; whichever button was clicked, the result goes there.

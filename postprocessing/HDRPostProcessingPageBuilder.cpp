@@ -2,6 +2,7 @@
 // page record through which the dock finds those controls again.
 
 #include "engine/core/MP_Buffers.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
@@ -28,14 +29,9 @@ bool isLargeScreen()
     return MP_UI_GetScreenWidth() >= 3840;
 }
 
-QString richTooltip(const QString &text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
 QString catalogueTooltip(const QDomElement &element)
 {
-    return richTooltip(PPReadTranslated(element, QStringLiteral("tooltip")));
+    return GUI::TooltipHtml(PPReadTranslated(element, QStringLiteral("tooltip")));
 }
 
 // The picker elements differ only in mode, defaults and list; the frame is shared.
@@ -73,7 +69,7 @@ void HDRPostProcessingDockWidget::addPageElement(int kind, const QDomElement &el
             browser->setFlat(true);
             browser->setCheckable(false);
             browser->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
-            browser->setToolTip(richTooltip(tr("Tooltip LayerMode Browser Button")));
+            browser->setToolTip(GUI::TooltipHtml(tr("Tooltip LayerMode Browser Button")));
             browser->setFixedSize(32, large ? 32 : 26);
             row->addWidget(browser);
             connect(browser, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
@@ -87,7 +83,7 @@ void HDRPostProcessingDockWidget::addPageElement(int kind, const QDomElement &el
             combo->setFixedWidth(s * 45 / 60 + 136);
             combo->setFixedHeight(large ? 32 : 24);
             combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-            spin->setToolTip(richTooltip(tr("Tooltip LayerEffekt SpinBox")));
+            spin->setToolTip(GUI::TooltipHtml(tr("Tooltip LayerEffekt SpinBox")));
             spin->setFixedWidth(s * 13 / 60 + 55);
             spin->setFixedHeight(large ? 32 : 24);
             spin->setDecimals(0);
@@ -153,7 +149,7 @@ void HDRPostProcessingDockWidget::addPageElement(int kind, const QDomElement &el
         for (const Spec &spec : specs) {
             auto *button = new QPushButton(page);
             button->setIcon(QIcon::fromTheme(QLatin1String(spec.icon)));
-            button->setToolTip(richTooltip(tr(spec.tooltip)));
+            button->setToolTip(GUI::TooltipHtml(tr(spec.tooltip)));
             button->setFixedSize(spec.width, height);
             row->addWidget(button, 0, spec.alignment);
             connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
@@ -176,7 +172,7 @@ void HDRPostProcessingDockWidget::addPageElement(int kind, const QDomElement &el
             for (int slot = first; slot <= last; ++slot)
                 MP_UI_SetTextureUsed(slot, 1);
             auto *button = new QPushButton(page);
-            button->setToolTip(richTooltip(tr("Tooltip SliderButton Texture Select")));
+            button->setToolTip(GUI::TooltipHtml(tr("Tooltip SliderButton Texture Select")));
             const int width = MP_UI_GetScreenWidth();
             button->setIcon(QIcon::fromTheme(width >= 3840   ? QStringLiteral("TextureSelect_150")
                                              : width >= 2560 ? QStringLiteral("TextureSelect_100")

@@ -1,6 +1,7 @@
 // Two fixed areas of the post-processing dock: the light effect, which sets how often the chain
 // runs a tone-mapping operator, and the radar, a 1:1 before/after detail around the pointer.
 #include "engine/core/MP_Settings.h"
+#include "gui/Tooltip.h"
 #include "gui/ScreenStep.h"
 #include "engine/image/MP_PreviewRender.h"
 #include "gui/ClickLabel.h"
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-QString wrapTip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 const QString kRadarStateKey = QStringLiteral("PostProcessingDock/Radar");
 
@@ -50,7 +49,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
     const int width = MP_UI_GetScreenWidth();
     const int s = GUI::ScreenStep(width);
     m_pTonemappingMultipleGroupBox = new QGroupBox(tr("Lichtwirkung"), this);
-    m_pTonemappingMultipleGroupBox->setToolTip(wrapTip(tr("tooltip Lichtwirkung im Tonemapping")));
+    m_pTonemappingMultipleGroupBox->setToolTip(GUI::TooltipHtml(tr("tooltip Lichtwirkung im Tonemapping")));
     m_pTonemappingMultipleGroupBox->setMinimumWidth(s + 254);
     m_pTonemappingMultipleGroupBox->setMaximumWidth(s + 254);
     if (m_pContentLayout)
@@ -61,7 +60,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 
     auto makeButton = [&](const char *text, const char *tooltip) {
         auto *button = new QPushButton(tr(text), m_pTonemappingMultipleGroupBox);
-        button->setToolTip(wrapTip(tr(tooltip)));
+        button->setToolTip(GUI::TooltipHtml(tr(tooltip)));
         button->setCheckable(true);
         button->setFixedHeight(width >= 3840 ? 32 : 24);
         row->addWidget(button);
@@ -76,7 +75,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
     m_pTonemappingEdgeProtectSlider =
         new HDRSlider(m_pTonemappingMultipleGroupBox, tr("Detailschutz"), tr("-"), tr("+"), QStringLiteral("%"), 0,
                       100, 10, 1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false, 1);
-    m_pTonemappingEdgeProtectSlider->setToolTip(wrapTip(tr("tooltip TM Detailschutz Slider")));
+    m_pTonemappingEdgeProtectSlider->setToolTip(GUI::TooltipHtml(tr("tooltip TM Detailschutz Slider")));
     column->addWidget(m_pTonemappingEdgeProtectSlider);
 
     m_pTonemappingEdgeProtectSlider->setRelativeDefaultValue(0.0f);
@@ -152,7 +151,7 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
     setRadarToolTip(QString());
 
     m_pRadarWindowButton = new QPushButton(QStringLiteral(" ") + tr("RadarWindow Button"), m_pRadarCollapsible);
-    m_pRadarWindowButton->setToolTip(wrapTip(tr("Tooltip RadarWindow Button")));
+    m_pRadarWindowButton->setToolTip(GUI::TooltipHtml(tr("Tooltip RadarWindow Button")));
     m_pRadarWindowButton->setIcon(QIcon::fromTheme(QStringLiteral("RadarCompareWindow")));
     m_pRadarWindowButton->setFixedHeight(width >= 3840 ? 36 : 24);
     m_pRadarWindowButton->setCheckable(false);
@@ -179,7 +178,7 @@ void HDRPostProcessingDockWidget::setRadarToolTip(const QString &keyText)
     // The key text goes in as it is; arg() would also read placeholders inside it.
     QString text = tr("tooltip Radar groupBox");
     text.replace(QStringLiteral("%1"), keyText);
-    m_pRadarCollapsible->setToolTip(wrapTip(text));
+    m_pRadarCollapsible->setToolTip(GUI::TooltipHtml(text));
     m_pRadarCollapsible->moveToolTipToTitle();
 }
 

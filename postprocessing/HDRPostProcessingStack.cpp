@@ -2,6 +2,7 @@
 // off, reset, reordered and emptied; each row shows its operator's layer effect.
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "gui/Tooltip.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
@@ -128,8 +129,7 @@ void HDRPostProcessingDockWidget::setStackItemLook(QListWidgetItem *item, int co
                                : m_vecCatalogueEntries[catalogueIndexOf(item->data(Qt::UserRole).toUInt())].Kernel;
     const QString description =
         QCoreApplication::translate("PPOperators.xml", (QByteArrayLiteral("tooltip ") + kernel.toLatin1()).constData());
-    item->setToolTip(QStringLiteral("<H4><p>") + tr("Layer Effekt: ") + state + QStringLiteral("<br/><br/>") +
-                     description + QStringLiteral("</p></H4><p></p>"));
+    item->setToolTip(GUI::TooltipHtml(tr("Layer Effekt: ") + state + QStringLiteral("<br/><br/>") + description));
 }
 
 void HDRPostProcessingDockWidget::operatorItemChanged(QListWidgetItem *item)

@@ -1,4 +1,5 @@
 #include "video/CSequencePlayer.h"
+#include "gui/Tooltip.h"
 
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
@@ -32,8 +33,6 @@ const QString kGrooveGradient = QStringLiteral("stop:0 #3f3f3f, stop:1 #dfdfdf")
 
 int unit() { return GUI::ScaleToScreen(34, 1.0f); }
 
-QString tooltip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
-
 void printLine(const char *text)
 {
     std::fputs(text, stdout);
@@ -45,7 +44,7 @@ QPushButton *iconButton(QWidget *parent, const char *icon, const QString &tip, i
 {
     auto *b = new QPushButton(parent);
     b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-    b->setToolTip(tooltip(tip));
+    b->setToolTip(GUI::TooltipHtml(tip));
     b->setFixedSize(w, h);
     b->setCheckable(checkable);
     return b;
@@ -272,7 +271,7 @@ CSePlTopControls::CSePlTopControls(CSequencePlayer *player)
     m_pWeightSlider->setFixedWidth(8 * u);
     m_pWeightSlider->SetResetRelativeValue(kDefaultWeightBlend);
     m_pWeightSlider->SetTracking(true);
-    m_pWeightSlider->setToolTip(tooltip(tr("tooltip Sequence Player Window Weight Blend")));
+    m_pWeightSlider->setToolTip(GUI::TooltipHtml(tr("tooltip Sequence Player Window Weight Blend")));
     row->addWidget(m_pWeightSlider);
     row->addStretch();
     connect(m_pBlendButton, &QPushButton::toggled, this, &CSePlTopControls::OnEnableImageBlend);
@@ -304,7 +303,7 @@ CSePlBottomControls::CSePlBottomControls(CSequencePlayer *player)
     row->addStretch();
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(wide, u);
-    m_pCloseButton->setToolTip(tooltip(tr("tooltip Sequence Player Window Close")));
+    m_pCloseButton->setToolTip(GUI::TooltipHtml(tr("tooltip Sequence Player Window Close")));
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight);
 }
 
@@ -357,7 +356,7 @@ CSequencePlayer::CSequencePlayer(QWidget *parent)
         m_pSpeedSlider->valueBox()->hide();
     m_pSpeedSlider->setFixedWidth(8 * u);
     m_pSpeedSlider->m_bTracking = true;
-    m_pSpeedSlider->setToolTip(tooltip(tr("tooltip Sequence Player Window Speed")));
+    m_pSpeedSlider->setToolTip(GUI::TooltipHtml(tr("tooltip Sequence Player Window Speed")));
     row->addWidget(m_pSpeedSlider);
     row->addStretch();
     column->addLayout(row);

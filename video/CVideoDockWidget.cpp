@@ -1,4 +1,5 @@
 #include "video/CVideoDockWidget.h"
+#include "gui/Tooltip.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
@@ -39,8 +40,7 @@ int S(int n)
 
 QString Tooltip(const char *key)
 {
-    return QStringLiteral("<H4><p>") + QCoreApplication::translate("CVideoDockWidget", key) +
-           QStringLiteral("</p></H4><p></p>");
+    return GUI::TooltipHtml(QCoreApplication::translate("CVideoDockWidget", key));
 }
 
 QIcon ThemeIcon(const char *name)
