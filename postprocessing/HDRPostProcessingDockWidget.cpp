@@ -156,10 +156,6 @@ QString HDRPostProcessingDockWidget::getInfoText()
     return m_strInfoText;
 }
 
-void HDRPostProcessingDockWidget::SaveProject(QSettings *, const QString &) {}
-
-void HDRPostProcessingDockWidget::LoadProject(QSettings *, const QString &) {}
-
 bool HDRPostProcessingDockWidget::isKnownKernel(const QString &kernel) const
 {
     return m_lstKnownKernels.contains(kernel, Qt::CaseInsensitive);

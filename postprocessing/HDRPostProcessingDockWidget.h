@@ -536,6 +536,12 @@ public slots:
     void ColorTonesChanged();
     // ---- end of grey conversion and colour tones ----
 
+    // ---- Project state ----
+public:
+    // The side file beside the project's keys, in the data folder.
+    static QString projectLUTFilePath(const QString &folder);
+    // ---- end of project state ----
+
 protected:
     // Construction steps whose areas are built by their own files.
     void InitializeEditingMode();
@@ -570,6 +576,22 @@ private:
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
     QWidget *m_pTitleBar = nullptr;
 
+    // --- temporary stand-ins: wt-36-project ---
+public:
+    QPushButton *m_pStructureTypButtons[11] = {};
+    HDRSlider *m_pStructureSliders[4] = {};
+    HDRSlider *m_pStructureSmoothSlider = nullptr;
+    void setStructureDetectionType(int type) { (void)type; }
+    void setStructureDetectionValues(float smoothing, float v1, float v2, float v3, float v4)
+    {
+        (void)smoothing, (void)v1, (void)v2, (void)v3, (void)v4;
+    }
+    HDRSlider *m_pOptimizeOpacitySlider = nullptr;
+    QPushButton *m_pOptimizeDenoiseButton = nullptr;
+    QPushButton *m_pOptimizeGammaButton = nullptr;
+    QPushButton *m_pOptimizeContrastButton = nullptr;
+    QPushButton *m_pOptimizeColorButton = nullptr;
+    QPushButton *m_pOptimizeSharpenButton = nullptr;
 };
 
 // The one post-processing dock; null until it is built.
