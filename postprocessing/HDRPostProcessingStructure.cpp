@@ -108,6 +108,8 @@ HDRSlider *makeStructureSlider(QWidget *parent, const QString &caption, const ch
 
 void HDRPostProcessingDockWidget::InitializeStructureDetection()
 {
+    // The icons of the structure-detection and optimizer areas.
+    Q_INIT_RESOURCE(StructureIcons);
     const int w = MP_UI_GetScreenWidth();
     const bool large = w >= 3840;
     const int s = large ? 150 : w >= 2560 ? 100 : 50;

@@ -99,6 +99,11 @@ TEST_F(StructureDetection, EachTypeShowsItsRegionClasses)
     }
     // Setting a type hands nothing on.
     EXPECT_TRUE(shell_->m_RecordedCalls.isEmpty());
+    for (int t = 1; t <= 10; ++t)
+        EXPECT_FALSE(type(t)->icon().isNull()) << t;
+    for (QPushButton *b : {d.m_pStructureShowButton, d.m_pStructureTypToZeroButton, d.m_pOptimizeResetButton,
+                           d.m_pOptimizeDenoiseButton, d.m_pOptimizeSharpenButton})
+        EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
 }
 
 TEST_F(StructureDetection, TypeClickHandsOnElevenValuesAndReruns)
