@@ -132,6 +132,14 @@ public:
     virtual void setGreyScale(float color, float saturation) { (void)color, (void)saturation; }
     // Every preset's post-processing gets the film-type id.
     virtual void setFilmType(int id) { (void)id; }
+    // ---- Structure detection ----
+    // Every preset's post-processing gets the eleven structure-detection values.
+    virtual void setStructureDetection(int type, float smoothing, float strength1, float strength2, float strength3,
+                                       float strength4, bool display, int color1, int color2, int color3, int color4)
+    {
+        (void)type, (void)smoothing, (void)strength1, (void)strength2, (void)strength3, (void)strength4,
+            (void)display, (void)color1, (void)color2, (void)color3, (void)color4;
+    }
 };
 
 class IShellServices : public QMainWindow, public IMainWindowServices {
@@ -267,6 +275,9 @@ public:
     virtual bool isAddonActive(int slot) const;
     // The per-user folder, ending in a separator.
     virtual QString getUserFolder() const;
+    // ---- Optimizer ----
+    // Whether the "Tonemapping/Post-Processing" action is checked: the post-processing stage.
+    virtual bool isPostProcessingStage() const { return false; }
     // ---- end of add-ons --------------------------------------------------------------------------
     // Curve file dialogs of the post-processing pages; empty when cancelled.
     virtual QString getCurveFileNameToLoad() { return QString(); }

@@ -507,6 +507,7 @@ public:
     uint16_t *getHDRImage(int *width, int *height) const;
     uint16_t *getMasterImage(int *width, int *height) const;
     uint16_t *getPostProcessedImage(int *width, int *height) const override;
+    bool isPostProcessingStage() const override;
     // Whether the view shows the selected exposure's colour image (else its weight map).
     bool m_bSelectedExposureShowsImage = true;
     // The histogram of an exposure (or of the post-processing result with fromResult) into the

@@ -80,6 +80,8 @@ uint16_t *HDRMainWindow::getPostProcessedImage(int *width, int *height) const
     return withSize(CPostProcessing::GetResultBuffer(), size.width(), size.height(), width, height);
 }
 
+bool HDRMainWindow::isPostProcessingStage() const { return postProcessingAct && postProcessingAct->isChecked(); }
+
 void HDRMainWindow::showResultImage()
 {
     if (m_pExposureSeries) {

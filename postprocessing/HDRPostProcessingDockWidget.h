@@ -542,6 +542,91 @@ public:
     static QString projectLUTFilePath(const QString &folder);
     // ---- end of project state ----
 
+    // ---- Structure detection ----
+public:
+    // Checks the type's button and sets captions, grooves, colours and visibility; hands nothing on.
+    void setStructureDetectionType(int type);
+    // The highest type whose button is checked; 0 when none is.
+    int structureDetectionType() const;
+    // Places the five sliders by fraction without any slot running.
+    void setStructureDetectionValues(float smoothing, float strength1, float strength2, float strength3,
+                                     float strength4);
+    QGroupBox *m_pStructureGroupBox = nullptr;
+    QPushButton *m_pStructureTypButtons[11] = {};
+    QPushButton *m_pStructureShowButton = nullptr;
+    QPushButton *m_pStructureTypToZeroButton = nullptr;
+    QPushButton *m_pStructureTypToFullButton = nullptr;
+    QWidget *m_pStructureLines[2] = {};
+    HDRSlider *m_pStructureSliders[4] = {};
+    HDRSlider *m_pStructureSmoothSlider = nullptr;
+    int m_iStructureColors[4] = {0xffffff, 0xffffff, 0xffffff, 0xffffff};
+public slots:
+    void structureTypButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void structureSliderChanged();
+private:
+    void handOnStructureDetection(int type);
+    void setStructureStrengths(float fraction);
+public:
+    // ---- end of structure detection ----
+
+    // ---- Optimizer ----
+public:
+    // Deletes "optimizer.ini", zeroes every trend and returns the sliders to their optima.
+    void resetOptimizerTrends();
+    void setDenoiseOptimum(float optimum);
+    void setGammaOptimum(float optimum);
+    void setContrastOptimum(float optimum);
+    void setColorOptimum(float optimum);
+    void setSharpenOptimum(float optimum);
+    // The groove stops of an item slider with its optimum o and handle c.
+    static QString optimizerGrooveStops(float o, float c);
+    QGroupBox *m_pOptimizeGroupBox = nullptr;
+    QPushButton *m_pOptimizeTypBrowserButton = nullptr;
+    GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
+    QPushButton *m_pOptimizeResetButton = nullptr;
+    QPushButton *m_pOptimizeAllActiveButton = nullptr;
+    QPushButton *m_pOptimizeAllInActiveButton = nullptr;
+    HDRSlider *m_pOptimizeOpacitySlider = nullptr;
+    QPushButton *m_pOptimizeDenoiseButton = nullptr;
+    HDRSlider *m_pOptimizeDenoiseSlider = nullptr;
+    QPushButton *m_pOptimizeGammaButton = nullptr;
+    HDRSlider *m_pOptimizeGammaSlider = nullptr;
+    QPushButton *m_pOptimizeContrastButton = nullptr;
+    HDRSlider *m_pOptimizeContrastSlider = nullptr;
+    QPushButton *m_pOptimizeColorButton = nullptr;
+    HDRSlider *m_pOptimizeColorSlider = nullptr;
+    QPushButton *m_pOptimizeSharpenButton = nullptr;
+    HDRSlider *m_pOptimizeSharpenSlider = nullptr;
+public slots:
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeTypBrowserButtonClicked();
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked();
+    void optimizeGammaButtonClicked();
+    void optimizeContrastButtonClicked();
+    void optimizeColorButtonClicked();
+    void optimizeSharpenButtonClicked();
+    void optimizeDenoiseSliderChanged();
+    void optimizeGammaSliderChanged();
+    void optimizeContrastSliderChanged();
+    void optimizeColorSliderChanged();
+    void optimizeSharpenSliderChanged();
+private:
+    // Item k in the order denoise, tone value, clarity, dynamics, sharpness; m_fOptimizerTrends[k]
+    // holds its optimal position, trend and stored trend.
+    HDRSlider *optimizerSlider(int item) const;
+    QPushButton *optimizerButton(int item) const;
+    void setOptimizerOptimum(int item, float optimum);
+    void optimizerItemButtonClicked(int item);
+    void optimizerItemSliderChanged(int item);
+public:
+    // ---- end of optimizer ----
+
 protected:
     // Construction steps whose areas are built by their own files.
     void InitializeEditingMode();
@@ -551,8 +636,8 @@ protected:
     void InitializeGreyConversion();
     void InitializeFilmtypes();
     void InitializeMultipleTonemapping();
-    void InitializeStructureDetection() {}
-    void InitializeOptimizerArea() {}
+    void InitializeStructureDetection();
+    void InitializeOptimizerArea();
     void InitializeColorTones();
     void InitializeLUTArea();
     void InitializeStencilPainter();
@@ -576,9 +661,7 @@ private:
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
     QWidget *m_pTitleBar = nullptr;
 
-    // --- temporary stand-ins: wt-36-project ---
-public:
-    QPushButton *m_pStructureTypButtons[11] = {};
+};
     HDRSlider *m_pStructureSliders[4] = {};
     HDRSlider *m_pStructureSmoothSlider = nullptr;
     void setStructureDetectionType(int type) { (void)type; }

@@ -199,6 +199,8 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
                               static_cast<QWidget *>(m_pGreyScaleGroupBox),
                               static_cast<QWidget *>(m_pFilmTypGroupBox),
                               static_cast<QWidget *>(m_pTonemappingMultipleGroupBox),
+                              static_cast<QWidget *>(m_pStructureGroupBox),
+                              static_cast<QWidget *>(m_pOptimizeGroupBox),
                               static_cast<QWidget *>(m_pStencilGroupBox), m_pStencilSecondControl,
                               static_cast<QWidget *>(m_pWebAnimGroupBox)})
             showArea(area, false);

@@ -64,3 +64,21 @@ void HDRPresetsDockWidget::setGreyScale(float color, float saturation)
 }
 
 void HDRPresetsDockWidget::setFilmType(int id) { m_RecordedCalls << QStringLiteral("setFilmType:%1").arg(id); }
+
+void HDRPresetsDockWidget::setStructureDetection(int type, float smoothing, float strength1, float strength2,
+                                                 float strength3, float strength4, bool display, int color1,
+                                                 int color2, int color3, int color4)
+{
+    m_RecordedCalls << QStringLiteral("setStructureDetection:%1,%2,%3,%4,%5,%6,%7,%8,%9,%10,%11")
+                           .arg(type)
+                           .arg(double(smoothing))
+                           .arg(double(strength1))
+                           .arg(double(strength2))
+                           .arg(double(strength3))
+                           .arg(double(strength4))
+                           .arg(int(display))
+                           .arg(color1)
+                           .arg(color2)
+                           .arg(color3)
+                           .arg(color4);
+}

@@ -43,6 +43,9 @@ public:
     // Film types, grey conversion: recorded until the presets hold their post-processings.
     void setGreyScale(float color, float saturation) override;
     void setFilmType(int id) override;
+    // Structure detection: recorded until the presets hold their post-processings.
+    void setStructureDetection(int type, float smoothing, float strength1, float strength2, float strength3,
+                               float strength4, bool display, int color1, int color2, int color3, int color4) override;
 
 signals:
     void combineClicked();

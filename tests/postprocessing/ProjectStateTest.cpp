@@ -341,8 +341,7 @@ TEST_F(ProjectState, SideFileThatCannotBeWrittenIsLogged)
 TEST_F(ProjectState, StructureTypeIsWrittenButNotRestored)
 {
     Dock &d = *dock_;
-    if (!d.m_pStructureTypButtons[5])
-        GTEST_SKIP() << "no structure-detection controls in this build";
+    ASSERT_NE(d.m_pStructureTypButtons[5], nullptr);
     d.setStructureDetectionType(5);
     auto settings = project("structure");
     d.SaveProject(settings.get(), folder("structure"));
