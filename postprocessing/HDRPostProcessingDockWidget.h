@@ -662,20 +662,6 @@ private:
     QWidget *m_pTitleBar = nullptr;
 
 };
-    HDRSlider *m_pStructureSliders[4] = {};
-    HDRSlider *m_pStructureSmoothSlider = nullptr;
-    void setStructureDetectionType(int type) { (void)type; }
-    void setStructureDetectionValues(float smoothing, float v1, float v2, float v3, float v4)
-    {
-        (void)smoothing, (void)v1, (void)v2, (void)v3, (void)v4;
-    }
-    HDRSlider *m_pOptimizeOpacitySlider = nullptr;
-    QPushButton *m_pOptimizeDenoiseButton = nullptr;
-    QPushButton *m_pOptimizeGammaButton = nullptr;
-    QPushButton *m_pOptimizeContrastButton = nullptr;
-    QPushButton *m_pOptimizeColorButton = nullptr;
-    QPushButton *m_pOptimizeSharpenButton = nullptr;
-};
 
 // The one post-processing dock; null until it is built.
 extern HDRPostProcessingDockWidget *g_pPostProcessingDock;
