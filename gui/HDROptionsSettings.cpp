@@ -277,12 +277,7 @@ void HDROptionsWindow::selectCurrentLanguage()
 void HDROptionsWindow::anythingChanged()
 {
     QObject *from = sender();
-    auto warn = [this](const char *message) {
-        HDRMessageBox box(this, QMessageBox::Warning, QString(), text(message), QString(), text("Ok"));
-        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                                         : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
-        GUI::ExecModal(box);
-    };
+    auto warn = [this](const char *message) { OptionsBuild::warn(this, message); };
     if (!m_bReadingSettings) {
         if (from && from == m_pLanguageComboBox)
             warn("Messagebox Erfordert einen Neustart des Programms.");
@@ -450,28 +445,3 @@ void HDROptionsWindow::applyLuminanceWeights()
                               m_fLuminanceWeights[1].load(std::memory_order_relaxed),
                               m_fLuminanceWeights[2].load(std::memory_order_relaxed));
 }
-
-// ---- Controls whose bodies come with the engine-setting controls and the external programs ----
-
-void HDROptionsWindow::updateExternalControls() {}
-void HDROptionsWindow::CompressionLevelChanged() {}
-void HDROptionsWindow::UndoSaveChanged() {}
-void HDROptionsWindow::previewSizeClicked() {}
-void HDROptionsWindow::qualityChanged() {}
-void HDROptionsWindow::sampleRateClicked() {}
-void HDROptionsWindow::optimizeChanged() {}
-void HDROptionsWindow::TM3dChanged() {}
-void HDROptionsWindow::luminancePresetSelected() {}
-void HDROptionsWindow::luminanceSliderUpdated() {}
-void HDROptionsWindow::selectExternalCheckboxClicked() {}
-void HDROptionsWindow::selectRenameExternalClicked() {}
-
-QString HDROptionsWindow::getSelectedExternalProgram() const
-{
-    const QFileInfo program(m_strSelectedExternalProgram);
-    return !m_strSelectedExternalProgram.isEmpty() && program.isFile() && program.isExecutable()
-               ? m_strSelectedExternalProgram
-               : QString();
-}
-
-void HDROptionsWindow::selectExternalClicked() { m_RecordedCalls << QStringLiteral("selectExternalClicked"); }

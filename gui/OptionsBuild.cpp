@@ -4,7 +4,9 @@
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
+#include "gui/HDRInfoDialog.h"
 #include "gui/LineEdit.h"
+#include "gui/Modal.h"
 #include "gui/SpinBoxes.h"
 
 #include <QtCore/QCoreApplication>
@@ -96,6 +98,14 @@ HDRSlider *slider(QWidget *parent, const QString &name, const QString &low, cons
     s->setDefaultValue(defaultValue);
     s->setFixedWidth(sliderWidth());
     return s;
+}
+
+void warn(QWidget *parent, const char *key)
+{
+    HDRMessageBox box(parent, QMessageBox::Warning, QString(), text(key), QString(), text("Ok"));
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
+                                                     : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+    GUI::ExecModal(box);
 }
 
 } // namespace OptionsBuild

@@ -39,5 +39,7 @@ GUI::CDoubleSpinBox *doubleSpinBox(QWidget *parent, int height = 24, int largeHe
 HDRSlider *slider(QWidget *parent, const QString &name, const QString &low, const QString &high,
                   const QString &unit, int minimum, int maximum, int step, const QString &gradient,
                   int defaultValue);
+// A modal warning with an empty title, the translated text and one "Ok" button sized by screen.
+void warn(QWidget *parent, const char *key);
 
 } // namespace OptionsBuild

@@ -648,12 +648,19 @@ public:
     // Selects the first language item whose locale is the current one; nothing when none is.
     void selectCurrentLanguage();
 
-    // ---- External editor (stands in until the options' editor list is built) ----
-    // The chosen editor's executable when it is an existing executable file; empty otherwise.
+    // ---- External programs ----
+    // Ticks entry index (0..11) alone and selects it; any other index changes nothing.
+    void setExternalEditorIndex(int index);
+    // The entry's path when it names an existing executable file; empty otherwise.
+    QString getExternalProgramPath(int index) const;
+    // The selected entry's executable, or empty: the cue to offer selectExternalClicked.
     QString getSelectedExternalProgram() const;
-    // The path the editor chooser stores.
-    QString m_strSelectedExternalProgram;
-    QStringList m_RecordedCalls;
+
+    // ---- Luminance weights ----
+    // Redraws the grey wheel from the three sliders (the colour wheel is drawn only once).
+    void luminanceUpdated();
+    // Sets the sliders silently (preset and pictures unchanged) and passes what they read back.
+    void setLuminanceWeights(float r, float g, float b);
 
 public slots:
     void applyClicked();
@@ -675,7 +682,7 @@ public slots:
     void luminanceSliderUpdated();
     void selectExternalCheckboxClicked();
     void selectRenameExternalClicked();
-    // The editor chooser; records its call until built.
+    // The program dialog for the sending select button, else for the ticked entry.
     void selectExternalClicked();
     void done(int r) override;
 
@@ -699,6 +706,8 @@ private:
     bool m_bDockTextTaken = false;
     // While the file is read back, the change tracking shows no warnings: the user made no change.
     bool m_bReadingSettings = false;
+    // Clearing a field re-enters the change tracking; the own-program check then waits.
+    bool m_bClearingOwnProgram = false;
     // The sliders normalised, updated on the GUI thread whenever they are set.
     std::atomic<float> m_fLuminanceWeights[3] = {0.33f, 0.34f, 0.33f};
 };

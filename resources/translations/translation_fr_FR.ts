@@ -2393,5 +2393,33 @@
         <source>HDROptionsWindow Automatics</source>
         <translation>&lt;h3&gt;Automatismes&lt;/h3&gt;&lt;p&gt;Questions de sécurité et avis.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : densité d'échantillonnage niveau 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : densité d'échantillonnage niveau 6</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Chemin de programme non valide : ce programme ne peut pas être son propre programme externe.</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l'entrée d'export</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>nom de fichier</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRSlider.h"
+#include "gui/LineEdit.h"
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 
@@ -75,14 +76,14 @@ protected:
         window->imagePreview()->setPreviewModeChecked(false);
         COptions::instance()->m_bPreviewMode = false;
         MP_UI_SetPreviewScalingFactor(1.0f);
-        window->m_pOptionsWindow->m_strSelectedExternalProgram.clear();
+        window->m_pOptionsWindow->m_pExternalPathLineEdit[window->m_pOptionsWindow->m_iExternalIndex]->clear();
     }
     void TearDown() override
     {
         GUI::SetModalHandler(nullptr);
         window->m_pExposureSeries = nullptr;
         series.reset();
-        window->m_pOptionsWindow->m_strSelectedExternalProgram.clear();
+        window->m_pOptionsWindow->m_pExternalPathLineEdit[window->m_pOptionsWindow->m_iExternalIndex]->clear();
     }
 
     // A result of W x H from dark (left) to bright (right); exposures with their own pictures,
@@ -281,7 +282,7 @@ TEST_F(ExposureExport, YesHandsTheSeriesToTheEditor)
 {
     makeSeries(1);
     const QString script = editorScript();
-    window->m_pOptionsWindow->m_strSelectedExternalProgram = script;
+    window->m_pOptionsWindow->m_pExternalPathLineEdit[window->m_pOptionsWindow->m_iExternalIndex]->setText(script);
     answer({QStringLiteral("Drei"), QStringLiteral("(-1 .. 0 EV .. +1)"), QStringLiteral("Gamma Korrektur"),
             QStringLiteral("Ja")});
     window->createExposureSeries(at(QStringLiteral("it's $(x).jpg")));
@@ -350,7 +351,7 @@ TEST_F(ExposureExport, JpegWritesNothingButStillHandsTheNamesToTheEditorInSeries
 {
     makeSeries(3);
     const QString script = editorScript();
-    window->m_pOptionsWindow->m_strSelectedExternalProgram = script;
+    window->m_pOptionsWindow->m_pExternalPathLineEdit[window->m_pOptionsWindow->m_iExternalIndex]->setText(script);
     answer({});
     window->exportExposureSeries(at(QStringLiteral("out.jpg")));
     EXPECT_EQ(editorArguments(script), QStringList({at(QStringLiteral("out_01.jpg")), at(QStringLiteral("out_02.jpg")),
