@@ -77,6 +77,8 @@ protected:
         COptions::instance()->m_bPreviewMode = false;
         MP_UI_SetPreviewScalingFactor(1.0f);
         window->m_pOptionsWindow->m_pExternalPathLineEdit[window->m_pOptionsWindow->m_iExternalIndex]->clear();
+        // Without an editor the export asks for one: every test answers its dialogs.
+        answer({});
     }
     void TearDown() override
     {
