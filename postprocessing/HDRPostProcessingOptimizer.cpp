@@ -2,6 +2,8 @@
 // (denoise, tone value, clarity, dynamics, sharpness) whose sliders keep a trend against an optimal
 // position, an opacity slider and the reset of the trends. The chain reads none of it.
 #include "engine/core/MP_Settings.h"
+#include "gui/Tooltip.h"
+#include "gui/ScreenStep.h"
 #include "gui/ComboBox.h"
 #include "gui/Dialog.h"
 #include "gui/HDRSlider.h"
@@ -25,7 +27,7 @@ namespace {
 
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
-QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
 
 void usageEvent(const char *id)
 {
@@ -79,7 +81,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {
     const int w = MP_UI_GetScreenWidth();
     const bool large = w >= 3840;
-    const int s = large ? 150 : w >= 2560 ? 100 : 50;
+    const int s = GUI::ScreenStep(w);
     m_pOptimizeGroupBox = new QGroupBox(tr("Optimierungs-Assistent"), this);
     m_pOptimizeGroupBox->setToolTip(tip("tooltip Optimierungs-Assistent"));
     m_pOptimizeGroupBox->setFixedWidth(s + 254);

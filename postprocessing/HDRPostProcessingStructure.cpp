@@ -2,6 +2,8 @@
 // picture into up to four region classes with a strength each, remembered per type and handed with
 // the smoothing, the display flag and the region colours to every preset.
 #include "engine/core/MP_Settings.h"
+#include "gui/Tooltip.h"
+#include "gui/ScreenStep.h"
 #include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -18,7 +20,7 @@ namespace {
 
 QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
 
-QString tip(const char *key) { return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>"); }
+QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
 
 struct SRegionClass {
     const char *caption;
@@ -112,7 +114,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     Q_INIT_RESOURCE(StructureIcons);
     const int w = MP_UI_GetScreenWidth();
     const bool large = w >= 3840;
-    const int s = large ? 150 : w >= 2560 ? 100 : 50;
+    const int s = GUI::ScreenStep(w);
     m_pStructureGroupBox = new QGroupBox(tr("Struktur-Assistent"), this);
     m_pStructureGroupBox->setToolTip(tip("tooltip Struktur-Assistent"));
     m_pStructureGroupBox->setFixedWidth(254 + s);
