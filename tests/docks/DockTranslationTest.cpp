@@ -4,6 +4,7 @@
 #include "docks/HDRHistogramDockWidget.h"
 #include "docks/HDROperatorDockWidget.h"
 #include "docks/_QListWidgetWithContextMenu.h"
+#include "tests/docks/DockTexts.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
 
@@ -31,33 +32,6 @@ namespace {
 const char *const kContexts[] = {"HDRHistogramDockWidget", "HDRInfoDockWidget", "HDROperatorDockWidget",
                                  "HDROperators.xml", "_QListWidgetWithContextMenu"};
 
-// Everything a user can read on the dock, in construction order.
-QStringList shownTexts(QWidget *dock)
-{
-    QStringList shown{dock->windowTitle()};
-    if (auto *d = dynamic_cast<HDRDockWidget *>(dock))
-        shown << d->getInfoText();
-    for (QWidget *w : dock->findChildren<QWidget *>()) {
-        shown << w->toolTip();
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
-            shown << b->text();
-        if (auto *g = qobject_cast<QGroupBox *>(w))
-            shown << g->title();
-        if (auto *l = qobject_cast<QLabel *>(w))
-            shown << l->text();
-        if (auto *c = qobject_cast<QComboBox *>(w))
-            for (int i = 0; i < c->count(); ++i)
-                shown << c->itemText(i);
-        if (auto *list = qobject_cast<QListWidget *>(w))
-            for (int i = 0; i < list->count(); ++i)
-                shown << list->item(i)->text() << list->item(i)->toolTip();
-        for (QAction *a : w->actions())
-            shown << a->text() << a->toolTip();
-    }
-    for (QAction *a : dock->findChildren<QAction *>())
-        shown << a->text();
-    return shown;
-}
 
 // The key behind a shown text: tooltip wrapping and padding removed.
 QString bareText(QString text)
@@ -133,11 +107,11 @@ TEST(DockTranslation, EnglishShowsNoRawKey)
     };
     for (const auto &[name, make] : docks) {
         SCOPED_TRACE(name);
-        const QStringList german = shownTexts(make().get());
+        const QStringList german = DockShownTexts(make().get());
         QTranslator translator;
         ASSERT_TRUE(translator.load(qm));
         QCoreApplication::installTranslator(&translator);
-        const QStringList english = shownTexts(make().get());
+        const QStringList english = DockShownTexts(make().get());
         QCoreApplication::removeTranslator(&translator);
         ASSERT_EQ(german.size(), english.size());
 

@@ -3,6 +3,7 @@
 #include "docks/HDROperatorDockWidget.h"
 #include "docks/_QListWidgetWithContextMenu.h"
 #include "gui/ComboBox.h"
+#include "tests/docks/DockTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
@@ -38,20 +39,7 @@ TEST(HDROperatorDockTranslation, EnglishShowsNoKeys)
     QCoreApplication::installTranslator(&translator);
     {
         HDROperatorDockWidget dock(QStringLiteral("HDR"), nullptr);
-        QStringList shown;
-        for (QWidget *w : dock.findChildren<QWidget *>()) {
-            shown << w->toolTip();
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                shown << b->text();
-            if (auto *g = qobject_cast<QGroupBox *>(w))
-                shown << g->title();
-            if (auto *c = qobject_cast<QComboBox *>(w))
-                for (int i = 0; i < c->count(); ++i)
-                    shown << c->itemText(i);
-        }
-        for (int i = 0; i < dock.m_pOperatorList->count(); ++i)
-            shown << dock.m_pOperatorList->item(i)->text();
-        shown << dock.getInfoText();
+        const QStringList shown = DockShownTexts(&dock);
         EXPECT_TRUE(shown.contains(QStringLiteral("HDR preset average")));
         for (const QString &s : shown)
             EXPECT_FALSE(looksLikeKey(s)) << s.toStdString();
