@@ -1,7 +1,8 @@
 // Results of the per-pixel colour operators pinned by a hash on a picture tall enough for
 // several passes of bands, fast path and full epilogue: faster inner loops must keep every
-// sample.
+// sample, on the baseline path and on the wide vector path alike.
 
+#include "engine/core/MP_Cpu.h"
 #include "engine/operators/colour/MP_LUT3D.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
@@ -89,7 +90,9 @@ TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
         {"MP_calcPixelbwpoint", {}, -1, plain, 0x033993dea38fdb5bull},
     };
     const Image src = picture();
+    for (int limit : {0, 1})
     for (const HashCase& c : cases) {
+        MP_CpuSetVectorLimit(limit);
         MP_Params p = record();
         p.width = kW;
         p.height = kH;
@@ -100,8 +103,10 @@ TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
             setLayer(p, c.layerRow, c.layerRow + 1, c.layer);
         const Image out = run(c.key, src, p, kW, kH);
         const std::uint64_t h = fnv1a(out);
-        EXPECT_EQ(h, c.hash) << c.key << " layer " << c.layer.mode << "/" << c.layer.opacity;
+        EXPECT_EQ(h, c.hash) << c.key << " layer " << c.layer.mode << "/" << c.layer.opacity << " vector limit "
+                             << limit;
     }
+    MP_CpuSetVectorLimit(1);
 }
 
 // A cube far from the identity, with values beyond 0..1 that the store clamps.
@@ -132,13 +137,16 @@ TEST_F(ColourResultHashTest, LutResultsKeepTheirHashes)
                               {17, 3, 0x4aba5a5087b53db6ull},
                               {2, 12, 0x2093debfb5c2dca1ull},
                               {1, 0, 0x5897133d67da4f83ull}};
+    for (int limit : {0, 1})
     for (const LutCase& c : cases) {
+        MP_CpuSetVectorLimit(limit);
         const std::vector<float> lut = cube(c.N == 1 ? 2 : c.N);
         Image img = picture();
         MP_calcLUTtoImage(kW, kH, c.N, lut.data(), c.blendMode, img.data());
         const std::uint64_t h = fnv1a(img);
-        EXPECT_EQ(h, c.hash) << "N " << c.N << " mode " << c.blendMode;
+        EXPECT_EQ(h, c.hash) << "N " << c.N << " mode " << c.blendMode << " vector limit " << limit;
     }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace
