@@ -1,5 +1,6 @@
 #include "engine/operators/colour/MP_LUT3D.h"
 
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_LayerMethod.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
@@ -9,9 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace {
 
@@ -51,7 +53,9 @@ inline Axis axisOf(std::uint16_t v, float f, int last)
 
 // The table with every entry padded to four floats, so that the three channels of a corner
 // are one vector load and interpolate together, with the same products and sums per channel
-// as one at a time. Kept between calls; rebuilt from the caller's table on every call.
+// as one at a time. Each red row carries one more entry, a copy of its last, so that the two
+// red neighbours of a cell are always next to each other (at the top end both are the last
+// entry, as the clamp gives). Kept between calls; rebuilt from the caller's table on every call.
 std::vector<float> g_paddedLUT;
 
 // Cubes above this size are interpolated from the caller's table directly.
@@ -82,6 +86,46 @@ inline void storeResult(std::uint16_t* px, float r, float g, float b)
     px[2] = MP_StoreU16(b);
 }
 
+// MP_StoreU16 in the lanes: max takes 0 for NaN, min keeps what is below 1.
+inline __m128i storeLanes(__m128 res)
+{
+    const __m128 c = _mm_min_ps(_mm_max_ps(res, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    return _mm_cvttps_epi32(_mm_mul_ps(c, _mm_set1_ps(65535.0f)));
+}
+
+// One pixel from the padded table; row and plane are its strides in entries.
+template <int T>
+inline void paddedPixel(std::uint16_t* px, const float* P, float f, int last, std::size_t row, std::size_t plane)
+{
+    const __m128 one = _mm_set1_ps(1.0f);
+    const Axis ar = axisOf(px[0], f, last);
+    const Axis ag = axisOf(px[1], f, last);
+    const Axis ab = axisOf(px[2], f, last);
+    const std::size_t g0b0 = static_cast<std::size_t>(ab.i0) * plane + static_cast<std::size_t>(ag.i0) * row;
+    const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * plane + static_cast<std::size_t>(ag.i1) * row;
+    const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * plane + static_cast<std::size_t>(ag.i0) * row;
+    const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * plane + static_cast<std::size_t>(ag.i1) * row;
+    const __m128 tr = _mm_set1_ps(ar.t), ur = _mm_sub_ps(one, tr);
+    const __m128 tg = _mm_set1_ps(ag.t), ug = _mm_sub_ps(one, tg);
+    const __m128 tb = _mm_set1_ps(ab.t), ub = _mm_sub_ps(one, tb);
+    auto at = [&](std::size_t i) { return _mm_load_ps(P + 4 * i); };
+    const __m128 c00 = lerp4(at(g0b0 + ar.i0), at(g0b0 + ar.i1), tr, ur);
+    const __m128 c10 = lerp4(at(g1b0 + ar.i0), at(g1b0 + ar.i1), tr, ur);
+    const __m128 c01 = lerp4(at(g0b1 + ar.i0), at(g0b1 + ar.i1), tr, ur);
+    const __m128 c11 = lerp4(at(g1b1 + ar.i0), at(g1b1 + ar.i1), tr, ur);
+    const __m128 res = lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub);
+    if constexpr (T == 0) {
+        const __m128i q = storeLanes(res);
+        px[0] = static_cast<std::uint16_t>(_mm_cvtsi128_si32(q));
+        px[1] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
+        px[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 4));
+    } else {
+        alignas(16) float out[4];
+        _mm_store_ps(out, res);
+        storeResult<T>(px, out[0], out[1], out[2]);
+    }
+}
+
 template <int T>
 void lutRows(const LUTJob& j, int y0, int y1)
 {
@@ -90,12 +134,16 @@ void lutRows(const LUTJob& j, int y0, int y1)
     const float f = static_cast<float>(last);
     const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
     const std::size_t N2 = static_cast<std::size_t>(N) * N;
-    const __m128 one = _mm_set1_ps(1.0f);
-    const bool padded = N <= kPaddedMaxN;
+    const std::size_t row = static_cast<std::size_t>(N) + 1, plane = row * N;
     const float* P = g_paddedLUT.data();
     const float* L = j.lut;
     for (int y = y0; y < y1; ++y) {
         std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
+        if (N <= kPaddedMaxN) {
+            for (int x = 0; x < j.width; ++x, px += 3)
+                paddedPixel<T>(px, P, f, last, row, plane);
+            continue;
+        }
         for (int x = 0; x < j.width; ++x, px += 3) {
             const Axis ar = axisOf(px[0], f, last);
             const Axis ag = axisOf(px[1], f, last);
@@ -104,30 +152,6 @@ void lutRows(const LUTJob& j, int y0, int y1)
             const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i1) * N;
             const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i0) * N;
             const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i1) * N;
-            if (padded) {
-                const __m128 tr = _mm_set1_ps(ar.t), ur = _mm_sub_ps(one, tr);
-                const __m128 tg = _mm_set1_ps(ag.t), ug = _mm_sub_ps(one, tg);
-                const __m128 tb = _mm_set1_ps(ab.t), ub = _mm_sub_ps(one, tb);
-                auto at = [&](std::size_t i) { return _mm_load_ps(P + 4 * i); };
-                const __m128 c00 = lerp4(at(g0b0 + ar.i0), at(g0b0 + ar.i1), tr, ur);
-                const __m128 c10 = lerp4(at(g1b0 + ar.i0), at(g1b0 + ar.i1), tr, ur);
-                const __m128 c01 = lerp4(at(g0b1 + ar.i0), at(g0b1 + ar.i1), tr, ur);
-                const __m128 c11 = lerp4(at(g1b1 + ar.i0), at(g1b1 + ar.i1), tr, ur);
-                const __m128 res = lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub);
-                if constexpr (T == 0) {
-                    // MP_StoreU16 in the lanes: max takes 0 for NaN, min keeps what is below 1.
-                    const __m128 c = _mm_min_ps(_mm_max_ps(res, _mm_setzero_ps()), one);
-                    const __m128i q = _mm_cvttps_epi32(_mm_mul_ps(c, _mm_set1_ps(65535.0f)));
-                    px[0] = static_cast<std::uint16_t>(_mm_cvtsi128_si32(q));
-                    px[1] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
-                    px[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 4));
-                    continue;
-                }
-                alignas(16) float out[4];
-                _mm_store_ps(out, res);
-                storeResult<T>(px, out[0], out[1], out[2]);
-                continue;
-            }
             float out[3];
             for (int c = 0; c < 3; ++c) {
                 const float c00 = lerp(L[(g0b0 + ar.i0) * 3 + c], L[(g0b0 + ar.i1) * 3 + c], ar.t);
@@ -141,11 +165,131 @@ void lutRows(const LUTJob& j, int y0, int y1)
     }
 }
 
+// Byte mask for _mm_shuffle_epi8 that moves the 16-bit samples e[0..7] of one vector to lanes
+// 0..7 (-1: zero), to gather one channel of eight interleaved pixels.
+__m128i channelMask(const int (&e)[8])
+{
+    alignas(16) std::int8_t m[16];
+    for (int i = 0; i < 8; ++i) {
+        m[2 * i] = static_cast<std::int8_t>(e[i] < 0 ? -1 : 2 * e[i]);
+        m[2 * i + 1] = static_cast<std::int8_t>(e[i] < 0 ? -1 : 2 * e[i] + 1);
+    }
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+}
+
+// Eight pixels at a time: the positions and fractions of the eight are found in the lanes, then
+// each pixel interpolates in one 256-bit register that holds two corners side by side (lower
+// and upper neighbour of one axis), with the weights (1 - t) and t in the matching halves. The
+// products are the ones of paddedPixel, and each sum adds the same two products, so every
+// sample is the baseline's.
+template <int T>
+__attribute__((target("avx2"))) void lutRowsAVX2(const LUTJob& j, int y0, int y1)
+{
+    const int N = j.N;
+    const int last = N - 1;
+    const float f = static_cast<float>(last);
+    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
+    const int row = N + 1, plane = row * N;
+    const float* P = g_paddedLUT.data();
+    const __m256 f8 = _mm256_set1_ps(f), scale8 = _mm256_set1_ps(MP_COLOUR_SCALE), one8 = _mm256_set1_ps(1.0f);
+    const __m256i last8 = _mm256_set1_epi32(last), oneI8 = _mm256_set1_epi32(1);
+    const __m256i row8 = _mm256_set1_epi32(row), plane8 = _mm256_set1_epi32(plane);
+    // Samples 0..23 of eight pixels in three vectors a (0..7), b (8..15), c (16..23).
+    const __m128i rA = channelMask({0, 3, 6, -1, -1, -1, -1, -1}), rB = channelMask({-1, -1, -1, 1, 4, 7, -1, -1}),
+                  rC = channelMask({-1, -1, -1, -1, -1, -1, 2, 5});
+    const __m128i gA = channelMask({1, 4, 7, -1, -1, -1, -1, -1}), gB = channelMask({-1, -1, -1, 2, 5, -1, -1, -1}),
+                  gC = channelMask({-1, -1, -1, -1, -1, 0, 3, 6});
+    const __m128i bA = channelMask({2, 5, -1, -1, -1, -1, -1, -1}), bB = channelMask({-1, -1, 0, 3, 6, -1, -1, -1}),
+                  bC = channelMask({-1, -1, -1, -1, -1, 1, 4, 7});
+    alignas(32) float ur[8], tr[8], ug[8], tg[8], ub[8], tb[8];
+    alignas(32) int base[8], dg[8], db[8];
+    for (int y = y0; y < y1; ++y) {
+        std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
+        int x = 0;
+        for (; x + 8 <= j.width; x += 8, px += 24) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 8));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 16));
+            const __m128i r16 = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, rA), _mm_shuffle_epi8(b, rB)),
+                                             _mm_shuffle_epi8(c, rC));
+            const __m128i g16 = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, gA), _mm_shuffle_epi8(b, gB)),
+                                             _mm_shuffle_epi8(c, gC));
+            const __m128i b16 = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, bA), _mm_shuffle_epi8(b, bB)),
+                                             _mm_shuffle_epi8(c, bC));
+            // axisOf in the lanes.
+            __m256i i0[3], i1[3];
+            __m256 t[3];
+            const __m128i ch16[3] = {r16, g16, b16};
+            for (int k = 0; k < 3; ++k) {
+                const __m256 v = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(ch16[k]));
+                const __m256 xv = _mm256_mul_ps(f8, _mm256_mul_ps(v, scale8));
+                i0[k] = _mm256_min_epi32(_mm256_cvttps_epi32(xv), last8);
+                i1[k] = _mm256_min_epi32(_mm256_add_epi32(i0[k], oneI8), last8);
+                t[k] = _mm256_sub_ps(xv, _mm256_cvtepi32_ps(i0[k]));
+            }
+            _mm256_store_ps(tr, t[0]);
+            _mm256_store_ps(ur, _mm256_sub_ps(one8, t[0]));
+            _mm256_store_ps(tg, t[1]);
+            _mm256_store_ps(ug, _mm256_sub_ps(one8, t[1]));
+            _mm256_store_ps(tb, t[2]);
+            _mm256_store_ps(ub, _mm256_sub_ps(one8, t[2]));
+            const __m256i at = _mm256_add_epi32(
+                _mm256_add_epi32(_mm256_mullo_epi32(i0[2], plane8), _mm256_mullo_epi32(i0[1], row8)), i0[0]);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(base), at);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(dg),
+                               _mm256_mullo_epi32(_mm256_sub_epi32(i1[1], i0[1]), row8));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(db),
+                               _mm256_mullo_epi32(_mm256_sub_epi32(i1[2], i0[2]), plane8));
+            for (int k = 0; k < 8; ++k) {
+                const float* p = P + 4 * static_cast<std::size_t>(base[k]);
+                const std::size_t dG = 4 * static_cast<std::size_t>(dg[k]), dB = 4 * static_cast<std::size_t>(db[k]);
+                const __m256 wr = _mm256_blend_ps(_mm256_broadcast_ss(&ur[k]), _mm256_broadcast_ss(&tr[k]), 0xF0);
+                const __m256 m0 = _mm256_mul_ps(_mm256_loadu_ps(p), wr);
+                const __m256 m1 = _mm256_mul_ps(_mm256_loadu_ps(p + dG), wr);
+                const __m256 m2 = _mm256_mul_ps(_mm256_loadu_ps(p + dB), wr);
+                const __m256 m3 = _mm256_mul_ps(_mm256_loadu_ps(p + dG + dB), wr);
+                // [c00 | c10] and [c01 | c11]: lower product plus upper product.
+                const __m256 cB0 = _mm256_add_ps(_mm256_permute2f128_ps(m0, m1, 0x20), _mm256_permute2f128_ps(m0, m1, 0x31));
+                const __m256 cB1 = _mm256_add_ps(_mm256_permute2f128_ps(m2, m3, 0x20), _mm256_permute2f128_ps(m2, m3, 0x31));
+                const __m256 wg = _mm256_blend_ps(_mm256_broadcast_ss(&ug[k]), _mm256_broadcast_ss(&tg[k]), 0xF0);
+                const __m256 e = _mm256_mul_ps(cB0, wg);
+                const __m256 h = _mm256_mul_ps(cB1, wg);
+                // [c0 | c1] = [c00 ug + c10 tg | c01 ug + c11 tg]
+                const __m256 cc = _mm256_add_ps(_mm256_permute2f128_ps(e, h, 0x20), _mm256_permute2f128_ps(e, h, 0x31));
+                const __m256 wb = _mm256_blend_ps(_mm256_broadcast_ss(&ub[k]), _mm256_broadcast_ss(&tb[k]), 0xF0);
+                const __m256 m = _mm256_mul_ps(cc, wb);
+                const __m128 res = _mm_add_ps(_mm256_castps256_ps128(m), _mm256_extractf128_ps(m, 1));
+                std::uint16_t* o = px + 3 * k;
+                if constexpr (T == 0) {
+                    const __m128i q = _mm_packus_epi32(storeLanes(res), _mm_setzero_si128());
+                    if (k < 7) {
+                        // Four samples: the fourth is the next pixel's red, written again by it.
+                        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), q);
+                    } else {
+                        const int rg = _mm_cvtsi128_si32(q);
+                        std::memcpy(o, &rg, 4);
+                        o[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
+                    }
+                } else {
+                    alignas(16) float out[4];
+                    _mm_store_ps(out, res);
+                    storeResult<T>(o, out[0], out[1], out[2]);
+                }
+            }
+        }
+        for (; x < j.width; ++x, px += 3)
+            paddedPixel<T>(px, P, f, last, static_cast<std::size_t>(row), static_cast<std::size_t>(plane));
+    }
+}
+
 void taskLUTToImage(TaskFuncParams tp)
 {
     const LUTJob& j = *static_cast<const LUTJob*>(tp.job);
     const int mode = j.blendMode > 0 ? j.blendMode : 0;
-    MP_DispatchLayerMethod(mode, [&](auto t) { lutRows<decltype(t)::value>(j, tp.y0, tp.y1); });
+    if (j.N <= kPaddedMaxN && MP_CpuUseAVX2())
+        MP_DispatchLayerMethod(mode, [&](auto t) { lutRowsAVX2<decltype(t)::value>(j, tp.y0, tp.y1); });
+    else
+        MP_DispatchLayerMethod(mode, [&](auto t) { lutRows<decltype(t)::value>(j, tp.y0, tp.y1); });
 }
 
 inline void clamp3(float* c)
@@ -294,15 +438,20 @@ void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int blend
     g_lutJob.blendMode = blendMode;
     g_lutJob.image = image;
     if (N <= kPaddedMaxN) {
-        const std::size_t entries = static_cast<std::size_t>(N) * N * N;
+        const std::size_t rows = static_cast<std::size_t>(N) * N, row = static_cast<std::size_t>(N) + 1;
         // Four floats per entry, 16-byte aligned: vector's allocator gives at least that.
-        g_paddedLUT.resize(4 * entries);
+        g_paddedLUT.resize(4 * rows * row);
         float* P = g_paddedLUT.data();
-        for (std::size_t i = 0; i < entries; ++i) {
-            P[4 * i] = lut[3 * i];
-            P[4 * i + 1] = lut[3 * i + 1];
-            P[4 * i + 2] = lut[3 * i + 2];
-            P[4 * i + 3] = 0.0f;
+        for (std::size_t r = 0; r < rows; ++r) {
+            const float* s = lut + 3 * N * r;
+            float* d = P + 4 * row * r;
+            for (std::size_t i = 0; i < row; ++i) {
+                const std::size_t k = i < static_cast<std::size_t>(N) ? i : i - 1;
+                d[4 * i] = s[3 * k];
+                d[4 * i + 1] = s[3 * k + 1];
+                d[4 * i + 2] = s[3 * k + 2];
+                d[4 * i + 3] = 0.0f;
+            }
         }
     }
     runBands(taskLUTToImage, height);
