@@ -177,11 +177,25 @@ __m128i channelMask(const int (&e)[8])
     return _mm_load_si128(reinterpret_cast<const __m128i*>(m));
 }
 
+// Lanes of pixels 2i and 2i + 1, four each.
+alignas(32) constexpr int kPairLanes[4][8] = {
+    {0, 0, 0, 0, 1, 1, 1, 1}, {2, 2, 2, 2, 3, 3, 3, 3}, {4, 4, 4, 4, 5, 5, 5, 5}, {6, 6, 6, 6, 7, 7, 7, 7}};
+
+// One padded entry of each of two pixels.
+__attribute__((target("avx2"), always_inline)) inline __m256 pairOf(const float* a, const float* b)
+{
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_load_ps(a)), _mm_load_ps(b), 1);
+}
+
+// lerp4 on two pixels.
+__attribute__((target("avx2"), always_inline)) inline __m256 lerp8(__m256 a, __m256 b, __m256 t, __m256 u)
+{
+    return _mm256_add_ps(_mm256_mul_ps(a, u), _mm256_mul_ps(b, t));
+}
+
 // Eight pixels at a time: the positions and fractions of the eight are found in the lanes, then
-// each pixel interpolates in one 256-bit register that holds two corners side by side (lower
-// and upper neighbour of one axis), with the weights (1 - t) and t in the matching halves. The
-// products are the ones of paddedPixel, and each sum adds the same two products, so every
-// sample is the baseline's.
+// two pixels interpolate together, one in each half of a 256-bit register, with the products
+// and sums of paddedPixel in the same order, so every sample is the baseline's.
 template <int T>
 __attribute__((target("avx2"))) void lutRowsAVX2(const LUTJob& j, int y0, int y1)
 {
@@ -201,7 +215,6 @@ __attribute__((target("avx2"))) void lutRowsAVX2(const LUTJob& j, int y0, int y1
                   gC = channelMask({-1, -1, -1, -1, -1, 0, 3, 6});
     const __m128i bA = channelMask({2, 5, -1, -1, -1, -1, -1, -1}), bB = channelMask({-1, -1, 0, 3, 6, -1, -1, -1}),
                   bC = channelMask({-1, -1, -1, -1, -1, 1, 4, 7});
-    alignas(32) float ur[8], tr[8], ug[8], tg[8], ub[8], tb[8];
     alignas(32) int base[8], dg[8], db[8];
     for (int y = y0; y < y1; ++y) {
         std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
@@ -227,53 +240,52 @@ __attribute__((target("avx2"))) void lutRowsAVX2(const LUTJob& j, int y0, int y1
                 i1[k] = _mm256_min_epi32(_mm256_add_epi32(i0[k], oneI8), last8);
                 t[k] = _mm256_sub_ps(xv, _mm256_cvtepi32_ps(i0[k]));
             }
-            _mm256_store_ps(tr, t[0]);
-            _mm256_store_ps(ur, _mm256_sub_ps(one8, t[0]));
-            _mm256_store_ps(tg, t[1]);
-            _mm256_store_ps(ug, _mm256_sub_ps(one8, t[1]));
-            _mm256_store_ps(tb, t[2]);
-            _mm256_store_ps(ub, _mm256_sub_ps(one8, t[2]));
+            __m256 u[3];
+            for (int k = 0; k < 3; ++k)
+                u[k] = _mm256_sub_ps(one8, t[k]);
             const __m256i at = _mm256_add_epi32(
                 _mm256_add_epi32(_mm256_mullo_epi32(i0[2], plane8), _mm256_mullo_epi32(i0[1], row8)), i0[0]);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(base), at);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(base), _mm256_slli_epi32(at, 2));
             _mm256_store_si256(reinterpret_cast<__m256i*>(dg),
-                               _mm256_mullo_epi32(_mm256_sub_epi32(i1[1], i0[1]), row8));
+                               _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[1], i0[1]), row8), 2));
             _mm256_store_si256(reinterpret_cast<__m256i*>(db),
-                               _mm256_mullo_epi32(_mm256_sub_epi32(i1[2], i0[2]), plane8));
-            for (int k = 0; k < 8; ++k) {
-                const float* p = P + 4 * static_cast<std::size_t>(base[k]);
-                const std::size_t dG = 4 * static_cast<std::size_t>(dg[k]), dB = 4 * static_cast<std::size_t>(db[k]);
-                const __m256 wr = _mm256_blend_ps(_mm256_broadcast_ss(&ur[k]), _mm256_broadcast_ss(&tr[k]), 0xF0);
-                const __m256 m0 = _mm256_mul_ps(_mm256_loadu_ps(p), wr);
-                const __m256 m1 = _mm256_mul_ps(_mm256_loadu_ps(p + dG), wr);
-                const __m256 m2 = _mm256_mul_ps(_mm256_loadu_ps(p + dB), wr);
-                const __m256 m3 = _mm256_mul_ps(_mm256_loadu_ps(p + dG + dB), wr);
-                // [c00 | c10] and [c01 | c11]: lower product plus upper product.
-                const __m256 cB0 = _mm256_add_ps(_mm256_permute2f128_ps(m0, m1, 0x20), _mm256_permute2f128_ps(m0, m1, 0x31));
-                const __m256 cB1 = _mm256_add_ps(_mm256_permute2f128_ps(m2, m3, 0x20), _mm256_permute2f128_ps(m2, m3, 0x31));
-                const __m256 wg = _mm256_blend_ps(_mm256_broadcast_ss(&ug[k]), _mm256_broadcast_ss(&tg[k]), 0xF0);
-                const __m256 e = _mm256_mul_ps(cB0, wg);
-                const __m256 h = _mm256_mul_ps(cB1, wg);
-                // [c0 | c1] = [c00 ug + c10 tg | c01 ug + c11 tg]
-                const __m256 cc = _mm256_add_ps(_mm256_permute2f128_ps(e, h, 0x20), _mm256_permute2f128_ps(e, h, 0x31));
-                const __m256 wb = _mm256_blend_ps(_mm256_broadcast_ss(&ub[k]), _mm256_broadcast_ss(&tb[k]), 0xF0);
-                const __m256 m = _mm256_mul_ps(cc, wb);
-                const __m128 res = _mm_add_ps(_mm256_castps256_ps128(m), _mm256_extractf128_ps(m, 1));
+                               _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[2], i0[2]), plane8), 2));
+            for (int k = 0; k < 8; k += 2) {
+                const __m256i sel = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPairLanes[k / 2]));
+                const __m256 ur = _mm256_permutevar8x32_ps(u[0], sel), tr = _mm256_permutevar8x32_ps(t[0], sel);
+                const __m256 ug = _mm256_permutevar8x32_ps(u[1], sel), tg = _mm256_permutevar8x32_ps(t[1], sel);
+                const __m256 ub = _mm256_permutevar8x32_ps(u[2], sel), tb = _mm256_permutevar8x32_ps(t[2], sel);
+                const float* pa = P + base[k];
+                const float* pb = P + base[k + 1];
+                const int ga = dg[k], gb = dg[k + 1], ba = db[k], bb = db[k + 1];
+                // Red neighbours are 4 floats apart (the padded row), green and blue ones ga/gb, ba/bb.
+                const __m256 c00 = lerp8(pairOf(pa, pb), pairOf(pa + 4, pb + 4), tr, ur);
+                const __m256 c10 = lerp8(pairOf(pa + ga, pb + gb), pairOf(pa + ga + 4, pb + gb + 4), tr, ur);
+                const __m256 c01 = lerp8(pairOf(pa + ba, pb + bb), pairOf(pa + ba + 4, pb + bb + 4), tr, ur);
+                const __m256 c11 =
+                    lerp8(pairOf(pa + ga + ba, pb + gb + bb), pairOf(pa + ga + ba + 4, pb + gb + bb + 4), tr, ur);
+                const __m256 res = lerp8(lerp8(c00, c10, tg, ug), lerp8(c01, c11, tg, ug), tb, ub);
                 std::uint16_t* o = px + 3 * k;
                 if constexpr (T == 0) {
-                    const __m128i q = _mm_packus_epi32(storeLanes(res), _mm_setzero_si128());
-                    if (k < 7) {
-                        // Four samples: the fourth is the next pixel's red, written again by it.
-                        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), q);
+                    // MP_StoreU16 in the lanes, as storeLanes.
+                    const __m256 cl = _mm256_min_ps(_mm256_max_ps(res, _mm256_setzero_ps()), one8);
+                    const __m256i q32 = _mm256_cvttps_epi32(_mm256_mul_ps(cl, _mm256_set1_ps(65535.0f)));
+                    const __m256i q = _mm256_packus_epi32(q32, _mm256_setzero_si256());
+                    const __m128i qa = _mm256_castsi256_si128(q), qb = _mm256_extracti128_si256(q, 1);
+                    // Four samples: the fourth is the next pixel's red, written again by it.
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), qa);
+                    if (k < 6) {
+                        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 3), qb);
                     } else {
-                        const int rg = _mm_cvtsi128_si32(q);
-                        std::memcpy(o, &rg, 4);
-                        o[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
+                        const int rg = _mm_cvtsi128_si32(qb);
+                        std::memcpy(o + 3, &rg, 4);
+                        o[5] = static_cast<std::uint16_t>(_mm_extract_epi16(qb, 2));
                     }
                 } else {
-                    alignas(16) float out[4];
-                    _mm_store_ps(out, res);
+                    alignas(32) float out[8];
+                    _mm256_store_ps(out, res);
                     storeResult<T>(o, out[0], out[1], out[2]);
+                    storeResult<T>(o + 3, out[4], out[5], out[6]);
                 }
             }
         }
