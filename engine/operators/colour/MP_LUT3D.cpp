@@ -193,104 +193,136 @@ __attribute__((target("avx2"), always_inline)) inline __m256 lerp8(__m256 a, __m
     return _mm256_add_ps(_mm256_mul_ps(a, u), _mm256_mul_ps(b, t));
 }
 
-// Eight pixels at a time: the positions and fractions of the eight are found in the lanes, then
-// two pixels interpolate together, one in each half of a 256-bit register, with the products
-// and sums of paddedPixel in the same order, so every sample is the baseline's.
+// Positions and fractions of eight pixels, found in the lanes: entry offsets (in floats) of the
+// lower corner and the steps to the green and blue neighbours, and the fractions of the axes.
+struct LutGroup {
+    alignas(32) int base[8];
+    alignas(32) int dg[8];
+    alignas(32) int db[8];
+    __m256 t[3];
+};
+
+// What every group needs: the channel masks of _mm_shuffle_epi8 and the table's shape.
+struct LutGroupConsts {
+    __m128i mask[3][3];  // channel, source vector (samples 0..7, 8..15, 16..23)
+    float f;
+    int last, row, plane;
+};
+
+LutGroupConsts groupConsts(int N)
+{
+    LutGroupConsts k;
+    const int e[3][3][8] = {{{0, 3, 6, -1, -1, -1, -1, -1}, {-1, -1, -1, 1, 4, 7, -1, -1}, {-1, -1, -1, -1, -1, -1, 2, 5}},
+                            {{1, 4, 7, -1, -1, -1, -1, -1}, {-1, -1, -1, 2, 5, -1, -1, -1}, {-1, -1, -1, -1, -1, 0, 3, 6}},
+                            {{2, 5, -1, -1, -1, -1, -1, -1}, {-1, -1, 0, 3, 6, -1, -1, -1}, {-1, -1, -1, -1, -1, 1, 4, 7}}};
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 3; ++v)
+            k.mask[c][v] = channelMask(e[c][v]);
+    k.last = N - 1;
+    k.f = static_cast<float>(k.last);
+    k.row = N + 1;
+    k.plane = k.row * N;
+    return k;
+}
+
+// axisOf for eight pixels at once.
+__attribute__((target("avx2"), always_inline)) inline void prepareGroup(const std::uint16_t* px,
+                                                                        const LutGroupConsts& k, LutGroup& g)
+{
+    const __m128i s[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(px)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 8)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 16))};
+    const __m256 f8 = _mm256_set1_ps(k.f), scale8 = _mm256_set1_ps(MP_COLOUR_SCALE);
+    const __m256i last8 = _mm256_set1_epi32(k.last), oneI8 = _mm256_set1_epi32(1);
+    const __m256i row8 = _mm256_set1_epi32(k.row), plane8 = _mm256_set1_epi32(k.plane);
+    __m256i i0[3], i1[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m128i v16 = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(s[0], k.mask[c][0]), _mm_shuffle_epi8(s[1], k.mask[c][1])),
+                                         _mm_shuffle_epi8(s[2], k.mask[c][2]));
+        const __m256 v = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v16));
+        const __m256 xv = _mm256_mul_ps(f8, _mm256_mul_ps(v, scale8));
+        i0[c] = _mm256_min_epi32(_mm256_cvttps_epi32(xv), last8);
+        i1[c] = _mm256_min_epi32(_mm256_add_epi32(i0[c], oneI8), last8);
+        g.t[c] = _mm256_sub_ps(xv, _mm256_cvtepi32_ps(i0[c]));
+    }
+    const __m256i at =
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(i0[2], plane8), _mm256_mullo_epi32(i0[1], row8)), i0[0]);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(g.base), _mm256_slli_epi32(at, 2));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(g.dg),
+                       _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[1], i0[1]), row8), 2));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(g.db),
+                       _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[2], i0[2]), plane8), 2));
+}
+
+// Interpolates and stores the eight pixels of a prepared group, two at a time, one in each half
+// of a 256-bit register, with the products and sums of paddedPixel in the same order.
+template <int T>
+__attribute__((target("avx2"), always_inline)) inline void applyGroup(std::uint16_t* px, const float* P,
+                                                                      const LutGroup& g)
+{
+    const __m256 one8 = _mm256_set1_ps(1.0f);
+    for (int k = 0; k < 8; k += 2) {
+        const __m256i sel = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPairLanes[k / 2]));
+        const __m256 tr = _mm256_permutevar8x32_ps(g.t[0], sel), ur = _mm256_sub_ps(one8, tr);
+        const __m256 tg = _mm256_permutevar8x32_ps(g.t[1], sel), ug = _mm256_sub_ps(one8, tg);
+        const __m256 tb = _mm256_permutevar8x32_ps(g.t[2], sel), ub = _mm256_sub_ps(one8, tb);
+        const float* pa = P + g.base[k];
+        const float* pb = P + g.base[k + 1];
+        const int ga = g.dg[k], gb = g.dg[k + 1], ba = g.db[k], bb = g.db[k + 1];
+        // Red neighbours are 4 floats apart (the padded row), green and blue ones ga/gb, ba/bb.
+        const __m256 c00 = lerp8(pairOf(pa, pb), pairOf(pa + 4, pb + 4), tr, ur);
+        const __m256 c10 = lerp8(pairOf(pa + ga, pb + gb), pairOf(pa + ga + 4, pb + gb + 4), tr, ur);
+        const __m256 c01 = lerp8(pairOf(pa + ba, pb + bb), pairOf(pa + ba + 4, pb + bb + 4), tr, ur);
+        const __m256 c11 =
+            lerp8(pairOf(pa + ga + ba, pb + gb + bb), pairOf(pa + ga + ba + 4, pb + gb + bb + 4), tr, ur);
+        const __m256 res = lerp8(lerp8(c00, c10, tg, ug), lerp8(c01, c11, tg, ug), tb, ub);
+        std::uint16_t* o = px + 3 * k;
+        if constexpr (T == 0) {
+            // MP_StoreU16 in the lanes, as storeLanes.
+            const __m256 cl = _mm256_min_ps(_mm256_max_ps(res, _mm256_setzero_ps()), one8);
+            const __m256i q32 = _mm256_cvttps_epi32(_mm256_mul_ps(cl, _mm256_set1_ps(65535.0f)));
+            const __m256i q = _mm256_packus_epi32(q32, _mm256_setzero_si256());
+            const __m128i qa = _mm256_castsi256_si128(q), qb = _mm256_extracti128_si256(q, 1);
+            // Four samples: the fourth is the next pixel's red, written again by it.
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), qa);
+            if (k < 6) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 3), qb);
+            } else {
+                const int rg = _mm_cvtsi128_si32(qb);
+                std::memcpy(o + 3, &rg, 4);
+                o[5] = static_cast<std::uint16_t>(_mm_extract_epi16(qb, 2));
+            }
+        } else {
+            alignas(32) float out[8];
+            _mm256_store_ps(out, res);
+            storeResult<T>(o, out[0], out[1], out[2]);
+            storeResult<T>(o + 3, out[4], out[5], out[6]);
+        }
+    }
+}
+
+// Eight pixels at a time; the next group is prepared before the current one is interpolated, so
+// that its offsets are in memory when they are read. Single pixels finish the row.
 template <int T>
 __attribute__((target("avx2"))) void lutRowsAVX2(const LUTJob& j, int y0, int y1)
 {
-    const int N = j.N;
-    const int last = N - 1;
-    const float f = static_cast<float>(last);
+    const LutGroupConsts k = groupConsts(j.N);
     const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
-    const int row = N + 1, plane = row * N;
     const float* P = g_paddedLUT.data();
-    const __m256 f8 = _mm256_set1_ps(f), scale8 = _mm256_set1_ps(MP_COLOUR_SCALE), one8 = _mm256_set1_ps(1.0f);
-    const __m256i last8 = _mm256_set1_epi32(last), oneI8 = _mm256_set1_epi32(1);
-    const __m256i row8 = _mm256_set1_epi32(row), plane8 = _mm256_set1_epi32(plane);
-    // Samples 0..23 of eight pixels in three vectors a (0..7), b (8..15), c (16..23).
-    const __m128i rA = channelMask({0, 3, 6, -1, -1, -1, -1, -1}), rB = channelMask({-1, -1, -1, 1, 4, 7, -1, -1}),
-                  rC = channelMask({-1, -1, -1, -1, -1, -1, 2, 5});
-    const __m128i gA = channelMask({1, 4, 7, -1, -1, -1, -1, -1}), gB = channelMask({-1, -1, -1, 2, 5, -1, -1, -1}),
-                  gC = channelMask({-1, -1, -1, -1, -1, 0, 3, 6});
-    const __m128i bA = channelMask({2, 5, -1, -1, -1, -1, -1, -1}), bB = channelMask({-1, -1, 0, 3, 6, -1, -1, -1}),
-                  bC = channelMask({-1, -1, -1, -1, -1, 1, 4, 7});
-    alignas(32) int base[8], dg[8], db[8];
+    const int groups = j.width / 8;
+    LutGroup g[2];
     for (int y = y0; y < y1; ++y) {
         std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
-        int x = 0;
-        for (; x + 8 <= j.width; x += 8, px += 24) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 8));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 16));
-            const __m128i r16 = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, rA), _mm_shuffle_epi8(b, rB)),
-                                             _mm_shuffle_epi8(c, rC));
-            const __m128i g16 = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, gA), _mm_shuffle_epi8(b, gB)),
-                                             _mm_shuffle_epi8(c, gC));
-            const __m128i b16 = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, bA), _mm_shuffle_epi8(b, bB)),
-                                             _mm_shuffle_epi8(c, bC));
-            // axisOf in the lanes.
-            __m256i i0[3], i1[3];
-            __m256 t[3];
-            const __m128i ch16[3] = {r16, g16, b16};
-            for (int k = 0; k < 3; ++k) {
-                const __m256 v = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(ch16[k]));
-                const __m256 xv = _mm256_mul_ps(f8, _mm256_mul_ps(v, scale8));
-                i0[k] = _mm256_min_epi32(_mm256_cvttps_epi32(xv), last8);
-                i1[k] = _mm256_min_epi32(_mm256_add_epi32(i0[k], oneI8), last8);
-                t[k] = _mm256_sub_ps(xv, _mm256_cvtepi32_ps(i0[k]));
-            }
-            __m256 u[3];
-            for (int k = 0; k < 3; ++k)
-                u[k] = _mm256_sub_ps(one8, t[k]);
-            const __m256i at = _mm256_add_epi32(
-                _mm256_add_epi32(_mm256_mullo_epi32(i0[2], plane8), _mm256_mullo_epi32(i0[1], row8)), i0[0]);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(base), _mm256_slli_epi32(at, 2));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(dg),
-                               _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[1], i0[1]), row8), 2));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(db),
-                               _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[2], i0[2]), plane8), 2));
-            for (int k = 0; k < 8; k += 2) {
-                const __m256i sel = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPairLanes[k / 2]));
-                const __m256 ur = _mm256_permutevar8x32_ps(u[0], sel), tr = _mm256_permutevar8x32_ps(t[0], sel);
-                const __m256 ug = _mm256_permutevar8x32_ps(u[1], sel), tg = _mm256_permutevar8x32_ps(t[1], sel);
-                const __m256 ub = _mm256_permutevar8x32_ps(u[2], sel), tb = _mm256_permutevar8x32_ps(t[2], sel);
-                const float* pa = P + base[k];
-                const float* pb = P + base[k + 1];
-                const int ga = dg[k], gb = dg[k + 1], ba = db[k], bb = db[k + 1];
-                // Red neighbours are 4 floats apart (the padded row), green and blue ones ga/gb, ba/bb.
-                const __m256 c00 = lerp8(pairOf(pa, pb), pairOf(pa + 4, pb + 4), tr, ur);
-                const __m256 c10 = lerp8(pairOf(pa + ga, pb + gb), pairOf(pa + ga + 4, pb + gb + 4), tr, ur);
-                const __m256 c01 = lerp8(pairOf(pa + ba, pb + bb), pairOf(pa + ba + 4, pb + bb + 4), tr, ur);
-                const __m256 c11 =
-                    lerp8(pairOf(pa + ga + ba, pb + gb + bb), pairOf(pa + ga + ba + 4, pb + gb + bb + 4), tr, ur);
-                const __m256 res = lerp8(lerp8(c00, c10, tg, ug), lerp8(c01, c11, tg, ug), tb, ub);
-                std::uint16_t* o = px + 3 * k;
-                if constexpr (T == 0) {
-                    // MP_StoreU16 in the lanes, as storeLanes.
-                    const __m256 cl = _mm256_min_ps(_mm256_max_ps(res, _mm256_setzero_ps()), one8);
-                    const __m256i q32 = _mm256_cvttps_epi32(_mm256_mul_ps(cl, _mm256_set1_ps(65535.0f)));
-                    const __m256i q = _mm256_packus_epi32(q32, _mm256_setzero_si256());
-                    const __m128i qa = _mm256_castsi256_si128(q), qb = _mm256_extracti128_si256(q, 1);
-                    // Four samples: the fourth is the next pixel's red, written again by it.
-                    _mm_storel_epi64(reinterpret_cast<__m128i*>(o), qa);
-                    if (k < 6) {
-                        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 3), qb);
-                    } else {
-                        const int rg = _mm_cvtsi128_si32(qb);
-                        std::memcpy(o + 3, &rg, 4);
-                        o[5] = static_cast<std::uint16_t>(_mm_extract_epi16(qb, 2));
-                    }
-                } else {
-                    alignas(32) float out[8];
-                    _mm256_store_ps(out, res);
-                    storeResult<T>(o, out[0], out[1], out[2]);
-                    storeResult<T>(o + 3, out[4], out[5], out[6]);
-                }
-            }
+        if (groups > 0)
+            prepareGroup(px, k, g[0]);
+        for (int i = 0; i < groups; ++i) {
+            if (i + 1 < groups)
+                prepareGroup(px + 24 * (i + 1), k, g[(i + 1) & 1]);
+            applyGroup<T>(px + 24 * i, P, g[i & 1]);
         }
-        for (; x < j.width; ++x, px += 3)
-            paddedPixel<T>(px, P, f, last, static_cast<std::size_t>(row), static_cast<std::size_t>(plane));
+        px += 24 * static_cast<std::size_t>(groups);
+        for (int x = 8 * groups; x < j.width; ++x, px += 3)
+            paddedPixel<T>(px, P, k.f, k.last, static_cast<std::size_t>(k.row), static_cast<std::size_t>(k.plane));
     }
 }
 
