@@ -55,11 +55,37 @@ inline Axis axisOf(std::uint16_t v, float f, int last)
 // are one vector load and interpolate together, with the same products and sums per channel
 // as one at a time. Each red row carries one more entry, a copy of its last, so that the two
 // red neighbours of a cell are always next to each other (at the top end both are the last
-// entry, as the clamp gives). Kept between calls; rebuilt from the caller's table on every call.
+// entry, as the clamp gives). Kept between calls and rebuilt when the caller's table changes.
 std::vector<float> g_paddedLUT;
+
+// The caller's table g_paddedLUT was last built from; a call with the same table keeps it.
+std::vector<float> g_paddedFrom;
 
 // Cubes above this size are interpolated from the caller's table directly.
 constexpr int kPaddedMaxN = 129;
+
+void padTable(int N, const float* lut)
+{
+    const std::size_t rows = static_cast<std::size_t>(N) * N, row = static_cast<std::size_t>(N) + 1;
+    const std::size_t floats = 3 * rows * static_cast<std::size_t>(N);
+    if (g_paddedFrom.size() == floats && std::memcmp(g_paddedFrom.data(), lut, floats * sizeof(float)) == 0)
+        return;
+    g_paddedFrom.assign(lut, lut + floats);
+    // Four floats per entry, 16-byte aligned: vector's allocator gives at least that.
+    g_paddedLUT.resize(4 * rows * row);
+    float* P = g_paddedLUT.data();
+    for (std::size_t r = 0; r < rows; ++r) {
+        const float* s = lut + 3 * N * r;
+        float* d = P + 4 * row * r;
+        for (std::size_t i = 0; i < row; ++i) {
+            const std::size_t k = i < static_cast<std::size_t>(N) ? i : i - 1;
+            d[4 * i] = s[3 * k];
+            d[4 * i + 1] = s[3 * k + 1];
+            d[4 * i + 2] = s[3 * k + 2];
+            d[4 * i + 3] = 0.0f;
+        }
+    }
+}
 
 inline __m128 lerp4(__m128 a, __m128 b, __m128 t, __m128 u)
 {
@@ -481,23 +507,8 @@ void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int blend
     g_lutJob.lut = lut;
     g_lutJob.blendMode = blendMode;
     g_lutJob.image = image;
-    if (N <= kPaddedMaxN) {
-        const std::size_t rows = static_cast<std::size_t>(N) * N, row = static_cast<std::size_t>(N) + 1;
-        // Four floats per entry, 16-byte aligned: vector's allocator gives at least that.
-        g_paddedLUT.resize(4 * rows * row);
-        float* P = g_paddedLUT.data();
-        for (std::size_t r = 0; r < rows; ++r) {
-            const float* s = lut + 3 * N * r;
-            float* d = P + 4 * row * r;
-            for (std::size_t i = 0; i < row; ++i) {
-                const std::size_t k = i < static_cast<std::size_t>(N) ? i : i - 1;
-                d[4 * i] = s[3 * k];
-                d[4 * i + 1] = s[3 * k + 1];
-                d[4 * i + 2] = s[3 * k + 2];
-                d[4 * i + 3] = 0.0f;
-            }
-        }
-    }
+    if (N <= kPaddedMaxN)
+        padTable(N, lut);
     runBands(taskLUTToImage, height);
     if (MP_UI_GetVerbose())
         printf("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetTimeSince(t0));
