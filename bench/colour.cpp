@@ -13,6 +13,7 @@
 #include "engine/operators/colour/MP_LUT3D.h"
 #include "engine/core/MP_KernelShape.h"
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "bench/BenchReference.h"
 
 #include <QDir>
@@ -322,6 +323,40 @@ void BM_LUT3DApply(benchmark::State& state)
     useWorkers(allCores());
 }
 BENCHMARK(BM_LUT3DApply)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The application at other table sizes and on the baseline vector path. Arguments: N, workers
+// (0 = every core), vector limit (0: baseline only, 1: wide paths allowed).
+void BM_LUT3DApplyPaths(benchmark::State& state)
+{
+    Images& im = images();
+    const int N = static_cast<int>(state.range(0));
+    const int workers = benchref::workersOf(state.range(1), allCores());
+    useWorkers(workers);
+    MP_CpuSetVectorLimit(static_cast<int>(state.range(2)));
+    const std::vector<float> lut = makeCube(N);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double copy = timedMemcpy();
+        const double t = benchref::timed([&] { MP_calcLUTtoImage(W, H, N, lut.data(), 0, im.dst.data()); });
+        benchmark::ClobberMemory();
+        state.SetIterationTime(t);
+        ratios.push_back(t / copy);
+    }
+    state.SetLabel("N " + std::to_string(N) + ", workers " + std::to_string(workers) + ", vector limit " +
+                   std::to_string(state.range(2)));
+    state.counters["per_memcpy"] = benchref::median(ratios);
+    setBytes(state, 2);
+    MP_CpuSetVectorLimit(1);
+    useWorkers(allCores());
+}
+BENCHMARK(BM_LUT3DApplyPaths)
+    ->Args({33, 0, 0})
+    ->Args({33, 1, 0})
+    ->Args({17, 0, 1})
+    ->Args({65, 0, 1})
+    ->Args({65, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // Seconds of every frame after the first of ffmpeg's bench filter around lut3d, from its log
 // ("[bench @ ...] t:0.123456 avg:..."); empty when ffmpeg fails.

@@ -1,5 +1,6 @@
 #include "engine/operators/colour/MP_LUT3D.h"
 
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_LayerMethod.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
@@ -9,9 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace {
 
@@ -51,11 +53,39 @@ inline Axis axisOf(std::uint16_t v, float f, int last)
 
 // The table with every entry padded to four floats, so that the three channels of a corner
 // are one vector load and interpolate together, with the same products and sums per channel
-// as one at a time. Kept between calls; rebuilt from the caller's table on every call.
+// as one at a time. Each red row carries one more entry, a copy of its last, so that the two
+// red neighbours of a cell are always next to each other (at the top end both are the last
+// entry, as the clamp gives). Kept between calls and rebuilt when the caller's table changes.
 std::vector<float> g_paddedLUT;
+
+// The caller's table g_paddedLUT was last built from; a call with the same table keeps it.
+std::vector<float> g_paddedFrom;
 
 // Cubes above this size are interpolated from the caller's table directly.
 constexpr int kPaddedMaxN = 129;
+
+void padTable(int N, const float* lut)
+{
+    const std::size_t rows = static_cast<std::size_t>(N) * N, row = static_cast<std::size_t>(N) + 1;
+    const std::size_t floats = 3 * rows * static_cast<std::size_t>(N);
+    if (g_paddedFrom.size() == floats && std::memcmp(g_paddedFrom.data(), lut, floats * sizeof(float)) == 0)
+        return;
+    g_paddedFrom.assign(lut, lut + floats);
+    // Four floats per entry, 16-byte aligned: vector's allocator gives at least that.
+    g_paddedLUT.resize(4 * rows * row);
+    float* P = g_paddedLUT.data();
+    for (std::size_t r = 0; r < rows; ++r) {
+        const float* s = lut + 3 * N * r;
+        float* d = P + 4 * row * r;
+        for (std::size_t i = 0; i < row; ++i) {
+            const std::size_t k = i < static_cast<std::size_t>(N) ? i : i - 1;
+            d[4 * i] = s[3 * k];
+            d[4 * i + 1] = s[3 * k + 1];
+            d[4 * i + 2] = s[3 * k + 2];
+            d[4 * i + 3] = 0.0f;
+        }
+    }
+}
 
 inline __m128 lerp4(__m128 a, __m128 b, __m128 t, __m128 u)
 {
@@ -82,6 +112,46 @@ inline void storeResult(std::uint16_t* px, float r, float g, float b)
     px[2] = MP_StoreU16(b);
 }
 
+// MP_StoreU16 in the lanes: max takes 0 for NaN, min keeps what is below 1.
+inline __m128i storeLanes(__m128 res)
+{
+    const __m128 c = _mm_min_ps(_mm_max_ps(res, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    return _mm_cvttps_epi32(_mm_mul_ps(c, _mm_set1_ps(65535.0f)));
+}
+
+// One pixel from the padded table; row and plane are its strides in entries.
+template <int T>
+inline void paddedPixel(std::uint16_t* px, const float* P, float f, int last, std::size_t row, std::size_t plane)
+{
+    const __m128 one = _mm_set1_ps(1.0f);
+    const Axis ar = axisOf(px[0], f, last);
+    const Axis ag = axisOf(px[1], f, last);
+    const Axis ab = axisOf(px[2], f, last);
+    const std::size_t g0b0 = static_cast<std::size_t>(ab.i0) * plane + static_cast<std::size_t>(ag.i0) * row;
+    const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * plane + static_cast<std::size_t>(ag.i1) * row;
+    const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * plane + static_cast<std::size_t>(ag.i0) * row;
+    const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * plane + static_cast<std::size_t>(ag.i1) * row;
+    const __m128 tr = _mm_set1_ps(ar.t), ur = _mm_sub_ps(one, tr);
+    const __m128 tg = _mm_set1_ps(ag.t), ug = _mm_sub_ps(one, tg);
+    const __m128 tb = _mm_set1_ps(ab.t), ub = _mm_sub_ps(one, tb);
+    auto at = [&](std::size_t i) { return _mm_load_ps(P + 4 * i); };
+    const __m128 c00 = lerp4(at(g0b0 + ar.i0), at(g0b0 + ar.i1), tr, ur);
+    const __m128 c10 = lerp4(at(g1b0 + ar.i0), at(g1b0 + ar.i1), tr, ur);
+    const __m128 c01 = lerp4(at(g0b1 + ar.i0), at(g0b1 + ar.i1), tr, ur);
+    const __m128 c11 = lerp4(at(g1b1 + ar.i0), at(g1b1 + ar.i1), tr, ur);
+    const __m128 res = lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub);
+    if constexpr (T == 0) {
+        const __m128i q = storeLanes(res);
+        px[0] = static_cast<std::uint16_t>(_mm_cvtsi128_si32(q));
+        px[1] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
+        px[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 4));
+    } else {
+        alignas(16) float out[4];
+        _mm_store_ps(out, res);
+        storeResult<T>(px, out[0], out[1], out[2]);
+    }
+}
+
 template <int T>
 void lutRows(const LUTJob& j, int y0, int y1)
 {
@@ -90,12 +160,16 @@ void lutRows(const LUTJob& j, int y0, int y1)
     const float f = static_cast<float>(last);
     const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
     const std::size_t N2 = static_cast<std::size_t>(N) * N;
-    const __m128 one = _mm_set1_ps(1.0f);
-    const bool padded = N <= kPaddedMaxN;
+    const std::size_t row = static_cast<std::size_t>(N) + 1, plane = row * N;
     const float* P = g_paddedLUT.data();
     const float* L = j.lut;
     for (int y = y0; y < y1; ++y) {
         std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
+        if (N <= kPaddedMaxN) {
+            for (int x = 0; x < j.width; ++x, px += 3)
+                paddedPixel<T>(px, P, f, last, row, plane);
+            continue;
+        }
         for (int x = 0; x < j.width; ++x, px += 3) {
             const Axis ar = axisOf(px[0], f, last);
             const Axis ag = axisOf(px[1], f, last);
@@ -104,30 +178,6 @@ void lutRows(const LUTJob& j, int y0, int y1)
             const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i1) * N;
             const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i0) * N;
             const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i1) * N;
-            if (padded) {
-                const __m128 tr = _mm_set1_ps(ar.t), ur = _mm_sub_ps(one, tr);
-                const __m128 tg = _mm_set1_ps(ag.t), ug = _mm_sub_ps(one, tg);
-                const __m128 tb = _mm_set1_ps(ab.t), ub = _mm_sub_ps(one, tb);
-                auto at = [&](std::size_t i) { return _mm_load_ps(P + 4 * i); };
-                const __m128 c00 = lerp4(at(g0b0 + ar.i0), at(g0b0 + ar.i1), tr, ur);
-                const __m128 c10 = lerp4(at(g1b0 + ar.i0), at(g1b0 + ar.i1), tr, ur);
-                const __m128 c01 = lerp4(at(g0b1 + ar.i0), at(g0b1 + ar.i1), tr, ur);
-                const __m128 c11 = lerp4(at(g1b1 + ar.i0), at(g1b1 + ar.i1), tr, ur);
-                const __m128 res = lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub);
-                if constexpr (T == 0) {
-                    // MP_StoreU16 in the lanes: max takes 0 for NaN, min keeps what is below 1.
-                    const __m128 c = _mm_min_ps(_mm_max_ps(res, _mm_setzero_ps()), one);
-                    const __m128i q = _mm_cvttps_epi32(_mm_mul_ps(c, _mm_set1_ps(65535.0f)));
-                    px[0] = static_cast<std::uint16_t>(_mm_cvtsi128_si32(q));
-                    px[1] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
-                    px[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 4));
-                    continue;
-                }
-                alignas(16) float out[4];
-                _mm_store_ps(out, res);
-                storeResult<T>(px, out[0], out[1], out[2]);
-                continue;
-            }
             float out[3];
             for (int c = 0; c < 3; ++c) {
                 const float c00 = lerp(L[(g0b0 + ar.i0) * 3 + c], L[(g0b0 + ar.i1) * 3 + c], ar.t);
@@ -141,11 +191,175 @@ void lutRows(const LUTJob& j, int y0, int y1)
     }
 }
 
+// Byte mask for _mm_shuffle_epi8 that moves the 16-bit samples e[0..7] of one vector to lanes
+// 0..7 (-1: zero), to gather one channel of eight interleaved pixels.
+__m128i channelMask(const int (&e)[8])
+{
+    alignas(16) std::int8_t m[16];
+    for (int i = 0; i < 8; ++i) {
+        m[2 * i] = static_cast<std::int8_t>(e[i] < 0 ? -1 : 2 * e[i]);
+        m[2 * i + 1] = static_cast<std::int8_t>(e[i] < 0 ? -1 : 2 * e[i] + 1);
+    }
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(m));
+}
+
+// Lanes of pixels 2i and 2i + 1, four each.
+alignas(32) constexpr int kPairLanes[4][8] = {
+    {0, 0, 0, 0, 1, 1, 1, 1}, {2, 2, 2, 2, 3, 3, 3, 3}, {4, 4, 4, 4, 5, 5, 5, 5}, {6, 6, 6, 6, 7, 7, 7, 7}};
+
+// One padded entry of each of two pixels.
+__attribute__((target("avx2"), always_inline)) inline __m256 pairOf(const float* a, const float* b)
+{
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_load_ps(a)), _mm_load_ps(b), 1);
+}
+
+// lerp4 on two pixels.
+__attribute__((target("avx2"), always_inline)) inline __m256 lerp8(__m256 a, __m256 b, __m256 t, __m256 u)
+{
+    return _mm256_add_ps(_mm256_mul_ps(a, u), _mm256_mul_ps(b, t));
+}
+
+// Positions and fractions of eight pixels, found in the lanes: entry offsets (in floats) of the
+// lower corner and the steps to the green and blue neighbours, and the fractions of the axes.
+struct LutGroup {
+    alignas(32) int base[8];
+    alignas(32) int dg[8];
+    alignas(32) int db[8];
+    __m256 t[3];
+};
+
+// What every group needs: the channel masks of _mm_shuffle_epi8 and the table's shape.
+struct LutGroupConsts {
+    __m128i mask[3][3];  // channel, source vector (samples 0..7, 8..15, 16..23)
+    float f;
+    int last, row, plane;
+};
+
+LutGroupConsts groupConsts(int N)
+{
+    LutGroupConsts k;
+    const int e[3][3][8] = {{{0, 3, 6, -1, -1, -1, -1, -1}, {-1, -1, -1, 1, 4, 7, -1, -1}, {-1, -1, -1, -1, -1, -1, 2, 5}},
+                            {{1, 4, 7, -1, -1, -1, -1, -1}, {-1, -1, -1, 2, 5, -1, -1, -1}, {-1, -1, -1, -1, -1, 0, 3, 6}},
+                            {{2, 5, -1, -1, -1, -1, -1, -1}, {-1, -1, 0, 3, 6, -1, -1, -1}, {-1, -1, -1, -1, -1, 1, 4, 7}}};
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 3; ++v)
+            k.mask[c][v] = channelMask(e[c][v]);
+    k.last = N - 1;
+    k.f = static_cast<float>(k.last);
+    k.row = N + 1;
+    k.plane = k.row * N;
+    return k;
+}
+
+// axisOf for eight pixels at once.
+__attribute__((target("avx2"), always_inline)) inline void prepareGroup(const std::uint16_t* px,
+                                                                        const LutGroupConsts& k, LutGroup& g)
+{
+    const __m128i s[3] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(px)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 8)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 16))};
+    const __m256 f8 = _mm256_set1_ps(k.f), scale8 = _mm256_set1_ps(MP_COLOUR_SCALE);
+    const __m256i last8 = _mm256_set1_epi32(k.last), oneI8 = _mm256_set1_epi32(1);
+    const __m256i row8 = _mm256_set1_epi32(k.row), plane8 = _mm256_set1_epi32(k.plane);
+    __m256i i0[3], i1[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m128i v16 = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(s[0], k.mask[c][0]), _mm_shuffle_epi8(s[1], k.mask[c][1])),
+                                         _mm_shuffle_epi8(s[2], k.mask[c][2]));
+        const __m256 v = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v16));
+        const __m256 xv = _mm256_mul_ps(f8, _mm256_mul_ps(v, scale8));
+        i0[c] = _mm256_min_epi32(_mm256_cvttps_epi32(xv), last8);
+        i1[c] = _mm256_min_epi32(_mm256_add_epi32(i0[c], oneI8), last8);
+        g.t[c] = _mm256_sub_ps(xv, _mm256_cvtepi32_ps(i0[c]));
+    }
+    const __m256i at =
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(i0[2], plane8), _mm256_mullo_epi32(i0[1], row8)), i0[0]);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(g.base), _mm256_slli_epi32(at, 2));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(g.dg),
+                       _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[1], i0[1]), row8), 2));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(g.db),
+                       _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[2], i0[2]), plane8), 2));
+}
+
+// Interpolates and stores the eight pixels of a prepared group, two at a time, one in each half
+// of a 256-bit register, with the products and sums of paddedPixel in the same order.
+template <int T>
+__attribute__((target("avx2"), always_inline)) inline void applyGroup(std::uint16_t* px, const float* P,
+                                                                      const LutGroup& g)
+{
+    const __m256 one8 = _mm256_set1_ps(1.0f);
+    for (int k = 0; k < 8; k += 2) {
+        const __m256i sel = _mm256_load_si256(reinterpret_cast<const __m256i*>(kPairLanes[k / 2]));
+        const __m256 tr = _mm256_permutevar8x32_ps(g.t[0], sel), ur = _mm256_sub_ps(one8, tr);
+        const __m256 tg = _mm256_permutevar8x32_ps(g.t[1], sel), ug = _mm256_sub_ps(one8, tg);
+        const __m256 tb = _mm256_permutevar8x32_ps(g.t[2], sel), ub = _mm256_sub_ps(one8, tb);
+        const float* pa = P + g.base[k];
+        const float* pb = P + g.base[k + 1];
+        const int ga = g.dg[k], gb = g.dg[k + 1], ba = g.db[k], bb = g.db[k + 1];
+        // Red neighbours are 4 floats apart (the padded row), green and blue ones ga/gb, ba/bb.
+        const __m256 c00 = lerp8(pairOf(pa, pb), pairOf(pa + 4, pb + 4), tr, ur);
+        const __m256 c10 = lerp8(pairOf(pa + ga, pb + gb), pairOf(pa + ga + 4, pb + gb + 4), tr, ur);
+        const __m256 c01 = lerp8(pairOf(pa + ba, pb + bb), pairOf(pa + ba + 4, pb + bb + 4), tr, ur);
+        const __m256 c11 =
+            lerp8(pairOf(pa + ga + ba, pb + gb + bb), pairOf(pa + ga + ba + 4, pb + gb + bb + 4), tr, ur);
+        const __m256 res = lerp8(lerp8(c00, c10, tg, ug), lerp8(c01, c11, tg, ug), tb, ub);
+        std::uint16_t* o = px + 3 * k;
+        if constexpr (T == 0) {
+            // MP_StoreU16 in the lanes, as storeLanes.
+            const __m256 cl = _mm256_min_ps(_mm256_max_ps(res, _mm256_setzero_ps()), one8);
+            const __m256i q32 = _mm256_cvttps_epi32(_mm256_mul_ps(cl, _mm256_set1_ps(65535.0f)));
+            const __m256i q = _mm256_packus_epi32(q32, _mm256_setzero_si256());
+            const __m128i qa = _mm256_castsi256_si128(q), qb = _mm256_extracti128_si256(q, 1);
+            // Four samples: the fourth is the next pixel's red, written again by it.
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(o), qa);
+            if (k < 6) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 3), qb);
+            } else {
+                const int rg = _mm_cvtsi128_si32(qb);
+                std::memcpy(o + 3, &rg, 4);
+                o[5] = static_cast<std::uint16_t>(_mm_extract_epi16(qb, 2));
+            }
+        } else {
+            alignas(32) float out[8];
+            _mm256_store_ps(out, res);
+            storeResult<T>(o, out[0], out[1], out[2]);
+            storeResult<T>(o + 3, out[4], out[5], out[6]);
+        }
+    }
+}
+
+// Eight pixels at a time; the next group is prepared before the current one is interpolated, so
+// that its offsets are in memory when they are read. Single pixels finish the row.
+template <int T>
+__attribute__((target("avx2"))) void lutRowsAVX2(const LUTJob& j, int y0, int y1)
+{
+    const LutGroupConsts k = groupConsts(j.N);
+    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
+    const float* P = g_paddedLUT.data();
+    const int groups = j.width / 8;
+    LutGroup g[2];
+    for (int y = y0; y < y1; ++y) {
+        std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
+        if (groups > 0)
+            prepareGroup(px, k, g[0]);
+        for (int i = 0; i < groups; ++i) {
+            if (i + 1 < groups)
+                prepareGroup(px + 24 * (i + 1), k, g[(i + 1) & 1]);
+            applyGroup<T>(px + 24 * i, P, g[i & 1]);
+        }
+        px += 24 * static_cast<std::size_t>(groups);
+        for (int x = 8 * groups; x < j.width; ++x, px += 3)
+            paddedPixel<T>(px, P, k.f, k.last, static_cast<std::size_t>(k.row), static_cast<std::size_t>(k.plane));
+    }
+}
+
 void taskLUTToImage(TaskFuncParams tp)
 {
     const LUTJob& j = *static_cast<const LUTJob*>(tp.job);
     const int mode = j.blendMode > 0 ? j.blendMode : 0;
-    MP_DispatchLayerMethod(mode, [&](auto t) { lutRows<decltype(t)::value>(j, tp.y0, tp.y1); });
+    if (j.N <= kPaddedMaxN && MP_CpuUseAVX2())
+        MP_DispatchLayerMethod(mode, [&](auto t) { lutRowsAVX2<decltype(t)::value>(j, tp.y0, tp.y1); });
+    else
+        MP_DispatchLayerMethod(mode, [&](auto t) { lutRows<decltype(t)::value>(j, tp.y0, tp.y1); });
 }
 
 inline void clamp3(float* c)
@@ -293,18 +507,8 @@ void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int blend
     g_lutJob.lut = lut;
     g_lutJob.blendMode = blendMode;
     g_lutJob.image = image;
-    if (N <= kPaddedMaxN) {
-        const std::size_t entries = static_cast<std::size_t>(N) * N * N;
-        // Four floats per entry, 16-byte aligned: vector's allocator gives at least that.
-        g_paddedLUT.resize(4 * entries);
-        float* P = g_paddedLUT.data();
-        for (std::size_t i = 0; i < entries; ++i) {
-            P[4 * i] = lut[3 * i];
-            P[4 * i + 1] = lut[3 * i + 1];
-            P[4 * i + 2] = lut[3 * i + 2];
-            P[4 * i + 3] = 0.0f;
-        }
-    }
+    if (N <= kPaddedMaxN)
+        padTable(N, lut);
     runBands(taskLUTToImage, height);
     if (MP_UI_GetVerbose())
         printf("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetTimeSince(t0));

@@ -28,10 +28,10 @@ std::uint64_t fnv1a(const Image& img)
 }
 
 // A ramp with noise, as photographs are: every channel level is met in many pixels.
-Image picture()
+Image picture(int w = kW, int h = kH)
 {
-    Image img = rampImage(kW, kH);
-    const Image noise = noiseImage(kW, kH, 77);
+    Image img = rampImage(w, h);
+    const Image noise = noiseImage(w, h, 77);
     for (std::size_t i = 0; i < img.size(); ++i) {
         const int v = static_cast<int>(img[i]) + (static_cast<int>(noise[i]) >> 6) - 512;
         img[i] = static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
@@ -128,23 +128,39 @@ std::vector<float> cube(int N)
 
 TEST_F(ColourResultHashTest, LutResultsKeepTheirHashes)
 {
+    // width: rows whose length is no multiple of the vector width end in single pixels;
+    // damaged: a few entries of the table are NaN or infinite, as a broken file gives.
     struct LutCase {
         int N;
         int blendMode;
+        int width;
+        bool damaged;
         std::uint64_t hash;
     };
-    const LutCase cases[] = {{33, 0, 0x0437f0a2e8bcc1beull},
-                              {17, 3, 0x4aba5a5087b53db6ull},
-                              {2, 12, 0x2093debfb5c2dca1ull},
-                              {1, 0, 0x5897133d67da4f83ull}};
+    const LutCase cases[] = {{33, 0, kW, false, 0x0437f0a2e8bcc1beull},
+                              {17, 3, kW, false, 0x4aba5a5087b53db6ull},
+                              {2, 12, kW, false, 0x2093debfb5c2dca1ull},
+                              {1, 0, kW, false, 0x5897133d67da4f83ull},
+                              {64, 0, kW, false, 0x2faf8f0bf8dec5edull},
+                              {129, 0, kW, false, 0x8035779ed39abf7eull},
+                              {130, 0, kW, false, 0xddbd436434aaac7bull},
+                              {33, 0, kW - 3, false, 0x35fdfef03a620e43ull},
+                              {33, 5, kW - 5, false, 0xb05a65ed85425741ull},
+                              {3, 0, kW - 1, false, 0xc7090537345a78a5ull},
+                              {17, 0, kW, true, 0xf043402846cc6c48ull},
+                              {17, 3, kW, true, 0x42020b25eb8bd5ffull}};
     for (int limit : {0, 1})
     for (const LutCase& c : cases) {
         MP_CpuSetVectorLimit(limit);
-        const std::vector<float> lut = cube(c.N == 1 ? 2 : c.N);
-        Image img = picture();
-        MP_calcLUTtoImage(kW, kH, c.N, lut.data(), c.blendMode, img.data());
+        std::vector<float> lut = cube(c.N == 1 ? 2 : c.N);
+        if (c.damaged)
+            for (std::size_t i = 7; i < lut.size(); i += 97)
+                lut[i] = (i / 97) % 3 == 0 ? INFINITY : ((i / 97) % 3 == 1 ? -INFINITY : NAN);
+        Image img = picture(c.width, kH);
+        MP_calcLUTtoImage(c.width, kH, c.N, lut.data(), c.blendMode, img.data());
         const std::uint64_t h = fnv1a(img);
-        EXPECT_EQ(h, c.hash) << "N " << c.N << " mode " << c.blendMode << " vector limit " << limit;
+        EXPECT_EQ(h, c.hash) << "N " << c.N << " mode " << c.blendMode << " width " << c.width << " damaged "
+                             << c.damaged << " vector limit " << limit;
     }
     MP_CpuSetVectorLimit(1);
 }
