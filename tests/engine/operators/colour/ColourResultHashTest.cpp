@@ -149,9 +149,10 @@ TEST_F(ColourResultHashTest, EveryLayerModeKeepsItsHash)
                 p.p[3][8 + i] = cut[i];
             const std::uint64_t hash = fnv1a(run("MP_calcPixelExposureValue", src, p, w, h));
             all = (all ^ hash) * 1099511628211ull;
-            for (const auto& [mode, expected] : pinned)
+            for (const auto& [mode, expected] : pinned) {
                 if (mode == e.id)
                     EXPECT_EQ(hash, expected) << "mode " << mode << " vector limit " << limit;
+            }
         }
         EXPECT_EQ(all, 0x7e242585e4a1793dull) << "vector limit " << limit;
     }
