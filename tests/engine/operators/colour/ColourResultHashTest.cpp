@@ -159,6 +159,39 @@ TEST_F(ColourResultHashTest, EveryLayerModeKeepsItsHash)
     MP_CpuSetVectorLimit(1);
 }
 
+// The balance statistics on a picture whose darkest and brightest parts are large flat areas
+// (a clipped sky over a grey wall): many samples share the limit values, so their sums grow large.
+TEST_F(ColourResultHashTest, BalanceOnLargeFlatAreasKeepsItsHash)
+{
+    Image src = picture();
+    for (std::size_t i = 0; i < src.size() / 2; ++i)
+        src[i] = static_cast<std::uint16_t>(60000 + (i % 3) * 900);
+    for (std::size_t i = src.size() / 2; i < src.size(); ++i)
+        src[i] = static_cast<std::uint16_t>(15000 + (i % 3) * 700 + (src[i] >> 10));
+    struct Case {
+        const char* key;
+        int layerRow;
+        LayerCase layer;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {{"MP_calcPixelBalanceShadowLight", 2, {0.0f, 100.0f, false}, 0x85578c40743743ebull},
+                          {"MP_calcPixelBalanceShadowLight", 2, {3.0f, 80.0f, true}, 0xb87762bd2cdd13deull},
+                          {"MP_calcPixelBalanceRGBShadowLight", 6, {0.0f, 100.0f, false}, 0x786cbac0cf7fef48ull}};
+    for (int limit : {0, 1})
+        for (const Case& c : cases) {
+            MP_CpuSetVectorLimit(limit);
+            MP_Params p = record();
+            p.width = kW;
+            p.height = kH;
+            for (int row = 0; row < c.layerRow; ++row)
+                p.p[row][0] = 0.3f + 0.1f * static_cast<float>(row % 3);
+            setLayer(p, c.layerRow, c.layerRow + 1, c.layer);
+            const Image out = run(c.key, src, p, kW, kH);
+            EXPECT_EQ(fnv1a(out), c.hash) << c.key << " vector limit " << limit;
+        }
+    MP_CpuSetVectorLimit(1);
+}
+
 // A cube far from the identity, with values beyond 0..1 that the store clamps.
 std::vector<float> cube(int N)
 {
