@@ -217,20 +217,144 @@ std::int64_t truncCount(float v)
     return static_cast<std::int64_t>(v);
 }
 
+// The sample grid of the balance statistics, cut into row bands on the pool. Each band counts
+// its own histogram and sums its own samples; the bands are merged in a fixed order.
+struct BalanceGrid {
+    int width;
+    int height;
+    int f;
+    const std::uint16_t* src;
+    float SL;
+    float HL;
+};
+BalanceGrid g_grid;
+constexpr int kMaxGridBands = 16;
+std::vector<std::uint32_t> g_bandHistograms;
+
+// Channel values as exact integers in units of 2^-39: every sample value r = v x 1.5259022e-05
+// is 0 or at least 2^-16, so a multiple of 2^-39 not above 1.
+constexpr double kUnits = 549755813888.0;  // 2^39
+
+struct BandSums {
+    std::uint64_t shadow[3];
+    std::uint64_t light[3];
+    std::int64_t shadowCount;
+    std::int64_t lightCount;
+};
+BandSums g_bandSums[kMaxGridBands];
+
+inline const std::uint16_t* gridPixel(const BalanceGrid& g, int y, int x)
+{
+    return g.src + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + x);
+}
+
+inline int gridBin(const std::uint16_t* px)
+{
+    const float a = MP_fmin(65535.0f, static_cast<float>(px[0] + px[1] + px[2]) * 0.33333f);
+    return static_cast<int>(a);
+}
+
+// tp.y0 .. tp.y1: grid rows (image row y x f).
+void taskGridHistogram(TaskFuncParams tp)
+{
+    const BalanceGrid& g = g_grid;
+    std::uint32_t* hist = g_bandHistograms.data() + static_cast<std::size_t>(tp.band) * 65536;
+    std::memset(hist, 0, 65536 * sizeof(std::uint32_t));
+    for (int gy = tp.y0; gy < tp.y1; ++gy)
+        for (int x = 0; x < g.width; x += g.f)
+            ++hist[gridBin(gridPixel(g, gy * g.f, x))];
+}
+
+void taskGridSums(TaskFuncParams tp)
+{
+    const BalanceGrid& g = g_grid;
+    BandSums b{};
+    for (int gy = tp.y0; gy < tp.y1; ++gy)
+        for (int x = 0; x < g.width; x += g.f) {
+            const std::uint16_t* px = gridPixel(g, gy * g.f, x);
+            const float r = static_cast<float>(px[0]) * MP_COLOUR_SCALE;
+            const float gr = static_cast<float>(px[1]) * MP_COLOUR_SCALE;
+            const float bl = static_cast<float>(px[2]) * MP_COLOUR_SCALE;
+            const float a = (r + gr + bl) * 0.33333f;
+            const std::uint64_t u[3] = {static_cast<std::uint64_t>(static_cast<double>(r) * kUnits),
+                                        static_cast<std::uint64_t>(static_cast<double>(gr) * kUnits),
+                                        static_cast<std::uint64_t>(static_cast<double>(bl) * kUnits)};
+            if (a <= g.SL) {
+                for (int c = 0; c < 3; ++c)
+                    b.shadow[c] += u[c];
+                ++b.shadowCount;
+            }
+            if (a >= g.HL) {
+                for (int c = 0; c < 3; ++c)
+                    b.light[c] += u[c];
+                ++b.lightCount;
+            }
+        }
+    g_bandSums[tp.band] = b;
+}
+
+int runGridBands(MP_TaskFunc fn, int gridRows)
+{
+    int bands = MP_UI_GetThreadCount();
+    bands = bands < 1 ? 1 : (bands > kMaxGridBands ? kMaxGridBands : bands);
+    TaskFuncParams tp{};
+    tp.bands = bands;
+    int first = 0;
+    for (int k = 1; k <= bands; ++k) {
+        const int end = MP_SinglePassBandEnd(gridRows, bands, k);
+        tp.y0 = first;
+        tp.y1 = end > first ? end : first;
+        tp.band = k - 1;
+        MP_MT_StartTask(fn, &tp);
+        first = tp.y1;
+    }
+    MP_MT_WaitForTasks();
+    return bands;
+}
+
+// The sums of the samples at or beyond the limits, in scan order in double, as the statistics
+// define them.
+void sequentialSums(const BalanceGrid& g, double* sSum, double* hSum, std::int64_t& sCount, std::int64_t& hCount)
+{
+    for (int y = 0; y < g.height; y += g.f)
+        for (int x = 0; x < g.width; x += g.f) {
+            const std::uint16_t* px = gridPixel(g, y, x);
+            const float r = static_cast<float>(px[0]) * MP_COLOUR_SCALE;
+            const float gr = static_cast<float>(px[1]) * MP_COLOUR_SCALE;
+            const float b = static_cast<float>(px[2]) * MP_COLOUR_SCALE;
+            const float a = (r + gr + b) * 0.33333f;
+            if (a <= g.SL) {
+                sSum[0] += r;
+                sSum[1] += gr;
+                sSum[2] += b;
+                ++sCount;
+            }
+            if (a >= g.HL) {
+                hSum[0] += r;
+                hSum[1] += gr;
+                hSum[2] += b;
+                ++hCount;
+            }
+        }
+}
+
 // Sample grid, histogram, limits and the mean colours of the samples at or beyond them.
 BalanceStats measure(int width, int height, const std::uint16_t* src, float shadowStrength, float lightStrength)
 {
     const int side = width < height ? width : height;
     const int f = side <= 500 ? 1 : side <= 1000 ? 2 : side <= 1500 ? 3 : 4;
-    std::memset(g_balanceHistogram, 0, sizeof g_balanceHistogram);
-    std::int64_t n = 0;
-    for (int y = 0; y < height; y += f)
-        for (int x = 0; x < width; x += f) {
-            const std::uint16_t* px = src + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
-            const float a = MP_fmin(65535.0f, static_cast<float>(px[0] + px[1] + px[2]) * 0.33333f);
-            ++g_balanceHistogram[static_cast<int>(a)];
-            ++n;
-        }
+    g_grid = BalanceGrid{width, height, f, src, 0.0f, 0.0f};
+    const int gridRows = (height + f - 1) / f;
+    const std::int64_t n = static_cast<std::int64_t>(gridRows) * ((width + f - 1) / f);
+
+    g_bandHistograms.resize(static_cast<std::size_t>(kMaxGridBands) * 65536);
+    const int bands = runGridBands(taskGridHistogram, gridRows);
+    std::memcpy(g_balanceHistogram, g_bandHistograms.data(), sizeof g_balanceHistogram);
+    for (int b = 1; b < bands; ++b) {
+        const std::uint32_t* h = g_bandHistograms.data() + static_cast<std::size_t>(b) * 65536;
+        for (int i = 0; i < 65536; ++i)
+            g_balanceHistogram[i] += h[i];
+    }
     const float nf = static_cast<float>(n);
     const std::int64_t v = truncCount(shadowStrength * 0.0025f * nf);
     const std::int64_t w = truncCount((1.0f - lightStrength * 0.0025f) * nf);
@@ -248,31 +372,40 @@ BalanceStats measure(int width, int height, const std::uint16_t* src, float shad
         --lightBin;
         below -= g_balanceHistogram[lightBin];
     }
-    const float SL = static_cast<float>(shadowBin) / 65535.0f;
-    const float HL = static_cast<float>(lightBin) / 65535.0f;
+    g_grid.SL = static_cast<float>(shadowBin) / 65535.0f;
+    g_grid.HL = static_cast<float>(lightBin) / 65535.0f;
 
     double sSum[3] = {0, 0, 0}, hSum[3] = {0, 0, 0};
     std::int64_t sCount = 0, hCount = 0;
-    for (int y = 0; y < height; y += f)
-        for (int x = 0; x < width; x += f) {
-            const std::uint16_t* px = src + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
-            const float r = static_cast<float>(px[0]) * MP_COLOUR_SCALE;
-            const float g = static_cast<float>(px[1]) * MP_COLOUR_SCALE;
-            const float b = static_cast<float>(px[2]) * MP_COLOUR_SCALE;
-            const float a = (r + g + b) * 0.33333f;
-            if (a <= SL) {
-                sSum[0] += r;
-                sSum[1] += g;
-                sSum[2] += b;
-                ++sCount;
+    // While every partial sum stays below 2^14 it is a multiple of 2^-39 that a double holds
+    // exactly, so the scan-order sum equals the exact one, which the bands give in any order.
+    // Larger sums may round: they take the scan in order.
+    constexpr std::uint64_t exactBelow = std::uint64_t(1) << 53;
+    bool exact = n < (std::int64_t(1) << 24);
+    if (exact) {
+        const int sumBands = runGridBands(taskGridSums, gridRows);
+        std::uint64_t s[3] = {0, 0, 0}, h[3] = {0, 0, 0};
+        for (int b = 0; b < sumBands; ++b) {
+            const BandSums& bs = g_bandSums[b];
+            for (int c = 0; c < 3; ++c) {
+                s[c] += bs.shadow[c];
+                h[c] += bs.light[c];
             }
-            if (a >= HL) {
-                hSum[0] += r;
-                hSum[1] += g;
-                hSum[2] += b;
-                ++hCount;
-            }
+            sCount += bs.shadowCount;
+            hCount += bs.lightCount;
         }
+        for (int c = 0; c < 3; ++c) {
+            exact = exact && s[c] < exactBelow && h[c] < exactBelow;
+            sSum[c] = static_cast<double>(s[c]) / kUnits;
+            hSum[c] = static_cast<double>(h[c]) / kUnits;
+        }
+    }
+    if (!exact) {
+        for (int c = 0; c < 3; ++c)
+            sSum[c] = hSum[c] = 0.0;
+        sCount = hCount = 0;
+        sequentialSums(g_grid, sSum, hSum, sCount, hCount);
+    }
     BalanceStats st;
     for (int c = 0; c < 3; ++c) {
         st.shadow[c] = sCount ? static_cast<float>(sSum[c] / static_cast<double>(sCount)) : 0.0f;
