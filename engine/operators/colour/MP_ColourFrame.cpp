@@ -368,6 +368,65 @@ void MP_ColourEpilogueSpan(const std::uint16_t* src, const float* res, std::uint
 
 namespace {
 
+// Eight 16-bit entries fetched by 32-bit gathers at their byte offsets (scale 2), the upper
+// halves dropped: the entry after each read one must exist.
+MP_AVX2 inline __m256i gatherU16(const std::uint16_t* tables, __m256i index)
+{
+    const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(tables), index, 2);
+    return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF));
+}
+
+MP_AVX2 void lookupSamplesAVX2(const std::uint16_t* tables, int stride, const std::uint16_t* src, std::uint16_t* dst,
+                               std::size_t count)
+{
+    // Channel of sample 8k + j is (8k + j) mod 3: three offset patterns repeat every 24 samples.
+    const int a = 0, b = stride, c = 2 * stride;
+    const __m256i off0 = _mm256_setr_epi32(a, b, c, a, b, c, a, b);
+    const __m256i off1 = _mm256_setr_epi32(c, a, b, c, a, b, c, a);
+    const __m256i off2 = _mm256_setr_epi32(b, c, a, b, c, a, b, c);
+    std::size_t i = 0;
+    for (; i + 24 <= count; i += 24) {
+        const __m256i s0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+        const __m256i s1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8)));
+        const __m256i s2 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16)));
+        const __m256i v0 = gatherU16(tables, _mm256_add_epi32(s0, off0));
+        const __m256i v1 = gatherU16(tables, _mm256_add_epi32(s1, off1));
+        const __m256i v2 = gatherU16(tables, _mm256_add_epi32(s2, off2));
+        const __m256i v01 = _mm256_permute4x64_epi64(_mm256_packus_epi32(v0, v1), 0xD8);
+        const __m128i v22 = _mm_packus_epi32(_mm256_castsi256_si128(v2), _mm256_extracti128_si256(v2, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), v01);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), v22);
+    }
+    for (; i < count; ++i)
+        dst[i] = tables[static_cast<std::size_t>(i % 3) * static_cast<std::size_t>(stride) + src[i]];
+}
+
+} // namespace
+
+void MP_ColourLookupSamples(const std::uint16_t* tables, int stride, const std::uint16_t* src, std::uint16_t* dst,
+                            std::size_t count)
+{
+    if (MP_CpuUseAVX2()) {
+        lookupSamplesAVX2(tables, stride, src, dst, count);
+        return;
+    }
+    const std::size_t st = static_cast<std::size_t>(stride);
+    const std::uint16_t* t0 = tables;
+    const std::uint16_t* t1 = tables + st;
+    const std::uint16_t* t2 = tables + 2 * st;
+    std::size_t i = 0;
+    for (; i + 3 <= count; i += 3) {
+        const std::uint16_t r = src[i], g = src[i + 1], b = src[i + 2];
+        dst[i] = t0[r];
+        dst[i + 1] = t1[g];
+        dst[i + 2] = t2[b];
+    }
+    for (; i < count; ++i)
+        dst[i] = tables[static_cast<std::size_t>(i % 3) * st + src[i]];
+}
+
+namespace {
+
 void finalBlendRows(const TaskFuncParams& tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);

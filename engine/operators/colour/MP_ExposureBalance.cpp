@@ -3,6 +3,7 @@
 // fraction of the picture.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -92,7 +95,7 @@ inline float restretch(const float* k, float F)
 
 // The whole operator as a function of the source value: the stored sample for the fast path
 // and the 0..1 result for the epilogue.
-std::uint16_t g_exposureStore[65536];
+std::uint16_t g_exposureStore[MP_COLOUR_LOOKUP_STRIDE];
 float g_exposureResult[65536];
 
 void taskExposureResultTables(TaskFuncParams tp)
@@ -108,26 +111,42 @@ void taskExposureResultTables(TaskFuncParams tp)
 void taskExposureFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::uint16_t* __restrict T = g_exposureStore;
-    const std::uint16_t* __restrict s = j.src;
-    std::uint16_t* __restrict d = j.dst;
-    const std::size_t end = rowStart(j, tp.y1);
-    for (std::size_t i = rowStart(j, tp.y0); i < end; ++i)
-        d[i] = T[s[i]];
+    const std::size_t begin = rowStart(j, tp.y0);
+    MP_ColourLookupSamples(g_exposureStore, 0, j.src + begin, j.dst + begin, rowStart(j, tp.y1) - begin);
+}
+
+void exposureResults(const std::uint16_t* __restrict s, float* __restrict res, int count)
+{
+    const float* __restrict T = g_exposureResult;
+    for (int i = 0; i < count; ++i)
+        res[i] = T[s[i]];
+}
+
+__attribute__((target("avx2"))) void exposureResultsAVX2(const std::uint16_t* __restrict s, float* __restrict res,
+                                                         int count)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i index = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        _mm256_storeu_ps(res + i, _mm256_i32gather_ps(g_exposureResult, index, 4));
+    }
+    for (; i < count; ++i)
+        res[i] = g_exposureResult[s[i]];
 }
 
 void taskExposureFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const float* __restrict T = g_exposureResult;
+    const bool wide = MP_CpuUseAVX2();
     float res[3 * MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
             const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
             const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            const std::uint16_t* __restrict s = j.src + at;
-            for (int i = 0; i < 3 * n; ++i)
-                res[i] = T[s[i]];
+            if (wide)
+                exposureResultsAVX2(j.src + at, res, 3 * n);
+            else
+                exposureResults(j.src + at, res, 3 * n);
             MP_ColourEpilogueSpan(j.src + at, res, j.dst + at, x0, n, y, j);
         }
 }
@@ -414,6 +433,9 @@ BalanceStats measure(int width, int height, const std::uint16_t* src, float shad
     return st;
 }
 
+// The three channel tables as stored samples, for the fast path.
+std::uint16_t g_balanceStore[3 * MP_COLOUR_LOOKUP_STRIDE];
+
 // k[0..2]: black per channel, k[3..5]: white per channel.
 void taskBalanceTables(TaskFuncParams tp)
 {
@@ -422,20 +444,20 @@ void taskBalanceTables(TaskFuncParams tp)
         const float black = j.k[c];
         const float span = j.k[3 + c] - black;
         std::int32_t* t = MP_SharedChannelTables[c];
-        for (int i = tp.y0; i < tp.y1; ++i)
+        std::uint16_t* store = g_balanceStore + static_cast<std::size_t>(c) * MP_COLOUR_LOOKUP_STRIDE;
+        for (int i = tp.y0; i < tp.y1; ++i) {
             t[i] = MP_StoreU16(MP_clamp((static_cast<float>(i) * MP_COLOUR_SCALE - black) / span, 0.0f, 1.0f));
+            store[i] = static_cast<std::uint16_t>(t[i]);
+        }
     }
 }
 
 void taskBalanceFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::size_t end = rowStart(j, tp.y1);
-    for (std::size_t i = rowStart(j, tp.y0); i < end; i += 3) {
-        j.dst[i] = static_cast<std::uint16_t>(MP_SharedChannelTables[0][j.src[i]]);
-        j.dst[i + 1] = static_cast<std::uint16_t>(MP_SharedChannelTables[1][j.src[i + 1]]);
-        j.dst[i + 2] = static_cast<std::uint16_t>(MP_SharedChannelTables[2][j.src[i + 2]]);
-    }
+    const std::size_t begin = rowStart(j, tp.y0);
+    MP_ColourLookupSamples(g_balanceStore, MP_COLOUR_LOOKUP_STRIDE, j.src + begin, j.dst + begin,
+                           rowStart(j, tp.y1) - begin);
 }
 
 void taskBalanceFull(TaskFuncParams tp)
