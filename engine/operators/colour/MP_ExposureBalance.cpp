@@ -69,6 +69,44 @@ struct SumRange {
 };
 std::vector<SumRange> g_sumRanges;
 
+// Eight pixels' sums at a time: the 24 table values gathered in sample order, the three channels
+// taken apart by blends and one permutation each, then (r + g) + b as per pixel. The lanes keep
+// min and max over sums that are no NaN; the table holds no negative zero, so the lane order of
+// the final min and max cannot matter.
+__attribute__((target("avx2"))) std::size_t exposureRangeAVX2(const float* T, const std::uint16_t* s,
+                                                              std::size_t begin, std::size_t end, float& smallest,
+                                                              float& largest)
+{
+    const __m256i pr = _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5);
+    const __m256i pg = _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6);
+    const __m256i pb = _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7);
+    __m256 lo = _mm256_set1_ps(smallest);
+    __m256 hi = _mm256_set1_ps(largest);
+    std::size_t i = begin;
+    for (; i + 24 <= end; i += 24) {
+        const __m256 v0 = _mm256_i32gather_ps(
+            T, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))), 4);
+        const __m256 v1 = _mm256_i32gather_ps(
+            T, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8))), 4);
+        const __m256 v2 = _mm256_i32gather_ps(
+            T, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16))), 4);
+        const __m256 r = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x92), v2, 0x24), pr);
+        const __m256 g = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x24), v2, 0x49), pg);
+        const __m256 b = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x49), v2, 0x92), pb);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(r, g), b);
+        lo = _mm256_min_ps(sum, lo);  // sum < lo ? sum : lo
+        hi = _mm256_max_ps(sum, hi);  // sum > hi ? sum : hi
+    }
+    float l[8], h[8];
+    _mm256_storeu_ps(l, lo);
+    _mm256_storeu_ps(h, hi);
+    for (int k = 0; k < 8; ++k) {
+        smallest = l[k] < smallest ? l[k] : smallest;
+        largest = h[k] > largest ? h[k] : largest;
+    }
+    return i;
+}
+
 void taskExposureRange(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
@@ -79,7 +117,10 @@ void taskExposureRange(TaskFuncParams tp)
     SumRange r{0.0f, INFINITY, -INFINITY, begin < end};
     if (r.any)
         r.first = T[s[begin]] + T[s[begin + 1]] + T[s[begin + 2]];
-    for (std::size_t i = begin; i < end; i += 3) {
+    std::size_t i = begin;
+    if (MP_CpuUseAVX2())
+        i = exposureRangeAVX2(T, s, begin, end, r.smallest, r.largest);
+    for (; i < end; i += 3) {
         const float sum = T[s[i]] + T[s[i + 1]] + T[s[i + 2]];
         r.smallest = sum < r.smallest ? sum : r.smallest;
         r.largest = sum > r.largest ? sum : r.largest;
