@@ -343,13 +343,66 @@ MP_AVX2 void epilogueSpanAVX2(const std::uint16_t* src, const float* res, std::u
 
 } // namespace
 
-void MP_ColourEpilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int x0, int n, int y,
-                           const MP_ColourJob& job)
+namespace {
+
+// The source stored again: what the epilogue writes where the area weight is 0.
+void sourceSpan(const std::uint16_t* src, std::uint16_t* dst, int count)
 {
-    const bool geometry = job.params && job.params->geometry_needed != 0;
-    float area[MP_COLOUR_SPAN];
-    if (geometry)
-        MP_calcGeometryRowOpacity(y, x0, x0 + n, job.params, area);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m128 lo, hi;
+        sourceX8(src + i, lo, hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), storeU16x8(lo, hi));
+    }
+    for (; i < count; ++i)
+        dst[i] = MP_StoreU16(static_cast<float>(src[i]) * MP_COLOUR_SCALE);
+}
+
+MP_AVX2 void sourceSpanAVX2(const std::uint16_t* src, std::uint16_t* dst, int count)
+{
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i bias = _mm256_set1_epi32(32768);
+        const __m256i a = _mm256_sub_epi32(storeAVX(sourceAVX(src + i)), bias);
+        const __m256i b = _mm256_sub_epi32(storeAVX(sourceAVX(src + i + 8)), bias);
+        const __m256i ab = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                            _mm256_xor_si256(ab, _mm256_set1_epi16(static_cast<short>(0x8000))));
+    }
+    for (; i < count; ++i)
+        dst[i] = MP_StoreU16(static_cast<float>(src[i]) * MP_COLOUR_SCALE);
+}
+
+bool anyInside(const float* area, int n)
+{
+    bool inside = false;
+    for (int i = 0; i < n; ++i)
+        inside |= area[i] > 0.0f;  // NaN is outside, as in the epilogue
+    return inside;
+}
+
+} // namespace
+
+bool MP_ColourSpanArea(int x0, int n, int y, const MP_ColourJob& job, float* area)
+{
+    if (!(job.params && job.params->geometry_needed != 0))
+        return true;
+    MP_calcGeometryRowOpacity(y, x0, x0 + n, job.params, area);
+    return anyInside(area, n);
+}
+
+void MP_ColourSourceSpan(const std::uint16_t* src, std::uint16_t* dst, int n)
+{
+    if (MP_CpuUseAVX2())
+        sourceSpanAVX2(src, dst, 3 * n);
+    else
+        sourceSpan(src, dst, 3 * n);
+}
+
+void MP_ColourEpilogueSpanArea(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n,
+                               const float* area, const MP_ColourJob& job)
+{
+    const bool geometry = area != nullptr;
     const bool wide = MP_CpuUseAVX2();
     MP_DispatchLayerMethod(job.blendMode, [&](auto t) {
         constexpr int T = decltype(t)::value;
@@ -364,6 +417,18 @@ void MP_ColourEpilogueSpan(const std::uint16_t* src, const float* res, std::uint
             epilogueSpan<T, false>(src, res, dst, n, job.opacity, nullptr);
         }
     });
+}
+
+void MP_ColourEpilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int x0, int n, int y,
+                           const MP_ColourJob& job)
+{
+    const bool geometry = job.params && job.params->geometry_needed != 0;
+    float area[MP_COLOUR_SPAN];
+    if (!MP_ColourSpanArea(x0, n, y, job, area)) {
+        MP_ColourSourceSpan(src, dst, n);
+        return;
+    }
+    MP_ColourEpilogueSpanArea(src, res, dst, n, geometry ? area : nullptr, job);
 }
 
 namespace {

@@ -70,6 +70,16 @@ constexpr int MP_COLOUR_SPAN = 512;
 void MP_ColourEpilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int x0, int n, int y,
                            const MP_ColourJob& job);
 
+// The epilogue in two steps, for drivers that can skip their own work where the area leaves the
+// source as it is. MP_ColourSpanArea fills area (n weights) when the record has an area and
+// returns false when no pixel of the span lies in it; MP_ColourEpilogueSpanArea is then
+// MP_ColourEpilogueSpan with that area (nullptr without an area), and MP_ColourSourceSpan writes
+// what the epilogue writes for a span outside the area: the source, each sample stored again.
+bool MP_ColourSpanArea(int x0, int n, int y, const MP_ColourJob& job, float* area);
+void MP_ColourEpilogueSpanArea(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n,
+                               const float* area, const MP_ColourJob& job);
+void MP_ColourSourceSpan(const std::uint16_t* src, std::uint16_t* dst, int n);
+
 // Table lookup of `count` samples starting at a pixel: dst[i] = tables[(i mod 3) x stride + src[i]]
 // (stride 0: one table for every channel). Each table is readable one entry beyond index 65535;
 // tables sized MP_COLOUR_LOOKUP_STRIDE per channel have room for that. dst may be src.
