@@ -139,13 +139,17 @@ inline float restretch(const float* k, float F)
 std::uint16_t g_exposureStore[MP_COLOUR_LOOKUP_STRIDE];
 float g_exposureResult[65536];
 
+// ik[0]: 1 for the full path (only the result table), 0 for the fast path (only the stored one):
+// a fresh process pays for every page of a table on its first touch.
 void taskExposureResultTables(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    for (int i = tp.y0; i < tp.y1; ++i) {
-        const float v = restretch(j.k, MP_SharedFloatTable[i]);
-        g_exposureResult[i] = v;
-        g_exposureStore[i] = MP_StoreU16(v);
+    if (j.ik[0]) {
+        for (int i = tp.y0; i < tp.y1; ++i)
+            g_exposureResult[i] = restretch(j.k, MP_SharedFloatTable[i]);
+    } else {
+        for (int i = tp.y0; i < tp.y1; ++i)
+            g_exposureStore[i] = MP_StoreU16(restretch(j.k, MP_SharedFloatTable[i]));
     }
 }
 
@@ -258,6 +262,7 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* src, unsign
     j.k[2] = lo;
     j.k[3] = hi;
     j.k[4] = s;
+    j.ik[0] = full ? 1 : 0;
     MP_ColourRunTableStage(taskExposureResultTables, MP_UI_GetThreadCount());
     MP_ColourRunPasses(full ? taskExposureFull : taskExposureFast, 0);
     return MP_SUCCESS;
