@@ -34,6 +34,9 @@ struct GeometryStore {
     // Per set: element 2x the column term of column x, element 2y + 1 the row term of row y.
     std::int32_t* terms[kSets] = {};
     std::size_t termPairs[kSets] = {};
+    // Per set: the columns first .. end - 1 hold every column term inside the shape.
+    int columnFirst[kSets] = {};
+    int columnEnd[kSets] = {};
     // Per row: up to 32 set indices of each kind and their counts.
     std::uint8_t* addLists = nullptr;
     std::uint8_t* subLists = nullptr;
@@ -121,6 +124,18 @@ void runPass(MP_TaskFunc fn, int n)
     MP_MT_WaitForTasks();
 }
 
+// Narrows begin .. end (pixels x0 + begin .. x0 + end - 1) to the columns where set s may cover
+// a pixel; outside them no pixel is inside, whatever the row.
+inline void columnsInside(int s, int x0, int& begin, int& end)
+{
+    if (g_store.columnFirst[s] - x0 > begin)
+        begin = g_store.columnFirst[s] - x0;
+    if (g_store.columnEnd[s] - x0 < end)
+        end = g_store.columnEnd[s] - x0;
+    if (end < begin)
+        end = begin;
+}
+
 // Strongest shape of the listed sets over the pixels x0..x0+n-1 of row y, -1 where none covers.
 void strongestOverRow(const std::uint8_t* list, int count, int y, int x0, int n, float* best)
 {
@@ -132,7 +147,9 @@ void strongestOverRow(const std::uint8_t* list, int count, int y, int x0, int n,
         const float* table = g_tables[s];
         const std::int32_t rowTerm = t[2 * static_cast<std::size_t>(y) + 1];
         const std::int32_t* col = t + 2 * static_cast<std::size_t>(x0);
-        for (int i = 0; i < n; ++i) {
+        int begin = 0, end = n;
+        columnsInside(s, x0, begin, end);
+        for (int i = begin; i < end; ++i) {
             // Both terms are 0..2^29, so the sum cannot overflow, and a column term outside the
             // shape makes the sum outside too: one test covers both, and an inside sum is a
             // table index of 0..16383.
@@ -173,8 +190,9 @@ MP_AVX2 void strongestOverRowAVX2(const std::uint8_t* list, int count, int y, in
         const std::int32_t rowTerm = t[2 * static_cast<std::size_t>(y) + 1];
         const std::int32_t* col = t + 2 * static_cast<std::size_t>(x0);
         const __m256i rt = _mm256_set1_epi32(rowTerm);
-        int i = 0;
-        for (; i + 8 <= n; i += 8) {
+        int i = 0, n1 = n;
+        columnsInside(s, x0, i, n1);
+        for (; i + 8 <= n1; i += 8) {
             const __m256 c0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + 2 * i)));
             const __m256 c1 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + 2 * i + 8)));
             const __m256i cols =
@@ -187,7 +205,7 @@ MP_AVX2 void strongestOverRowAVX2(const std::uint8_t* list, int count, int y, in
             const __m256 take = _mm256_and_ps(inside, _mm256_cmp_ps(v, b, _CMP_GT_OQ));
             _mm256_storeu_ps(best + i, _mm256_blendv_ps(b, v, take));
         }
-        for (; i < n; ++i) {
+        for (; i < n1; ++i) {
             const std::int32_t u = col[2 * i] + rowTerm;
             if (u <= kInsideMax) {
                 const float v = table[u >> 14];
@@ -408,6 +426,14 @@ int MP_MT_PrepareGeometrySets(int width, int height, int g, MP_Params* params)
         }
         runPass(MP_TaskGeometryColumnTerms, width);
         runPass(MP_TaskGeometryRowTerms, height);
+        const std::int32_t* t = g_store.terms[s];
+        int first = 0, end = width;
+        while (first < end && t[2 * static_cast<std::size_t>(first)] > kInsideMax)
+            ++first;
+        while (end > first && t[2 * static_cast<std::size_t>(end - 1)] > kInsideMax)
+            --end;
+        g_store.columnFirst[s] = first;
+        g_store.columnEnd[s] = end;
     }
     params->geometry_needed = active;
 
