@@ -1,12 +1,15 @@
 #include "engine/core/MP_GeometrySets.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -31,6 +34,9 @@ struct GeometryStore {
     // Per set: element 2x the column term of column x, element 2y + 1 the row term of row y.
     std::int32_t* terms[kSets] = {};
     std::size_t termPairs[kSets] = {};
+    // Per set: the columns first .. end - 1 hold every column term inside the shape.
+    int columnFirst[kSets] = {};
+    int columnEnd[kSets] = {};
     // Per row: up to 32 set indices of each kind and their counts.
     std::uint8_t* addLists = nullptr;
     std::uint8_t* subLists = nullptr;
@@ -118,6 +124,18 @@ void runPass(MP_TaskFunc fn, int n)
     MP_MT_WaitForTasks();
 }
 
+// Narrows begin .. end (pixels x0 + begin .. x0 + end - 1) to the columns where set s may cover
+// a pixel; outside them no pixel is inside, whatever the row.
+inline void columnsInside(int s, int x0, int& begin, int& end)
+{
+    if (g_store.columnFirst[s] - x0 > begin)
+        begin = g_store.columnFirst[s] - x0;
+    if (g_store.columnEnd[s] - x0 < end)
+        end = g_store.columnEnd[s] - x0;
+    if (end < begin)
+        end = begin;
+}
+
 // Strongest shape of the listed sets over the pixels x0..x0+n-1 of row y, -1 where none covers.
 void strongestOverRow(const std::uint8_t* list, int count, int y, int x0, int n, float* best)
 {
@@ -129,7 +147,9 @@ void strongestOverRow(const std::uint8_t* list, int count, int y, int x0, int n,
         const float* table = g_tables[s];
         const std::int32_t rowTerm = t[2 * static_cast<std::size_t>(y) + 1];
         const std::int32_t* col = t + 2 * static_cast<std::size_t>(x0);
-        for (int i = 0; i < n; ++i) {
+        int begin = 0, end = n;
+        columnsInside(s, x0, begin, end);
+        for (int i = begin; i < end; ++i) {
             // Both terms are 0..2^29, so the sum cannot overflow, and a column term outside the
             // shape makes the sum outside too: one test covers both, and an inside sum is a
             // table index of 0..16383.
@@ -152,6 +172,68 @@ inline float finishOpacity(float A, float S, int addam)
     if (A < MP_GEOMETRY_LOW_CLIPPING)
         return 0.0f;
     return A > 1.0f ? 1.0f : A;
+}
+
+#define MP_AVX2 __attribute__((target("avx2")))
+
+// strongestOverRow eight pixels at a time: the column terms of eight pixels taken from their
+// interleaved pairs, the inside test on the integer sum, the table read as a masked gather.
+MP_AVX2 void strongestOverRowAVX2(const std::uint8_t* list, int count, int y, int x0, int n, float* best)
+{
+    for (int i = 0; i < n; ++i)
+        best[i] = -1.0f;
+    const __m256i limit = _mm256_set1_epi32(kInsideMax + 1);
+    for (int k = 0; k < count; ++k) {
+        const int s = list[k];
+        const std::int32_t* t = g_store.terms[s];
+        const float* table = g_tables[s];
+        const std::int32_t rowTerm = t[2 * static_cast<std::size_t>(y) + 1];
+        const std::int32_t* col = t + 2 * static_cast<std::size_t>(x0);
+        const __m256i rt = _mm256_set1_epi32(rowTerm);
+        int i = 0, n1 = n;
+        columnsInside(s, x0, i, n1);
+        for (; i + 8 <= n1; i += 8) {
+            const __m256 c0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + 2 * i)));
+            const __m256 c1 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(col + 2 * i + 8)));
+            const __m256i cols =
+                _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(c0, c1, _MM_SHUFFLE(2, 0, 2, 0))), 0xD8);
+            const __m256i u = _mm256_add_epi32(cols, rt);
+            const __m256 inside = _mm256_castsi256_ps(_mm256_cmpgt_epi32(limit, u));
+            const __m256 v =
+                _mm256_mask_i32gather_ps(_mm256_setzero_ps(), table, _mm256_srli_epi32(u, 14), inside, 4);
+            const __m256 b = _mm256_loadu_ps(best + i);
+            const __m256 take = _mm256_and_ps(inside, _mm256_cmp_ps(v, b, _CMP_GT_OQ));
+            _mm256_storeu_ps(best + i, _mm256_blendv_ps(b, v, take));
+        }
+        for (; i < n1; ++i) {
+            const std::int32_t u = col[2 * i] + rowTerm;
+            if (u <= kInsideMax) {
+                const float v = table[u >> 14];
+                if (v > best[i])
+                    best[i] = v;
+            }
+        }
+    }
+}
+
+MP_AVX2 void finishOpacityAVX2(float* A, const float* S, int n, int addam)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 fill = _mm256_set1_ps(addam <= 0 ? 1.0f : 0.0f);
+    const __m256 low = _mm256_set1_ps(MP_GEOMETRY_LOW_CLIPPING);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256 a = _mm256_loadu_ps(A + i);
+        const __m256 s = _mm256_loadu_ps(S + i);
+        a = _mm256_blendv_ps(a, fill, _mm256_cmp_ps(a, zero, _CMP_LT_OQ));
+        a = _mm256_blendv_ps(a, _mm256_sub_ps(a, s), _mm256_cmp_ps(s, zero, _CMP_GE_OQ));
+        a = _mm256_andnot_ps(_mm256_cmp_ps(a, low, _CMP_LT_OQ), a);
+        a = _mm256_blendv_ps(a, one, _mm256_cmp_ps(a, one, _CMP_GT_OQ));
+        _mm256_storeu_ps(A + i, a);
+    }
+    for (; i < n; ++i)
+        A[i] = finishOpacity(A[i], S[i], addam);
 }
 
 } // namespace
@@ -344,6 +426,14 @@ int MP_MT_PrepareGeometrySets(int width, int height, int g, MP_Params* params)
         }
         runPass(MP_TaskGeometryColumnTerms, width);
         runPass(MP_TaskGeometryRowTerms, height);
+        const std::int32_t* t = g_store.terms[s];
+        int first = 0, end = width;
+        while (first < end && t[2 * static_cast<std::size_t>(first)] > kInsideMax)
+            ++first;
+        while (end > first && t[2 * static_cast<std::size_t>(end - 1)] > kInsideMax)
+            --end;
+        g_store.columnFirst[s] = first;
+        g_store.columnEnd[s] = end;
     }
     params->geometry_needed = active;
 
@@ -404,16 +494,23 @@ void MP_calcGeometryRowOpacity(int y, int x0, int x1, const MP_Params* params, f
         *out++ = MP_calcGeometryMethodOpacity(x0++, y, 0, 0, 0, params);
     constexpr int kChunk = 1024;
     float sub[kChunk];
+    const bool wide = MP_CpuUseAVX2();
     while (x0 < x1 && x0 < g_store.width) {
         int n = x1 - x0;
         if (n > kChunk)
             n = kChunk;
         if (n > g_store.width - x0)
             n = g_store.width - x0;
-        strongestOverRow(g_store.addLists + row * kSets, g_store.addCounts[y], y, x0, n, out);
-        strongestOverRow(g_store.subLists + row * kSets, g_store.subCounts[y], y, x0, n, sub);
-        for (int i = 0; i < n; ++i)
-            out[i] = finishOpacity(out[i], sub[i], addam);
+        if (wide) {
+            strongestOverRowAVX2(g_store.addLists + row * kSets, g_store.addCounts[y], y, x0, n, out);
+            strongestOverRowAVX2(g_store.subLists + row * kSets, g_store.subCounts[y], y, x0, n, sub);
+            finishOpacityAVX2(out, sub, n, addam);
+        } else {
+            strongestOverRow(g_store.addLists + row * kSets, g_store.addCounts[y], y, x0, n, out);
+            strongestOverRow(g_store.subLists + row * kSets, g_store.subCounts[y], y, x0, n, sub);
+            for (int i = 0; i < n; ++i)
+                out[i] = finishOpacity(out[i], sub[i], addam);
+        }
         out += n;
         x0 += n;
     }

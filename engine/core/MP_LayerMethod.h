@@ -199,86 +199,104 @@ inline void hslRule(const MP_float3& O, MP_float3& R)
 
 } // namespace mp_layer_detail
 
+// True for the rules that treat each channel alone: result sample from source and result sample.
+template <int T>
+constexpr bool MP_LayerRuleIsPerSample = (T >= MP_LAYER_LIGHTEN && T <= MP_LAYER_EUCLIDEAN) ||
+                                         T == MP_LAYER_INVERSE_ADD || T == MP_LAYER_ADD ||
+                                         T == MP_LAYER_DIFFERENCE_ADD;
+
+// The rule of a per-sample type T for one channel: source o, operator result r. Loops over whole
+// rows of samples written with it vectorise.
+template <int T>
+inline float MP_LayerSampleRule(float o, float r)
+{
+    using namespace mp_layer_detail;
+    static_assert(MP_LayerRuleIsPerSample<T>);
+    if constexpr (T == MP_LAYER_LIGHTEN) {
+        return r < o ? o : r;
+    } else if constexpr (T == MP_LAYER_DARKEN) {
+        return r > o ? o : r;
+    } else if constexpr (T == MP_LAYER_MULTIPLY) {
+        return r * o;
+    } else if constexpr (T == MP_LAYER_AVERAGE) {
+        return (o + r) * 0.5f;
+    } else if constexpr (T == MP_LAYER_LENGTH) {
+        return MP_sqrt((o + r) * (r * o) * 0.5f);
+    } else if constexpr (T == MP_LAYER_DOUBLE_DISTANCE) {
+        return (r - o) * 2.0f + o;
+    } else if constexpr (T == MP_LAYER_DIFFERENCE) {
+        return MP_fabs(r - o);
+    } else if constexpr (T == MP_LAYER_NEGATION) {
+        return 1.0f - MP_fabs(1.0f - r - o);
+    } else if constexpr (T == MP_LAYER_SCREEN) {
+        return 1.0f - (1.0f - o) * (1.0f - r);
+    } else if constexpr (T == MP_LAYER_EXCLUSION) {
+        return o + r - o * 2.0f * r;
+    } else if constexpr (T == MP_LAYER_SQUARE_DIVIDE) {
+        return r > o ? o * o / (r + 0.001f) : r * r / (o + 0.001f);
+    } else if constexpr (T == MP_LAYER_SOFT_LIGHT) {
+        if (r < 0.0f)
+            r = 0.0f;
+        if (o <= 0.5f)
+            return (r - r * r) * (2.0f * o - 1.0f) + r;
+        return (MP_sqrt(r) - r) * (2.0f * o - 1.0f) + r;
+    } else if constexpr (T == MP_LAYER_HARD_LIGHT) {
+        return o <= 0.5f ? 2.0f * o * r : 1.0f - 2.0f * (1.0f - o) * (1.0f - r);
+    } else if constexpr (T == MP_LAYER_COLOR_DODGE) {
+        return r / (1.0f - o + 0.001f);
+    } else if constexpr (T == MP_LAYER_COLOR_BURN) {
+        return 1.0f - (1.0f - r) / (o + 0.001f);
+    } else if constexpr (T == MP_LAYER_LINEAR_DODGE) {
+        return o + r;
+    } else if constexpr (T == MP_LAYER_LINEAR_BURN) {
+        return o + r - 1.0f;
+    } else if constexpr (T == MP_LAYER_LINEAR_LIGHT) {
+        return 2.0f * o + r - 1.0f;
+    } else if constexpr (T == MP_LAYER_VIVID_LIGHT) {
+        return vividLight(o, r);
+    } else if constexpr (T == MP_LAYER_PIN_LIGHT) {
+        const float lo = 2.0f * o - 1.0f;
+        const float hi = 2.0f * o;
+        if (r < lo)
+            return lo;
+        if (r > hi)
+            return hi;
+        return r;
+    } else if constexpr (T == MP_LAYER_HARD_MIX) {
+        return vividLight(o, r) < 0.5f ? 0.0f : 1.0f;
+    } else if constexpr (T == MP_LAYER_REFLECT) {
+        return r * r / (1.0f - o + 0.001f);
+    } else if constexpr (T == MP_LAYER_GLOW) {
+        float d = 1.0f - r;
+        if (d < 0.0f)
+            d = 0.0f;
+        return o * o / (d + 0.001f);
+    } else if constexpr (T == MP_LAYER_PHOENIX) {
+        return smaller(o, r) - larger(o, r) + 1.0f;
+    } else if constexpr (T == MP_LAYER_DIVIDE) {
+        return r / (o + 0.001f);
+    } else if constexpr (T == MP_LAYER_CUBIC) {
+        return MP_sqrt(r * r * r + o * o * o);
+    } else if constexpr (T == MP_LAYER_EUCLIDEAN) {
+        return MP_sqrt((r * r + o * o) * 0.5f);
+    } else if constexpr (T == MP_LAYER_INVERSE_ADD) {
+        return (1.0f - r) * r + o;
+    } else if constexpr (T == MP_LAYER_ADD) {
+        return capAtOne(o + r);
+    } else {
+        return capAtOne(r + MP_fabs(r - o));
+    }
+}
+
 // The blend rule of type T applied to R in place (no opacity, no clamp). Neutral types do nothing.
 template <int T>
 inline void MP_LayerRule(const MP_float3& O, MP_float3& R)
 {
     using namespace mp_layer_detail;
-    if constexpr (T == MP_LAYER_LIGHTEN) {
-        eachChannel(O, R, [](float o, float r) { return r < o ? o : r; });
-    } else if constexpr (T == MP_LAYER_DARKEN) {
-        eachChannel(O, R, [](float o, float r) { return r > o ? o : r; });
-    } else if constexpr (T == MP_LAYER_MULTIPLY) {
-        eachChannel(O, R, [](float o, float r) { return r * o; });
-    } else if constexpr (T == MP_LAYER_AVERAGE) {
-        eachChannel(O, R, [](float o, float r) { return (o + r) * 0.5f; });
-    } else if constexpr (T == MP_LAYER_LENGTH) {
-        eachChannel(O, R, [](float o, float r) { return MP_sqrt((o + r) * (r * o) * 0.5f); });
-    } else if constexpr (T == MP_LAYER_DOUBLE_DISTANCE) {
-        eachChannel(O, R, [](float o, float r) { return (r - o) * 2.0f + o; });
-    } else if constexpr (T == MP_LAYER_DIFFERENCE) {
-        eachChannel(O, R, [](float o, float r) { return MP_fabs(r - o); });
-    } else if constexpr (T == MP_LAYER_NEGATION) {
-        eachChannel(O, R, [](float o, float r) { return 1.0f - MP_fabs(1.0f - r - o); });
-    } else if constexpr (T == MP_LAYER_SCREEN) {
-        eachChannel(O, R, [](float o, float r) { return 1.0f - (1.0f - o) * (1.0f - r); });
-    } else if constexpr (T == MP_LAYER_EXCLUSION) {
-        eachChannel(O, R, [](float o, float r) { return o + r - o * 2.0f * r; });
-    } else if constexpr (T == MP_LAYER_SQUARE_DIVIDE) {
-        eachChannel(O, R, [](float o, float r) { return r > o ? o * o / (r + 0.001f) : r * r / (o + 0.001f); });
-    } else if constexpr (T == MP_LAYER_SOFT_LIGHT) {
-        eachChannel(O, R, [](float o, float r) {
-            if (r < 0.0f)
-                r = 0.0f;
-            if (o <= 0.5f)
-                return (r - r * r) * (2.0f * o - 1.0f) + r;
-            return (MP_sqrt(r) - r) * (2.0f * o - 1.0f) + r;
-        });
-    } else if constexpr (T == MP_LAYER_HARD_LIGHT) {
-        eachChannel(O, R, [](float o, float r) {
-            return o <= 0.5f ? 2.0f * o * r : 1.0f - 2.0f * (1.0f - o) * (1.0f - r);
-        });
-    } else if constexpr (T == MP_LAYER_COLOR_DODGE) {
-        eachChannel(O, R, [](float o, float r) { return r / (1.0f - o + 0.001f); });
-    } else if constexpr (T == MP_LAYER_COLOR_BURN) {
-        eachChannel(O, R, [](float o, float r) { return 1.0f - (1.0f - r) / (o + 0.001f); });
-    } else if constexpr (T == MP_LAYER_LINEAR_DODGE) {
-        eachChannel(O, R, [](float o, float r) { return o + r; });
-    } else if constexpr (T == MP_LAYER_LINEAR_BURN) {
-        eachChannel(O, R, [](float o, float r) { return o + r - 1.0f; });
-    } else if constexpr (T == MP_LAYER_LINEAR_LIGHT) {
-        eachChannel(O, R, [](float o, float r) { return 2.0f * o + r - 1.0f; });
-    } else if constexpr (T == MP_LAYER_VIVID_LIGHT) {
-        eachChannel(O, R, [](float o, float r) { return vividLight(o, r); });
-    } else if constexpr (T == MP_LAYER_PIN_LIGHT) {
-        eachChannel(O, R, [](float o, float r) {
-            const float lo = 2.0f * o - 1.0f;
-            const float hi = 2.0f * o;
-            if (r < lo)
-                return lo;
-            if (r > hi)
-                return hi;
-            return r;
-        });
-    } else if constexpr (T == MP_LAYER_HARD_MIX) {
-        eachChannel(O, R, [](float o, float r) { return vividLight(o, r) < 0.5f ? 0.0f : 1.0f; });
-    } else if constexpr (T == MP_LAYER_REFLECT) {
-        eachChannel(O, R, [](float o, float r) { return r * r / (1.0f - o + 0.001f); });
-    } else if constexpr (T == MP_LAYER_GLOW) {
-        eachChannel(O, R, [](float o, float r) {
-            float d = 1.0f - r;
-            if (d < 0.0f)
-                d = 0.0f;
-            return o * o / (d + 0.001f);
-        });
-    } else if constexpr (T == MP_LAYER_PHOENIX) {
-        eachChannel(O, R, [](float o, float r) { return smaller(o, r) - larger(o, r) + 1.0f; });
-    } else if constexpr (T == MP_LAYER_DIVIDE) {
-        eachChannel(O, R, [](float o, float r) { return r / (o + 0.001f); });
-    } else if constexpr (T == MP_LAYER_CUBIC) {
-        eachChannel(O, R, [](float o, float r) { return MP_sqrt(r * r * r + o * o * o); });
-    } else if constexpr (T == MP_LAYER_EUCLIDEAN) {
-        eachChannel(O, R, [](float o, float r) { return MP_sqrt((r * r + o * o) * 0.5f); });
+    if constexpr (MP_LayerRuleIsPerSample<T>) {
+        R.r = MP_LayerSampleRule<T>(O.r, R.r);
+        R.g = MP_LayerSampleRule<T>(O.g, R.g);
+        R.b = MP_LayerSampleRule<T>(O.b, R.b);
     } else if constexpr (T == MP_LAYER_COLOR_EXPAND) {
         const float mR = mean333(R);
         eachChannel(O, R, [mR](float o, float r) { return r - (mR - o) * 0.5f; });
@@ -290,8 +308,6 @@ inline void MP_LayerRule(const MP_float3& O, MP_float3& R)
             eachChannel(O, R, [](float o, float r) { return 2.0f * o * r; });
         else
             eachChannel(O, R, [](float o, float r) { return 1.0f - 2.0f * (1.0f - o) * (1.0f - r); });
-    } else if constexpr (T == MP_LAYER_INVERSE_ADD) {
-        eachChannel(O, R, [](float o, float r) { return (1.0f - r) * r + o; });
     } else if constexpr (T == MP_LAYER_SHADOWS_DOMINATE) {
         mixTowards(O, R, 1.0f - mean333(O));
     } else if constexpr (T == MP_LAYER_MIDTONES_DOMINATE) {
@@ -324,13 +340,9 @@ inline void MP_LayerRule(const MP_float3& O, MP_float3& R)
     } else if constexpr (T == MP_LAYER_BRIGHT_HIGHLIGHTS) {
         const float m = mean333(O);
         mixTowards(O, R, m * m);
-    } else if constexpr (T == MP_LAYER_ADD) {
-        eachChannel(O, R, [](float o, float r) { return capAtOne(o + r); });
     } else if constexpr (T == MP_LAYER_LIMITED_ADD) {
         const float k = 1.0f - mean333(O);
         eachChannel(O, R, [k](float o, float r) { return capAtOne(o + r * k); });
-    } else if constexpr (T == MP_LAYER_DIFFERENCE_ADD) {
-        eachChannel(O, R, [](float o, float r) { return capAtOne(r + MP_fabs(r - o)); });
     } else if constexpr (T >= MP_LAYER_HSV_HUE && T <= MP_LAYER_HSV_MAX_SATURATION) {
         hsvRule<T - MP_LAYER_HSV_HUE>(O, R);
     } else if constexpr (T >= MP_LAYER_HSL_HUE && T <= MP_LAYER_HSL_MAX_SATURATION) {

@@ -1,5 +1,6 @@
 #include "engine/operators/colour/MP_ColourFrame.h"
 
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_LayerMethod.h"
 #include "engine/core/MP_Math.h"
@@ -9,7 +10,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 float MP_SharedFloatTable[65536];
 float MP_SharedCurveTable[65536];
@@ -208,6 +209,29 @@ void epilogueSamples(const std::uint16_t* src, const float* res, std::uint16_t* 
         dst[i] = epilogueSample<Mix, Geometry>(src[i], res[i], Geometry ? weights[i] : 1.0f, opacity);
 }
 
+// The layer rule of type T over n pixels into out (3n samples). Per-sample rules run as one
+// loop over the samples, which the compiler vectorises.
+template <int T>
+__attribute__((always_inline)) inline void ruleSpan(const std::uint16_t* src, const float* res,
+                                                    float* __restrict out, int n)
+{
+    if constexpr (MP_LayerRuleIsPerSample<T>) {
+        for (int i = 0; i < 3 * n; ++i)
+            out[i] = MP_LayerSampleRule<T>(static_cast<float>(src[i]) * MP_COLOUR_SCALE, res[i]);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const std::uint16_t* s = src + 3 * i;
+            const MP_float3 O{static_cast<float>(s[0]) * MP_COLOUR_SCALE, static_cast<float>(s[1]) * MP_COLOUR_SCALE,
+                              static_cast<float>(s[2]) * MP_COLOUR_SCALE};
+            MP_float3 R{res[3 * i], res[3 * i + 1], res[3 * i + 2]};
+            MP_LayerRule<T>(O, R);
+            out[3 * i] = R.r;
+            out[3 * i + 1] = R.g;
+            out[3 * i + 2] = R.b;
+        }
+    }
+}
+
 template <int T, bool Geometry>
 void epilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n, float opacity,
                   const float* area)
@@ -215,16 +239,7 @@ void epilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst
     const float* r = res;
     float ruled[3 * MP_COLOUR_SPAN];
     if constexpr (T > 0) {
-        for (int i = 0; i < n; ++i) {
-            const std::uint16_t* s = src + 3 * i;
-            const MP_float3 O{static_cast<float>(s[0]) * MP_COLOUR_SCALE, static_cast<float>(s[1]) * MP_COLOUR_SCALE,
-                              static_cast<float>(s[2]) * MP_COLOUR_SCALE};
-            MP_float3 R{res[3 * i], res[3 * i + 1], res[3 * i + 2]};
-            MP_LayerRule<T>(O, R);
-            ruled[3 * i] = R.r;
-            ruled[3 * i + 1] = R.g;
-            ruled[3 * i + 2] = R.b;
-        }
+        ruleSpan<T>(src, res, ruled, n);
         r = ruled;
     }
     float weights[3 * MP_COLOUR_SPAN];
@@ -238,22 +253,241 @@ void epilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst
         epilogueSamples<false, Geometry>(src, r, dst, 3 * n, opacity, weights);
 }
 
+// The wide path: eight pixels (24 samples) per step, the area weight of each pixel spread over
+// its three samples in registers. The same operations in the same order as epilogueSamples.
+#define MP_AVX2 __attribute__((target("avx2")))
+
+MP_AVX2 inline __m256 sourceAVX(const std::uint16_t* s)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v)), _mm256_set1_ps(MP_COLOUR_SCALE));
+}
+
+// MP_StoreU16 of eight samples as 32-bit lanes (0..65535).
+MP_AVX2 inline __m256i storeAVX(__m256 v)
+{
+    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    return _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+}
+
+template <bool Mix, bool Geometry>
+MP_AVX2 inline __m256 sampleAVX(__m256 o, __m256 r, __m256 w, __m256 t, __m256 u)
+{
+    if constexpr (Mix)
+        r = _mm256_add_ps(_mm256_mul_ps(u, o), _mm256_mul_ps(t, r));
+    r = _mm256_max_ps(_mm256_setzero_ps(), _mm256_min_ps(_mm256_set1_ps(1.0f), r));
+    if constexpr (Geometry) {
+        const __m256 mixed =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), w), o), _mm256_mul_ps(w, r));
+        const __m256 inside = _mm256_cmp_ps(w, _mm256_setzero_ps(), _CMP_GT_OQ);  // false for NaN too
+        r = _mm256_blendv_ps(o, mixed, inside);
+    }
+    return r;
+}
+
+template <bool Mix, bool Geometry>
+MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n,
+                                 float opacity, const float* area)
+{
+    const __m256 t = _mm256_set1_ps(opacity);
+    const __m256 u = _mm256_set1_ps(1.0f - opacity);
+    const __m256i spread0 = _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2);
+    const __m256i spread1 = _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5);
+    const __m256i spread2 = _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7);
+    const __m256i bias = _mm256_set1_epi32(32768);
+    const __m256i flip = _mm256_set1_epi16(static_cast<short>(0x8000));
+    int p = 0;
+    for (; p + 8 <= n; p += 8) {
+        const int i = 3 * p;
+        __m256 w0 = _mm256_setzero_ps(), w1 = w0, w2 = w0;
+        if constexpr (Geometry) {
+            const __m256 a = _mm256_loadu_ps(area + p);
+            w0 = _mm256_permutevar8x32_ps(a, spread0);
+            w1 = _mm256_permutevar8x32_ps(a, spread1);
+            w2 = _mm256_permutevar8x32_ps(a, spread2);
+        }
+        const __m256 v0 = sampleAVX<Mix, Geometry>(sourceAVX(src + i), _mm256_loadu_ps(res + i), w0, t, u);
+        const __m256 v1 = sampleAVX<Mix, Geometry>(sourceAVX(src + i + 8), _mm256_loadu_ps(res + i + 8), w1, t, u);
+        const __m256 v2 = sampleAVX<Mix, Geometry>(sourceAVX(src + i + 16), _mm256_loadu_ps(res + i + 16), w2, t, u);
+        // Signed packing of values biased by -32768, then the bias flipped back in 16 bits.
+        const __m256i a = _mm256_sub_epi32(storeAVX(v0), bias);
+        const __m256i b = _mm256_sub_epi32(storeAVX(v1), bias);
+        const __m256i c = _mm256_sub_epi32(storeAVX(v2), bias);
+        const __m256i ab = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
+        const __m128i cc = _mm_packs_epi32(_mm256_castsi256_si128(c), _mm256_extracti128_si256(c, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_xor_si256(ab, flip));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), _mm_xor_si128(cc, _mm256_castsi256_si128(flip)));
+    }
+    for (; p < n; ++p)
+        for (int c = 0; c < 3; ++c)
+            dst[3 * p + c] = epilogueSample<Mix, Geometry>(src[3 * p + c], res[3 * p + c],
+                                                           Geometry ? area[p] : 1.0f, opacity);
+}
+
+template <int T, bool Geometry>
+MP_AVX2 void epilogueSpanAVX2(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n, float opacity,
+                              const float* area)
+{
+    const float* r = res;
+    float ruled[3 * MP_COLOUR_SPAN];
+    if constexpr (T > 0) {
+        ruleSpan<T>(src, res, ruled, n);
+        r = ruled;
+    }
+    // The source is read again per sample: dst may be src.
+    if (opacity < 1.0f)
+        epilogueSamplesAVX2<true, Geometry>(src, r, dst, n, opacity, area);
+    else
+        epilogueSamplesAVX2<false, Geometry>(src, r, dst, n, opacity, area);
+}
+
 } // namespace
+
+namespace {
+
+// The source stored again: what the epilogue writes where the area weight is 0.
+void sourceSpan(const std::uint16_t* src, std::uint16_t* dst, int count)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m128 lo, hi;
+        sourceX8(src + i, lo, hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), storeU16x8(lo, hi));
+    }
+    for (; i < count; ++i)
+        dst[i] = MP_StoreU16(static_cast<float>(src[i]) * MP_COLOUR_SCALE);
+}
+
+MP_AVX2 void sourceSpanAVX2(const std::uint16_t* src, std::uint16_t* dst, int count)
+{
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i bias = _mm256_set1_epi32(32768);
+        const __m256i a = _mm256_sub_epi32(storeAVX(sourceAVX(src + i)), bias);
+        const __m256i b = _mm256_sub_epi32(storeAVX(sourceAVX(src + i + 8)), bias);
+        const __m256i ab = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                            _mm256_xor_si256(ab, _mm256_set1_epi16(static_cast<short>(0x8000))));
+    }
+    for (; i < count; ++i)
+        dst[i] = MP_StoreU16(static_cast<float>(src[i]) * MP_COLOUR_SCALE);
+}
+
+bool anyInside(const float* area, int n)
+{
+    bool inside = false;
+    for (int i = 0; i < n; ++i)
+        inside |= area[i] > 0.0f;  // NaN is outside, as in the epilogue
+    return inside;
+}
+
+} // namespace
+
+bool MP_ColourSpanArea(int x0, int n, int y, const MP_ColourJob& job, float* area)
+{
+    if (!(job.params && job.params->geometry_needed != 0))
+        return true;
+    MP_calcGeometryRowOpacity(y, x0, x0 + n, job.params, area);
+    return anyInside(area, n);
+}
+
+void MP_ColourSourceSpan(const std::uint16_t* src, std::uint16_t* dst, int n)
+{
+    if (MP_CpuUseAVX2())
+        sourceSpanAVX2(src, dst, 3 * n);
+    else
+        sourceSpan(src, dst, 3 * n);
+}
+
+void MP_ColourEpilogueSpanArea(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n,
+                               const float* area, const MP_ColourJob& job)
+{
+    const bool geometry = area != nullptr;
+    const bool wide = MP_CpuUseAVX2();
+    MP_DispatchLayerMethod(job.blendMode, [&](auto t) {
+        constexpr int T = decltype(t)::value;
+        if (wide) {
+            if (geometry)
+                epilogueSpanAVX2<T, true>(src, res, dst, n, job.opacity, area);
+            else
+                epilogueSpanAVX2<T, false>(src, res, dst, n, job.opacity, nullptr);
+        } else if (geometry) {
+            epilogueSpan<T, true>(src, res, dst, n, job.opacity, area);
+        } else {
+            epilogueSpan<T, false>(src, res, dst, n, job.opacity, nullptr);
+        }
+    });
+}
 
 void MP_ColourEpilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int x0, int n, int y,
                            const MP_ColourJob& job)
 {
     const bool geometry = job.params && job.params->geometry_needed != 0;
     float area[MP_COLOUR_SPAN];
-    if (geometry)
-        MP_calcGeometryRowOpacity(y, x0, x0 + n, job.params, area);
-    MP_DispatchLayerMethod(job.blendMode, [&](auto t) {
-        constexpr int T = decltype(t)::value;
-        if (geometry)
-            epilogueSpan<T, true>(src, res, dst, n, job.opacity, area);
-        else
-            epilogueSpan<T, false>(src, res, dst, n, job.opacity, nullptr);
-    });
+    if (!MP_ColourSpanArea(x0, n, y, job, area)) {
+        MP_ColourSourceSpan(src, dst, n);
+        return;
+    }
+    MP_ColourEpilogueSpanArea(src, res, dst, n, geometry ? area : nullptr, job);
+}
+
+namespace {
+
+// Eight 16-bit entries fetched by 32-bit gathers at their byte offsets (scale 2), the upper
+// halves dropped: the entry after each read one must exist.
+MP_AVX2 inline __m256i gatherU16(const std::uint16_t* tables, __m256i index)
+{
+    const __m256i v = _mm256_i32gather_epi32(reinterpret_cast<const int*>(tables), index, 2);
+    return _mm256_and_si256(v, _mm256_set1_epi32(0xFFFF));
+}
+
+MP_AVX2 void lookupSamplesAVX2(const std::uint16_t* tables, int stride, const std::uint16_t* src, std::uint16_t* dst,
+                               std::size_t count)
+{
+    // Channel of sample 8k + j is (8k + j) mod 3: three offset patterns repeat every 24 samples.
+    const int a = 0, b = stride, c = 2 * stride;
+    const __m256i off0 = _mm256_setr_epi32(a, b, c, a, b, c, a, b);
+    const __m256i off1 = _mm256_setr_epi32(c, a, b, c, a, b, c, a);
+    const __m256i off2 = _mm256_setr_epi32(b, c, a, b, c, a, b, c);
+    std::size_t i = 0;
+    for (; i + 24 <= count; i += 24) {
+        const __m256i s0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+        const __m256i s1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8)));
+        const __m256i s2 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 16)));
+        const __m256i v0 = gatherU16(tables, _mm256_add_epi32(s0, off0));
+        const __m256i v1 = gatherU16(tables, _mm256_add_epi32(s1, off1));
+        const __m256i v2 = gatherU16(tables, _mm256_add_epi32(s2, off2));
+        const __m256i v01 = _mm256_permute4x64_epi64(_mm256_packus_epi32(v0, v1), 0xD8);
+        const __m128i v22 = _mm_packus_epi32(_mm256_castsi256_si128(v2), _mm256_extracti128_si256(v2, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), v01);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), v22);
+    }
+    for (; i < count; ++i)
+        dst[i] = tables[static_cast<std::size_t>(i % 3) * static_cast<std::size_t>(stride) + src[i]];
+}
+
+} // namespace
+
+void MP_ColourLookupSamples(const std::uint16_t* tables, int stride, const std::uint16_t* src, std::uint16_t* dst,
+                            std::size_t count)
+{
+    if (MP_CpuUseAVX2()) {
+        lookupSamplesAVX2(tables, stride, src, dst, count);
+        return;
+    }
+    const std::size_t st = static_cast<std::size_t>(stride);
+    const std::uint16_t* t0 = tables;
+    const std::uint16_t* t1 = tables + st;
+    const std::uint16_t* t2 = tables + 2 * st;
+    std::size_t i = 0;
+    for (; i + 3 <= count; i += 3) {
+        const std::uint16_t r = src[i], g = src[i + 1], b = src[i + 2];
+        dst[i] = t0[r];
+        dst[i + 1] = t1[g];
+        dst[i + 2] = t2[b];
+    }
+    for (; i < count; ++i)
+        dst[i] = tables[static_cast<std::size_t>(i % 3) * st + src[i]];
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_TaskPool.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // 16-bit channel value to 0..1 (the float nearest 1/65535, bits 0x37800080) and back.
@@ -68,6 +69,23 @@ void MP_ColourReportProgress(int endRow, int height);
 constexpr int MP_COLOUR_SPAN = 512;
 void MP_ColourEpilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int x0, int n, int y,
                            const MP_ColourJob& job);
+
+// The epilogue in two steps, for drivers that can skip their own work where the area leaves the
+// source as it is. MP_ColourSpanArea fills area (n weights) when the record has an area and
+// returns false when no pixel of the span lies in it; MP_ColourEpilogueSpanArea is then
+// MP_ColourEpilogueSpan with that area (nullptr without an area), and MP_ColourSourceSpan writes
+// what the epilogue writes for a span outside the area: the source, each sample stored again.
+bool MP_ColourSpanArea(int x0, int n, int y, const MP_ColourJob& job, float* area);
+void MP_ColourEpilogueSpanArea(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n,
+                               const float* area, const MP_ColourJob& job);
+void MP_ColourSourceSpan(const std::uint16_t* src, std::uint16_t* dst, int n);
+
+// Table lookup of `count` samples starting at a pixel: dst[i] = tables[(i mod 3) x stride + src[i]]
+// (stride 0: one table for every channel). Each table is readable one entry beyond index 65535;
+// tables sized MP_COLOUR_LOOKUP_STRIDE per channel have room for that. dst may be src.
+constexpr int MP_COLOUR_LOOKUP_STRIDE = 65537;
+void MP_ColourLookupSamples(const std::uint16_t* tables, int stride, const std::uint16_t* src, std::uint16_t* dst,
+                            std::size_t count);
 
 // Final-blend row workers: the epilogue with the result read from the job block's intermediate
 // RGB16 image, geometry row 4 or 10 of the task's record.

@@ -3,6 +3,7 @@
 // fraction of the picture.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include <immintrin.h>
 
 namespace {
 
@@ -66,6 +69,44 @@ struct SumRange {
 };
 std::vector<SumRange> g_sumRanges;
 
+// Eight pixels' sums at a time: the 24 table values gathered in sample order, the three channels
+// taken apart by blends and one permutation each, then (r + g) + b as per pixel. The lanes keep
+// min and max over sums that are no NaN; the table holds no negative zero, so the lane order of
+// the final min and max cannot matter.
+__attribute__((target("avx2"))) std::size_t exposureRangeAVX2(const float* T, const std::uint16_t* s,
+                                                              std::size_t begin, std::size_t end, float& smallest,
+                                                              float& largest)
+{
+    const __m256i pr = _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5);
+    const __m256i pg = _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6);
+    const __m256i pb = _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7);
+    __m256 lo = _mm256_set1_ps(smallest);
+    __m256 hi = _mm256_set1_ps(largest);
+    std::size_t i = begin;
+    for (; i + 24 <= end; i += 24) {
+        const __m256 v0 = _mm256_i32gather_ps(
+            T, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))), 4);
+        const __m256 v1 = _mm256_i32gather_ps(
+            T, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8))), 4);
+        const __m256 v2 = _mm256_i32gather_ps(
+            T, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16))), 4);
+        const __m256 r = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x92), v2, 0x24), pr);
+        const __m256 g = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x24), v2, 0x49), pg);
+        const __m256 b = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x49), v2, 0x92), pb);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(r, g), b);
+        lo = _mm256_min_ps(sum, lo);  // sum < lo ? sum : lo
+        hi = _mm256_max_ps(sum, hi);  // sum > hi ? sum : hi
+    }
+    float l[8], h[8];
+    _mm256_storeu_ps(l, lo);
+    _mm256_storeu_ps(h, hi);
+    for (int k = 0; k < 8; ++k) {
+        smallest = l[k] < smallest ? l[k] : smallest;
+        largest = h[k] > largest ? h[k] : largest;
+    }
+    return i;
+}
+
 void taskExposureRange(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
@@ -76,7 +117,10 @@ void taskExposureRange(TaskFuncParams tp)
     SumRange r{0.0f, INFINITY, -INFINITY, begin < end};
     if (r.any)
         r.first = T[s[begin]] + T[s[begin + 1]] + T[s[begin + 2]];
-    for (std::size_t i = begin; i < end; i += 3) {
+    std::size_t i = begin;
+    if (MP_CpuUseAVX2())
+        i = exposureRangeAVX2(T, s, begin, end, r.smallest, r.largest);
+    for (; i < end; i += 3) {
         const float sum = T[s[i]] + T[s[i + 1]] + T[s[i + 2]];
         r.smallest = sum < r.smallest ? sum : r.smallest;
         r.largest = sum > r.largest ? sum : r.largest;
@@ -92,43 +136,69 @@ inline float restretch(const float* k, float F)
 
 // The whole operator as a function of the source value: the stored sample for the fast path
 // and the 0..1 result for the epilogue.
-std::uint16_t g_exposureStore[65536];
+std::uint16_t g_exposureStore[MP_COLOUR_LOOKUP_STRIDE];
 float g_exposureResult[65536];
 
+// ik[0]: 1 for the full path (only the result table), 0 for the fast path (only the stored one):
+// a fresh process pays for every page of a table on its first touch.
 void taskExposureResultTables(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    for (int i = tp.y0; i < tp.y1; ++i) {
-        const float v = restretch(j.k, MP_SharedFloatTable[i]);
-        g_exposureResult[i] = v;
-        g_exposureStore[i] = MP_StoreU16(v);
+    if (j.ik[0]) {
+        for (int i = tp.y0; i < tp.y1; ++i)
+            g_exposureResult[i] = restretch(j.k, MP_SharedFloatTable[i]);
+    } else {
+        for (int i = tp.y0; i < tp.y1; ++i)
+            g_exposureStore[i] = MP_StoreU16(restretch(j.k, MP_SharedFloatTable[i]));
     }
 }
 
 void taskExposureFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::uint16_t* __restrict T = g_exposureStore;
-    const std::uint16_t* __restrict s = j.src;
-    std::uint16_t* __restrict d = j.dst;
-    const std::size_t end = rowStart(j, tp.y1);
-    for (std::size_t i = rowStart(j, tp.y0); i < end; ++i)
-        d[i] = T[s[i]];
+    const std::size_t begin = rowStart(j, tp.y0);
+    MP_ColourLookupSamples(g_exposureStore, 0, j.src + begin, j.dst + begin, rowStart(j, tp.y1) - begin);
+}
+
+void exposureResults(const std::uint16_t* __restrict s, float* __restrict res, int count)
+{
+    const float* __restrict T = g_exposureResult;
+    for (int i = 0; i < count; ++i)
+        res[i] = T[s[i]];
+}
+
+__attribute__((target("avx2"))) void exposureResultsAVX2(const std::uint16_t* __restrict s, float* __restrict res,
+                                                         int count)
+{
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i index = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        _mm256_storeu_ps(res + i, _mm256_i32gather_ps(g_exposureResult, index, 4));
+    }
+    for (; i < count; ++i)
+        res[i] = g_exposureResult[s[i]];
 }
 
 void taskExposureFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const float* __restrict T = g_exposureResult;
+    const bool wide = MP_CpuUseAVX2();
+    const bool geometry = j.params->geometry_needed != 0;
     float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
             const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
             const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            const std::uint16_t* __restrict s = j.src + at;
-            for (int i = 0; i < 3 * n; ++i)
-                res[i] = T[s[i]];
-            MP_ColourEpilogueSpan(j.src + at, res, j.dst + at, x0, n, y, j);
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
+                continue;
+            }
+            if (wide)
+                exposureResultsAVX2(j.src + at, res, 3 * n);
+            else
+                exposureResults(j.src + at, res, 3 * n);
+            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
         }
 }
 
@@ -192,6 +262,7 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short* src, unsign
     j.k[2] = lo;
     j.k[3] = hi;
     j.k[4] = s;
+    j.ik[0] = full ? 1 : 0;
     MP_ColourRunTableStage(taskExposureResultTables, MP_UI_GetThreadCount());
     MP_ColourRunPasses(full ? taskExposureFull : taskExposureFast, 0);
     return MP_SUCCESS;
@@ -217,20 +288,144 @@ std::int64_t truncCount(float v)
     return static_cast<std::int64_t>(v);
 }
 
+// The sample grid of the balance statistics, cut into row bands on the pool. Each band counts
+// its own histogram and sums its own samples; the bands are merged in a fixed order.
+struct BalanceGrid {
+    int width;
+    int height;
+    int f;
+    const std::uint16_t* src;
+    float SL;
+    float HL;
+};
+BalanceGrid g_grid;
+constexpr int kMaxGridBands = 16;
+std::vector<std::uint32_t> g_bandHistograms;
+
+// Channel values as exact integers in units of 2^-39: every sample value r = v x 1.5259022e-05
+// is 0 or at least 2^-16, so a multiple of 2^-39 not above 1.
+constexpr double kUnits = 549755813888.0;  // 2^39
+
+struct BandSums {
+    std::uint64_t shadow[3];
+    std::uint64_t light[3];
+    std::int64_t shadowCount;
+    std::int64_t lightCount;
+};
+BandSums g_bandSums[kMaxGridBands];
+
+inline const std::uint16_t* gridPixel(const BalanceGrid& g, int y, int x)
+{
+    return g.src + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(g.width) + x);
+}
+
+inline int gridBin(const std::uint16_t* px)
+{
+    const float a = MP_fmin(65535.0f, static_cast<float>(px[0] + px[1] + px[2]) * 0.33333f);
+    return static_cast<int>(a);
+}
+
+// tp.y0 .. tp.y1: grid rows (image row y x f).
+void taskGridHistogram(TaskFuncParams tp)
+{
+    const BalanceGrid& g = g_grid;
+    std::uint32_t* hist = g_bandHistograms.data() + static_cast<std::size_t>(tp.band) * 65536;
+    std::memset(hist, 0, 65536 * sizeof(std::uint32_t));
+    for (int gy = tp.y0; gy < tp.y1; ++gy)
+        for (int x = 0; x < g.width; x += g.f)
+            ++hist[gridBin(gridPixel(g, gy * g.f, x))];
+}
+
+void taskGridSums(TaskFuncParams tp)
+{
+    const BalanceGrid& g = g_grid;
+    BandSums b{};
+    for (int gy = tp.y0; gy < tp.y1; ++gy)
+        for (int x = 0; x < g.width; x += g.f) {
+            const std::uint16_t* px = gridPixel(g, gy * g.f, x);
+            const float r = static_cast<float>(px[0]) * MP_COLOUR_SCALE;
+            const float gr = static_cast<float>(px[1]) * MP_COLOUR_SCALE;
+            const float bl = static_cast<float>(px[2]) * MP_COLOUR_SCALE;
+            const float a = (r + gr + bl) * 0.33333f;
+            const std::uint64_t u[3] = {static_cast<std::uint64_t>(static_cast<double>(r) * kUnits),
+                                        static_cast<std::uint64_t>(static_cast<double>(gr) * kUnits),
+                                        static_cast<std::uint64_t>(static_cast<double>(bl) * kUnits)};
+            if (a <= g.SL) {
+                for (int c = 0; c < 3; ++c)
+                    b.shadow[c] += u[c];
+                ++b.shadowCount;
+            }
+            if (a >= g.HL) {
+                for (int c = 0; c < 3; ++c)
+                    b.light[c] += u[c];
+                ++b.lightCount;
+            }
+        }
+    g_bandSums[tp.band] = b;
+}
+
+int runGridBands(MP_TaskFunc fn, int gridRows)
+{
+    int bands = MP_UI_GetThreadCount();
+    bands = bands < 1 ? 1 : (bands > kMaxGridBands ? kMaxGridBands : bands);
+    TaskFuncParams tp{};
+    tp.bands = bands;
+    int first = 0;
+    for (int k = 1; k <= bands; ++k) {
+        const int end = MP_SinglePassBandEnd(gridRows, bands, k);
+        tp.y0 = first;
+        tp.y1 = end > first ? end : first;
+        tp.band = k - 1;
+        MP_MT_StartTask(fn, &tp);
+        first = tp.y1;
+    }
+    MP_MT_WaitForTasks();
+    return bands;
+}
+
+// The sums of the samples at or beyond the limits, in scan order in double, as the statistics
+// define them.
+void sequentialSums(const BalanceGrid& g, double* sSum, double* hSum, std::int64_t& sCount, std::int64_t& hCount)
+{
+    for (int y = 0; y < g.height; y += g.f)
+        for (int x = 0; x < g.width; x += g.f) {
+            const std::uint16_t* px = gridPixel(g, y, x);
+            const float r = static_cast<float>(px[0]) * MP_COLOUR_SCALE;
+            const float gr = static_cast<float>(px[1]) * MP_COLOUR_SCALE;
+            const float b = static_cast<float>(px[2]) * MP_COLOUR_SCALE;
+            const float a = (r + gr + b) * 0.33333f;
+            if (a <= g.SL) {
+                sSum[0] += r;
+                sSum[1] += gr;
+                sSum[2] += b;
+                ++sCount;
+            }
+            if (a >= g.HL) {
+                hSum[0] += r;
+                hSum[1] += gr;
+                hSum[2] += b;
+                ++hCount;
+            }
+        }
+}
+
 // Sample grid, histogram, limits and the mean colours of the samples at or beyond them.
 BalanceStats measure(int width, int height, const std::uint16_t* src, float shadowStrength, float lightStrength)
 {
     const int side = width < height ? width : height;
     const int f = side <= 500 ? 1 : side <= 1000 ? 2 : side <= 1500 ? 3 : 4;
-    std::memset(g_balanceHistogram, 0, sizeof g_balanceHistogram);
-    std::int64_t n = 0;
-    for (int y = 0; y < height; y += f)
-        for (int x = 0; x < width; x += f) {
-            const std::uint16_t* px = src + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
-            const float a = MP_fmin(65535.0f, static_cast<float>(px[0] + px[1] + px[2]) * 0.33333f);
-            ++g_balanceHistogram[static_cast<int>(a)];
-            ++n;
-        }
+    g_grid = BalanceGrid{width, height, f, src, 0.0f, 0.0f};
+    const int gridRows = (height + f - 1) / f;
+    const std::int64_t n = static_cast<std::int64_t>(gridRows) * ((width + f - 1) / f);
+
+    g_bandHistograms.resize(static_cast<std::size_t>(kMaxGridBands) * 65536);
+    const int bands = runGridBands(taskGridHistogram, gridRows);
+    std::memcpy(g_balanceHistogram, g_bandHistograms.data(), sizeof g_balanceHistogram);
+    for (int b = 1; b < bands; ++b) {
+        const std::uint32_t* h = g_bandHistograms.data() + static_cast<std::size_t>(b) * 65536;
+        for (int i = 0; i < 65536; ++i)
+            g_balanceHistogram[i] += h[i];
+    }
     const float nf = static_cast<float>(n);
     const std::int64_t v = truncCount(shadowStrength * 0.0025f * nf);
     const std::int64_t w = truncCount((1.0f - lightStrength * 0.0025f) * nf);
@@ -248,31 +443,40 @@ BalanceStats measure(int width, int height, const std::uint16_t* src, float shad
         --lightBin;
         below -= g_balanceHistogram[lightBin];
     }
-    const float SL = static_cast<float>(shadowBin) / 65535.0f;
-    const float HL = static_cast<float>(lightBin) / 65535.0f;
+    g_grid.SL = static_cast<float>(shadowBin) / 65535.0f;
+    g_grid.HL = static_cast<float>(lightBin) / 65535.0f;
 
     double sSum[3] = {0, 0, 0}, hSum[3] = {0, 0, 0};
     std::int64_t sCount = 0, hCount = 0;
-    for (int y = 0; y < height; y += f)
-        for (int x = 0; x < width; x += f) {
-            const std::uint16_t* px = src + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x);
-            const float r = static_cast<float>(px[0]) * MP_COLOUR_SCALE;
-            const float g = static_cast<float>(px[1]) * MP_COLOUR_SCALE;
-            const float b = static_cast<float>(px[2]) * MP_COLOUR_SCALE;
-            const float a = (r + g + b) * 0.33333f;
-            if (a <= SL) {
-                sSum[0] += r;
-                sSum[1] += g;
-                sSum[2] += b;
-                ++sCount;
+    // While every partial sum stays below 2^14 it is a multiple of 2^-39 that a double holds
+    // exactly, so the scan-order sum equals the exact one, which the bands give in any order.
+    // Larger sums may round: they take the scan in order.
+    constexpr std::uint64_t exactBelow = std::uint64_t(1) << 53;
+    bool exact = n < (std::int64_t(1) << 24);
+    if (exact) {
+        const int sumBands = runGridBands(taskGridSums, gridRows);
+        std::uint64_t s[3] = {0, 0, 0}, h[3] = {0, 0, 0};
+        for (int b = 0; b < sumBands; ++b) {
+            const BandSums& bs = g_bandSums[b];
+            for (int c = 0; c < 3; ++c) {
+                s[c] += bs.shadow[c];
+                h[c] += bs.light[c];
             }
-            if (a >= HL) {
-                hSum[0] += r;
-                hSum[1] += g;
-                hSum[2] += b;
-                ++hCount;
-            }
+            sCount += bs.shadowCount;
+            hCount += bs.lightCount;
         }
+        for (int c = 0; c < 3; ++c) {
+            exact = exact && s[c] < exactBelow && h[c] < exactBelow;
+            sSum[c] = static_cast<double>(s[c]) / kUnits;
+            hSum[c] = static_cast<double>(h[c]) / kUnits;
+        }
+    }
+    if (!exact) {
+        for (int c = 0; c < 3; ++c)
+            sSum[c] = hSum[c] = 0.0;
+        sCount = hCount = 0;
+        sequentialSums(g_grid, sSum, hSum, sCount, hCount);
+    }
     BalanceStats st;
     for (int c = 0; c < 3; ++c) {
         st.shadow[c] = sCount ? static_cast<float>(sSum[c] / static_cast<double>(sCount)) : 0.0f;
@@ -280,6 +484,9 @@ BalanceStats measure(int width, int height, const std::uint16_t* src, float shad
     }
     return st;
 }
+
+// The three channel tables as stored samples, for the fast path.
+std::uint16_t g_balanceStore[3 * MP_COLOUR_LOOKUP_STRIDE];
 
 // k[0..2]: black per channel, k[3..5]: white per channel.
 void taskBalanceTables(TaskFuncParams tp)
@@ -289,34 +496,40 @@ void taskBalanceTables(TaskFuncParams tp)
         const float black = j.k[c];
         const float span = j.k[3 + c] - black;
         std::int32_t* t = MP_SharedChannelTables[c];
-        for (int i = tp.y0; i < tp.y1; ++i)
+        std::uint16_t* store = g_balanceStore + static_cast<std::size_t>(c) * MP_COLOUR_LOOKUP_STRIDE;
+        for (int i = tp.y0; i < tp.y1; ++i) {
             t[i] = MP_StoreU16(MP_clamp((static_cast<float>(i) * MP_COLOUR_SCALE - black) / span, 0.0f, 1.0f));
+            store[i] = static_cast<std::uint16_t>(t[i]);
+        }
     }
 }
 
 void taskBalanceFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::size_t end = rowStart(j, tp.y1);
-    for (std::size_t i = rowStart(j, tp.y0); i < end; i += 3) {
-        j.dst[i] = static_cast<std::uint16_t>(MP_SharedChannelTables[0][j.src[i]]);
-        j.dst[i + 1] = static_cast<std::uint16_t>(MP_SharedChannelTables[1][j.src[i + 1]]);
-        j.dst[i + 2] = static_cast<std::uint16_t>(MP_SharedChannelTables[2][j.src[i + 2]]);
-    }
+    const std::size_t begin = rowStart(j, tp.y0);
+    MP_ColourLookupSamples(g_balanceStore, MP_COLOUR_LOOKUP_STRIDE, j.src + begin, j.dst + begin,
+                           rowStart(j, tp.y1) - begin);
 }
 
 void taskBalanceFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool geometry = j.params->geometry_needed != 0;
     float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
             const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
             const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
+                continue;
+            }
             for (int i = 0; i < 3 * n; i += 3)
                 for (int c = 0; c < 3; ++c)
                     res[i + c] = (static_cast<float>(j.src[at + i + c]) * MP_COLOUR_SCALE - j.k[c]) / (j.k[3 + c] - j.k[c]);
-            MP_ColourEpilogueSpan(j.src + at, res, j.dst + at, x0, n, y, j);
+            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
         }
 }
 

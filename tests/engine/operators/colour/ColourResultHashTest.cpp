@@ -88,6 +88,17 @@ TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
         {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, plain, 0x6aca14d1612a7325ull},
         {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, kCurve}, {2, kCurve}}, 3, {60.0f, 70.0f, true}, 0xaa94167970a480fcull},
         {"MP_calcPixelbwpoint", {}, -1, plain, 0x033993dea38fdb5bull},
+        {"MP_calcPixelExposureValue", {{0, {0.3f}}, {1, {0.4f}}}, 2, {9.0f, 70.0f, true}, 0x4398780cde241ca1ull},
+        {"MP_calcPixelExposureValue", {{0, {0.6f}}, {1, {0.5f}}}, 2, {30.0f, 100.0f, true}, 0x10e5a4f6d6d726b4ull},
+        {"MP_calcPixelExposureValue", {{0, {0.6f}}, {1, {0.5f}}}, 2, {12.0f, 45.0f, false}, 0x51ba319448704f36ull},
+        {"MP_calcPixelExposureValue", {{0, {0.7f}}, {1, {0.5f}}}, 2, {7.0f, 100.0f, true}, 0x5bb0ee982f18480cull},
+        {"MP_calcPixelExposureValue", {{0, {0.7f}}, {1, {0.5f}}}, 2, {62.0f, 80.0f, true}, 0xf946d539c236aacfull},
+        {"MP_calcPixelExposureValue", {{0, {0.7f}}, {1, {0.5f}}}, 2, {53.0f, 60.0f, false}, 0x9a488174ee537a1eull},
+        {"MP_calcPixelBalanceShadowLight", {{0, {0.5f}}, {1, {0.5f}}}, 2, opacityOnly, 0x8d172a01950a9940ull},
+        {"MP_calcPixelBalanceRGBShadowLight", {{0, {0.5f}}, {1, {0.4f}}, {2, {0.5f}}, {3, {0.6f}}, {4, {0.5f}}, {5, {0.5f}}},
+         6, blended, 0x62a0f8da1e661c15ull},
+        {"MP_calcPixelBalanceRGBShadowLight", {{0, {0.9f}}, {1, {0.1f}}, {2, {0.7f}}, {3, {0.9f}}, {4, {0.2f}}, {5, {0.3f}}},
+         6, {35.0f, 90.0f, true}, 0x5417c2651fa99d8aull},
     };
     const Image src = picture();
     for (int limit : {0, 1})
@@ -106,6 +117,78 @@ TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
         EXPECT_EQ(h, c.hash) << c.key << " layer " << c.layer.mode << "/" << c.layer.opacity << " vector limit "
                              << limit;
     }
+    MP_CpuSetVectorLimit(1);
+}
+
+// Every layer mode over the exposure result, with opacity and an area of two shapes (one added,
+// one cut away, both reaching past the picture's edge), on a width that leaves partial spans and
+// partial vectors at each row's end. A few modes of each kind of rule are pinned one by one; the
+// hash over all modes keeps the rest.
+TEST_F(ColourResultHashTest, EveryLayerModeKeepsItsHash)
+{
+    constexpr int w = 1037;
+    constexpr int h = 23;
+    const Image src = picture(w, h);
+    const std::vector<std::pair<int, std::uint64_t>> pinned = {
+        {3, 0xf758cd02b83b6fc6ull}, {7, 0xca2018ea56cce886ull}, {9, 0x38ef83388f047d5dull}, {12, 0x8d955a022cc3c2f1ull},
+        {19, 0xf32c5a1f570dea39ull}, {20, 0xfe6617c6757b306aull}, {21, 0x99e62d3c67a93f6cull}, {28, 0x52d7a71381a0f9ccull},
+        {30, 0x4219f8ef1093bc72ull}, {35, 0xbc6f6eb088e253e7ull}, {39, 0xd98ce35236c01f50ull}, {46, 0x5fac994afd6aa07eull},
+        {52, 0x931aeaaf16b5986full}, {62, 0x55fc8a367256b68cull}, {64, 0xdcc4b82653170dc8ull}, {0, 0x7371d6260c114090ull}};
+    for (int limit : {0, 1}) {
+        MP_CpuSetVectorLimit(limit);
+        std::uint64_t all = 1469598103934665603ull;
+        for (const MP_LayerMethodEntry& e : MP_LayerMethodTable) {
+            MP_Params p = record();
+            p.width = w;
+            p.height = h;
+            p.p[0][0] = 0.65f;
+            p.p[1][0] = 0.5f;
+            setLayer(p, 2, 3, {static_cast<float>(e.id), 70.0f, true});
+            const float cut[8] = {2.0f, 0.25f, 0.6f, 0.2f, 0.6f, 1.0f, 0.95f, 0.3f};
+            for (int i = 0; i < 8; ++i)
+                p.p[3][8 + i] = cut[i];
+            const std::uint64_t hash = fnv1a(run("MP_calcPixelExposureValue", src, p, w, h));
+            all = (all ^ hash) * 1099511628211ull;
+            for (const auto& [mode, expected] : pinned) {
+                if (mode == e.id)
+                    EXPECT_EQ(hash, expected) << "mode " << mode << " vector limit " << limit;
+            }
+        }
+        EXPECT_EQ(all, 0x7e242585e4a1793dull) << "vector limit " << limit;
+    }
+    MP_CpuSetVectorLimit(1);
+}
+
+// The balance statistics on a picture whose darkest and brightest parts are large flat areas
+// (a clipped sky over a grey wall): many samples share the limit values, so their sums grow large.
+TEST_F(ColourResultHashTest, BalanceOnLargeFlatAreasKeepsItsHash)
+{
+    Image src = picture();
+    for (std::size_t i = 0; i < src.size() / 2; ++i)
+        src[i] = static_cast<std::uint16_t>(60000 + (i % 3) * 900);
+    for (std::size_t i = src.size() / 2; i < src.size(); ++i)
+        src[i] = static_cast<std::uint16_t>(15000 + (i % 3) * 700 + (src[i] >> 10));
+    struct Case {
+        const char* key;
+        int layerRow;
+        LayerCase layer;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {{"MP_calcPixelBalanceShadowLight", 2, {0.0f, 100.0f, false}, 0x85578c40743743ebull},
+                          {"MP_calcPixelBalanceShadowLight", 2, {3.0f, 80.0f, true}, 0xb87762bd2cdd13deull},
+                          {"MP_calcPixelBalanceRGBShadowLight", 6, {0.0f, 100.0f, false}, 0x786cbac0cf7fef48ull}};
+    for (int limit : {0, 1})
+        for (const Case& c : cases) {
+            MP_CpuSetVectorLimit(limit);
+            MP_Params p = record();
+            p.width = kW;
+            p.height = kH;
+            for (int row = 0; row < c.layerRow; ++row)
+                p.p[row][0] = 0.3f + 0.1f * static_cast<float>(row % 3);
+            setLayer(p, c.layerRow, c.layerRow + 1, c.layer);
+            const Image out = run(c.key, src, p, kW, kH);
+            EXPECT_EQ(fnv1a(out), c.hash) << c.key << " vector limit " << limit;
+        }
     MP_CpuSetVectorLimit(1);
 }
 
