@@ -10,6 +10,7 @@
 #include "bench/BenchReference.h"
 #include "bench/BenchToneMap.h"
 #include "document/Exposure.h"
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_Params.h"
@@ -52,9 +53,13 @@ void setBytes(benchmark::State& state, std::size_t bytesPerRun)
 // One read and one write of the image per run.
 void setBytes(benchmark::State& state) { setBytes(state, 2 * image().size() * sizeof(std::uint16_t)); }
 
-// The thread count of the benchmark for our side, or with opencv set for OpenCV's.
+// The thread count of the benchmark for our side, or with opencv set for OpenCV's. The heap is
+// set up as the program sets it up at start, so that work memory freed by one run is warm for the
+// next, for OpenCV's buffers as for ours.
 int workersOf(const benchmark::State& state, bool opencv = false)
 {
+    static const bool allocatorReady = (MP_ConfigureAllocator(), true);
+    (void)allocatorReady;
     const int n = benchref::workersOf(state.range(0), QThread::idealThreadCount());
     if (opencv)
         cv::setNumThreads(n);

@@ -1,6 +1,7 @@
 #include "engine/image/MP_BoxBlur.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_TaskPool.h"
@@ -15,6 +16,7 @@
 #include <type_traits>
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 // One core serves every member: a row pass and a column pass over running sums, instantiated
 // per sample layout, edge rule and normalisation. Sums are 32-bit for 16-bit data unless the
@@ -76,6 +78,70 @@ inline __m128i packU16(__m128i lo, __m128i hi)
     const __m128i bias = _mm_set1_epi32(32768);
     return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(lo, bias), _mm_sub_epi32(hi, bias)),
                          _mm_set1_epi16(static_cast<short>(0x8000)));
+}
+
+// Wide forms of the fixed 16-bit loops: the same integer sums, eight or sixteen lanes at once.
+#define MP_FIXED_VALUE8(sums, d) _mm256_srli_epi32(_mm256_madd_epi16(_mm256_srli_epi32((sums), 8), (d)), 8)
+
+// Four samples from each of two rows, widened, row 0 in the low half.
+#define MP_ROW_PAIR(p0, p1)                                                                                            \
+    _mm256_inserti128_si256(                                                                                           \
+        _mm256_castsi128_si256(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)))),            \
+        _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1))), 1)
+
+// Column sums to values and on by one row, sixteen samples a step; returns the samples done.
+__attribute__((target("avx2"))) int storeAndSlideFixedAVX2(std::int32_t* __restrict sum,
+                                                           const std::uint16_t* __restrict pa,
+                                                           const std::uint16_t* __restrict pb,
+                                                           std::uint16_t* __restrict o, int count, std::int32_t dv)
+{
+    const __m256i d = _mm256_set1_epi32(dv);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        __m256i* sp = reinterpret_cast<__m256i*>(sum + i);
+        const __m256i s0 = _mm256_loadu_si256(sp);
+        const __m256i s1 = _mm256_loadu_si256(sp + 1);
+        const __m256i packed = _mm256_packus_epi32(MP_FIXED_VALUE8(s0, d), MP_FIXED_VALUE8(s1, d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + i), _mm256_permute4x64_epi64(packed, 0xD8));
+        const __m128i* qa = reinterpret_cast<const __m128i*>(pa + i);
+        const __m128i* qb = reinterpret_cast<const __m128i*>(pb + i);
+        const __m256i a0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(qa));
+        const __m256i a1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(qa + 1));
+        const __m256i b0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(qb));
+        const __m256i b1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(qb + 1));
+        _mm256_storeu_si256(sp, _mm256_add_epi32(s0, _mm256_sub_epi32(a0, b0)));
+        _mm256_storeu_si256(sp + 1, _mm256_add_epi32(s1, _mm256_sub_epi32(a1, b1)));
+    }
+    return i;
+}
+
+// Row sums of two RGB16 rows in one vector (the three sums of row 0 in the low half, of row 1 in
+// the high half), pixels x .. end - 1; pixel x + r must be inside the row and the four-sample
+// stores inside the spans. The window's leaving pixel is clamped to 0.
+__attribute__((target("avx2"))) void rowPairFixedAVX2(const std::uint16_t* in0, const std::uint16_t* in1,
+                                                      std::int32_t* sum0, std::int32_t* sum1, int x, int end, int r,
+                                                      std::int32_t dv, std::uint16_t* out0, std::uint16_t* out1)
+{
+    const __m256i d = _mm256_set1_epi32(dv);
+    __m256i v = _mm256_setr_epi32(sum0[0], sum0[1], sum0[2], 0, sum1[0], sum1[1], sum1[2], 0);
+    for (; x < end; ++x) {
+        const std::size_t a = 3 * static_cast<std::size_t>(x + r);
+        const std::size_t b = 3 * static_cast<std::size_t>(x - r > 0 ? x - r : 0);
+        const __m256i entering = MP_ROW_PAIR(in0 + a, in1 + a);
+        const __m256i now = _mm256_add_epi32(v, entering);
+        v = _mm256_add_epi32(v, _mm256_sub_epi32(entering, MP_ROW_PAIR(in0 + b, in1 + b)));
+        const __m256i q = _mm256_packus_epi32(MP_FIXED_VALUE8(now, d), _mm256_setzero_si256());
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out0), _mm256_castsi256_si128(q));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out1), _mm256_extracti128_si256(q, 1));
+        out0 += 3;
+        out1 += 3;
+    }
+    alignas(32) std::int32_t back[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(back), v);
+    for (int c = 0; c < 3; ++c) {
+        sum0[c] = back[c];
+        sum1[c] = back[4 + c];
+    }
 }
 
 template <class C>
@@ -246,6 +312,8 @@ inline void storeAndSlide(typename C::Sum* sum, const typename C::Sample* pa, co
     int i = 0;
     if constexpr (kFixed16<C> && C::flat) {
         if (vectorWindow(j.radius)) {
+            if (MP_CpuUseAVX2())
+                i = storeAndSlideFixedAVX2(sum, pa, pb, o, n * C::stride, j.d);
             const __m128i zero = _mm_setzero_si128();
             const __m128i d = _mm_set1_epi32(j.d);
             for (; i + 8 <= n * C::stride; i += 8) {
@@ -358,6 +426,12 @@ void rowSpans(const PassJob& j, const int* ys, int x0, int x1, std::uint16_t* co
     // Vector steps while the four-sample load of pixel x + r stays inside the row and the
     // four-sample store stays inside the span.
     const int vectorEnd = MP_min(x1 - 1, w - 1 - r);
+    if constexpr (N == 2) {
+        if (x < vectorEnd && MP_CpuUseAVX2()) {
+            rowPairFixedAVX2(in[0], in[1], sum[0], sum[1], x, vectorEnd, r, j.d, outs[0], outs[1]);
+            x = vectorEnd;
+        }
+    }
     if (x < vectorEnd) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i d = _mm_set1_epi32(j.d);
