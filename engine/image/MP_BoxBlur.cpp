@@ -765,41 +765,70 @@ int runBlur(const BlurRequest& rq, const Split& split)
             std::memmove(rq.destination, rq.source, pixels * bytes);
         return MP_SUCCESS;
     }
-    // The fused first pass keeps 2r + 3 row results per column; its radius is at most 63.
-    Memory ring;
-    const std::size_t ringStride = static_cast<std::size_t>(rq.width) * 3;
+    // The radius of every pass that runs, in order.
     const std::int64_t step = split.ceiling ? (static_cast<std::int64_t>(split.size) + split.passes - 1) / split.passes : 0;
-    std::int64_t rest = split.size;
-    bool first = true;
-    for (int i = 0; i < split.passes; ++i) {
-        int r = split.radius;
-        if (split.ceiling) {
-            r = static_cast<int>(rest < step ? rest : step);
-            rest = rest > step ? rest - step : 0;
-            if (r == 0)
-                continue;
-        }
-        r = MP_min(r, rq.width - 1);
-        if (first && rq.layout == Layout::RGB && rq.source != rq.destination && vectorWindow(r)) {
-            if (!ring) {
-                ring = allocate((2 * static_cast<std::size_t>(r) + 3) * ringStride, sizeof(std::uint16_t));
-                if (!ring)
-                    return MP_OUTOFMEMORY;
+    auto forEachRadius = [&](auto&& fn) {
+        std::int64_t rest = split.size;
+        for (int i = 0; i < split.passes; ++i) {
+            int r = split.radius;
+            if (split.ceiling) {
+                r = static_cast<int>(rest < step ? rest : step);
+                rest = rest > step ? rest - step : 0;
+                if (r == 0)
+                    continue;
             }
-            PassJob fused = makeJob(rq.width, rq.height, r, rq.source, rq.destination, sums.get());
-            fused.ring = ring.get();
-            fused.ringStride = ringStride;
-            runFused(fused, rq.pooled);
-            first = false;
-            continue;
+            fn(MP_min(r, rq.width - 1));
         }
+    };
+    int count = 0;
+    int widest = 0;
+    bool fusable = rq.layout == Layout::RGB;
+    forEachRadius([&](int r) {
+        ++count;
+        widest = MP_max(widest, r);
+        fusable = fusable && vectorWindow(r);
+    });
+
+    // A pass out of `in` through the scratch into the destination.
+    auto separatePass = [&](int r, const void* in) {
         const PassFns fns = passFns(rq.layout, rq.wrap, r);
-        const PassJob rows = makeJob(rq.width, rq.height, r, first ? rq.source : rq.destination, scratch, nullptr);
-        runRows(fns, rows, rq.pooled);
-        const PassJob columns = makeJob(rq.width, rq.height, r, scratch, rq.destination, sums.get());
-        runColumns(fns, columns, rq.pooled);
-        first = false;
+        runRows(fns, makeJob(rq.width, rq.height, r, in, scratch, nullptr), rq.pooled);
+        runColumns(fns, makeJob(rq.width, rq.height, r, scratch, rq.destination, sums.get()), rq.pooled);
+    };
+    if (!fusable) {
+        bool first = true;
+        forEachRadius([&](int r) {
+            separatePass(r, first ? rq.source : rq.destination);
+            first = false;
+        });
+        return MP_SUCCESS;
     }
+
+    // Fused passes keep the last 2r + 3 row results per column in a ring (r at most 63) and read
+    // a buffer other than the one they write: they alternate between the scratch and the
+    // destination, so that the last one ends in the destination. In place with an odd count, the
+    // first pass goes through the scratch separately and the even rest alternates.
+    const std::size_t ringStride = static_cast<std::size_t>(rq.width) * 3;
+    Memory ring = allocate((2 * static_cast<std::size_t>(widest) + 3) * ringStride, sizeof(std::uint16_t));
+    if (!ring)
+        return MP_OUTOFMEMORY;
+    const bool separateFirst = rq.source == rq.destination && count % 2 == 1;
+    const void* in = rq.source;
+    int k = 0;
+    forEachRadius([&](int r) {
+        ++k;
+        if (k == 1 && separateFirst) {
+            separatePass(r, rq.source);
+            in = rq.destination;
+            return;
+        }
+        void* out = (count - k) % 2 == 0 ? rq.destination : scratch;
+        PassJob fused = makeJob(rq.width, rq.height, r, in, out, sums.get());
+        fused.ring = ring.get();
+        fused.ringStride = ringStride;
+        runFused(fused, rq.pooled);
+        in = out;
+    });
     return MP_SUCCESS;
 }
 
