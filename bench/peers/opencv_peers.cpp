@@ -11,6 +11,7 @@
 #include "bench/BenchToneMap.h"
 #include "document/Exposure.h"
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_Params.h"
@@ -86,8 +87,9 @@ void measure(benchmark::State& state, F&& f)
     state.SetLabel("threads " + std::to_string(benchref::workersOf(state.range(0), QThread::idealThreadCount())));
 }
 
-// Box blur radius 50 (window 101), one pass: reads the image and writes it twice (row pass
-// into the scratch, column pass into the destination).
+// Box blur radius 50 (window 101), one pass: the row results stay in a ring of rows in the
+// cache, so the image is read once and the destination written once; the scratch the call
+// is handed stays untouched.
 void BM_BoxBlur50_Ours(benchmark::State& state)
 {
     workersOf(state);
@@ -97,9 +99,18 @@ void BM_BoxBlur50_Ours(benchmark::State& state)
     measure(state, [&] {
         MP_MT_BlurRGB16KernelSizeWithBuffer(50, 1, kWidth, kHeight, src.data(), dst.data(), 6, 6, scratch.data());
     });
-    setBytes(state, 4 * src.size() * sizeof(std::uint16_t));
+    setBytes(state);
 }
 BENCHMARK(BM_BoxBlur50_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same on the baseline vector path, as on a processor without AVX2.
+void BM_BoxBlur50_OursBaseline(benchmark::State& state)
+{
+    MP_CpuSetVectorLimit(0);
+    BM_BoxBlur50_Ours(state);
+    MP_CpuSetVectorLimit(1);
+}
+BENCHMARK(BM_BoxBlur50_OursBaseline)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BoxBlur50_OpenCV(benchmark::State& state)
 {
@@ -148,6 +159,14 @@ BENCHMARK(BM_BilinearDown3_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_BilinearDown3_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AreaDown4_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AreaDown4_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_AreaDown4_OursBaseline(benchmark::State& state)
+{
+    MP_CpuSetVectorLimit(0);
+    ours(state, MP_MT_ResampleRGB16AreaAverage, 4);
+    MP_CpuSetVectorLimit(1);
+}
+BENCHMARK(BM_AreaDown4_OursBaseline)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 
 // The colour space conversion (two fixed-point 3 x 3 stages) beside cv::transform with the

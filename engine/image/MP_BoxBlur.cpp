@@ -518,12 +518,16 @@ void fusedBlock(const PassJob& j, int x0, int x1)
     }
 }
 
-// Column blocks, so that a very wide picture keeps its ring in the last-level cache.
+// Whole rows where possible: the source is then read and the destination written as one
+// stream, which the processor's prefetch follows best. Only a very wide picture is cut into
+// blocks of equal width, so that its ring stays in the last-level cache.
 void fusedColumns(const PassJob& j, int x0, int x1)
 {
-    constexpr int kBlockPixels = 4096;
-    for (int b = x0; b < x1; b += kBlockPixels)
-        fusedBlock(j, b, x1 - b > kBlockPixels ? b + kBlockPixels : x1);
+    constexpr int kBlockPixels = 8192;
+    const std::int64_t n = x1 - x0;
+    const std::int64_t blocks = (n + kBlockPixels - 1) / kBlockPixels;
+    for (std::int64_t b = 0; b < blocks; ++b)
+        fusedBlock(j, x0 + static_cast<int>(b * n / blocks), x0 + static_cast<int>((b + 1) * n / blocks));
 }
 
 void fusedTask(TaskFuncParams tp)
