@@ -126,11 +126,10 @@ BENCHMARK(BM_BoxBlur50_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->U
 using ResampleFn = int (*)(float, float, float, float, float, float, float, float, float, const std::uint16_t*,
                            std::uint16_t*);
 
-void ours(benchmark::State& state, ResampleFn fn, int factor)
+void ours(benchmark::State& state, ResampleFn fn, int dw, int dh)
 {
     workersOf(state);
     auto& src = image();
-    const int dw = kWidth / factor, dh = kHeight / factor;
     std::vector<std::uint16_t> dst(static_cast<std::size_t>(dw) * dh * 3);
     auto run = [&] {
         fn(float(dw), float(dh), float(dw), kWidth, kHeight, 0, 0, kWidth, kHeight, src.data(), dst.data());
@@ -140,30 +139,35 @@ void ours(benchmark::State& state, ResampleFn fn, int factor)
     setBytes(state, (src.size() + dst.size()) * sizeof(std::uint16_t));
 }
 
-void theirs(benchmark::State& state, int interpolation, int factor)
+void theirs(benchmark::State& state, int interpolation, int dw, int dh)
 {
     workersOf(state, true);
     cv::Mat src(kHeight, kWidth, CV_16UC3, image().data());
-    cv::Mat dst(kHeight / factor, kWidth / factor, CV_16UC3);
+    cv::Mat dst(dh, dw, CV_16UC3);
     auto run = [&] { cv::resize(src, dst, dst.size(), 0, 0, interpolation); };
     run();
     measure(state, run);
     setBytes(state, (image().size() + dst.total() * 3) * sizeof(std::uint16_t));
 }
 
-void BM_BilinearDown3_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16Bilinear, 3); }
-void BM_BilinearDown3_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_LINEAR, 3); }
-void BM_AreaDown4_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16AreaAverage, 4); }
-void BM_AreaDown4_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_AREA, 4); }
+void BM_BilinearDown3_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16Bilinear, kWidth / 3, kHeight / 3); }
+void BM_BilinearDown3_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_LINEAR, kWidth / 3, kHeight / 3); }
+void BM_AreaDown4_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16AreaAverage, kWidth / 4, kHeight / 4); }
+void BM_AreaDown4_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_AREA, kWidth / 4, kHeight / 4); }
+// A screen-sized view: 3.125 source pixels a target pixel, fractional weights.
+void BM_AreaToScreen_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16AreaAverage, 1920, 1280); }
+void BM_AreaToScreen_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_AREA, 1920, 1280); }
 BENCHMARK(BM_BilinearDown3_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_BilinearDown3_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AreaDown4_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AreaDown4_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_AreaToScreen_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_AreaToScreen_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_AreaDown4_OursBaseline(benchmark::State& state)
 {
     MP_CpuSetVectorLimit(0);
-    ours(state, MP_MT_ResampleRGB16AreaAverage, 4);
+    ours(state, MP_MT_ResampleRGB16AreaAverage, kWidth / 4, kHeight / 4);
     MP_CpuSetVectorLimit(1);
 }
 BENCHMARK(BM_AreaDown4_OursBaseline)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
