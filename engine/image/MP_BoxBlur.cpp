@@ -144,6 +144,9 @@ __attribute__((target("avx2"))) void rowPairFixedAVX2(const std::uint16_t* in0, 
     }
 }
 
+#undef MP_ROW_PAIR
+#undef MP_FIXED_VALUE8
+
 template <class C>
 inline typename C::Sample rowValue(typename C::Sum s, const PassJob& j)
 {
