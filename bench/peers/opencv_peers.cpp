@@ -10,6 +10,8 @@
 #include "bench/BenchReference.h"
 #include "bench/BenchToneMap.h"
 #include "document/Exposure.h"
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_Params.h"
@@ -52,9 +54,13 @@ void setBytes(benchmark::State& state, std::size_t bytesPerRun)
 // One read and one write of the image per run.
 void setBytes(benchmark::State& state) { setBytes(state, 2 * image().size() * sizeof(std::uint16_t)); }
 
-// The thread count of the benchmark for our side, or with opencv set for OpenCV's.
+// The thread count of the benchmark for our side, or with opencv set for OpenCV's. The heap is
+// set up as the program sets it up at start, so that work memory freed by one run is warm for the
+// next, for OpenCV's buffers as for ours.
 int workersOf(const benchmark::State& state, bool opencv = false)
 {
+    static const bool allocatorReady = (MP_ConfigureAllocator(), true);
+    (void)allocatorReady;
     const int n = benchref::workersOf(state.range(0), QThread::idealThreadCount());
     if (opencv)
         cv::setNumThreads(n);
@@ -81,8 +87,9 @@ void measure(benchmark::State& state, F&& f)
     state.SetLabel("threads " + std::to_string(benchref::workersOf(state.range(0), QThread::idealThreadCount())));
 }
 
-// Box blur radius 50 (window 101), one pass: reads the image and writes it twice (row pass
-// into the scratch, column pass into the destination).
+// Box blur radius 50 (window 101), one pass: the row results stay in a ring of rows in the
+// cache, so the image is read once and the destination written once; the scratch the call
+// is handed stays untouched.
 void BM_BoxBlur50_Ours(benchmark::State& state)
 {
     workersOf(state);
@@ -92,9 +99,18 @@ void BM_BoxBlur50_Ours(benchmark::State& state)
     measure(state, [&] {
         MP_MT_BlurRGB16KernelSizeWithBuffer(50, 1, kWidth, kHeight, src.data(), dst.data(), 6, 6, scratch.data());
     });
-    setBytes(state, 4 * src.size() * sizeof(std::uint16_t));
+    setBytes(state);
 }
 BENCHMARK(BM_BoxBlur50_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same on the baseline vector path, as on a processor without AVX2.
+void BM_BoxBlur50_OursBaseline(benchmark::State& state)
+{
+    MP_CpuSetVectorLimit(0);
+    BM_BoxBlur50_Ours(state);
+    MP_CpuSetVectorLimit(1);
+}
+BENCHMARK(BM_BoxBlur50_OursBaseline)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BoxBlur50_OpenCV(benchmark::State& state)
 {
@@ -110,11 +126,10 @@ BENCHMARK(BM_BoxBlur50_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->U
 using ResampleFn = int (*)(float, float, float, float, float, float, float, float, float, const std::uint16_t*,
                            std::uint16_t*);
 
-void ours(benchmark::State& state, ResampleFn fn, int factor)
+void ours(benchmark::State& state, ResampleFn fn, int dw, int dh)
 {
     workersOf(state);
     auto& src = image();
-    const int dw = kWidth / factor, dh = kHeight / factor;
     std::vector<std::uint16_t> dst(static_cast<std::size_t>(dw) * dh * 3);
     auto run = [&] {
         fn(float(dw), float(dh), float(dw), kWidth, kHeight, 0, 0, kWidth, kHeight, src.data(), dst.data());
@@ -124,25 +139,38 @@ void ours(benchmark::State& state, ResampleFn fn, int factor)
     setBytes(state, (src.size() + dst.size()) * sizeof(std::uint16_t));
 }
 
-void theirs(benchmark::State& state, int interpolation, int factor)
+void theirs(benchmark::State& state, int interpolation, int dw, int dh)
 {
     workersOf(state, true);
     cv::Mat src(kHeight, kWidth, CV_16UC3, image().data());
-    cv::Mat dst(kHeight / factor, kWidth / factor, CV_16UC3);
+    cv::Mat dst(dh, dw, CV_16UC3);
     auto run = [&] { cv::resize(src, dst, dst.size(), 0, 0, interpolation); };
     run();
     measure(state, run);
     setBytes(state, (image().size() + dst.total() * 3) * sizeof(std::uint16_t));
 }
 
-void BM_BilinearDown3_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16Bilinear, 3); }
-void BM_BilinearDown3_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_LINEAR, 3); }
-void BM_AreaDown4_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16AreaAverage, 4); }
-void BM_AreaDown4_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_AREA, 4); }
+void BM_BilinearDown3_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16Bilinear, kWidth / 3, kHeight / 3); }
+void BM_BilinearDown3_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_LINEAR, kWidth / 3, kHeight / 3); }
+void BM_AreaDown4_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16AreaAverage, kWidth / 4, kHeight / 4); }
+void BM_AreaDown4_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_AREA, kWidth / 4, kHeight / 4); }
+// A screen-sized view: 3.125 source pixels a target pixel, fractional weights.
+void BM_AreaToScreen_Ours(benchmark::State& state) { ours(state, MP_MT_ResampleRGB16AreaAverage, 1920, 1280); }
+void BM_AreaToScreen_OpenCV(benchmark::State& state) { theirs(state, cv::INTER_AREA, 1920, 1280); }
 BENCHMARK(BM_BilinearDown3_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_BilinearDown3_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AreaDown4_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_AreaDown4_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_AreaToScreen_Ours)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_AreaToScreen_OpenCV)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_AreaDown4_OursBaseline(benchmark::State& state)
+{
+    MP_CpuSetVectorLimit(0);
+    ours(state, MP_MT_ResampleRGB16AreaAverage, kWidth / 4, kHeight / 4);
+    MP_CpuSetVectorLimit(1);
+}
+BENCHMARK(BM_AreaDown4_OursBaseline)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 
 // The colour space conversion (two fixed-point 3 x 3 stages) beside cv::transform with the

@@ -1,6 +1,7 @@
 #include "engine/image/MP_BoxBlur.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_TaskPool.h"
@@ -15,6 +16,7 @@
 #include <type_traits>
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 // One core serves every member: a row pass and a column pass over running sums, instantiated
 // per sample layout, edge rule and normalisation. Sums are 32-bit for 16-bit data unless the
@@ -77,6 +79,73 @@ inline __m128i packU16(__m128i lo, __m128i hi)
     return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(lo, bias), _mm_sub_epi32(hi, bias)),
                          _mm_set1_epi16(static_cast<short>(0x8000)));
 }
+
+// Wide forms of the fixed 16-bit loops: the same integer sums, eight or sixteen lanes at once.
+#define MP_FIXED_VALUE8(sums, d) _mm256_srli_epi32(_mm256_madd_epi16(_mm256_srli_epi32((sums), 8), (d)), 8)
+
+// Four samples from each of two rows, widened, row 0 in the low half.
+#define MP_ROW_PAIR(p0, p1)                                                                                            \
+    _mm256_inserti128_si256(                                                                                           \
+        _mm256_castsi128_si256(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)))),            \
+        _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1))), 1)
+
+// Column sums to values and on by one row, sixteen samples a step; returns the samples done.
+__attribute__((target("avx2"))) int storeAndSlideFixedAVX2(std::int32_t* __restrict sum,
+                                                           const std::uint16_t* __restrict pa,
+                                                           const std::uint16_t* __restrict pb,
+                                                           std::uint16_t* __restrict o, int count, std::int32_t dv)
+{
+    const __m256i d = _mm256_set1_epi32(dv);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        __m256i* sp = reinterpret_cast<__m256i*>(sum + i);
+        const __m256i s0 = _mm256_loadu_si256(sp);
+        const __m256i s1 = _mm256_loadu_si256(sp + 1);
+        const __m256i packed = _mm256_packus_epi32(MP_FIXED_VALUE8(s0, d), MP_FIXED_VALUE8(s1, d));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + i), _mm256_permute4x64_epi64(packed, 0xD8));
+        const __m128i* qa = reinterpret_cast<const __m128i*>(pa + i);
+        const __m128i* qb = reinterpret_cast<const __m128i*>(pb + i);
+        const __m256i a0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(qa));
+        const __m256i a1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(qa + 1));
+        const __m256i b0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(qb));
+        const __m256i b1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(qb + 1));
+        _mm256_storeu_si256(sp, _mm256_add_epi32(s0, _mm256_sub_epi32(a0, b0)));
+        _mm256_storeu_si256(sp + 1, _mm256_add_epi32(s1, _mm256_sub_epi32(a1, b1)));
+    }
+    return i;
+}
+
+// Row sums of two RGB16 rows in one vector (the three sums of row 0 in the low half, of row 1 in
+// the high half), pixels x .. end - 1; pixel x + r must be inside the row and the four-sample
+// stores inside the spans. The window's leaving pixel is clamped to 0.
+__attribute__((target("avx2"))) void rowPairFixedAVX2(const std::uint16_t* in0, const std::uint16_t* in1,
+                                                      std::int32_t* sum0, std::int32_t* sum1, int x, int end, int r,
+                                                      std::int32_t dv, std::uint16_t* out0, std::uint16_t* out1)
+{
+    const __m256i d = _mm256_set1_epi32(dv);
+    __m256i v = _mm256_setr_epi32(sum0[0], sum0[1], sum0[2], 0, sum1[0], sum1[1], sum1[2], 0);
+    for (; x < end; ++x) {
+        const std::size_t a = 3 * static_cast<std::size_t>(x + r);
+        const std::size_t b = 3 * static_cast<std::size_t>(x - r > 0 ? x - r : 0);
+        const __m256i entering = MP_ROW_PAIR(in0 + a, in1 + a);
+        const __m256i now = _mm256_add_epi32(v, entering);
+        v = _mm256_add_epi32(v, _mm256_sub_epi32(entering, MP_ROW_PAIR(in0 + b, in1 + b)));
+        const __m256i q = _mm256_packus_epi32(MP_FIXED_VALUE8(now, d), _mm256_setzero_si256());
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out0), _mm256_castsi256_si128(q));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out1), _mm256_extracti128_si256(q, 1));
+        out0 += 3;
+        out1 += 3;
+    }
+    alignas(32) std::int32_t back[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(back), v);
+    for (int c = 0; c < 3; ++c) {
+        sum0[c] = back[c];
+        sum1[c] = back[4 + c];
+    }
+}
+
+#undef MP_ROW_PAIR
+#undef MP_FIXED_VALUE8
 
 template <class C>
 inline typename C::Sample rowValue(typename C::Sum s, const PassJob& j)
@@ -246,6 +315,8 @@ inline void storeAndSlide(typename C::Sum* sum, const typename C::Sample* pa, co
     int i = 0;
     if constexpr (kFixed16<C> && C::flat) {
         if (vectorWindow(j.radius)) {
+            if (MP_CpuUseAVX2())
+                i = storeAndSlideFixedAVX2(sum, pa, pb, o, n * C::stride, j.d);
             const __m128i zero = _mm_setzero_si128();
             const __m128i d = _mm_set1_epi32(j.d);
             for (; i + 8 <= n * C::stride; i += 8) {
@@ -358,6 +429,12 @@ void rowSpans(const PassJob& j, const int* ys, int x0, int x1, std::uint16_t* co
     // Vector steps while the four-sample load of pixel x + r stays inside the row and the
     // four-sample store stays inside the span.
     const int vectorEnd = MP_min(x1 - 1, w - 1 - r);
+    if constexpr (N == 2) {
+        if (x < vectorEnd && MP_CpuUseAVX2()) {
+            rowPairFixedAVX2(in[0], in[1], sum[0], sum[1], x, vectorEnd, r, j.d, outs[0], outs[1]);
+            x = vectorEnd;
+        }
+    }
     if (x < vectorEnd) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i d = _mm_set1_epi32(j.d);
@@ -444,12 +521,16 @@ void fusedBlock(const PassJob& j, int x0, int x1)
     }
 }
 
-// Column blocks, so that a very wide picture keeps its ring in the last-level cache.
+// Whole rows where possible: the source is then read and the destination written as one
+// stream, which the processor's prefetch follows best. Only a very wide picture is cut into
+// blocks of equal width, so that its ring stays in the last-level cache.
 void fusedColumns(const PassJob& j, int x0, int x1)
 {
-    constexpr int kBlockPixels = 4096;
-    for (int b = x0; b < x1; b += kBlockPixels)
-        fusedBlock(j, b, x1 - b > kBlockPixels ? b + kBlockPixels : x1);
+    constexpr int kBlockPixels = 8192;
+    const std::int64_t n = x1 - x0;
+    const std::int64_t blocks = (n + kBlockPixels - 1) / kBlockPixels;
+    for (std::int64_t b = 0; b < blocks; ++b)
+        fusedBlock(j, x0 + static_cast<int>(b * n / blocks), x0 + static_cast<int>((b + 1) * n / blocks));
 }
 
 void fusedTask(TaskFuncParams tp)
@@ -691,41 +772,70 @@ int runBlur(const BlurRequest& rq, const Split& split)
             std::memmove(rq.destination, rq.source, pixels * bytes);
         return MP_SUCCESS;
     }
-    // The fused first pass keeps 2r + 3 row results per column; its radius is at most 63.
-    Memory ring;
-    const std::size_t ringStride = static_cast<std::size_t>(rq.width) * 3;
+    // The radius of every pass that runs, in order.
     const std::int64_t step = split.ceiling ? (static_cast<std::int64_t>(split.size) + split.passes - 1) / split.passes : 0;
-    std::int64_t rest = split.size;
-    bool first = true;
-    for (int i = 0; i < split.passes; ++i) {
-        int r = split.radius;
-        if (split.ceiling) {
-            r = static_cast<int>(rest < step ? rest : step);
-            rest = rest > step ? rest - step : 0;
-            if (r == 0)
-                continue;
-        }
-        r = MP_min(r, rq.width - 1);
-        if (first && rq.layout == Layout::RGB && rq.source != rq.destination && vectorWindow(r)) {
-            if (!ring) {
-                ring = allocate((2 * static_cast<std::size_t>(r) + 3) * ringStride, sizeof(std::uint16_t));
-                if (!ring)
-                    return MP_OUTOFMEMORY;
+    auto forEachRadius = [&](auto&& fn) {
+        std::int64_t rest = split.size;
+        for (int i = 0; i < split.passes; ++i) {
+            int r = split.radius;
+            if (split.ceiling) {
+                r = static_cast<int>(rest < step ? rest : step);
+                rest = rest > step ? rest - step : 0;
+                if (r == 0)
+                    continue;
             }
-            PassJob fused = makeJob(rq.width, rq.height, r, rq.source, rq.destination, sums.get());
-            fused.ring = ring.get();
-            fused.ringStride = ringStride;
-            runFused(fused, rq.pooled);
-            first = false;
-            continue;
+            fn(MP_min(r, rq.width - 1));
         }
+    };
+    int count = 0;
+    int widest = 0;
+    bool fusable = rq.layout == Layout::RGB;
+    forEachRadius([&](int r) {
+        ++count;
+        widest = MP_max(widest, r);
+        fusable = fusable && vectorWindow(r);
+    });
+
+    // A pass out of `in` through the scratch into the destination.
+    auto separatePass = [&](int r, const void* in) {
         const PassFns fns = passFns(rq.layout, rq.wrap, r);
-        const PassJob rows = makeJob(rq.width, rq.height, r, first ? rq.source : rq.destination, scratch, nullptr);
-        runRows(fns, rows, rq.pooled);
-        const PassJob columns = makeJob(rq.width, rq.height, r, scratch, rq.destination, sums.get());
-        runColumns(fns, columns, rq.pooled);
-        first = false;
+        runRows(fns, makeJob(rq.width, rq.height, r, in, scratch, nullptr), rq.pooled);
+        runColumns(fns, makeJob(rq.width, rq.height, r, scratch, rq.destination, sums.get()), rq.pooled);
+    };
+    if (!fusable) {
+        bool first = true;
+        forEachRadius([&](int r) {
+            separatePass(r, first ? rq.source : rq.destination);
+            first = false;
+        });
+        return MP_SUCCESS;
     }
+
+    // Fused passes keep the last 2r + 3 row results per column in a ring (r at most 63) and read
+    // a buffer other than the one they write: they alternate between the scratch and the
+    // destination, so that the last one ends in the destination. In place with an odd count, the
+    // first pass goes through the scratch separately and the even rest alternates.
+    const std::size_t ringStride = static_cast<std::size_t>(rq.width) * 3;
+    Memory ring = allocate((2 * static_cast<std::size_t>(widest) + 3) * ringStride, sizeof(std::uint16_t));
+    if (!ring)
+        return MP_OUTOFMEMORY;
+    const bool separateFirst = rq.source == rq.destination && count % 2 == 1;
+    const void* in = rq.source;
+    int k = 0;
+    forEachRadius([&](int r) {
+        ++k;
+        if (k == 1 && separateFirst) {
+            separatePass(r, rq.source);
+            in = rq.destination;
+            return;
+        }
+        void* out = (count - k) % 2 == 0 ? rq.destination : scratch;
+        PassJob fused = makeJob(rq.width, rq.height, r, in, out, sums.get());
+        fused.ring = ring.get();
+        fused.ringStride = ringStride;
+        runFused(fused, rq.pooled);
+        in = out;
+    });
     return MP_SUCCESS;
 }
 

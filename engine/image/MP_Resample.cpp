@@ -1,5 +1,6 @@
 #include "engine/image/MP_Resample.h"
 
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 namespace {
 
@@ -220,7 +222,136 @@ struct AreaJob {
     const AreaSpan* columns;
     const Weight4* columnWeights;     // spanWeight(columns[i], c) in four lanes, span after span
     const std::size_t* weightOffsets;  // where the weights of column span i start
+    bool whole;                        // every weight 1, every window small: integer sums
+    int firstColumn, lastColumn;       // the source columns the whole-pixel path reads
 };
+
+// Whole-pixel windows: every row and column weight is 1 and a window holds at most 256 pixels.
+// Then every partial sum of the float path is a whole number below 2^24, so exact, and the
+// weight sum is the pixel count: integer sums give the same values.
+constexpr int kWholeWindowLimit = 256;
+
+bool wholeSpan(const AreaSpan& s)
+{
+    return s.first <= s.last && s.firstWeight == 1.0f && (s.first == s.last || s.lastWeight == 1.0f);
+}
+
+bool wholeWindows(AreaJob* job)
+{
+    const Geometry& g = job->g;
+    int widest = 0;
+    job->firstColumn = g.sw;
+    job->lastColumn = -1;
+    for (int i = 0; i < g.dw; ++i) {
+        const AreaSpan& s = job->columns[i];
+        if (!wholeSpan(s))
+            return false;
+        widest = MP_max(widest, s.last - s.first + 1);
+        job->firstColumn = MP_min(job->firstColumn, s.first);
+        job->lastColumn = MP_max(job->lastColumn, s.last);
+    }
+    for (int j = 0; j < g.dh; ++j) {
+        const AreaSpan rows = areaSpan(j, g.sy, g.y0, g.sh);
+        if (!wholeSpan(rows) || static_cast<std::int64_t>(rows.last - rows.first + 1) * widest > kWholeWindowLimit)
+            return false;
+    }
+    return true;
+}
+
+// 1 / n as the float path computes it from a weight sum of n.
+struct Reciprocals {
+    float v[kWholeWindowLimit + 1];
+    Reciprocals()
+    {
+        v[0] = 0.0f;
+        for (int n = 1; n <= kWholeWindowLimit; ++n)
+            v[n] = 1.0f / static_cast<float>(n);
+    }
+};
+
+const Reciprocals& reciprocals()
+{
+    static const Reciprocals r;
+    return r;
+}
+
+// Column sums of source rows first..last over `count` samples, into sums.
+void sumColumns(const std::uint16_t* src, std::size_t srcRow, int first, int last, int count, std::uint32_t* sums)
+{
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m128i lo = zero, hi = zero;
+        for (int k = first; k <= last; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + static_cast<std::size_t>(k) * srcRow + i));
+            lo = _mm_add_epi32(lo, _mm_unpacklo_epi16(v, zero));
+            hi = _mm_add_epi32(hi, _mm_unpackhi_epi16(v, zero));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + i), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + i + 4), hi);
+    }
+    for (; i < count; ++i) {
+        std::uint32_t t = 0;
+        for (int k = first; k <= last; ++k)
+            t += src[static_cast<std::size_t>(k) * srcRow + i];
+        sums[i] = t;
+    }
+}
+
+__attribute__((target("avx2"))) void sumColumnsAVX2(const std::uint16_t* src, std::size_t srcRow, int first, int last,
+                                                    int count, std::uint32_t* __restrict sums)
+{
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+        for (int k = first; k <= last; ++k) {
+            const __m128i* p = reinterpret_cast<const __m128i*>(src + static_cast<std::size_t>(k) * srcRow + i);
+            lo = _mm256_add_epi32(lo, _mm256_cvtepu16_epi32(_mm_loadu_si128(p)));
+            hi = _mm256_add_epi32(hi, _mm256_cvtepu16_epi32(_mm_loadu_si128(p + 1)));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + i), lo);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums + i + 8), hi);
+    }
+    if (i < count)
+        sumColumns(src + i, srcRow, first, last, count - i, sums + i);
+}
+
+// Target rows j0..j1-1 of a whole-pixel reduction. sums holds the column sums of one target row
+// from the first column used, plus one sample so that the last pixel's four-lane load stays inside.
+void wholeAreaRows(const AreaJob& job, int j0, int j1, std::uint32_t* sums)
+{
+    const Geometry& g = job.g;
+    const std::size_t srcRow = static_cast<std::size_t>(g.sw) * 3;
+    const int c0 = job.firstColumn;
+    const int count = 3 * (job.lastColumn - c0 + 1);
+    const std::uint16_t* from = job.src + 3 * static_cast<std::size_t>(c0);
+    const float* inv = reciprocals().v;
+    const bool wide = MP_CpuUseAVX2();
+    sums[count] = 0;
+    for (int j = j0; j < j1; ++j) {
+        const AreaSpan rows = areaSpan(j, g.sy, g.y0, g.sh);
+        const int n = rows.last - rows.first + 1;
+        if (wide)
+            sumColumnsAVX2(from, srcRow, rows.first, rows.last, count, sums);
+        else
+            sumColumns(from, srcRow, rows.first, rows.last, count, sums);
+        std::uint16_t* out = job.dst + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.stride) * 3;
+        for (int i = 0; i < g.dw; ++i) {
+            const AreaSpan& cols = job.columns[i];
+            const std::uint32_t* p = sums + 3 * (cols.first - c0);
+            __m128i acc = _mm_setzero_si128();
+            for (int c = cols.first; c <= cols.last; ++c, p += 3)
+                acc = _mm_add_epi32(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+            // The mean is inside 0..65535, where truncation is what the float path's clamp does.
+            const __m128 scale = _mm_set1_ps(inv[n * (cols.last - cols.first + 1)]);
+            alignas(16) std::int32_t v[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(v), _mm_cvttps_epi32(_mm_mul_ps(scale, _mm_cvtepi32_ps(acc))));
+            out[3 * i] = static_cast<std::uint16_t>(v[0]);
+            out[3 * i + 1] = static_cast<std::uint16_t>(v[1]);
+            out[3 * i + 2] = static_cast<std::uint16_t>(v[2]);
+        }
+    }
+}
 
 // One source pixel as (r, g, b, 1) in floats: the fourth lane adds the weight itself to the sum.
 inline __m128 pixelAndOne(const std::uint16_t* p)
@@ -255,7 +386,7 @@ inline void storeArea(__m128 acc, std::uint16_t* out)
     out[2] = MP_ClampU16(inv * v[2]);
 }
 
-void areaRows(const AreaJob& job, int j0, int j1)
+void floatAreaRows(const AreaJob& job, int j0, int j1)
 {
     const Geometry& g = job.g;
     const std::size_t srcRow = static_cast<std::size_t>(g.sw) * 3;
@@ -303,6 +434,31 @@ void areaRows(const AreaJob& job, int j0, int j1)
     }
 }
 
+// The column sums of the whole-pixel path: kept per thread and grown, never given back, so
+// that later runs find them warm.
+std::uint32_t* threadColumnSums(std::size_t count)
+{
+    thread_local std::unique_ptr<std::uint32_t[]> sums;
+    thread_local std::size_t capacity = 0;
+    if (capacity < count) {
+        sums.reset(new (std::nothrow) std::uint32_t[count]);
+        capacity = sums ? count : 0;
+    }
+    return sums.get();
+}
+
+void areaRows(const AreaJob& job, int j0, int j1)
+{
+    if (job.whole && j0 < j1) {
+        const int count = 3 * (job.lastColumn - job.firstColumn + 1);
+        if (std::uint32_t* sums = threadColumnSums(static_cast<std::size_t>(count) + 1)) {
+            wholeAreaRows(job, j0, j1, sums);
+            return;
+        }
+    }
+    floatAreaRows(job, j0, j1);
+}
+
 void areaTask(TaskFuncParams tp)
 {
     areaRows(*static_cast<const AreaJob*>(tp.job), tp.y0, tp.y1);
@@ -338,6 +494,7 @@ int runArea(float dstW, float dstH, float dstStride, float srcW, float srcH, flo
     job.columns = columns.get();
     job.columnWeights = weights.data();
     job.weightOffsets = offsets.data();
+    job.whole = wholeWindows(&job);
     if (pooled) {
         TaskFuncParams tp{};
         tp.job = &job;
