@@ -27,8 +27,8 @@ constexpr int kReplyFd = 3;
 constexpr int kSharedFd = 4;
 constexpr uint64_t kPixelsInPipe = ~uint64_t(0);
 
-// The last file's bitmap: its pixels may be what the caller is copying out of the shared block,
-// so it is freed only when the next request arrives.
+// The last file's bitmap when its pixels went into the pipe by reference: freed only when the next
+// request arrives.
 FIBITMAP *g_Previous = nullptr;
 
 bool writeAll(int fd, const uint8_t *p, uint64_t n)
@@ -94,6 +94,12 @@ bool decodeAndReply(const char *path, int format, int flags)
     uint64_t place = kPixelsInPipe;
     if (pixelBytes == 0 || !DecoderSharedOffset(FreeImage_GetBits(bitmap), size_t(pixelBytes), &place))
         place = kPixelsInPipe;
+    if (place != kPixelsInPipe) {
+        // The caller takes the block as it is and hands it back before it asks for the next file:
+        // nothing here refers to it any more once the reply is out.
+        FreeImage_Unload(bitmap);
+        g_Previous = nullptr;
+    }
     if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
         !writeAll(kReplyFd, header.data(), header.size()) ||
         !writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&place), sizeof place))
@@ -121,7 +127,7 @@ int serve()
         uint32_t length = 0;
         if (!readAll(0, reinterpret_cast<uint8_t *>(&length), sizeof length))
             _exit(0); // the caller closed: no more files
-        // The caller is done with the last reply's pixels (spliced or shared).
+        // The caller is done with the last reply's spliced pixels.
         if (g_Previous)
             FreeImage_Unload(g_Previous);
         g_Previous = nullptr;
