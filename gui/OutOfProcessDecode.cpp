@@ -209,7 +209,11 @@ struct SSharedBlock {
 
 // Bitmaps made over a block, by bitmap. Never destroyed: a bitmap may be unloaded during exit.
 QMutex g_HeldMutex;
-auto &g_HeldBlocks = *new std::unordered_map<FIBITMAP *, std::shared_ptr<SSharedBlock>>;
+std::unordered_map<FIBITMAP *, std::shared_ptr<SSharedBlock>> &heldBlocks()
+{
+    static auto *held = new std::unordered_map<FIBITMAP *, std::shared_ptr<SSharedBlock>>;
+    return *held;
+}
 
 using FUnload = void(DLL_CALLCONV *)(FIBITMAP *);
 
@@ -266,8 +270,8 @@ int sharedPixelBlock()
 }
 
 // [offset, offset + bytes) of the decoder's block, mapped; null when the block does not hold it or
-// the place would break FreeImage's row alignment. Only while the decoder is not held: the mapping
-// is grown (remade) when the decoder has grown the block.
+// the place would break FreeImage's row alignment. Only while the block is not held: the mapping
+// is remade when the decoder has grown the block.
 uint8_t *sharedPixels(SSharedBlock &block, uint64_t offset, uint64_t bytes)
 {
     struct stat st {};
@@ -504,7 +508,7 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
                     if (bitmap) {
                         const QMutexLocker lock(&g_HeldMutex);
                         decoder.block->held = true;
-                        g_HeldBlocks[bitmap] = decoder.block;
+                        heldBlocks()[bitmap] = decoder.block;
                     }
                 }
             }
@@ -559,10 +563,11 @@ extern "C" void DLL_CALLCONV FreeImage_Unload(FIBITMAP *dib)
     std::shared_ptr<SSharedBlock> block;
     if (dib) {
         const QMutexLocker lock(&g_HeldMutex);
-        const auto it = g_HeldBlocks.find(dib);
-        if (it != g_HeldBlocks.end()) {
+        auto &held = heldBlocks();
+        const auto it = held.find(dib);
+        if (it != held.end()) {
             block = std::move(it->second);
-            g_HeldBlocks.erase(it);
+            held.erase(it);
         }
     }
     if (const FUnload real = freeImageUnload())
@@ -576,5 +581,5 @@ extern "C" void DLL_CALLCONV FreeImage_Unload(FIBITMAP *dib)
 int HeldDecoderBlocksForTesting()
 {
     const QMutexLocker lock(&g_HeldMutex);
-    return int(g_HeldBlocks.size());
+    return int(heldBlocks().size());
 }

@@ -3,7 +3,9 @@
 // flags, path), so a loader run pays for one start only.
 // The reply goes to fd 3: its length, the header (palette, profile, tags), where the pixels lie
 // (an offset into the memfd the caller handed over at fd 4, or all ones), then the pixels when
-// they lie nowhere shared.
+// they lie nowhere shared. Pixels in the memfd become the caller's bitmap as they lie: this
+// program lets go of them before it replies, and is asked for the next file only once the caller
+// has unloaded that bitmap.
 // Exit code 0 with a reply: read; anything else (including a crash or a kill): unreadable. A
 // serving decoder ends on the first file it cannot read: it is never asked again after a failure.
 
