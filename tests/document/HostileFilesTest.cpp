@@ -208,6 +208,19 @@ TEST(OutOfProcessDecode, LargePictureEqualsTheInProcessLoad)
     expectSameBitmap(in.p, out.p);
 }
 
+// Sanitizer builds of the decoder keep the sanitizer's allocator: their pixels come through the pipe.
+#if defined(__SANITIZE_ADDRESS__)
+#define MP_DECODER_SHARES_PIXELS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define MP_DECODER_SHARES_PIXELS 0
+#endif
+#endif
+#ifndef MP_DECODER_SHARES_PIXELS
+#define MP_DECODER_SHARES_PIXELS 1
+#endif
+constexpr int kHandedOverInBlock = MP_DECODER_SHARES_PIXELS;
+
 // A large picture is handed over in the block the decoder wrote it in. The bitmap equals the
 // in-process load (pixels, profile, tags), outlives its decoder, and its copies and conversions
 // own their pixels: they survive edits of the original and its unloading, which gives the block
@@ -242,7 +255,7 @@ TEST(OutOfProcessDecode, LargePictureIsHandedOverInTheDecodersBlock)
     SBitmap out(DecodeOutOfProcess(paths[0], FIF_TIFF, 0, &outcome));
     ASSERT_EQ(outcome, EDecodeOutcome::Read);
     ASSERT_TRUE(out.p);
-    EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore + 1);
+    EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore + kHandedOverInBlock);
     expectSameBitmap(in.p, out.p);
 
     SBitmap clone(FreeImage_Clone(out.p));
@@ -268,7 +281,7 @@ TEST(OutOfProcessDecode, LargePictureIsHandedOverInTheDecodersBlock)
         ASSERT_EQ(outcome, EDecodeOutcome::Read);
         SBitmap reference(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0));
         expectSameBitmap(reference.p, again.p);
-        EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore + 1);
+        EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore + kHandedOverInBlock);
     }
     EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore);
     ReleaseIdleDecoders();
