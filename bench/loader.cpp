@@ -136,8 +136,10 @@ void runLoad(benchmark::State &state, const QString &path)
 }
 
 // The decoder program's read of a file against FreeImage_Load of it in this process, alternating
-// run by run. Argument 0: glibc's default allocator (every bitmap on fresh pages, on both sides);
-// 1: the program's allocator set-up (MP_ConfigureAllocator: freed bitmaps stay warm in the heap).
+// run by run, each bitmap unloaded before the next read. Argument 0: glibc's default allocator
+// (FreeImage_Load's bitmap on fresh pages every time); 1: the program's allocator set-up
+// (MP_ConfigureAllocator: freed bitmaps stay warm in the heap). A large picture of the decoder
+// stays in the block it was decoded in, kept mapped on both sides, under either set-up.
 // "out/in" is the median of the paired ratios; in_ms and out_ms the medians of the times.
 void runOutOfProcessVsInProcess(benchmark::State &state, const QString &path, FREE_IMAGE_FORMAT fif, int flags)
 {

@@ -111,6 +111,10 @@ bool rationalsAreSafe(const SDecodedTag &t)
 void encodeTags(CWriter &w, FIBITMAP *bitmap)
 {
     for (int model = FIMD_COMMENTS; model <= kLastModel; ++model) {
+        // FreeImage's search over a model that exists but is empty (a TIFF with a profile and no
+        // EXIF has one) hands out a tag that points nowhere.
+        if (FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap) == 0)
+            continue;
         FITAG *tag = nullptr;
         FIMETADATA *search = FreeImage_FindFirstMetadata(FREE_IMAGE_MDMODEL(model), bitmap, &tag);
         if (!search)
@@ -228,10 +232,16 @@ bool ParseDecodedHeader(const uint8_t *data, size_t size, SDecodedHeader *h)
     return r.atEnd();
 }
 
-FIBITMAP *RebuildDecodedBitmap(const SDecodedHeader &h)
+FIBITMAP *RebuildDecodedBitmap(const SDecodedHeader &h, uint8_t *pixels)
 {
-    FIBITMAP *b = FreeImage_AllocateHeaderT(h.hasPixels ? FALSE : TRUE, FREE_IMAGE_TYPE(h.type), h.width, h.height,
-                                            h.bpp, h.redMask, h.greenMask, h.blueMask);
+    if (pixels && (!h.hasPixels || h.pitch != (((uint64_t(h.width) * uint64_t(h.bpp) + 7) / 8 + 3) & ~uint64_t(3))))
+        return nullptr;
+    // Pixels that lie elsewhere get a bitmap laid out exactly as one FreeImage allocates itself.
+    FIBITMAP *b = pixels ? FreeImage_ConvertFromRawBitsEx(FALSE, pixels, FREE_IMAGE_TYPE(h.type), h.width, h.height,
+                                                         int(h.pitch), unsigned(h.bpp), h.redMask, h.greenMask,
+                                                         h.blueMask, FALSE)
+                         : FreeImage_AllocateHeaderT(h.hasPixels ? FALSE : TRUE, FREE_IMAGE_TYPE(h.type), h.width,
+                                                     h.height, h.bpp, h.redMask, h.greenMask, h.blueMask);
     if (!b)
         return nullptr;
     const size_t paletteBytes = size_t(FreeImage_GetColorsUsed(b)) * sizeof(RGBQUAD);

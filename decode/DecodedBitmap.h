@@ -53,6 +53,7 @@ std::vector<uint8_t> EncodeDecodedHeader(FIBITMAP *bitmap);
 // Strict parse of a reply; false on anything short, overlong or inconsistent.
 bool ParseDecodedHeader(const uint8_t *data, size_t size, SDecodedHeader *header);
 // A bitmap shaped as the header says, with its palette, ICC profile and tags but pixels not yet
-// filled in (FreeImage_GetBits receives PixelBytes() bytes). Null when FreeImage would lay the
-// bitmap out differently than the decoder did, or on failure.
-FIBITMAP *RebuildDecodedBitmap(const SDecodedHeader &header);
+// filled in (FreeImage_GetBits receives PixelBytes() bytes), or, given pixels, a bitmap over those
+// PixelBytes() bytes that does not own them. Null when FreeImage would lay the bitmap out
+// differently than the decoder did, or on failure.
+FIBITMAP *RebuildDecodedBitmap(const SDecodedHeader &header, uint8_t *pixels = nullptr);

@@ -9,6 +9,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QStandardPaths>
 #include <cerrno>
+#include <dlfcn.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,7 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
-#include <thread>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 extern char **environ;
@@ -38,9 +40,6 @@ constexpr int kReplyFd = 3;
 constexpr int kSharedFd = 4;
 // The reply's pixel place when the pixels follow in the pipe.
 constexpr uint64_t kPixelsInPipe = ~uint64_t(0);
-// Below this, one thread copies the pixels; above it, a few share the copy.
-constexpr uint64_t kParallelCopyBytes = uint64_t(8) << 20;
-constexpr unsigned kMaxCopyThreads = 4;
 
 QMutex g_TestingMutex;
 QString g_TestingProgram;
@@ -185,15 +184,59 @@ ERead readExact(int fd, uint8_t *p, uint64_t n, int64_t deadline)
 
 namespace {
 
+// A decoder's picture block: a memfd that the decoder and this process each map once and keep
+// mapped, so neither faults its pages in again per picture. A decoded picture's bitmap is made
+// over the block's pixels here; while it lives the block is held, and its decoder is asked for
+// nothing (a file it reads could write anywhere in what it has mapped). FreeImage_Unload of the
+// bitmap gives the block back.
+struct SSharedBlock {
+    int fd = -1;
+    uint8_t *map = nullptr;
+    size_t mapped = 0;
+    bool held = false; // under g_HeldMutex
+
+    SSharedBlock() = default;
+    SSharedBlock(const SSharedBlock &) = delete;
+    SSharedBlock &operator=(const SSharedBlock &) = delete;
+    ~SSharedBlock()
+    {
+        if (map)
+            ::munmap(map, mapped);
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Bitmaps made over a block, by bitmap. Never destroyed: a bitmap may be unloaded during exit.
+QMutex g_HeldMutex;
+std::unordered_map<FIBITMAP *, std::shared_ptr<SSharedBlock>> &heldBlocks()
+{
+    static auto *held = new std::unordered_map<FIBITMAP *, std::shared_ptr<SSharedBlock>>;
+    return *held;
+}
+
+using FUnload = void(DLL_CALLCONV *)(FIBITMAP *);
+
+// FreeImage's own FreeImage_Unload, behind the one below.
+FUnload freeImageUnload()
+{
+    static const FUnload real = reinterpret_cast<FUnload>(::dlsym(RTLD_NEXT, "FreeImage_Unload"));
+    return real;
+}
+
+bool blockHeld(const std::shared_ptr<SSharedBlock> &block)
+{
+    const QMutexLocker lock(&g_HeldMutex);
+    return block && block->held;
+}
+
 // A serving decoder: requests go to its fd 0, replies come from its fd 3; the picture's pixels
-// lie in the memfd it has at fd 4 (read-only here, mapped as far as a reply has needed).
+// lie in the block it has at fd 4.
 struct SDecoder {
     pid_t pid = -1;
     int request = -1;
     int reply = -1;
-    int shared = -1;
-    const uint8_t *view = nullptr;
-    size_t viewBytes = 0;
+    std::shared_ptr<SSharedBlock> block;
     QByteArray program;
 };
 
@@ -208,10 +251,7 @@ void endDecoder(SDecoder &d)
         ::close(d.request);
     if (d.reply >= 0)
         ::close(d.reply);
-    if (d.view)
-        ::munmap(const_cast<uint8_t *>(d.view), d.viewBytes);
-    if (d.shared >= 0)
-        ::close(d.shared);
+    // A held block lives on with its bitmap; nothing maps it any more but this process.
     d = SDecoder();
 }
 
@@ -229,47 +269,29 @@ int sharedPixelBlock()
     return highFd(fd);
 }
 
-// [offset, offset + bytes) of the decoder's block, mapped; null when the block does not hold it.
-const uint8_t *sharedPixels(SDecoder &d, uint64_t offset, uint64_t bytes)
+// [offset, offset + bytes) of the decoder's block, mapped; null when the block does not hold it or
+// the place would break FreeImage's row alignment. Only while the block is not held: the mapping
+// is remade when the decoder has grown the block.
+uint8_t *sharedPixels(SSharedBlock &block, uint64_t offset, uint64_t bytes)
 {
     struct stat st {};
-    if (d.shared < 0 || bytes == 0 || ::fstat(d.shared, &st) != 0 || st.st_size < 0)
+    if (block.fd < 0 || bytes == 0 || offset % 16 != 0 || ::fstat(block.fd, &st) != 0 || st.st_size < 0)
         return nullptr;
     const uint64_t size = uint64_t(st.st_size);
     if (offset > size || bytes > size - offset)
         return nullptr;
-    const uint64_t end = offset + bytes;
-    if (end > d.viewBytes) {
-        if (d.view)
-            ::munmap(const_cast<uint8_t *>(d.view), d.viewBytes);
-        d.view = nullptr;
-        d.viewBytes = 0;
-        void *p = ::mmap(nullptr, size_t(end), PROT_READ, MAP_SHARED, d.shared, 0);
+    if (size > block.mapped) {
+        if (block.map)
+            ::munmap(block.map, block.mapped);
+        block.map = nullptr;
+        block.mapped = 0;
+        void *p = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, block.fd, 0);
         if (p == MAP_FAILED)
             return nullptr;
-        d.view = static_cast<const uint8_t *>(p);
-        d.viewBytes = size_t(end);
+        block.map = static_cast<uint8_t *>(p);
+        block.mapped = size_t(size);
     }
-    return d.view + offset;
-}
-
-// The pixels out of the shared block into the bitmap: a few threads of their own share a large
-// copy (the loader's threads may be the pool's, so the pool is not waited on here).
-void copyPixels(uint8_t *to, const uint8_t *from, uint64_t bytes)
-{
-    const unsigned threads =
-        bytes < kParallelCopyBytes ? 1u : std::max(1u, std::min(kMaxCopyThreads, std::thread::hardware_concurrency()));
-    const uint64_t piece = (bytes / threads + 4095) & ~uint64_t(4095);
-    std::vector<std::thread> helpers;
-    for (unsigned i = 1; i < threads; ++i) {
-        const uint64_t begin = std::min(bytes, piece * i);
-        const uint64_t end = std::min(bytes, begin + piece);
-        if (end > begin)
-            helpers.emplace_back([=] { std::memcpy(to + begin, from + begin, size_t(end - begin)); });
-    }
-    std::memcpy(to, from, size_t(std::min(bytes, piece)));
-    for (std::thread &t : helpers)
-        t.join();
+    return block.map + offset;
 }
 
 // Decoders that answered every file they were asked for, waiting for the next one. Loader threads
@@ -306,7 +328,8 @@ bool spawnDecoder(const QByteArray &program8, SDecoder *out)
     CFd requestWrite(highFd(sockFds[0]));
     CFd requestRead(highFd(sockFds[1]));
     // Without a shared block the pixels come through the pipe.
-    CFd shared(sharedPixelBlock());
+    auto block = std::make_shared<SSharedBlock>();
+    block->fd = sharedPixelBlock();
     if (replyRead.get() < 0 || replyWrite.get() < 0 || requestWrite.get() < 0 || requestRead.get() < 0)
         return false;
     // The pixels follow the reply through the pipe: a larger pipe means fewer wake-ups.
@@ -319,8 +342,8 @@ bool spawnDecoder(const QByteArray &program8, SDecoder *out)
     posix_spawn_file_actions_adddup2(&actions, requestRead.get(), 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, replyWrite.get(), kReplyFd);
-    if (shared.get() >= 0)
-        posix_spawn_file_actions_adddup2(&actions, shared.get(), kSharedFd);
+    if (block->fd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, block->fd, kSharedFd);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t none, defaults;
@@ -339,26 +362,31 @@ bool spawnDecoder(const QByteArray &program8, SDecoder *out)
     out->pid = pid;
     out->request = requestWrite.release();
     out->reply = replyRead.release();
-    out->shared = shared.release();
+    out->block = block->fd >= 0 ? std::move(block) : nullptr;
     out->program = program8;
     return true;
 }
 
-// An idle decoder of this program that is still alive, else a new one.
+// An idle decoder of this program that is still alive and whose block is not held, else a new
+// one. Decoders whose blocks are held wait in the pool until their bitmaps are unloaded.
 bool takeDecoder(const QByteArray &program8, SDecoder *out, bool *spawnFailed)
 {
     *spawnFailed = false;
     {
         SDecoderPool &p = pool();
         const QMutexLocker lock(&p.mutex);
-        while (!p.idle.empty()) {
-            SDecoder d = p.idle.back();
-            p.idle.pop_back();
-            if (d.program == program8 && ::waitpid(d.pid, nullptr, WNOHANG) == 0) {
-                *out = d;
+        for (size_t i = p.idle.size(); i-- > 0;) {
+            SDecoder &d = p.idle[i];
+            const bool usable = d.program == program8 && ::waitpid(d.pid, nullptr, WNOHANG) == 0;
+            if (usable && blockHeld(d.block))
+                continue;
+            SDecoder taken = std::move(d);
+            p.idle.erase(p.idle.begin() + std::ptrdiff_t(i));
+            if (usable) {
+                *out = std::move(taken);
                 return true;
             }
-            endDecoder(d);
+            endDecoder(taken);
         }
     }
     if (spawnDecoder(program8, out))
@@ -373,7 +401,7 @@ void giveBackDecoder(SDecoder &d)
     {
         const QMutexLocker lock(&p.mutex);
         if (p.idle.size() < kMaxIdleDecoders) {
-            p.idle.push_back(d);
+            p.idle.push_back(std::move(d));
             d = SDecoder();
             return;
         }
@@ -457,23 +485,32 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
             std::vector<uint8_t> reply(declared);
             r = readExact(decoder.reply, reply.data(), declared, deadline);
             SDecodedHeader header;
-            if (r == ERead::Complete && !(ParseDecodedHeader(reply.data(), reply.size(), &header) &&
-                                          (bitmap = RebuildDecodedBitmap(header)) != nullptr))
+            if (r == ERead::Complete && !ParseDecodedHeader(reply.data(), reply.size(), &header))
                 bad = true;
             uint64_t place = kPixelsInPipe;
-            if (bitmap && r == ERead::Complete)
+            if (!bad && r == ERead::Complete)
                 r = readExact(decoder.reply, reinterpret_cast<uint8_t *>(&place), sizeof place, deadline);
-            if (bitmap && r == ERead::Complete && header.PixelBytes()) {
-                adviseHugePages(FreeImage_GetBits(bitmap), header.PixelBytes());
+            if (!bad && r == ERead::Complete) {
                 if (place == kPixelsInPipe) {
-                    r = readExact(decoder.reply, FreeImage_GetBits(bitmap), header.PixelBytes(), deadline);
-                } else if (const uint8_t *pixels = sharedPixels(decoder, place, header.PixelBytes())) {
-                    copyPixels(FreeImage_GetBits(bitmap), pixels, header.PixelBytes());
+                    bitmap = RebuildDecodedBitmap(header);
+                    bad = bitmap == nullptr;
+                    if (bitmap && header.PixelBytes()) {
+                        adviseHugePages(FreeImage_GetBits(bitmap), header.PixelBytes());
+                        r = readExact(decoder.reply, FreeImage_GetBits(bitmap), header.PixelBytes(), deadline);
+                    }
                 } else {
-                    bad = true;
+                    // The decoder has let go of the block: the bitmap is made over its pixels.
+                    uint8_t *pixels = decoder.block && freeImageUnload()
+                                          ? sharedPixels(*decoder.block, place, header.PixelBytes())
+                                          : nullptr;
+                    bitmap = pixels ? RebuildDecodedBitmap(header, pixels) : nullptr;
+                    bad = bitmap == nullptr;
+                    if (bitmap) {
+                        const QMutexLocker lock(&g_HeldMutex);
+                        decoder.block->held = true;
+                        heldBlocks()[bitmap] = decoder.block;
+                    }
                 }
-            } else if (bitmap && r == ERead::Complete && place != kPixelsInPipe) {
-                bad = true;
             }
         }
     }
@@ -491,6 +528,7 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     }
     decoder.pid = -1;
     endDecoder(decoder);
+    // A bitmap over the block is only made once the whole reply is in.
     if (bitmap)
         FreeImage_Unload(bitmap);
     if (timedOut) {
@@ -516,4 +554,32 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
     // Exited cleanly without a whole reply.
     setOutcome(outcome, EDecodeOutcome::BadReply);
     return nullptr;
+}
+
+// Every FreeImage_Unload of the program comes here first: a bitmap made over a decoder's block
+// gives the block back once FreeImage has let go of it.
+extern "C" void DLL_CALLCONV FreeImage_Unload(FIBITMAP *dib)
+{
+    std::shared_ptr<SSharedBlock> block;
+    if (dib) {
+        const QMutexLocker lock(&g_HeldMutex);
+        auto &held = heldBlocks();
+        const auto it = held.find(dib);
+        if (it != held.end()) {
+            block = std::move(it->second);
+            held.erase(it);
+        }
+    }
+    if (const FUnload real = freeImageUnload())
+        real(dib);
+    if (block) {
+        const QMutexLocker lock(&g_HeldMutex);
+        block->held = false;
+    }
+}
+
+int HeldDecoderBlocksForTesting()
+{
+    const QMutexLocker lock(&g_HeldMutex);
+    return int(heldBlocks().size());
 }

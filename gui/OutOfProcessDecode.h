@@ -11,7 +11,8 @@ struct FIBITMAP;
 // How one decode ended.
 enum class EDecodeOutcome { Read, Unreadable, Crashed, TimedOut, NoDecoder, BadReply };
 
-// FreeImage_Load(format, path, flags), out of process; the bitmap is the caller's. A decoder that
+// FreeImage_Load(format, path, flags), out of process; the bitmap is the caller's, to be freed with
+// FreeImage_Unload (a large picture's pixels stay where the decoder put them until then). A decoder that
 // answered is kept for the next file, so a run of files pays for one start. A format
 // below zero is found by the decoder from the signature, then from the name. Null when the file
 // is unreadable, the decoder crashed, hung past its time limit or gave a damaged reply. Safe on
@@ -27,6 +28,9 @@ int64_t DecodeTimeLimitMs(int64_t fileBytes);
 
 // The decoder program: beside the application, else the one of the build tree, else on PATH.
 QString DecoderProgramPath();
+
+// Tests only: how many decoded bitmaps still hold the block their decoder wrote them in.
+int HeldDecoderBlocksForTesting();
 
 // Tests only: another decoder program (empty: the usual one) and base time limit (0: the usual).
 void SetDecoderForTesting(const QString &program, int baseLimitMs);

@@ -3,7 +3,9 @@
 // flags, path), so a loader run pays for one start only.
 // The reply goes to fd 3: its length, the header (palette, profile, tags), where the pixels lie
 // (an offset into the memfd the caller handed over at fd 4, or all ones), then the pixels when
-// they lie nowhere shared.
+// they lie nowhere shared. Pixels in the memfd become the caller's bitmap as they lie: this
+// program lets go of them before it replies, and is asked for the next file only once the caller
+// has unloaded that bitmap.
 // Exit code 0 with a reply: read; anything else (including a crash or a kill): unreadable. A
 // serving decoder ends on the first file it cannot read: it is never asked again after a failure.
 
@@ -27,8 +29,8 @@ constexpr int kReplyFd = 3;
 constexpr int kSharedFd = 4;
 constexpr uint64_t kPixelsInPipe = ~uint64_t(0);
 
-// The last file's bitmap: its pixels may be what the caller is copying out of the shared block,
-// so it is freed only when the next request arrives.
+// The last file's bitmap when its pixels went into the pipe by reference: freed only when the next
+// request arrives.
 FIBITMAP *g_Previous = nullptr;
 
 bool writeAll(int fd, const uint8_t *p, uint64_t n)
@@ -94,6 +96,12 @@ bool decodeAndReply(const char *path, int format, int flags)
     uint64_t place = kPixelsInPipe;
     if (pixelBytes == 0 || !DecoderSharedOffset(FreeImage_GetBits(bitmap), size_t(pixelBytes), &place))
         place = kPixelsInPipe;
+    if (place != kPixelsInPipe) {
+        // The caller takes the block as it is and hands it back before it asks for the next file:
+        // nothing here refers to it any more once the reply is out.
+        FreeImage_Unload(bitmap);
+        g_Previous = nullptr;
+    }
     if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
         !writeAll(kReplyFd, header.data(), header.size()) ||
         !writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&place), sizeof place))
@@ -121,7 +129,7 @@ int serve()
         uint32_t length = 0;
         if (!readAll(0, reinterpret_cast<uint8_t *>(&length), sizeof length))
             _exit(0); // the caller closed: no more files
-        // The caller is done with the last reply's pixels (spliced or shared).
+        // The caller is done with the last reply's spliced pixels.
         if (g_Previous)
             FreeImage_Unload(g_Previous);
         g_Previous = nullptr;

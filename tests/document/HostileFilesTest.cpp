@@ -84,6 +84,8 @@ void expectSameBitmap(FIBITMAP *a, FIBITMAP *b)
         SCOPED_TRACE(model);
         const auto m = FREE_IMAGE_MDMODEL(model);
         ASSERT_EQ(FreeImage_GetMetadataCount(m, a), FreeImage_GetMetadataCount(m, b));
+        if (FreeImage_GetMetadataCount(m, a) == 0)
+            continue; // FreeImage's search of an empty model hands out a dangling tag
         FITAG *ta = nullptr;
         FIMETADATA *search = FreeImage_FindFirstMetadata(m, a, &ta);
         if (!search)
@@ -204,6 +206,85 @@ TEST(OutOfProcessDecode, LargePictureEqualsTheInProcessLoad)
     ASSERT_EQ(outcome, EDecodeOutcome::Read);
     ASSERT_TRUE(out.p);
     expectSameBitmap(in.p, out.p);
+}
+
+// Sanitizer builds of the decoder keep the sanitizer's allocator: their pixels come through the pipe.
+#if defined(__SANITIZE_ADDRESS__)
+#define MP_DECODER_SHARES_PIXELS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define MP_DECODER_SHARES_PIXELS 0
+#endif
+#endif
+#ifndef MP_DECODER_SHARES_PIXELS
+#define MP_DECODER_SHARES_PIXELS 1
+#endif
+constexpr int kHandedOverInBlock = MP_DECODER_SHARES_PIXELS;
+
+// A large picture is handed over in the block the decoder wrote it in. The bitmap equals the
+// in-process load (pixels, profile, tags), outlives its decoder, and its copies and conversions
+// own their pixels: they survive edits of the original and its unloading, which gives the block
+// back. The decoder then reads the next picture into the same block.
+TEST(OutOfProcessDecode, LargePictureIsHandedOverInTheDecodersBlock)
+{
+    constexpr int kW = 2400, kH = 2400; // 34.6 MB at 48 bits, above the decoder's large blocks
+    CTestFolder dir;
+    const QString paths[2] = {dir.Path(QStringLiteral("gross eins.tif")), dir.Path(QStringLiteral("gross zwei.tif"))};
+    std::vector<uint8_t> profile(700);
+    for (size_t i = 0; i < profile.size(); ++i)
+        profile[i] = uint8_t(i * 31 + 7);
+    for (int f = 0; f < 2; ++f) {
+        SBitmap b(FreeImage_AllocateT(FIT_RGB16, kW, kH));
+        ASSERT_TRUE(b.p);
+        for (int y = 0; y < kH; ++y) {
+            auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b.p, y));
+            for (int x = 0; x < kW; ++x)
+                row[x] = FIRGB16{WORD(x * 27 + y + f), WORD(y * 27 + x), WORD((x ^ y) * (16 + f))};
+        }
+        ASSERT_TRUE(FreeImage_CreateICCProfile(b.p, profile.data(), long(profile.size())));
+        ASSERT_TRUE(FreeImage_SetMetadataKeyValue(FIMD_XMP, b.p, "XMLPacket", "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"));
+        ASSERT_TRUE(FreeImage_Save(FIF_TIFF, b.p, QFile::encodeName(paths[f]).constData(), TIFF_NONE));
+    }
+    SBitmap in(FreeImage_Load(FIF_TIFF, QFile::encodeName(paths[0]).constData(), 0));
+    ASSERT_TRUE(in.p);
+    ASSERT_EQ(FreeImage_GetICCProfile(in.p)->size, long(profile.size()));
+    ASSERT_GT(FreeImage_GetMetadataCount(FIMD_XMP, in.p), 0u);
+    const int heldBefore = HeldDecoderBlocksForTesting();
+
+    EDecodeOutcome outcome = EDecodeOutcome::Unreadable;
+    SBitmap out(DecodeOutOfProcess(paths[0], FIF_TIFF, 0, &outcome));
+    ASSERT_EQ(outcome, EDecodeOutcome::Read);
+    ASSERT_TRUE(out.p);
+    EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore + kHandedOverInBlock);
+    expectSameBitmap(in.p, out.p);
+
+    SBitmap clone(FreeImage_Clone(out.p));
+    SBitmap converted(FreeImage_ConvertTo24Bits(out.p));
+    SBitmap convertedIn(FreeImage_ConvertTo24Bits(in.p));
+    ASSERT_TRUE(clone.p && converted.p && convertedIn.p);
+    // Decoders ended and the original edited in place: the copies keep their pixels.
+    ReleaseIdleDecoders();
+    ASSERT_TRUE(FreeImage_Invert(out.p));
+    ASSERT_TRUE(FreeImage_Invert(out.p));
+    expectSameBitmap(in.p, out.p);
+    ASSERT_TRUE(FreeImage_Invert(out.p));
+    out.reset();
+    EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore);
+    expectSameBitmap(in.p, clone.p);
+    expectSameBitmap(convertedIn.p, converted.p);
+
+    // One decoder after another on this thread, each picture unloaded before the next read.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const QString &path = paths[(round + 1) % 2];
+        SBitmap again(DecodeOutOfProcess(path, FIF_TIFF, 0, &outcome));
+        ASSERT_EQ(outcome, EDecodeOutcome::Read);
+        SBitmap reference(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0));
+        expectSameBitmap(reference.p, again.p);
+        EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore + kHandedOverInBlock);
+    }
+    EXPECT_EQ(HeldDecoderBlocksForTesting(), heldBefore);
+    ReleaseIdleDecoders();
 }
 
 // A file that crashes FreeImage or hangs it costs the decoder only: each is unreadable, within its
