@@ -2,6 +2,7 @@
 // and multiplied into the channels, so hue and saturation stay.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
@@ -10,6 +11,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/image/MP_SplineTable.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_RgbLanes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -78,17 +80,17 @@ inline std::uint16_t storeU16(float v)
     return static_cast<std::uint16_t>(_mm_cvtt_ss2si(_mm_mul_ss(x, _mm_set_ss(65535.0f))));
 }
 
-void taskGainFast(TaskFuncParams tp)
+// The per-pixel gain of the fast paths over samples [first, end): the scaled form takes the
+// index from the channels on 0..1 and stores through MP_StoreU16, the plain form works on the
+// 16-bit values and clamps the product.
+void gainFastScalar(const MP_ColourJob& j, std::size_t first, std::size_t end)
 {
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const float* __restrict tr = j.table;
     const float* __restrict tg = tr + j.ik[1];
     const float* __restrict tb = tg + j.ik[1];
     const float lr = j.k[0], lg = j.k[1], lb = j.k[2];
     const std::uint16_t* s = j.src;
     std::uint16_t* d = j.dst;
-    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
-    const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
     if (j.ik[2]) {
         for (std::size_t i = first; i < end; i += 3) {
             const float r = static_cast<float>(s[i]) * MP_COLOUR_SCALE;
@@ -112,13 +114,127 @@ void taskGainFast(TaskFuncParams tp)
     }
 }
 
-void taskGainFull(TaskFuncParams tp)
+// The 0..1 results of n pixels at s for the full path.
+void gainSpanScalar(const MP_ColourJob& j, const std::uint16_t* __restrict s, float* __restrict res, int n)
 {
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const float* __restrict tr = j.table;
+    const float* __restrict tg = tr + j.ik[1];
+    const float* __restrict tb = tg + j.ik[1];
+    const float lr = j.k[0], lg = j.k[1], lb = j.k[2];
+    for (int i = 0; i < 3 * n; i += 3) {
+        const float r = static_cast<float>(s[i]) * MP_COLOUR_SCALE;
+        const float g = static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE;
+        const float b = static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE;
+        const int k = lowIndex((lr * r + lg * g + lb * b) * MP_COLOUR_BACKSCALE);
+        res[i] = minOne(tr[k] * r);
+        res[i + 1] = minOne(tg[k] * g);
+        res[i + 2] = minOne(tb[k] * b);
+    }
+}
+
+// Wide forms: eight pixels a step with gathers from the gain tables, the same float operations
+// in the same order (min/max keep their operand order, so NaN goes where the scalar code sends
+// it). One table serves all three channels when the curves are one.
+struct WideGains {
+    __m256 r, g, b;
+};
+
+template <bool OneTable>
+MP_WIDE inline WideGains gatherGains(const float* tr, const float* tg, const float* tb, __m256i k)
+{
+    const __m256 gr = _mm256_i32gather_ps(tr, k, 4);
+    if constexpr (OneTable)
+        return {gr, gr, gr};
+    else
+        return {gr, _mm256_i32gather_ps(tg, k, 4), _mm256_i32gather_ps(tb, k, 4)};
+}
+
+// Scaled channels and their table index.
+MP_WIDE inline __m256i scaledIndex(const MP_ColourJob& j, __m256& r, __m256& g, __m256& b)
+{
+    const __m256 q = _mm256_set1_ps(MP_COLOUR_SCALE);
+    r = _mm256_mul_ps(r, q);
+    g = _mm256_mul_ps(g, q);
+    b = _mm256_mul_ps(b, q);
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(j.k[0]), r),
+                                                 _mm256_mul_ps(_mm256_set1_ps(j.k[1]), g)),
+                                   _mm256_mul_ps(_mm256_set1_ps(j.k[2]), b));
+    return rgblanes::lowIndex8(_mm256_mul_ps(L, _mm256_set1_ps(MP_COLOUR_BACKSCALE)));
+}
+
+MP_WIDE inline __m256 minOne8(__m256 v) { return _mm256_min_ps(v, _mm256_set1_ps(1.0f)); }
+
+template <bool Scaled, bool OneTable>
+MP_WIDE std::size_t gainFastWide(const MP_ColourJob& j, std::size_t first, std::size_t end)
+{
     const float* tr = j.table;
     const float* tg = tr + j.ik[1];
     const float* tb = tg + j.ik[1];
-    const float lr = j.k[0], lg = j.k[1], lb = j.k[2];
+    const std::uint16_t* s = j.src;
+    std::uint16_t* d = j.dst;
+    std::size_t i = first;
+    for (; i + 24 <= end; i += 24) {
+        __m256 r, g, b;
+        rgblanes::load8f(s + i, r, g, b);
+        if constexpr (Scaled) {
+            const WideGains t = gatherGains<OneTable>(tr, tg, tb, scaledIndex(j, r, g, b));
+            rgblanes::store8(d + i, rgblanes::storeU16x8(minOne8(_mm256_mul_ps(t.r, r))),
+                             rgblanes::storeU16x8(minOne8(_mm256_mul_ps(t.g, g))),
+                             rgblanes::storeU16x8(minOne8(_mm256_mul_ps(t.b, b))));
+        } else {
+            const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(j.k[0]), r),
+                                                         _mm256_mul_ps(_mm256_set1_ps(j.k[1]), g)),
+                                           _mm256_mul_ps(_mm256_set1_ps(j.k[2]), b));
+            const WideGains t = gatherGains<OneTable>(tr, tg, tb, rgblanes::lowIndex8(L));
+            const __m256 hi = _mm256_set1_ps(65535.0f);
+            rgblanes::store8(d + i, rgblanes::clampTrunc8(_mm256_mul_ps(t.r, r), hi),
+                             rgblanes::clampTrunc8(_mm256_mul_ps(t.g, g), hi),
+                             rgblanes::clampTrunc8(_mm256_mul_ps(t.b, b), hi));
+        }
+    }
+    return i;
+}
+
+template <bool OneTable>
+MP_WIDE int gainSpanWide(const MP_ColourJob& j, const std::uint16_t* __restrict s, float* __restrict res, int n)
+{
+    const float* tr = j.table;
+    const float* tg = tr + j.ik[1];
+    const float* tb = tg + j.ik[1];
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256 r, g, b;
+        rgblanes::load8f(s + 3 * i, r, g, b);
+        const WideGains t = gatherGains<OneTable>(tr, tg, tb, scaledIndex(j, r, g, b));
+        rgblanes::store8f(res + 3 * i, minOne8(_mm256_mul_ps(t.r, r)), minOne8(_mm256_mul_ps(t.g, g)),
+                          minOne8(_mm256_mul_ps(t.b, b)));
+    }
+    return i;
+}
+
+std::size_t gainFastWideFor(const MP_ColourJob& j, std::size_t first, std::size_t end)
+{
+    const bool one = j.ik[1] == 0;
+    if (j.ik[2])
+        return one ? gainFastWide<true, true>(j, first, end) : gainFastWide<true, false>(j, first, end);
+    return one ? gainFastWide<false, true>(j, first, end) : gainFastWide<false, false>(j, first, end);
+}
+
+void taskGainFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    if (MP_CpuUseAVX2())
+        first = gainFastWideFor(j, first, end);
+    gainFastScalar(j, first, end);
+}
+
+void taskGainFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
+    const bool one = j.ik[1] == 0;
     const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
     float res[3 * MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
@@ -126,15 +242,10 @@ void taskGainFull(TaskFuncParams tp)
             const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
             const std::size_t at = stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
             const std::uint16_t* s = j.src + at;
-            for (int i = 0; i < 3 * n; i += 3) {
-                const float r = static_cast<float>(s[i]) * MP_COLOUR_SCALE;
-                const float g = static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE;
-                const float b = static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE;
-                const int k = lowIndex((lr * r + lg * g + lb * b) * MP_COLOUR_BACKSCALE);
-                res[i] = minOne(tr[k] * r);
-                res[i + 1] = minOne(tg[k] * g);
-                res[i + 2] = minOne(tb[k] * b);
-            }
+            int done = 0;
+            if (wide)
+                done = one ? gainSpanWide<true>(j, s, res, n) : gainSpanWide<false>(j, s, res, n);
+            gainSpanScalar(j, s + 3 * done, res + 3 * done, n - done);
             MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
         }
 }
