@@ -2,12 +2,14 @@
 // channel, and the percentile curve on the luminance.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_RgbLanes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -251,11 +253,89 @@ inline __m128 percentPixelX4(const float* k, __m128 rgb, float r, float g, float
     return L >= S ? out : _mm_setzero_ps();
 }
 
+// percentPixel on eight pixels: every curve piece computed and the one the luminance asks for
+// selected (comparisons are false for NaN, as the scalar branches are), the same operations in
+// the same order.
+struct PercentWide {
+    __m256 S, M, H, kr, kg, kb, midSpan, lowSpan;
+};
+
+MP_WIDE inline PercentWide percentConstants(const float* k)
+{
+    return {_mm256_set1_ps(k[0]),
+            _mm256_set1_ps(k[1]),
+            _mm256_set1_ps(k[2]),
+            _mm256_set1_ps(k[3]),
+            _mm256_set1_ps(k[4]),
+            _mm256_set1_ps(k[5]),
+            _mm256_set1_ps(k[2] - k[1] + 0.001f),
+            _mm256_set1_ps(k[1] - k[0] + 0.001f)};
+}
+
+MP_WIDE inline void percentPixel8(const PercentWide& c, __m256& r, __m256& g, __m256& b)
+{
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, c.kr), _mm256_mul_ps(g, c.kg)), _mm256_mul_ps(b, c.kb));
+    const __m256 d = _mm256_sub_ps(L, c.H);
+    const __m256 yHigh = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(d, d))));
+    const __m256 t2 = _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(L, c.M), c.midSpan));
+    const __m256 yMid = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(t2, t2))));
+    const __m256 t3 = _mm256_div_ps(_mm256_sub_ps(L, c.S), c.lowSpan);
+    const __m256 yLow = _mm256_mul_ps(half, _mm256_mul_ps(t3, t3));
+    const __m256 aboveH = _mm256_cmp_ps(L, c.H, _CMP_GE_OQ);
+    const __m256 aboveM = _mm256_cmp_ps(L, c.M, _CMP_GE_OQ);
+    const __m256 aboveS = _mm256_cmp_ps(L, c.S, _CMP_GE_OQ);
+    const __m256 Y = _mm256_blendv_ps(_mm256_blendv_ps(yLow, yMid, aboveM), yHigh, aboveH);
+    const __m256 q = _mm256_add_ps(L, _mm256_set1_ps(0.001f));
+    r = _mm256_and_ps(_mm256_div_ps(_mm256_mul_ps(r, Y), q), aboveS);
+    g = _mm256_and_ps(_mm256_div_ps(_mm256_mul_ps(g, Y), q), aboveS);
+    b = _mm256_and_ps(_mm256_div_ps(_mm256_mul_ps(b, Y), q), aboveS);
+}
+
+MP_WIDE inline void unitColour8(const std::uint16_t* s, __m256& r, __m256& g, __m256& b)
+{
+    rgblanes::load8f(s, r, g, b);
+    const __m256 q = _mm256_set1_ps(MP_COLOUR_SCALE);
+    r = _mm256_mul_ps(r, q);
+    g = _mm256_mul_ps(g, q);
+    b = _mm256_mul_ps(b, q);
+}
+
+// Samples [first, end) as far as whole steps of eight pixels go; returns where it stopped.
+MP_WIDE std::size_t percentFastWide(const MP_ColourJob& j, std::size_t first, std::size_t end)
+{
+    const PercentWide c = percentConstants(j.k);
+    std::size_t i = first;
+    for (; i + 24 <= end; i += 24) {
+        __m256 r, g, b;
+        unitColour8(j.src + i, r, g, b);
+        percentPixel8(c, r, g, b);
+        rgblanes::store8(j.dst + i, rgblanes::storeU16x8(r), rgblanes::storeU16x8(g), rgblanes::storeU16x8(b));
+    }
+    return i;
+}
+
+MP_WIDE int percentSpanWide(const MP_ColourJob& j, const std::uint16_t* s, float* res, int n)
+{
+    const PercentWide c = percentConstants(j.k);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256 r, g, b;
+        unitColour8(s + 3 * i, r, g, b);
+        percentPixel8(c, r, g, b);
+        rgblanes::store8f(res + 3 * i, r, g, b);
+    }
+    return i;
+}
+
 void taskPercentFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    if (MP_CpuUseAVX2())
+        first = percentFastWide(j, first, end);
     const std::uint16_t* s = j.src;
     std::uint16_t* d = j.dst;
     alignas(16) float out[4];
@@ -273,6 +353,7 @@ void taskPercentFast(TaskFuncParams tp)
 void taskPercentFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
     const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
     float res[3 * MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
@@ -280,7 +361,8 @@ void taskPercentFull(TaskFuncParams tp)
             const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
             const std::size_t at = stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
             const std::uint16_t* s = j.src + at;
-            for (int i = 0; i < 3 * n; i += 3)
+            const int done = wide ? percentSpanWide(j, s, res, n) : 0;
+            for (int i = 3 * done; i < 3 * n; i += 3)
                 percentPixel(j.k, static_cast<float>(s[i]) * MP_COLOUR_SCALE, static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE,
                              static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE, res + i);
             MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
