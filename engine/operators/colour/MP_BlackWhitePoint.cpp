@@ -371,23 +371,81 @@ void taskPercentFull(TaskFuncParams tp)
 
 std::uint32_t g_percentHistogram[65536];
 
+// Two histograms per band, alternate pixels counting into each, so that runs of equal bins (flat
+// areas) do not wait on one counter; kept between runs.
+constexpr std::size_t kBandHistogram = 2 * 65536;
 std::vector<std::uint32_t> g_bandHistograms;
+std::vector<unsigned char> g_bandCounted;  // bands with rows: the others are left out of the sum
+
+inline std::uint32_t histogramBin(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t wr, std::uint32_t wg,
+                                  std::uint32_t wb)
+{
+    // Weights below 2^14: the sum stays below 2^32.
+    const std::uint32_t bin = (r * wr + g * wg + b * wb) >> 14;
+    return bin > 65535 ? 65535 : bin;
+}
+
+// Counts samples [first, end) in whole steps of eight pixels; returns where it stopped.
+MP_WIDE std::size_t histogramWide(const MP_ColourJob& j, std::uint32_t* __restrict h0, std::uint32_t* __restrict h1,
+                                  std::size_t first, std::size_t end)
+{
+    const __m256i wr = _mm256_set1_epi32(j.ik[0]), wg = _mm256_set1_epi32(j.ik[1]), wb = _mm256_set1_epi32(j.ik[2]);
+    const __m256i top = _mm256_set1_epi32(65535);
+    alignas(32) std::uint32_t bins[8];
+    std::size_t i = first;
+    for (; i + 24 <= end; i += 24) {
+        __m256i r, g, b;
+        rgblanes::load8(j.src + i, r, g, b);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, wr), _mm256_mullo_epi32(g, wg)),
+                                             _mm256_mullo_epi32(b, wb));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bins), _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top));
+        ++h0[bins[0]];
+        ++h1[bins[1]];
+        ++h0[bins[2]];
+        ++h1[bins[3]];
+        ++h0[bins[4]];
+        ++h1[bins[5]];
+        ++h0[bins[6]];
+        ++h1[bins[7]];
+    }
+    return i;
+}
 
 // job.ik[0..2]: the integer luminance weights (0..16383).
 void taskPercentHistogram(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    std::uint32_t* h = g_bandHistograms.data() + static_cast<std::size_t>(tp.band) * 65536;
+    std::uint32_t* h0 = g_bandHistograms.data() + static_cast<std::size_t>(tp.band) * kBandHistogram;
+    std::uint32_t* h1 = h0 + 65536;
+    std::memset(h0, 0, kBandHistogram * sizeof(std::uint32_t));
+    g_bandCounted[static_cast<std::size_t>(tp.band)] = 1;
     const std::uint16_t* s = j.src;
-    const std::int64_t wr = j.ik[0], wg = j.ik[1], wb = j.ik[2];
-    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::uint32_t wr = static_cast<std::uint32_t>(j.ik[0]), wg = static_cast<std::uint32_t>(j.ik[1]),
+                        wb = static_cast<std::uint32_t>(j.ik[2]);
+    std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
-    for (std::size_t i = first; i < end; i += 3) {
-        std::int64_t bin = (s[i] * wr + s[i + 1] * wg + s[i + 2] * wb) >> 14;
-        if (bin > 65535)
-            bin = 65535;
-        ++h[bin];
+    if (MP_CpuUseAVX2())
+        first = histogramWide(j, h0, h1, first, end);
+    for (; first + 6 <= end; first += 6) {
+        ++h0[histogramBin(s[first], s[first + 1], s[first + 2], wr, wg, wb)];
+        ++h1[histogramBin(s[first + 3], s[first + 4], s[first + 5], wr, wg, wb)];
     }
+    if (first < end)
+        ++h0[histogramBin(s[first], s[first + 1], s[first + 2], wr, wg, wb)];
+}
+
+// The band histograms added up over the bins [y0, y1) (job.ik[3]: the band count).
+void taskPercentMerge(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::size_t arrays = 2 * static_cast<std::size_t>(j.ik[3]);
+    const std::uint32_t* h = g_bandHistograms.data();
+    for (int i = tp.y0; i < tp.y1; ++i)
+        g_percentHistogram[i] = 0;
+    for (std::size_t a = 0; a < arrays; ++a)
+        if (g_bandCounted[a / 2])
+            for (int i = tp.y0; i < tp.y1; ++i)
+                g_percentHistogram[i] += h[a * 65536 + static_cast<std::size_t>(i)];
 }
 
 // Integer luminance weight; out-of-range engine weights are kept to what the bins can hold.
@@ -437,14 +495,12 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsig
     hj.ik[1] = static_cast<int>(histogramWeight(params->lumg));
     hj.ik[2] = static_cast<int>(histogramWeight(params->lumb));
     const int bands = MP_BandsPerThread * MP_UI_GetThreadCount();
-    g_bandHistograms.assign(static_cast<std::size_t>(bands) * 65536, 0u);
+    if (g_bandHistograms.size() < static_cast<std::size_t>(bands) * kBandHistogram)
+        g_bandHistograms.resize(static_cast<std::size_t>(bands) * kBandHistogram);
+    g_bandCounted.assign(static_cast<std::size_t>(bands), 0);
     MP_ColourRunSinglePass(taskPercentHistogram, bands);
-    std::memset(g_percentHistogram, 0, sizeof g_percentHistogram);
-    for (int b = 0; b < bands; ++b) {
-        const std::uint32_t* h = g_bandHistograms.data() + static_cast<std::size_t>(b) * 65536;
-        for (int i = 0; i < 65536; ++i)
-            g_percentHistogram[i] += h[i];
-    }
+    hj.ik[3] = bands;
+    MP_ColourRunTableStage(taskPercentMerge, MP_ColourSmallTableParts());
     for (int i = 1; i < 65536; ++i)
         g_percentHistogram[i] += g_percentHistogram[i - 1];
 

@@ -180,6 +180,25 @@ TEST_F(ColourResultHashTest, EdgeResultsKeepTheirHashes)
     MP_CpuSetVectorLimit(1);
 }
 
+// A picture with fewer rows than bands leaves bands without rows: the counts of an earlier,
+// larger picture must not reach its percentiles.
+TEST_F(ColourResultHashTest, PercentileCountsOnlyTheCurrentPicture)
+{
+    MP_Params p = record();
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.9f;
+    setLayer(p, 3, 4, {0.0f, 100.0f, false});
+    const Image small = noiseImage(7, 2, 5);
+    MP_Params first = p;
+    const Image alone = direct("MP_calcPixelpercentbwpoint", small, first, 7, 2);
+    MP_Params big = p;
+    direct("MP_calcPixelpercentbwpoint", flatImage(kW, kH, 0, 0, 0), big, kW, kH);
+    MP_Params again = p;
+    EXPECT_NE(alone, small);
+    EXPECT_EQ(direct("MP_calcPixelpercentbwpoint", small, again, 7, 2), alone);
+}
+
 // A cube far from the identity, with values beyond 0..1 that the store clamps.
 std::vector<float> cube(int N)
 {
