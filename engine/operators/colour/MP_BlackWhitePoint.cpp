@@ -277,15 +277,17 @@ MP_WIDE inline void percentPixel8(const PercentWide& c, __m256& r, __m256& g, __
     const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, c.kr), _mm256_mul_ps(g, c.kg)), _mm256_mul_ps(b, c.kb));
-    const __m256 d = _mm256_sub_ps(L, c.H);
-    const __m256 yHigh = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(d, d))));
-    const __m256 t2 = _mm256_sub_ps(one, _mm256_div_ps(_mm256_sub_ps(L, c.M), c.midSpan));
-    const __m256 yMid = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(t2, t2))));
-    const __m256 t3 = _mm256_div_ps(_mm256_sub_ps(L, c.S), c.lowSpan);
-    const __m256 yLow = _mm256_mul_ps(half, _mm256_mul_ps(t3, t3));
     const __m256 aboveH = _mm256_cmp_ps(L, c.H, _CMP_GE_OQ);
     const __m256 aboveM = _mm256_cmp_ps(L, c.M, _CMP_GE_OQ);
     const __m256 aboveS = _mm256_cmp_ps(L, c.S, _CMP_GE_OQ);
+    const __m256 d = _mm256_sub_ps(L, c.H);
+    const __m256 yHigh = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(d, d))));
+    // Only one of the two fractions is used: one division for the piece the pixel is on.
+    const __m256 fraction = _mm256_div_ps(_mm256_blendv_ps(_mm256_sub_ps(L, c.S), _mm256_sub_ps(L, c.M), aboveM),
+                                          _mm256_blendv_ps(c.lowSpan, c.midSpan, aboveM));
+    const __m256 t2 = _mm256_sub_ps(one, fraction);
+    const __m256 yMid = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(t2, t2))));
+    const __m256 yLow = _mm256_mul_ps(half, _mm256_mul_ps(fraction, fraction));
     const __m256 Y = _mm256_blendv_ps(_mm256_blendv_ps(yLow, yMid, aboveM), yHigh, aboveH);
     const __m256 q = _mm256_add_ps(L, _mm256_set1_ps(0.001f));
     r = _mm256_and_ps(_mm256_div_ps(_mm256_mul_ps(r, Y), q), aboveS);
