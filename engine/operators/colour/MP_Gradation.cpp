@@ -190,6 +190,14 @@ MP_WIDE inline __m256i scaledIndex(const MP_ColourJob& j, __m256& r, __m256& g, 
 
 MP_WIDE inline __m256 minOne8(__m256 v) { return _mm256_min_ps(v, _mm256_set1_ps(1.0f)); }
 
+// storeU16(minOne(v)) in one clamp: min(v, 1) first sends NaN to 1 (then 65535) as minOne does,
+// after which the store's own min(.., 1) changes nothing.
+MP_WIDE inline __m256i storeMinOne8(__m256 v)
+{
+    const __m256 x = _mm256_max_ps(minOne8(v), _mm256_setzero_ps());
+    return _mm256_cvttps_epi32(_mm256_mul_ps(x, _mm256_set1_ps(65535.0f)));
+}
+
 template <bool Scaled, bool OneTable>
 MP_WIDE std::size_t gainFastWide(const MP_ColourJob& j, std::size_t first, std::size_t end)
 {
@@ -201,9 +209,8 @@ MP_WIDE std::size_t gainFastWide(const MP_ColourJob& j, std::size_t first, std::
         rgblanes::load8f(s + i, r, g, b);
         if constexpr (Scaled) {
             const WideGains t = gatherGains<OneTable>(j.table, scaledIndex(j, r, g, b));
-            rgblanes::store8(d + i, rgblanes::storeU16x8(minOne8(_mm256_mul_ps(t.r, r))),
-                             rgblanes::storeU16x8(minOne8(_mm256_mul_ps(t.g, g))),
-                             rgblanes::storeU16x8(minOne8(_mm256_mul_ps(t.b, b))));
+            rgblanes::store8(d + i, storeMinOne8(_mm256_mul_ps(t.r, r)), storeMinOne8(_mm256_mul_ps(t.g, g)),
+                             storeMinOne8(_mm256_mul_ps(t.b, b)));
         } else {
             const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(j.k[0]), r),
                                                          _mm256_mul_ps(_mm256_set1_ps(j.k[1]), g)),
