@@ -253,7 +253,7 @@ inline __m128 percentPixelX4(const float* k, __m128 rgb, float r, float g, float
     return L >= S ? out : _mm_setzero_ps();
 }
 
-// percentPixel on eight pixels: every curve piece computed and the one the luminance asks for
+// percentPixel on eight pixels: every curve segment computed and the one the luminance asks for
 // selected (comparisons are false for NaN, as the scalar branches are), the same operations in
 // the same order.
 struct PercentWide {
@@ -282,7 +282,7 @@ MP_WIDE inline void percentPixel8(const PercentWide& c, __m256& r, __m256& g, __
     const __m256 aboveS = _mm256_cmp_ps(L, c.S, _CMP_GE_OQ);
     const __m256 d = _mm256_sub_ps(L, c.H);
     const __m256 yHigh = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(d, d))));
-    // Only one of the two fractions is used: one division for the piece the pixel is on.
+    // Only one of the two fractions is used: one division for the segment the pixel is on.
     const __m256 fraction = _mm256_div_ps(_mm256_blendv_ps(_mm256_sub_ps(L, c.S), _mm256_sub_ps(L, c.M), aboveM),
                                           _mm256_blendv_ps(c.lowSpan, c.midSpan, aboveM));
     const __m256 t2 = _mm256_sub_ps(one, fraction);
