@@ -2,12 +2,14 @@
 // channel, and the percentile curve on the luminance.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_RgbLanes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -251,11 +253,91 @@ inline __m128 percentPixelX4(const float* k, __m128 rgb, float r, float g, float
     return L >= S ? out : _mm_setzero_ps();
 }
 
+// percentPixel on eight pixels: every curve segment computed and the one the luminance asks for
+// selected (comparisons are false for NaN, as the scalar branches are), the same operations in
+// the same order.
+struct PercentWide {
+    __m256 S, M, H, kr, kg, kb, midSpan, lowSpan;
+};
+
+MP_WIDE inline PercentWide percentConstants(const float* k)
+{
+    return {_mm256_set1_ps(k[0]),
+            _mm256_set1_ps(k[1]),
+            _mm256_set1_ps(k[2]),
+            _mm256_set1_ps(k[3]),
+            _mm256_set1_ps(k[4]),
+            _mm256_set1_ps(k[5]),
+            _mm256_set1_ps(k[2] - k[1] + 0.001f),
+            _mm256_set1_ps(k[1] - k[0] + 0.001f)};
+}
+
+MP_WIDE inline void percentPixel8(const PercentWide& c, __m256& r, __m256& g, __m256& b)
+{
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, c.kr), _mm256_mul_ps(g, c.kg)), _mm256_mul_ps(b, c.kb));
+    const __m256 aboveH = _mm256_cmp_ps(L, c.H, _CMP_GE_OQ);
+    const __m256 aboveM = _mm256_cmp_ps(L, c.M, _CMP_GE_OQ);
+    const __m256 aboveS = _mm256_cmp_ps(L, c.S, _CMP_GE_OQ);
+    const __m256 d = _mm256_sub_ps(L, c.H);
+    const __m256 yHigh = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(d, d))));
+    // Only one of the two fractions is used: one division for the segment the pixel is on.
+    const __m256 fraction = _mm256_div_ps(_mm256_blendv_ps(_mm256_sub_ps(L, c.S), _mm256_sub_ps(L, c.M), aboveM),
+                                          _mm256_blendv_ps(c.lowSpan, c.midSpan, aboveM));
+    const __m256 t2 = _mm256_sub_ps(one, fraction);
+    const __m256 yMid = _mm256_add_ps(half, _mm256_mul_ps(half, _mm256_sub_ps(one, _mm256_mul_ps(t2, t2))));
+    const __m256 yLow = _mm256_mul_ps(half, _mm256_mul_ps(fraction, fraction));
+    const __m256 Y = _mm256_blendv_ps(_mm256_blendv_ps(yLow, yMid, aboveM), yHigh, aboveH);
+    const __m256 q = _mm256_add_ps(L, _mm256_set1_ps(0.001f));
+    r = _mm256_and_ps(_mm256_div_ps(_mm256_mul_ps(r, Y), q), aboveS);
+    g = _mm256_and_ps(_mm256_div_ps(_mm256_mul_ps(g, Y), q), aboveS);
+    b = _mm256_and_ps(_mm256_div_ps(_mm256_mul_ps(b, Y), q), aboveS);
+}
+
+MP_WIDE inline void unitColour8(const std::uint16_t* s, __m256& r, __m256& g, __m256& b)
+{
+    rgblanes::load8f(s, r, g, b);
+    const __m256 q = _mm256_set1_ps(MP_COLOUR_SCALE);
+    r = _mm256_mul_ps(r, q);
+    g = _mm256_mul_ps(g, q);
+    b = _mm256_mul_ps(b, q);
+}
+
+// Samples [first, end) as far as whole steps of eight pixels go; returns where it stopped.
+MP_WIDE std::size_t percentFastWide(const MP_ColourJob& j, std::size_t first, std::size_t end)
+{
+    const PercentWide c = percentConstants(j.k);
+    std::size_t i = first;
+    for (; i + 24 <= end; i += 24) {
+        __m256 r, g, b;
+        unitColour8(j.src + i, r, g, b);
+        percentPixel8(c, r, g, b);
+        rgblanes::store8(j.dst + i, rgblanes::storeU16x8(r), rgblanes::storeU16x8(g), rgblanes::storeU16x8(b));
+    }
+    return i;
+}
+
+MP_WIDE int percentSpanWide(const MP_ColourJob& j, const std::uint16_t* s, float* res, int n)
+{
+    const PercentWide c = percentConstants(j.k);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256 r, g, b;
+        unitColour8(s + 3 * i, r, g, b);
+        percentPixel8(c, r, g, b);
+        rgblanes::store8f(res + 3 * i, r, g, b);
+    }
+    return i;
+}
+
 void taskPercentFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    if (MP_CpuUseAVX2())
+        first = percentFastWide(j, first, end);
     const std::uint16_t* s = j.src;
     std::uint16_t* d = j.dst;
     alignas(16) float out[4];
@@ -273,6 +355,7 @@ void taskPercentFast(TaskFuncParams tp)
 void taskPercentFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
     const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
     float res[3 * MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
@@ -280,7 +363,8 @@ void taskPercentFull(TaskFuncParams tp)
             const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
             const std::size_t at = stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
             const std::uint16_t* s = j.src + at;
-            for (int i = 0; i < 3 * n; i += 3)
+            const int done = wide ? percentSpanWide(j, s, res, n) : 0;
+            for (int i = 3 * done; i < 3 * n; i += 3)
                 percentPixel(j.k, static_cast<float>(s[i]) * MP_COLOUR_SCALE, static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE,
                              static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE, res + i);
             MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
@@ -289,23 +373,81 @@ void taskPercentFull(TaskFuncParams tp)
 
 std::uint32_t g_percentHistogram[65536];
 
+// Two histograms per band, alternate pixels counting into each, so that runs of equal bins (flat
+// areas) do not wait on one counter; kept between runs.
+constexpr std::size_t kBandHistogram = 2 * 65536;
 std::vector<std::uint32_t> g_bandHistograms;
+std::vector<unsigned char> g_bandCounted;  // bands with rows: the others are left out of the sum
+
+inline std::uint32_t histogramBin(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t wr, std::uint32_t wg,
+                                  std::uint32_t wb)
+{
+    // Weights below 2^14: the sum stays below 2^32.
+    const std::uint32_t bin = (r * wr + g * wg + b * wb) >> 14;
+    return bin > 65535 ? 65535 : bin;
+}
+
+// Counts samples [first, end) in whole steps of eight pixels; returns where it stopped.
+MP_WIDE std::size_t histogramWide(const MP_ColourJob& j, std::uint32_t* __restrict h0, std::uint32_t* __restrict h1,
+                                  std::size_t first, std::size_t end)
+{
+    const __m256i wr = _mm256_set1_epi32(j.ik[0]), wg = _mm256_set1_epi32(j.ik[1]), wb = _mm256_set1_epi32(j.ik[2]);
+    const __m256i top = _mm256_set1_epi32(65535);
+    alignas(32) std::uint32_t bins[8];
+    std::size_t i = first;
+    for (; i + 24 <= end; i += 24) {
+        __m256i r, g, b;
+        rgblanes::load8(j.src + i, r, g, b);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, wr), _mm256_mullo_epi32(g, wg)),
+                                             _mm256_mullo_epi32(b, wb));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bins), _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top));
+        ++h0[bins[0]];
+        ++h1[bins[1]];
+        ++h0[bins[2]];
+        ++h1[bins[3]];
+        ++h0[bins[4]];
+        ++h1[bins[5]];
+        ++h0[bins[6]];
+        ++h1[bins[7]];
+    }
+    return i;
+}
 
 // job.ik[0..2]: the integer luminance weights (0..16383).
 void taskPercentHistogram(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    std::uint32_t* h = g_bandHistograms.data() + static_cast<std::size_t>(tp.band) * 65536;
+    std::uint32_t* h0 = g_bandHistograms.data() + static_cast<std::size_t>(tp.band) * kBandHistogram;
+    std::uint32_t* h1 = h0 + 65536;
+    std::memset(h0, 0, kBandHistogram * sizeof(std::uint32_t));
+    g_bandCounted[static_cast<std::size_t>(tp.band)] = 1;
     const std::uint16_t* s = j.src;
-    const std::int64_t wr = j.ik[0], wg = j.ik[1], wb = j.ik[2];
-    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    const std::uint32_t wr = static_cast<std::uint32_t>(j.ik[0]), wg = static_cast<std::uint32_t>(j.ik[1]),
+                        wb = static_cast<std::uint32_t>(j.ik[2]);
+    std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
-    for (std::size_t i = first; i < end; i += 3) {
-        std::int64_t bin = (s[i] * wr + s[i + 1] * wg + s[i + 2] * wb) >> 14;
-        if (bin > 65535)
-            bin = 65535;
-        ++h[bin];
+    if (MP_CpuUseAVX2())
+        first = histogramWide(j, h0, h1, first, end);
+    for (; first + 6 <= end; first += 6) {
+        ++h0[histogramBin(s[first], s[first + 1], s[first + 2], wr, wg, wb)];
+        ++h1[histogramBin(s[first + 3], s[first + 4], s[first + 5], wr, wg, wb)];
     }
+    if (first < end)
+        ++h0[histogramBin(s[first], s[first + 1], s[first + 2], wr, wg, wb)];
+}
+
+// The band histograms added up over the bins [y0, y1) (job.ik[3]: the band count).
+void taskPercentMerge(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::size_t arrays = 2 * static_cast<std::size_t>(j.ik[3]);
+    const std::uint32_t* h = g_bandHistograms.data();
+    for (int i = tp.y0; i < tp.y1; ++i)
+        g_percentHistogram[i] = 0;
+    for (std::size_t a = 0; a < arrays; ++a)
+        if (g_bandCounted[a / 2])
+            for (int i = tp.y0; i < tp.y1; ++i)
+                g_percentHistogram[i] += h[a * 65536 + static_cast<std::size_t>(i)];
 }
 
 // Integer luminance weight; out-of-range engine weights are kept to what the bins can hold.
@@ -355,14 +497,12 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short* src, unsig
     hj.ik[1] = static_cast<int>(histogramWeight(params->lumg));
     hj.ik[2] = static_cast<int>(histogramWeight(params->lumb));
     const int bands = MP_BandsPerThread * MP_UI_GetThreadCount();
-    g_bandHistograms.assign(static_cast<std::size_t>(bands) * 65536, 0u);
+    if (g_bandHistograms.size() < static_cast<std::size_t>(bands) * kBandHistogram)
+        g_bandHistograms.resize(static_cast<std::size_t>(bands) * kBandHistogram);
+    g_bandCounted.assign(static_cast<std::size_t>(bands), 0);
     MP_ColourRunSinglePass(taskPercentHistogram, bands);
-    std::memset(g_percentHistogram, 0, sizeof g_percentHistogram);
-    for (int b = 0; b < bands; ++b) {
-        const std::uint32_t* h = g_bandHistograms.data() + static_cast<std::size_t>(b) * 65536;
-        for (int i = 0; i < 65536; ++i)
-            g_percentHistogram[i] += h[i];
-    }
+    hj.ik[3] = bands;
+    MP_ColourRunTableStage(taskPercentMerge, MP_ColourSmallTableParts());
     for (int i = 1; i < 65536; ++i)
         g_percentHistogram[i] += g_percentHistogram[i - 1];
 

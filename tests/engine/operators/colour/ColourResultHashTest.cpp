@@ -159,6 +159,77 @@ TEST_F(ColourResultHashTest, EveryLayerModeKeepsItsHash)
     MP_CpuSetVectorLimit(1);
 }
 
+// Pictures whose rows do not fill whole vector steps, curves that leave 0..1 or are degenerate,
+// and luminance weights whose index runs past the table (kept to its low 16 bits) or below 0.
+TEST_F(ColourResultHashTest, EdgeResultsKeepTheirHashes)
+{
+    constexpr int w = 317, h = 403;
+    struct EdgeCase {
+        const char* key;
+        std::vector<std::pair<int, std::vector<float>>> rows;
+        int layerRow;
+        LayerCase layer;
+        float lum[3];
+        std::uint64_t hash;
+    };
+    const std::vector<float> wild = {0.0f, 0.9f, 0.1f, 0.0f, 0.3f, 1.0f, 0.5f, 0.0f, 0.7f, 1.0f, 1.0f, 0.2f};
+    const std::vector<float> flat = {0.5f, 0.2f, 0.5f, 0.7f, 0.5f, 0.1f, 0.5f, 0.9f, 0.5f, 0.3f, 0.5f, 1.0f};
+    const std::vector<std::pair<int, std::vector<float>>> zigzag = {
+        {0, {1.0f}}, {1, {0.0f}}, {2, {1.0f}}, {3, {0.0f}}, {4, {1.0f}}, {5, {0.0f}}, {6, {1.0f}}, {7, {0.0f}}};
+    const LayerCase plain{0.0f, 100.0f, false};
+    const LayerCase blended{3.0f, 80.0f, true};
+    const LayerCase screen{5.0f, 100.0f, false};
+    const float normal[3] = {0.299f, 0.587f, 0.114f};
+    const float past[3] = {1.3f, -0.2f, 0.9f};
+    const float nan = std::nanf("");
+    const std::vector<EdgeCase> cases = {
+        {"MP_calcPixelGradationLagrange", {{0, kCurve}}, 1, plain, {normal[0], normal[1], normal[2]}, 0xa5aed530e756e6ceull},
+        {"MP_calcPixelGradationLagrange", {{0, wild}}, 1, plain, {past[0], past[1], past[2]}, 0x0a47185cac589730ull},
+        {"MP_calcPixelGradationLagrange", {{0, wild}}, 1, blended, {past[0], past[1], past[2]}, 0x610c84beabca082bull},
+        {"MP_calcPixelGradationLagrange", {{0, flat}}, 1, plain, {normal[0], normal[1], normal[2]}, 0x4065e8a700f212f5ull},
+        {"MP_calcPixelGradationLagrange", {{0, kCurve}}, 1, plain, {nan, 0.5f, 0.5f}, 0x90395597138c6bdbull},
+        {"MP_calcPixelLogGradationLagrange", {{0, wild}}, 1, blended, {normal[0], normal[1], normal[2]}, 0x387de598ea530d2eull},
+        {"MP_calcPixelLogGradationLagrange", {{0, kCurve}}, 1, plain, {-0.5f, 0.2f, 0.1f}, 0x5634bc2e9c9bd266ull},
+        {"MP_calcPixelColorGradation", {{0, wild}, {1, kCurve}, {2, flat}}, 3, plain, {past[0], past[1], past[2]}, 0x589d136bba139442ull},
+        {"MP_calcPixelColorGradation", {{0, wild}, {1, kCurve}, {2, flat}}, 3, screen, {normal[0], normal[1], normal[2]}, 0x34da277d562c8ae9ull},
+        {"MP_calcPixelLogColorGradation", {{0, kCurve}, {1, wild}, {2, kCurve}}, 3, blended, {past[0], past[1], past[2]}, 0x34bf376513c8db05ull},
+        {"MP_calcPixelAdjustLuminance", zigzag, 8, plain, {normal[0], normal[1], normal[2]}, 0x3a5cf683fb725c52ull},
+        {"MP_calcPixelAdjustLuminance", zigzag, 8, plain, {past[0], past[1], past[2]}, 0x35b4df0c9eadce4bull},
+        {"MP_calcPixelAdjustLuminance", zigzag, 8, screen, {-0.5f, 0.2f, 0.1f}, 0xd8082eecb2e6092bull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.2f}}, {1, {0.5f}}, {2, {0.9f}}}, 3, plain, {normal[0], normal[1], normal[2]}, 0xb3d1a8eee4130cf3ull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.9f}}, {1, {0.0f}}, {2, {0.1f}}}, 3, plain, {past[0], past[1], past[2]}, 0xe1a4bc6bcf398f92ull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.4f}}, {1, {0.7f}}, {2, {0.6f}}}, 3, screen, {0.5f, nan, 0.2f}, 0x90395597138c6bdbull},
+        {"MP_calcPixelpercentbwpoint", {{0, {0.4f}}, {1, {0.7f}}, {2, {0.6f}}}, 3, blended, {0.2f, 0.3f, 0.5f}, 0xe6be09edc2c252f1ull},
+    };
+    Image src = picture();
+    src.resize(3 * static_cast<std::size_t>(w) * h);
+    // Pure black and white pixels and single bright channels, where quotients and clamps meet.
+    for (std::size_t i = 0; i < src.size(); i += 3 * 97) {
+        src[i] = src[i + 1] = src[i + 2] = (i / 97) % 2 ? 65535 : 0;
+        if (i + 3 < src.size())
+            src[i + 3 + (i / 3) % 3] = 65535;
+    }
+    for (int limit : {0, 1})
+    for (const EdgeCase& c : cases) {
+        MP_CpuSetVectorLimit(limit);
+        MP_Params p = record();
+        p.width = w;
+        p.height = h;
+        p.lumr = c.lum[0];
+        p.lumg = c.lum[1];
+        p.lumb = c.lum[2];
+        for (const auto& [row, values] : c.rows)
+            for (std::size_t i = 0; i < values.size(); ++i)
+                p.p[row][i] = values[i];
+        setLayer(p, c.layerRow, c.layerRow + 1, c.layer);
+        if (c.layer.geometry)
+            p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
+        const Image out = direct(c.key, src, p, w, h);
+        EXPECT_EQ(fnv1a(out), c.hash) << c.key << " case " << (&c - cases.data()) << " vector limit " << limit;
+    }
+    MP_CpuSetVectorLimit(1);
+}
+
 // The balance statistics on a picture whose darkest and brightest parts are large flat areas
 // (a clipped sky over a grey wall): many samples share the limit values, so their sums grow large.
 TEST_F(ColourResultHashTest, BalanceOnLargeFlatAreasKeepsItsHash)
@@ -190,6 +261,25 @@ TEST_F(ColourResultHashTest, BalanceOnLargeFlatAreasKeepsItsHash)
             EXPECT_EQ(fnv1a(out), c.hash) << c.key << " vector limit " << limit;
         }
     MP_CpuSetVectorLimit(1);
+}
+
+// A picture with fewer rows than bands leaves bands without rows: the counts of an earlier,
+// larger picture must not reach its percentiles.
+TEST_F(ColourResultHashTest, PercentileCountsOnlyTheCurrentPicture)
+{
+    MP_Params p = record();
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.9f;
+    setLayer(p, 3, 4, {0.0f, 100.0f, false});
+    const Image small = noiseImage(7, 2, 5);
+    MP_Params first = p;
+    const Image alone = direct("MP_calcPixelpercentbwpoint", small, first, 7, 2);
+    MP_Params big = p;
+    direct("MP_calcPixelpercentbwpoint", flatImage(kW, kH, 0, 0, 0), big, kW, kH);
+    MP_Params again = p;
+    EXPECT_NE(alone, small);
+    EXPECT_EQ(direct("MP_calcPixelpercentbwpoint", small, again, 7, 2), alone);
 }
 
 // A cube far from the identity, with values beyond 0..1 that the store clamps.
