@@ -208,8 +208,9 @@ void operatorArgs(benchmark::internal::Benchmark* b)
     for (int workers : {0, 1}) {
         for (int i = 0; i < static_cast<int>(operators().size()); ++i)
             b->Args({i, 0, workers});
-        for (int i : {0, 1, 4, 9, 12})
-            b->Args({i, 1, workers});
+        for (int i = 0; i < kFirstTonalOperator; ++i)
+            if (operators()[static_cast<std::size_t>(i)].layerRow >= 0 && (workers == 0 || i % 4 == 0 || i == 1))
+                b->Args({i, 1, workers});
     }
     // The tonal and colour operators of the later families on the full path, on every core.
     for (int i = kFirstTonalOperator; i < static_cast<int>(operators().size()); ++i)
