@@ -2,6 +2,7 @@
 // several column ranges and row bands: faster inner loops must keep every sample, on the
 // baseline path and on the wide vector path, on one worker and on several.
 
+#include "tests/common/SampleHash.h"
 #include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
@@ -21,16 +22,6 @@ constexpr int kW = 283;  // odd, so column ranges and vector steps do not end ev
 constexpr int kH = 171;
 
 using Image = std::vector<std::uint16_t>;
-
-std::uint64_t fnv1a(const Image& img)
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint16_t v : img) {
-        h = (h ^ (v & 0xFF)) * 1099511628211ull;
-        h = (h ^ (v >> 8)) * 1099511628211ull;
-    }
-    return h;
-}
 
 // A diagonal ramp with noise and a few full-scale pixels: sums near their largest values.
 Image picture(int samplesPerPixel)
@@ -133,7 +124,7 @@ TEST_F(BlurResampleHashTest, ResultsKeepTheirHashes)
             for (const HashCase& c : cases) {
                 MP_CpuSetVectorLimit(limit);
                 MP_SettingsSetWorkersAndScreen(workers, 0, 0);
-                const std::uint64_t h = fnv1a(c.run());
+                const std::uint64_t h = SampleHash(c.run());
                 EXPECT_EQ(h, c.hash) << c.name << " vector limit " << limit << " workers " << workers << std::hex
                                      << " got 0x" << h;
             }

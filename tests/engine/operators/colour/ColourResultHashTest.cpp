@@ -2,6 +2,7 @@
 // several passes of bands, fast path and full epilogue: faster inner loops must keep every
 // sample, on the baseline path and on the wide vector path alike.
 
+#include "tests/common/SampleHash.h"
 #include "engine/core/MP_Cpu.h"
 #include "engine/operators/colour/MP_LUT3D.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int kW = 320;
 constexpr int kH = 600;  // two passes of four bands
-
-std::uint64_t fnv1a(const Image& img)
-{
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint16_t v : img) {
-        h = (h ^ (v & 0xFF)) * 1099511628211ull;
-        h = (h ^ (v >> 8)) * 1099511628211ull;
-    }
-    return h;
-}
 
 // A ramp with noise, as photographs are: every channel level is met in many pixels.
 Image picture(int w = kW, int h = kH)
@@ -113,7 +104,7 @@ TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
         if (c.layerRow >= 0)
             setLayer(p, c.layerRow, c.layerRow + 1, c.layer);
         const Image out = run(c.key, src, p, kW, kH);
-        const std::uint64_t h = fnv1a(out);
+        const std::uint64_t h = SampleHash(out);
         EXPECT_EQ(h, c.hash) << c.key << " layer " << c.layer.mode << "/" << c.layer.opacity << " vector limit "
                              << limit;
     }
@@ -147,7 +138,7 @@ TEST_F(ColourResultHashTest, EveryLayerModeKeepsItsHash)
             const float cut[8] = {2.0f, 0.25f, 0.6f, 0.2f, 0.6f, 1.0f, 0.95f, 0.3f};
             for (int i = 0; i < 8; ++i)
                 p.p[3][8 + i] = cut[i];
-            const std::uint64_t hash = fnv1a(run("MP_calcPixelExposureValue", src, p, w, h));
+            const std::uint64_t hash = SampleHash(run("MP_calcPixelExposureValue", src, p, w, h));
             all = (all ^ hash) * 1099511628211ull;
             for (const auto& [mode, expected] : pinned) {
                 if (mode == e.id)
@@ -225,7 +216,7 @@ TEST_F(ColourResultHashTest, EdgeResultsKeepTheirHashes)
         if (c.layer.geometry)
             p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
         const Image out = direct(c.key, src, p, w, h);
-        EXPECT_EQ(fnv1a(out), c.hash) << c.key << " case " << (&c - cases.data()) << " vector limit " << limit;
+        EXPECT_EQ(SampleHash(out), c.hash) << c.key << " case " << (&c - cases.data()) << " vector limit " << limit;
     }
     MP_CpuSetVectorLimit(1);
 }
@@ -258,7 +249,7 @@ TEST_F(ColourResultHashTest, BalanceOnLargeFlatAreasKeepsItsHash)
                 p.p[row][0] = 0.3f + 0.1f * static_cast<float>(row % 3);
             setLayer(p, c.layerRow, c.layerRow + 1, c.layer);
             const Image out = run(c.key, src, p, kW, kH);
-            EXPECT_EQ(fnv1a(out), c.hash) << c.key << " vector limit " << limit;
+            EXPECT_EQ(SampleHash(out), c.hash) << c.key << " vector limit " << limit;
         }
     MP_CpuSetVectorLimit(1);
 }
@@ -331,7 +322,7 @@ TEST_F(ColourResultHashTest, LutResultsKeepTheirHashes)
                 lut[i] = (i / 97) % 3 == 0 ? INFINITY : ((i / 97) % 3 == 1 ? -INFINITY : NAN);
         Image img = picture(c.width, kH);
         MP_calcLUTtoImage(c.width, kH, c.N, lut.data(), c.blendMode, img.data());
-        const std::uint64_t h = fnv1a(img);
+        const std::uint64_t h = SampleHash(img);
         EXPECT_EQ(h, c.hash) << "N " << c.N << " mode " << c.blendMode << " width " << c.width << " damaged "
                              << c.damaged << " vector limit " << limit;
     }
