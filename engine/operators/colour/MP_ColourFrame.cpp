@@ -416,11 +416,19 @@ MP_AVX2 void sourceSpanAVX2(const std::uint16_t* src, std::uint16_t* dst, int co
         dst[i] = MP_StoreU16(static_cast<float>(src[i]) * MP_COLOUR_SCALE);
 }
 
+// NaN is outside, as in the epilogue (an ordered compare is false for it).
 bool anyInside(const float* area, int n)
 {
-    bool inside = false;
-    for (int i = 0; i < n; ++i)
-        inside |= area[i] > 0.0f;  // NaN is outside, as in the epilogue
+    const __m128 zero = _mm_setzero_ps();
+    __m128 any = zero;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        any = _mm_or_ps(any, _mm_cmpgt_ps(_mm_loadu_ps(area + i), zero));
+        any = _mm_or_ps(any, _mm_cmpgt_ps(_mm_loadu_ps(area + i + 4), zero));
+    }
+    bool inside = _mm_movemask_ps(any) != 0;
+    for (; i < n; ++i)
+        inside |= area[i] > 0.0f;
     return inside;
 }
 
