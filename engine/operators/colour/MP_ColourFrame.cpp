@@ -285,7 +285,27 @@ MP_AVX2 inline __m256 sampleAVX(__m256 o, __m256 r, __m256 w, __m256 t, __m256 u
     return r;
 }
 
-template <bool Mix, bool Geometry>
+// A per-sample layer rule over eight samples; the loop of fixed length vectorises, and every lane
+// takes the scalar rule's operations in its order.
+template <int T>
+MP_AVX2 inline __m256 ruleAVX(__m256 o, __m256 r)
+{
+    if constexpr (T == MP_LAYER_MULTIPLY) {
+        return _mm256_mul_ps(r, o);
+    } else {
+        alignas(32) float os[8];
+        alignas(32) float rs[8];
+        _mm256_store_ps(os, o);
+        _mm256_store_ps(rs, r);
+        for (int j = 0; j < 8; ++j)
+            rs[j] = MP_LayerSampleRule<T>(os[j], rs[j]);
+        return _mm256_load_ps(rs);
+    }
+}
+
+// Rule: a per-sample layer rule applied in the same loop (0: res already holds the ruled result),
+// so the source is loaded and converted once.
+template <bool Mix, bool Geometry, int Rule = 0>
 MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n,
                                  float opacity, const float* area)
 {
@@ -306,9 +326,20 @@ MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std
             w1 = _mm256_permutevar8x32_ps(a, spread1);
             w2 = _mm256_permutevar8x32_ps(a, spread2);
         }
-        const __m256 v0 = sampleAVX<Mix, Geometry>(sourceAVX(src + i), _mm256_loadu_ps(res + i), w0, t, u);
-        const __m256 v1 = sampleAVX<Mix, Geometry>(sourceAVX(src + i + 8), _mm256_loadu_ps(res + i + 8), w1, t, u);
-        const __m256 v2 = sampleAVX<Mix, Geometry>(sourceAVX(src + i + 16), _mm256_loadu_ps(res + i + 16), w2, t, u);
+        const __m256 o0 = sourceAVX(src + i);
+        const __m256 o1 = sourceAVX(src + i + 8);
+        const __m256 o2 = sourceAVX(src + i + 16);
+        __m256 r0 = _mm256_loadu_ps(res + i);
+        __m256 r1 = _mm256_loadu_ps(res + i + 8);
+        __m256 r2 = _mm256_loadu_ps(res + i + 16);
+        if constexpr (Rule > 0) {
+            r0 = ruleAVX<Rule>(o0, r0);
+            r1 = ruleAVX<Rule>(o1, r1);
+            r2 = ruleAVX<Rule>(o2, r2);
+        }
+        const __m256 v0 = sampleAVX<Mix, Geometry>(o0, r0, w0, t, u);
+        const __m256 v1 = sampleAVX<Mix, Geometry>(o1, r1, w1, t, u);
+        const __m256 v2 = sampleAVX<Mix, Geometry>(o2, r2, w2, t, u);
         // Signed packing of values biased by -32768, then the bias flipped back in 16 bits.
         const __m256i a = _mm256_sub_epi32(storeAVX(v0), bias);
         const __m256i b = _mm256_sub_epi32(storeAVX(v1), bias);
@@ -318,16 +349,28 @@ MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_xor_si256(ab, flip));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 16), _mm_xor_si128(cc, _mm256_castsi256_si128(flip)));
     }
-    for (; p < n; ++p)
-        for (int c = 0; c < 3; ++c)
-            dst[3 * p + c] = epilogueSample<Mix, Geometry>(src[3 * p + c], res[3 * p + c],
-                                                           Geometry ? area[p] : 1.0f, opacity);
+    for (; p < n; ++p) {
+        for (int c = 0; c < 3; ++c) {
+            float r = res[3 * p + c];
+            if constexpr (Rule > 0)
+                r = MP_LayerSampleRule<Rule>(static_cast<float>(src[3 * p + c]) * MP_COLOUR_SCALE, r);
+            dst[3 * p + c] = epilogueSample<Mix, Geometry>(src[3 * p + c], r, Geometry ? area[p] : 1.0f, opacity);
+        }
+    }
 }
 
 template <int T, bool Geometry>
 MP_AVX2 void epilogueSpanAVX2(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n, float opacity,
                               const float* area)
 {
+    if constexpr (T > 0 && MP_LayerRuleIsPerSample<T>) {
+        // Each sample's rule reads only its own source sample, converted once with the epilogue's.
+        if (opacity < 1.0f)
+            epilogueSamplesAVX2<true, Geometry, T>(src, res, dst, n, opacity, area);
+        else
+            epilogueSamplesAVX2<false, Geometry, T>(src, res, dst, n, opacity, area);
+        return;
+    }
     const float* r = res;
     float ruled[3 * MP_COLOUR_SPAN];
     if constexpr (T > 0) {
@@ -373,11 +416,19 @@ MP_AVX2 void sourceSpanAVX2(const std::uint16_t* src, std::uint16_t* dst, int co
         dst[i] = MP_StoreU16(static_cast<float>(src[i]) * MP_COLOUR_SCALE);
 }
 
+// NaN is outside, as in the epilogue (an ordered compare is false for it).
 bool anyInside(const float* area, int n)
 {
-    bool inside = false;
-    for (int i = 0; i < n; ++i)
-        inside |= area[i] > 0.0f;  // NaN is outside, as in the epilogue
+    const __m128 zero = _mm_setzero_ps();
+    __m128 any = zero;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        any = _mm_or_ps(any, _mm_cmpgt_ps(_mm_loadu_ps(area + i), zero));
+        any = _mm_or_ps(any, _mm_cmpgt_ps(_mm_loadu_ps(area + i + 4), zero));
+    }
+    bool inside = _mm_movemask_ps(any) != 0;
+    for (; i < n; ++i)
+        inside |= area[i] > 0.0f;
     return inside;
 }
 
