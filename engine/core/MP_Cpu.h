@@ -9,3 +9,6 @@ bool MP_CpuUseAVX2();
 // Tests and benchmarks: 0 keeps every loop on the baseline (SSE2) path, 1 allows AVX2 where the
 // processor has it (the default).
 void MP_CpuSetVectorLimit(int level);
+
+// The target of the wide loops (never "fma": results must equal the baseline's).
+#define MP_AVX2 __attribute__((target("avx2")))

@@ -174,7 +174,6 @@ inline float finishOpacity(float A, float S, int addam)
     return A > 1.0f ? 1.0f : A;
 }
 
-#define MP_AVX2 __attribute__((target("avx2")))
 
 // strongestOverRow eight pixels at a time: the column terms of eight pixels taken from their
 // interleaved pairs, the inside test on the integer sum, the table read as a masked gather.

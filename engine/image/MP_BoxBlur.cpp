@@ -90,7 +90,7 @@ inline __m128i packU16(__m128i lo, __m128i hi)
         _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1))), 1)
 
 // Column sums to values and on by one row, sixteen samples a step; returns the samples done.
-__attribute__((target("avx2"))) int storeAndSlideFixedAVX2(std::int32_t* __restrict sum,
+MP_AVX2 int storeAndSlideFixedAVX2(std::int32_t* __restrict sum,
                                                            const std::uint16_t* __restrict pa,
                                                            const std::uint16_t* __restrict pb,
                                                            std::uint16_t* __restrict o, int count, std::int32_t dv)
@@ -118,7 +118,7 @@ __attribute__((target("avx2"))) int storeAndSlideFixedAVX2(std::int32_t* __restr
 // Row sums of two RGB16 rows in one vector (the three sums of row 0 in the low half, of row 1 in
 // the high half), pixels x .. end - 1; pixel x + r must be inside the row and the four-sample
 // stores inside the spans. The window's leaving pixel is clamped to 0.
-__attribute__((target("avx2"))) void rowPairFixedAVX2(const std::uint16_t* in0, const std::uint16_t* in1,
+MP_AVX2 void rowPairFixedAVX2(const std::uint16_t* in0, const std::uint16_t* in1,
                                                       std::int32_t* sum0, std::int32_t* sum1, int x, int end, int r,
                                                       std::int32_t dv, std::uint16_t* out0, std::uint16_t* out1)
 {

@@ -298,7 +298,7 @@ void sumColumns(const std::uint16_t* src, std::size_t srcRow, int first, int las
     }
 }
 
-__attribute__((target("avx2"))) void sumColumnsAVX2(const std::uint16_t* src, std::size_t srcRow, int first, int last,
+MP_AVX2 void sumColumnsAVX2(const std::uint16_t* src, std::size_t srcRow, int first, int last,
                                                     int count, std::uint32_t* __restrict sums)
 {
     int i = 0;

@@ -260,7 +260,7 @@ struct PercentWide {
     __m256 S, M, H, kr, kg, kb, midSpan, lowSpan;
 };
 
-MP_WIDE inline PercentWide percentConstants(const float* k)
+MP_AVX2 inline PercentWide percentConstants(const float* k)
 {
     return {_mm256_set1_ps(k[0]),
             _mm256_set1_ps(k[1]),
@@ -272,7 +272,7 @@ MP_WIDE inline PercentWide percentConstants(const float* k)
             _mm256_set1_ps(k[1] - k[0] + 0.001f)};
 }
 
-MP_WIDE inline void percentPixel8(const PercentWide& c, __m256& r, __m256& g, __m256& b)
+MP_AVX2 inline void percentPixel8(const PercentWide& c, __m256& r, __m256& g, __m256& b)
 {
     const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 one = _mm256_set1_ps(1.0f);
@@ -295,7 +295,7 @@ MP_WIDE inline void percentPixel8(const PercentWide& c, __m256& r, __m256& g, __
     b = _mm256_and_ps(_mm256_div_ps(_mm256_mul_ps(b, Y), q), aboveS);
 }
 
-MP_WIDE inline void unitColour8(const std::uint16_t* s, __m256& r, __m256& g, __m256& b)
+MP_AVX2 inline void unitColour8(const std::uint16_t* s, __m256& r, __m256& g, __m256& b)
 {
     rgblanes::load8f(s, r, g, b);
     const __m256 q = _mm256_set1_ps(MP_COLOUR_SCALE);
@@ -305,7 +305,7 @@ MP_WIDE inline void unitColour8(const std::uint16_t* s, __m256& r, __m256& g, __
 }
 
 // Samples [first, end) as far as whole steps of eight pixels go; returns where it stopped.
-MP_WIDE std::size_t percentFastWide(const MP_ColourJob& j, std::size_t first, std::size_t end)
+MP_AVX2 std::size_t percentFastWide(const MP_ColourJob& j, std::size_t first, std::size_t end)
 {
     const PercentWide c = percentConstants(j.k);
     std::size_t i = first;
@@ -318,7 +318,7 @@ MP_WIDE std::size_t percentFastWide(const MP_ColourJob& j, std::size_t first, st
     return i;
 }
 
-MP_WIDE int percentSpanWide(const MP_ColourJob& j, const std::uint16_t* s, float* res, int n)
+MP_AVX2 int percentSpanWide(const MP_ColourJob& j, const std::uint16_t* s, float* res, int n)
 {
     const PercentWide c = percentConstants(j.k);
     int i = 0;
@@ -388,7 +388,7 @@ inline std::uint32_t histogramBin(std::uint32_t r, std::uint32_t g, std::uint32_
 }
 
 // Counts samples [first, end) in whole steps of eight pixels; returns where it stopped.
-MP_WIDE std::size_t histogramWide(const MP_ColourJob& j, std::uint32_t* __restrict h0, std::uint32_t* __restrict h1,
+MP_AVX2 std::size_t histogramWide(const MP_ColourJob& j, std::uint32_t* __restrict h0, std::uint32_t* __restrict h1,
                                   std::size_t first, std::size_t end)
 {
     const __m256i wr = _mm256_set1_epi32(j.ik[0]), wg = _mm256_set1_epi32(j.ik[1]), wb = _mm256_set1_epi32(j.ik[2]);

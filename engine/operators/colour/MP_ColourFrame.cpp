@@ -1,4 +1,5 @@
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_RgbLanes.h"
 
 #include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_GeometrySets.h"
@@ -255,19 +256,11 @@ void epilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst
 
 // The wide path: eight pixels (24 samples) per step, the area weight of each pixel spread over
 // its three samples in registers. The same operations in the same order as epilogueSamples.
-#define MP_AVX2 __attribute__((target("avx2")))
 
 MP_AVX2 inline __m256 sourceAVX(const std::uint16_t* s)
 {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
     return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v)), _mm256_set1_ps(MP_COLOUR_SCALE));
-}
-
-// MP_StoreU16 of eight samples as 32-bit lanes (0..65535).
-MP_AVX2 inline __m256i storeAVX(__m256 v)
-{
-    v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
-    return _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
 }
 
 template <bool Mix, bool Geometry>
@@ -341,9 +334,9 @@ MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std
         const __m256 v1 = sampleAVX<Mix, Geometry>(o1, r1, w1, t, u);
         const __m256 v2 = sampleAVX<Mix, Geometry>(o2, r2, w2, t, u);
         // Signed packing of values biased by -32768, then the bias flipped back in 16 bits.
-        const __m256i a = _mm256_sub_epi32(storeAVX(v0), bias);
-        const __m256i b = _mm256_sub_epi32(storeAVX(v1), bias);
-        const __m256i c = _mm256_sub_epi32(storeAVX(v2), bias);
+        const __m256i a = _mm256_sub_epi32(rgblanes::storeU16x8(v0), bias);
+        const __m256i b = _mm256_sub_epi32(rgblanes::storeU16x8(v1), bias);
+        const __m256i c = _mm256_sub_epi32(rgblanes::storeU16x8(v2), bias);
         const __m256i ab = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
         const __m128i cc = _mm_packs_epi32(_mm256_castsi256_si128(c), _mm256_extracti128_si256(c, 1));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_xor_si256(ab, flip));
@@ -406,8 +399,8 @@ MP_AVX2 void sourceSpanAVX2(const std::uint16_t* src, std::uint16_t* dst, int co
     int i = 0;
     for (; i + 16 <= count; i += 16) {
         const __m256i bias = _mm256_set1_epi32(32768);
-        const __m256i a = _mm256_sub_epi32(storeAVX(sourceAVX(src + i)), bias);
-        const __m256i b = _mm256_sub_epi32(storeAVX(sourceAVX(src + i + 8)), bias);
+        const __m256i a = _mm256_sub_epi32(rgblanes::storeU16x8(sourceAVX(src + i)), bias);
+        const __m256i b = _mm256_sub_epi32(rgblanes::storeU16x8(sourceAVX(src + i + 8)), bias);
         const __m256i ab = _mm256_permute4x64_epi64(_mm256_packs_epi32(a, b), 0xD8);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
                             _mm256_xor_si256(ab, _mm256_set1_epi16(static_cast<short>(0x8000))));

@@ -10,6 +10,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_RgbLanes.h"
 
 #include <cmath>
 #include <cstddef>
@@ -70,16 +71,13 @@ struct SumRange {
 std::vector<SumRange> g_sumRanges;
 
 // Eight pixels' sums at a time: the 24 table values gathered in sample order, the three channels
-// taken apart by blends and one permutation each, then (r + g) + b as per pixel. The lanes keep
+// taken apart (rgblanes::split8f), then (r + g) + b as per pixel. The lanes keep
 // min and max over sums that are no NaN; the table holds no negative zero, so the lane order of
 // the final min and max cannot matter.
-__attribute__((target("avx2"))) std::size_t exposureRangeAVX2(const float* T, const std::uint16_t* s,
+MP_AVX2 std::size_t exposureRangeAVX2(const float* T, const std::uint16_t* s,
                                                               std::size_t begin, std::size_t end, float& smallest,
                                                               float& largest)
 {
-    const __m256i pr = _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5);
-    const __m256i pg = _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6);
-    const __m256i pb = _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7);
     __m256 lo = _mm256_set1_ps(smallest);
     __m256 hi = _mm256_set1_ps(largest);
     std::size_t i = begin;
@@ -90,9 +88,8 @@ __attribute__((target("avx2"))) std::size_t exposureRangeAVX2(const float* T, co
             T, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8))), 4);
         const __m256 v2 = _mm256_i32gather_ps(
             T, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16))), 4);
-        const __m256 r = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x92), v2, 0x24), pr);
-        const __m256 g = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x24), v2, 0x49), pg);
-        const __m256 b = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x49), v2, 0x92), pb);
+        __m256 r, g, b;
+        rgblanes::split8f(v0, v1, v2, r, g, b);
         const __m256 sum = _mm256_add_ps(_mm256_add_ps(r, g), b);
         lo = _mm256_min_ps(sum, lo);  // sum < lo ? sum : lo
         hi = _mm256_max_ps(sum, hi);  // sum > hi ? sum : hi
@@ -167,7 +164,7 @@ void exposureResults(const std::uint16_t* __restrict s, float* __restrict res, i
         res[i] = T[s[i]];
 }
 
-__attribute__((target("avx2"))) void exposureResultsAVX2(const std::uint16_t* __restrict s, float* __restrict res,
+MP_AVX2 void exposureResultsAVX2(const std::uint16_t* __restrict s, float* __restrict res,
                                                          int count)
 {
     int i = 0;

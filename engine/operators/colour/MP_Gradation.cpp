@@ -150,13 +150,13 @@ struct WideGains {
     __m256 r, g, b;
 };
 
-MP_WIDE inline __m256 gainPair(const float* table, int lo, int hi)
+MP_AVX2 inline __m256 gainPair(const float* table, int lo, int hi)
 {
     return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(table + lo)), _mm_loadu_ps(table + hi), 1);
 }
 
 template <bool OneTable>
-MP_WIDE inline WideGains gatherGains(const float* table, __m256i k)
+MP_AVX2 inline WideGains gatherGains(const float* table, __m256i k)
 {
     if constexpr (OneTable) {
         const __m256 g = _mm256_i32gather_ps(table, k, 4);
@@ -176,7 +176,7 @@ MP_WIDE inline WideGains gatherGains(const float* table, __m256i k)
 }
 
 // Scaled channels and their table index.
-MP_WIDE inline __m256i scaledIndex(const MP_ColourJob& j, __m256& r, __m256& g, __m256& b)
+MP_AVX2 inline __m256i scaledIndex(const MP_ColourJob& j, __m256& r, __m256& g, __m256& b)
 {
     const __m256 q = _mm256_set1_ps(MP_COLOUR_SCALE);
     r = _mm256_mul_ps(r, q);
@@ -188,18 +188,18 @@ MP_WIDE inline __m256i scaledIndex(const MP_ColourJob& j, __m256& r, __m256& g, 
     return rgblanes::lowIndex8(_mm256_mul_ps(L, _mm256_set1_ps(MP_COLOUR_BACKSCALE)));
 }
 
-MP_WIDE inline __m256 minOne8(__m256 v) { return _mm256_min_ps(v, _mm256_set1_ps(1.0f)); }
+MP_AVX2 inline __m256 minOne8(__m256 v) { return _mm256_min_ps(v, _mm256_set1_ps(1.0f)); }
 
 // storeU16(minOne(v)) in one clamp: min(v, 1) first sends NaN to 1 (then 65535) as minOne does,
 // after which the store's own min(.., 1) changes nothing.
-MP_WIDE inline __m256i storeMinOne8(__m256 v)
+MP_AVX2 inline __m256i storeMinOne8(__m256 v)
 {
     const __m256 x = _mm256_max_ps(minOne8(v), _mm256_setzero_ps());
     return _mm256_cvttps_epi32(_mm256_mul_ps(x, _mm256_set1_ps(65535.0f)));
 }
 
 template <bool Scaled, bool OneTable>
-MP_WIDE std::size_t gainFastWide(const MP_ColourJob& j, std::size_t first, std::size_t end)
+MP_AVX2 std::size_t gainFastWide(const MP_ColourJob& j, std::size_t first, std::size_t end)
 {
     const std::uint16_t* s = j.src;
     std::uint16_t* d = j.dst;
@@ -226,7 +226,7 @@ MP_WIDE std::size_t gainFastWide(const MP_ColourJob& j, std::size_t first, std::
 }
 
 template <bool OneTable>
-MP_WIDE int gainSpanWide(const MP_ColourJob& j, const std::uint16_t* __restrict s, float* __restrict res, int n)
+MP_AVX2 int gainSpanWide(const MP_ColourJob& j, const std::uint16_t* __restrict s, float* __restrict res, int n)
 {
     int i = 0;
     for (; i + 8 <= n; i += 8) {

@@ -330,7 +330,7 @@ __attribute__((target("avx2"), always_inline)) inline void applyGroup(std::uint1
 // Eight pixels at a time; the next group is prepared before the current one is interpolated, so
 // that its offsets are in memory when they are read. Single pixels finish the row.
 template <int T>
-__attribute__((target("avx2"))) void lutRowsAVX2(const LUTJob& j, int y0, int y1)
+MP_AVX2 void lutRowsAVX2(const LUTJob& j, int y0, int y1)
 {
     const LutGroupConsts k = groupConsts(j.N);
     const std::size_t stride = 3 * static_cast<std::size_t>(j.width);

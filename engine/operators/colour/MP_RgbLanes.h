@@ -3,11 +3,11 @@
 // the colour operators. Only call these from functions built with the same target attribute,
 // and only when MP_CpuUseAVX2() allows it.
 
+#include "engine/core/MP_Cpu.h"
+
 #include <cstdint>
 
 #include <immintrin.h>
-
-#define MP_WIDE __attribute__((target("avx2")))
 
 namespace rgblanes {
 
@@ -18,16 +18,16 @@ constexpr int kAt25 = 0x24;
 constexpr int kAt036 = 0x49;
 
 // The three blocks gathered by position reorder each channel with one permutation.
-MP_WIDE inline __m256i permR() { return _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5); }
-MP_WIDE inline __m256i permG() { return _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6); }
-MP_WIDE inline __m256i permB() { return _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7); }
+MP_AVX2 inline __m256i permR() { return _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5); }
+MP_AVX2 inline __m256i permG() { return _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6); }
+MP_AVX2 inline __m256i permB() { return _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7); }
 // Their inverses, for the way back.
-MP_WIDE inline __m256i unpermR() { return _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5); }
-MP_WIDE inline __m256i unpermG() { return _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2); }
-MP_WIDE inline __m256i unpermB() { return _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7); }
+MP_AVX2 inline __m256i unpermR() { return _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5); }
+MP_AVX2 inline __m256i unpermG() { return _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2); }
+MP_AVX2 inline __m256i unpermB() { return _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7); }
 
 // 24 samples at s (8 pixels) as 32-bit channel values.
-MP_WIDE inline void load8(const std::uint16_t* s, __m256i& r, __m256i& g, __m256i& b)
+MP_AVX2 inline void load8(const std::uint16_t* s, __m256i& r, __m256i& g, __m256i& b)
 {
     const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
     const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)));
@@ -37,8 +37,16 @@ MP_WIDE inline void load8(const std::uint16_t* s, __m256i& r, __m256i& g, __m256
     b = _mm256_permutevar8x32_epi32(_mm256_blend_epi32(_mm256_blend_epi32(a, m, kAt036), c, kAt147), permB());
 }
 
+// Three blocks of eight interleaved float samples (8 pixels) as channel vectors.
+MP_AVX2 inline void split8f(__m256 v0, __m256 v1, __m256 v2, __m256& r, __m256& g, __m256& b)
+{
+    r = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, kAt147), v2, kAt25), permR());
+    g = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, kAt25), v2, kAt036), permG());
+    b = _mm256_permutevar8x32_ps(_mm256_blend_ps(_mm256_blend_ps(v0, v1, kAt036), v2, kAt147), permB());
+}
+
 // The same as floats (exact: every 16-bit value is a float).
-MP_WIDE inline void load8f(const std::uint16_t* s, __m256& r, __m256& g, __m256& b)
+MP_AVX2 inline void load8f(const std::uint16_t* s, __m256& r, __m256& g, __m256& b)
 {
     __m256i ri, gi, bi;
     load8(s, ri, gi, bi);
@@ -48,7 +56,7 @@ MP_WIDE inline void load8f(const std::uint16_t* s, __m256& r, __m256& g, __m256&
 }
 
 // Channel values 0..65535 stored as 24 interleaved 16-bit samples at d.
-MP_WIDE inline void store8(std::uint16_t* d, __m256i r, __m256i g, __m256i b)
+MP_AVX2 inline void store8(std::uint16_t* d, __m256i r, __m256i g, __m256i b)
 {
     const __m256i rp = _mm256_permutevar8x32_epi32(r, unpermR());
     const __m256i gp = _mm256_permutevar8x32_epi32(g, unpermG());
@@ -63,7 +71,7 @@ MP_WIDE inline void store8(std::uint16_t* d, __m256i r, __m256i g, __m256i b)
 }
 
 // Channel floats stored as 24 interleaved floats at d.
-MP_WIDE inline void store8f(float* d, __m256 r, __m256 g, __m256 b)
+MP_AVX2 inline void store8f(float* d, __m256 r, __m256 g, __m256 b)
 {
     const __m256 rp = _mm256_permutevar8x32_ps(r, unpermR());
     const __m256 gp = _mm256_permutevar8x32_ps(g, unpermG());
@@ -75,19 +83,19 @@ MP_WIDE inline void store8f(float* d, __m256 r, __m256 g, __m256 b)
 
 // trunc(v) keeping its low 16 bits: NaN and values out of int range give 0, as cvttss2si's
 // 0x80000000 does in the scalar loops.
-MP_WIDE inline __m256i lowIndex8(__m256 v)
+MP_AVX2 inline __m256i lowIndex8(__m256 v)
 {
     return _mm256_and_si256(_mm256_cvttps_epi32(v), _mm256_set1_epi32(0xFFFF));
 }
 
 // min(max(v, 0), hi) truncated; NaN gives 0 (maxps returns its second operand for NaN).
-MP_WIDE inline __m256i clampTrunc8(__m256 v, __m256 hi)
+MP_AVX2 inline __m256i clampTrunc8(__m256 v, __m256 hi)
 {
     return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), hi));
 }
 
 // MP_StoreU16 of eight values: clamp to 0..1 (NaN to 0), times 65535, truncated.
-MP_WIDE inline __m256i storeU16x8(__m256 v)
+MP_AVX2 inline __m256i storeU16x8(__m256 v)
 {
     const __m256 x = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
     return _mm256_cvttps_epi32(_mm256_mul_ps(x, _mm256_set1_ps(65535.0f)));
