@@ -18,17 +18,7 @@ namespace {
 constexpr int kW = 320;
 constexpr int kH = 600;  // two passes of four bands
 
-// A ramp with noise, as photographs are: every channel level is met in many pixels.
-Image picture(int w = kW, int h = kH)
-{
-    Image img = rampImage(w, h);
-    const Image noise = noiseImage(w, h, 77);
-    for (std::size_t i = 0; i < img.size(); ++i) {
-        const int v = static_cast<int>(img[i]) + (static_cast<int>(noise[i]) >> 6) - 512;
-        img[i] = static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
-    }
-    return img;
-}
+Image picture(int w = kW, int h = kH) { return photoImage(w, h); }
 
 struct HashCase {
     const char* key;

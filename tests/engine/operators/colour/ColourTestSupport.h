@@ -60,6 +60,18 @@ inline Image flatImage(int w, int h, std::uint16_t r, std::uint16_t g, std::uint
     return img;
 }
 
+// A ramp with noise, as photographs are: every channel level is met in many pixels.
+inline Image photoImage(int w, int h)
+{
+    Image img = rampImage(w, h);
+    const Image noise = noiseImage(w, h, 77);
+    for (std::size_t i = 0; i < img.size(); ++i) {
+        const int v = static_cast<int>(img[i]) + (static_cast<int>(noise[i]) >> 6) - 512;
+        img[i] = static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+    }
+    return img;
+}
+
 // Every 16-bit value once in each channel: red i, green 65535 - i, blue i (256 x 256).
 inline Image allValuesImage()
 {
