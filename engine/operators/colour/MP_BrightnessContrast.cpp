@@ -14,6 +14,7 @@
 #include "engine/operators/colour/MP_BrightnessContrast.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 #include "engine/operators/colour/MP_SaturationGrey.h"
 
 #include <cstddef>
@@ -40,6 +41,26 @@ void basicPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     }
 }
 
+MP_AVX2 inline void basicPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), full = _mm256_set1_ps(65535.0f);
+    const __m256 k0 = _mm256_set1_ps(j.k[0]), k1 = _mm256_set1_ps(j.k[1]);
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p.c[0], _mm256_set1_ps(j.k[2])),
+                                                 _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[3]))),
+                                   _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[4])));
+    const __m256 A = gather8(MP_SplineTable, index16x8(_mm256_mul_ps(L, full)));
+    const __m256 rest = _mm256_sub_ps(one, A);
+    const __m256 Ak0 = _mm256_mul_ps(A, k0);
+    for (int i = 0; i < 3; ++i) {
+        const __m256 c = p.c[i];
+        const __m256 u = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(Ak0, c), half), k1), half);
+        const __m256 t = clamp01x8(_mm256_add_ps(_mm256_mul_ps(A, u), _mm256_mul_ps(rest, c)));
+        const __m256 w = gather8(MP_WorkTable, index16x8(_mm256_mul_ps(t, full)));
+        out[i] = _mm256_add_ps(_mm256_mul_ps(A, w), _mm256_mul_ps(rest, c));
+    }
+}
+
 } // namespace
 
 int MP_calcPixelBasicTools(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -63,7 +84,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* src, unsigned 
     j.k[2] = params->lumr;
     j.k[3] = params->lumg;
     j.k[4] = params->lumb;
-    MP_ColourRunPasses(full ? taskUnitFull<basicPixel> : taskUnitFast<basicPixel>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<basicPixel, basicPixels8> : taskUnitFastWide<basicPixel, basicPixels8>, 8);
     return MP_SUCCESS;
 }
 

@@ -1,0 +1,121 @@
+#pragma once
+// The row workers of the per-pixel colour drivers with a wide (AVX2) step of eight pixels beside
+// the scalar one. A driver gives both forms of its pixel work; the wide form must do the same
+// operations in the same order (no fused multiply-add), so both give the same samples. The
+// wide step runs only when MP_CpuUseAVX2() allows it; the pixels left at a band's or span's end
+// go through the scalar form.
+
+#include "engine/core/MP_Cpu.h"
+#include "engine/operators/colour/MP_ColourDriverSupport.h"
+#include "engine/operators/colour/MP_RgbLanes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace colourdrv {
+
+// Eight pixels: their 16-bit values as 32-bit lanes and the same scaled to 0..1.
+struct Pixels8 {
+    __m256i v[3];
+    __m256 c[3];
+};
+
+MP_AVX2 inline Pixels8 loadPixels8(const std::uint16_t* s)
+{
+    Pixels8 p;
+    rgblanes::load8(s, p.v[0], p.v[1], p.v[2]);
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    for (int i = 0; i < 3; ++i)
+        p.c[i] = _mm256_mul_ps(_mm256_cvtepi32_ps(p.v[i]), scale);
+    return p;
+}
+
+// Wide forms of a driver's pixel work over eight pixels at s:
+// FastPixels8 writes the 24 samples at d; FullPixels8 writes the 24 results (0..1) at r for the
+// epilogue; UnitPixels8 gives the three channel results (0..1) of a UnitPixel in out.
+using FastPixels8 = void (*)(const MP_ColourJob&, const std::uint16_t*, std::uint16_t*);
+using FullPixels8 = void (*)(const MP_ColourJob&, const std::uint16_t*, float*);
+using UnitPixels8 = void (*)(const MP_ColourJob&, const Pixels8&, __m256*);
+
+template <FastPixels8 Wide>
+MP_AVX2 std::size_t fastWideSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
+{
+    std::size_t i = first;
+    for (; i + 24 <= end; i += 24)
+        Wide(j, j.src + i, j.dst + i);
+    return i;
+}
+
+template <FullPixels8 Wide>
+MP_AVX2 int fullWideSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        Wide(j, s + 3 * i, r + 3 * i);
+    return i;
+}
+
+// fastRows with the wide step: fn(s, d) is the scalar form for one pixel.
+template <FastPixels8 Wide, class Fn>
+inline void fastRowsWide(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = fastWideSteps<Wide>(j, i, end);
+    for (; i < end; i += 3)
+        fn(j.src + i, j.dst + i);
+}
+
+// fullRows with the wide step: fn(s, r, n) is the scalar form for n pixels.
+template <FullPixels8 Wide, class Fn>
+inline void fullRowsWide(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    const bool wide = MP_CpuUseAVX2();
+    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? fullWideSteps<Wide>(j, s, r, n) : 0;
+        fn(s + 3 * m, r + 3 * m, n - m);
+    });
+}
+
+// The two workers of a UnitPixel driver with its wide form.
+template <UnitPixels8 Pixel8>
+MP_AVX2 void unitFastWide(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    __m256 out[3];
+    Pixel8(j, loadPixels8(s), out);
+    rgblanes::store8(d, rgblanes::storeU16x8(out[0]), rgblanes::storeU16x8(out[1]), rgblanes::storeU16x8(out[2]));
+}
+
+template <UnitPixels8 Pixel8>
+MP_AVX2 void unitFullWide(const MP_ColourJob& j, const std::uint16_t* s, float* r)
+{
+    __m256 out[3];
+    Pixel8(j, loadPixels8(s), out);
+    rgblanes::store8f(r, out[0], out[1], out[2]);
+}
+
+template <UnitPixel Pixel, UnitPixels8 Pixel8>
+void taskUnitFastWide(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fastRowsWide<unitFastWide<Pixel8>>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+        float r[3];
+        Pixel(j, s, r);
+        d[0] = MP_StoreU16(r[0]);
+        d[1] = MP_StoreU16(r[1]);
+        d[2] = MP_StoreU16(r[2]);
+    });
+}
+
+template <UnitPixel Pixel, UnitPixels8 Pixel8>
+void taskUnitFullWide(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fullRowsWide<unitFullWide<Pixel8>>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        for (int i = 0; i < n; ++i, s += 3, r += 3)
+            Pixel(j, s, r);
+    });
+}
+
+} // namespace colourdrv
