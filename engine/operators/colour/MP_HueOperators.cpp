@@ -128,6 +128,13 @@ inline float hueShifted(const MP_ColourJob& j, const float* c, float* shifted)
     return w * sigma;
 }
 
+// MP_SharedFloatTable3[i] for eight indices, computed as the table stage fills it (a correctly
+// rounded root of the same product): cheaper than a gather.
+MP_AVX2 inline __m256 rootOfIndex8(__m256i i)
+{
+    return _mm256_sqrt_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(i), _mm256_set1_ps(MP_COLOUR_SCALE)));
+}
+
 // hueShifted for eight colours.
 template <bool Fast>
 MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m256* shifted)
@@ -143,13 +150,10 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     const __m256 is4 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(4)));
     const __m256 is35 = _mm256_castsi256_ps(_mm256_or_si256(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(3)),
                                                             _mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(5))));
-    __m256 w = x;
-    w = _mm256_mask_i32gather_ps(w, MP_SharedFloatTable2, i, is2, 4);
-    w = _mm256_mask_i32gather_ps(w, MP_SharedCurveTable, i, is35, 4);
-    if constexpr (Fast)
-        w = _mm256_mask_i32gather_ps(w, MP_SharedFloatTable3, i, is4, 4);
-    else
-        w = select8(is4, _mm256_sqrt_ps(x), w);
+    const __m256 root = Fast ? rootOfIndex8(i) : _mm256_sqrt_ps(x);
+    __m256 w = select8(is2, gather8(MP_SharedFloatTable2, i), x);
+    w = select8(is35, gather8(MP_SharedCurveTable, i), w);
+    w = select8(is4, root, w);
     const __m256 angles = _mm256_loadu_ps(j.k);
     __m256 H = _mm256_add_ps(f.H, _mm256_permutevar8x32_ps(angles, f.j));
     H = select8(_mm256_cmp_ps(H, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_add_ps(H, turn),
@@ -159,7 +163,7 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     __m256 sq[3];
     const __m256 valid = hsvSectorColourWide(_mm256_mul_ps(H, _mm256_set1_ps(0.016666666f)), S, f.V, sq);
     for (int k = 0; k < 3; ++k)
-        shifted[k] = gather8(MP_SharedFloatTable3, index16x8(_mm256_mul_ps(select8(valid, sq[k], f.sq[k]), full)));
+        shifted[k] = rootOfIndex8(index16x8(_mm256_mul_ps(select8(valid, sq[k], f.sq[k]), full)));
     return _mm256_mul_ps(w, sigma);
 }
 
