@@ -77,7 +77,7 @@ void hslPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = (1.0f - m) * c[i] + m * n[i];
 }
 
-MP_AVX2 void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+MP_AVX2 inline void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
@@ -145,7 +145,7 @@ void adjustPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 
 MP_AVX2 inline __m256 absWide(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
 
-MP_AVX2 void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), turn = _mm256_set1_ps(360.0f);

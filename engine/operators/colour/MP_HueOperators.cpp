@@ -151,8 +151,12 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     const __m256 is35 = _mm256_castsi256_ps(_mm256_or_si256(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(3)),
                                                             _mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(5))));
     const __m256 root = Fast ? rootOfIndex8(i) : _mm256_sqrt_ps(x);
-    __m256 w = select8(is2, gather8(MP_SharedFloatTable2, i), x);
-    w = select8(is35, gather8(MP_SharedCurveTable, i), w);
+    // Neighbouring pixels mostly share a family: the tables are read only when a lane needs them.
+    __m256 w = x;
+    if (_mm256_movemask_ps(is2))
+        w = select8(is2, gather8(MP_SharedFloatTable2, i), w);
+    if (_mm256_movemask_ps(is35))
+        w = select8(is35, gather8(MP_SharedCurveTable, i), w);
     w = select8(is4, root, w);
     const __m256 angles = _mm256_loadu_ps(j.k);
     __m256 H = _mm256_add_ps(f.H, _mm256_permutevar8x32_ps(angles, f.j));
@@ -167,7 +171,7 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     return _mm256_mul_ps(w, sigma);
 }
 
-MP_AVX2 void hueShiftFastWide(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+MP_AVX2 inline void hueShiftFastWide(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
 {
     using namespace rgblanes;
     const Pixels8 p = loadPixels8(s);
@@ -181,7 +185,7 @@ MP_AVX2 void hueShiftFastWide(const MP_ColourJob& j, const std::uint16_t* s, std
     store8(d, o[0], o[1], o[2]);
 }
 
-MP_AVX2 void hueShiftPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+MP_AVX2 inline void hueShiftPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     __m256 n[3];
     const __m256 k = hueShiftedWide<false>(j, p.c, n);
@@ -229,7 +233,7 @@ void hueExposePixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = MP_clamp(c[i] * F, 0.0f, 1.0f);
 }
 
-MP_AVX2 void hueExposePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+MP_AVX2 inline void hueExposePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
