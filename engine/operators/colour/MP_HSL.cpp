@@ -151,14 +151,23 @@ MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m25
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), turn = _mm256_set1_ps(360.0f);
     __m256 H, S, V;
     hsvOfWide(p.c[0], p.c[1], p.c[2], H, S, V);
-    const float t = j.k[3];
+    const __m256 t = _mm256_set1_ps(j.k[3]);
     const __m256 dh = absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[7]), H));
-    const __m256 near = _mm256_sub_ps(_mm256_sub_ps(one, _mm256_div_ps(fmin8(dh, _mm256_sub_ps(turn, dh)), turn)),
-                                      _mm256_set1_ps(t));
-    __m256 w = _mm256_div_ps(fmax8(zero, near), _mm256_set1_ps(1.0f - t));
-    w = _mm256_mul_ps(w, _mm256_sub_ps(one, absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[8]), S))));
-    w = _mm256_mul_ps(w, _mm256_sub_ps(one, absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[9]), V))));
-    w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
+    const __m256 arc = fmin8(dh, _mm256_sub_ps(turn, dh));
+    // Hues clearly beyond the tolerance get weight 0 whatever the other factors are (0, -0 and
+    // NaN all end as 0); the product with the reciprocal is within a few ulps of the quotient,
+    // far inside the margin, so the divisions are needed only where a lane may be near.
+    const __m256 far = _mm256_cmp_ps(
+        _mm256_sub_ps(_mm256_sub_ps(one, _mm256_mul_ps(arc, _mm256_set1_ps(1.0f / 360.0f))), t),
+        _mm256_set1_ps(-1e-5f), _CMP_LT_OQ);
+    __m256 w = zero;
+    if (_mm256_movemask_ps(far) != 0xFF) {
+        const __m256 near = _mm256_sub_ps(_mm256_sub_ps(one, _mm256_div_ps(arc, turn)), t);
+        w = _mm256_div_ps(fmax8(zero, near), _mm256_set1_ps(1.0f - j.k[3]));
+        w = _mm256_mul_ps(w, _mm256_sub_ps(one, absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[8]), S))));
+        w = _mm256_mul_ps(w, _mm256_sub_ps(one, absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[9]), V))));
+        w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
+    }
     const __m256 V1 = hsvClampWide(
         _mm256_add_ps(V, _mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(j.k[2])), _mm256_set1_ps(0.25f))), zero, one);
     const __m256 dS = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(j.k[1])), S), _mm256_set1_ps(2.0f));

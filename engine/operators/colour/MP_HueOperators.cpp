@@ -150,14 +150,14 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     const __m256 is4 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(4)));
     const __m256 is35 = _mm256_castsi256_ps(_mm256_or_si256(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(3)),
                                                             _mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(5))));
-    const __m256 root = Fast ? rootOfIndex8(i) : _mm256_sqrt_ps(x);
-    // Neighbouring pixels mostly share a family: the tables are read only when a lane needs them.
+    // Neighbouring pixels mostly share a family: a family's curve is read only when a lane needs it.
     __m256 w = x;
     if (_mm256_movemask_ps(is2))
         w = select8(is2, gather8(MP_SharedFloatTable2, i), w);
     if (_mm256_movemask_ps(is35))
         w = select8(is35, gather8(MP_SharedCurveTable, i), w);
-    w = select8(is4, root, w);
+    if (_mm256_movemask_ps(is4))
+        w = select8(is4, Fast ? rootOfIndex8(i) : _mm256_sqrt_ps(x), w);
     const __m256 angles = _mm256_loadu_ps(j.k);
     __m256 H = _mm256_add_ps(f.H, _mm256_permutevar8x32_ps(angles, f.j));
     H = select8(_mm256_cmp_ps(H, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_add_ps(H, turn),
