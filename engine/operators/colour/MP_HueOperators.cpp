@@ -76,6 +76,10 @@ MP_AVX2 inline void familyOfWide(const __m256* c, HueFamily8& f)
 
 // ---- hue shift ---------------------------------------------------------------------------------
 
+// The x^0.8 and x^0.6 curves side by side (entry 2i and 2i + 1), so that the wide loops read
+// the weight of eight pixels of those families with one gather.
+alignas(64) float g_curvePairs[2 * 65536];
+
 // Job constants: k[0..5] the angles of the six families in degrees.
 void taskHueShiftTables(TaskFuncParams tp)
 {
@@ -85,6 +89,8 @@ void taskHueShiftTables(TaskFuncParams tp)
         MP_SharedCurveTable[i] = MP_pow(x, 0.6f);
         MP_SharedFloatTable2[i] = MP_pow(x, 0.8f);
         MP_SharedFloatTable3[i] = sqrtf(x);
+        g_curvePairs[2 * i] = MP_SharedFloatTable2[i];
+        g_curvePairs[2 * i + 1] = MP_SharedCurveTable[i];
     }
 }
 
@@ -146,16 +152,17 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     const __m256 x = _mm256_sub_ps(one, _mm256_mul_ps(f.distance, _mm256_set1_ps(0.033333335f)));
     const __m256i i = Fast ? index16x8(_mm256_sub_ps(full, _mm256_mul_ps(f.distance, _mm256_set1_ps(2184.5f))))
                            : index16x8(_mm256_mul_ps(x, full));
-    const __m256 is2 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(2)));
-    const __m256 is4 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(4)));
-    const __m256 is35 = _mm256_castsi256_ps(_mm256_or_si256(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(3)),
-                                                            _mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(5))));
-    // Neighbouring pixels mostly share a family: a family's curve is read only when a lane needs it.
+    const __m256i is4i = _mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(4));
+    const __m256 is4 = _mm256_castsi256_ps(is4i);
+    // Families 2, 3 and 5 read a curve (2: x^0.8, 3 and 5: x^0.6), 0, 1 and 4 none; neighbouring
+    // pixels mostly share a family, so the curves are read only when a lane needs them.
+    const __m256i curved = _mm256_andnot_si256(is4i, _mm256_cmpgt_epi32(f.j, _mm256_set1_epi32(1)));
     __m256 w = x;
-    if (_mm256_movemask_ps(is2))
-        w = select8(is2, gather8(MP_SharedFloatTable2, i), w);
-    if (_mm256_movemask_ps(is35))
-        w = select8(is35, gather8(MP_SharedCurveTable, i), w);
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(curved))) {
+        const __m256i second = _mm256_andnot_si256(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(2)), _mm256_set1_epi32(1));
+        const __m256i at = _mm256_add_epi32(_mm256_add_epi32(i, i), second);
+        w = select8(_mm256_castsi256_ps(curved), gather8(g_curvePairs, at), w);
+    }
     if (_mm256_movemask_ps(is4))
         w = select8(is4, Fast ? rootOfIndex8(i) : _mm256_sqrt_ps(x), w);
     const __m256 angles = _mm256_loadu_ps(j.k);
