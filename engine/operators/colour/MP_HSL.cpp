@@ -5,9 +5,9 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
-#include "engine/operators/colour/MP_BandUnitTasks.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 #include "engine/operators/colour/MP_HsvPixel.h"
 
 #include <cstdint>
@@ -29,6 +29,18 @@ inline void hsvToColour(float H, float S, float V, const float* own, float* out)
         out[1] = own[1];
         out[2] = own[2];
     }
+}
+
+MP_AVX2 inline void hsvToColourWide(__m256 H, __m256 S, __m256 V, const __m256* own, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 turn = _mm256_set1_ps(360.0f);
+    const __m256 once = select8(_mm256_cmp_ps(H, turn, _CMP_GE_OQ), _mm256_sub_ps(H, turn), H);
+    __m256 n[3];
+    const __m256 valid = hsvSectorColourWide(_mm256_mul_ps(once, _mm256_set1_ps(0.016666666f)), S, V, n);
+    const __m256 grey = _mm256_cmp_ps(S, _mm256_setzero_ps(), _CMP_EQ_OQ);
+    for (int i = 0; i < 3; ++i)
+        out[i] = select8(grey, V, select8(valid, n[i], own[i]));
 }
 
 // Job constants: k[0] hue shift h (fraction of a turn), k[1] saturation shift s, k[2] value
@@ -65,6 +77,28 @@ void hslPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = (1.0f - m) * c[i] + m * n[i];
 }
 
+MP_AVX2 inline void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p.c[0], _mm256_set1_ps(j.k[3])),
+                                                 _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[4]))),
+                                   _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[5])));
+    const __m256 m = gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
+    __m256 H, S, V;
+    hsvOfWide(p.c[0], p.c[1], p.c[2], H, S, V);
+    V = hsvClampWide(_mm256_add_ps(V, _mm256_set1_ps(j.k[2])), zero, one);
+    S = hsvClampWide(_mm256_add_ps(S, _mm256_set1_ps(j.k[1])), _mm256_set1_ps(0.001f), one);
+    H = _mm256_add_ps(H, _mm256_set1_ps(j.k[0] * 360.0f));
+    H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
+    __m256 n[3];
+    hsvToColourWide(H, S, V, p.c, n);
+    const __m256 unmasked = _mm256_cmp_ps(m, zero, _CMP_EQ_OQ);
+    const __m256 rest = _mm256_sub_ps(one, m);
+    for (int i = 0; i < 3; ++i)
+        out[i] = select8(unmasked, p.c[i], _mm256_add_ps(_mm256_mul_ps(rest, p.c[i]), _mm256_mul_ps(m, n[i])));
+}
+
 void taskHslMask(TaskFuncParams tp) { splineRowToTable(tp.params, 3, MP_SharedCurveTable, tp.y0, tp.y1); }
 
 } // namespace
@@ -80,27 +114,24 @@ int MP_calcPixelHSL(int width, int height, unsigned short* src, unsigned short* 
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
     MP_ColourRunTableStage(taskHslMask, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFull<hslPixel> : taskUnitFast<hslPixel>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<hslPixel, hslPixels8> : taskUnitFastWide<hslPixel, hslPixels8>, 8);
     return MP_SUCCESS;
 }
 
 namespace {
 
-// Job constants: k[0..2] as HSL, k[3] tolerance t, k[4..6] the chosen colour.
-struct Chosen {
-    float H, S, V;
-};
-
-void adjustPixel(const MP_ColourJob& j, const Chosen& c0, const std::uint16_t* s, float* out)
+// Job constants: k[0..2] as HSL, k[3] tolerance t, k[4..6] the chosen colour, k[7..9] its hue,
+// saturation and value.
+void adjustPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
     float c[3];
     unitColour(s, c);
     float H, S, V;
     hsvOf(c[0], c[1], c[2], H, S, V);
     const float t = j.k[3];
-    const float dh = MP_fabs(c0.H - H);
+    const float dh = MP_fabs(j.k[7] - H);
     float w = MP_fmax(0.0f, 1.0f - MP_fmin(dh, 360.0f - dh) / 360.0f - t) / (1.0f - t) *
-              (1.0f - MP_fabs(c0.S - S)) * (1.0f - MP_fabs(c0.V - V));
+              (1.0f - MP_fabs(j.k[8] - S)) * (1.0f - MP_fabs(j.k[9] - V));
     // A tolerance of 1 or more from a damaged record selects nothing.
     if (!(w > 0.0f))
         w = 0.0f;
@@ -112,11 +143,38 @@ void adjustPixel(const MP_ColourJob& j, const Chosen& c0, const std::uint16_t* s
     hsvToColour(H, S, V, c, out);
 }
 
-Chosen chosenColour(const MP_ColourJob& j)
+MP_AVX2 inline __m256 absWide(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
+
+MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
-    Chosen c0;
-    hsvOf(j.k[4], j.k[5], j.k[6], c0.H, c0.S, c0.V);
-    return c0;
+    using namespace rgblanes;
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), turn = _mm256_set1_ps(360.0f);
+    __m256 H, S, V;
+    hsvOfWide(p.c[0], p.c[1], p.c[2], H, S, V);
+    const __m256 t = _mm256_set1_ps(j.k[3]);
+    const __m256 dh = absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[7]), H));
+    const __m256 arc = fmin8(dh, _mm256_sub_ps(turn, dh));
+    // Hues clearly beyond the tolerance get weight 0 whatever the other factors are (0, -0 and
+    // NaN all end as 0); the product with the reciprocal is within a few ulps of the quotient,
+    // far inside the margin, so the divisions are needed only where a lane may be near.
+    const __m256 far = _mm256_cmp_ps(
+        _mm256_sub_ps(_mm256_sub_ps(one, _mm256_mul_ps(arc, _mm256_set1_ps(1.0f / 360.0f))), t),
+        _mm256_set1_ps(-1e-5f), _CMP_LT_OQ);
+    __m256 w = zero;
+    if (_mm256_movemask_ps(far) != 0xFF) {
+        const __m256 near = _mm256_sub_ps(_mm256_sub_ps(one, _mm256_div_ps(arc, turn)), t);
+        w = _mm256_div_ps(fmax8(zero, near), _mm256_set1_ps(1.0f - j.k[3]));
+        w = _mm256_mul_ps(w, _mm256_sub_ps(one, absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[8]), S))));
+        w = _mm256_mul_ps(w, _mm256_sub_ps(one, absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[9]), V))));
+        w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
+    }
+    const __m256 V1 = hsvClampWide(
+        _mm256_add_ps(V, _mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(j.k[2])), _mm256_set1_ps(0.25f))), zero, one);
+    const __m256 dS = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(j.k[1])), S), _mm256_set1_ps(2.0f));
+    const __m256 S1 = hsvClampWide(_mm256_add_ps(S, dS), _mm256_set1_ps(0.001f), one);
+    H = _mm256_add_ps(H, _mm256_mul_ps(_mm256_set1_ps(j.k[0] * 360.0f), w));
+    H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, turn), H);
+    hsvToColourWide(H, S1, V1, p.c, out);
 }
 
 } // namespace
@@ -133,6 +191,7 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* src, unsigned s
     j.k[4] = params->p[4][2];
     j.k[5] = params->p[4][3];
     j.k[6] = params->p[4][4];
-    MP_ColourRunPasses(bandTask<Chosen, chosenColour, adjustPixel>(full), 8);
+    hsvOf(j.k[4], j.k[5], j.k[6], j.k[7], j.k[8], j.k[9]);
+    MP_ColourRunPasses(full ? taskUnitFullWide<adjustPixel, adjustPixels8> : taskUnitFastWide<adjustPixel, adjustPixels8>, 8);
     return MP_SUCCESS;
 }

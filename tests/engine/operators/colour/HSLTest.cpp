@@ -1,8 +1,11 @@
 // Hue, saturation and value shifts under a luminance mask and near a chosen colour.
 
+#include "tests/common/SampleHash.h"
+#include "engine/core/MP_Cpu.h"
 #include "tests/engine/operators/colour/ColourPaths.h"
 
 #include <cmath>
+#include <string>
 
 using namespace colourtest;
 
@@ -185,6 +188,64 @@ TEST_F(HSLTest, AdjustWeighsBySaturationAndValue)
     EXPECT_NEAR(out[0], 32768, 2);
     EXPECT_NEAR(out[1], 24576, 2);
     EXPECT_EQ(out[2], 0);
+}
+
+// Settings the broader hash table does not reach: negative and out-of-range shifts, a mask
+// that is zero over the shadows, tolerances at and beyond the end of their range. Pinned on
+// both vector paths, plain and blended (multiply at 80 % in an area), on a picture whose rows
+// end in partial vector steps and whose pixels mix the extreme levels.
+TEST_F(HSLTest, ResultsKeepTheirHashesOnBothVectorPaths)
+{
+    struct Case {
+        const char* key;
+        std::vector<std::pair<int, std::vector<float>>> rows;
+        int layerRow;
+        std::uint64_t plain;
+        std::uint64_t blended;
+    };
+    const std::vector<float> shadowsOff = {0.0f, 0.0f, 0.2f, 0.0f, 0.4f, 0.3f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f, 1.0f};
+    const std::vector<float> full = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+    const std::vector<Case> cases = {
+        {"MP_calcPixelHSL", {{0, {0.1f}}, {1, {0.2f}}, {2, {0.3f}}, {3, shadowsOff}}, 4, 0x956cbc4e341542d8ull, 0x55e42e72729d4649ull},
+        {"MP_calcPixelHSL", {{0, {1.0f}}, {1, {0.9f}}, {2, {0.7f}}, {3, full}}, 4, 0xcf61e290e20b4399ull, 0x84d1a50ce4aebf7aull},
+        {"MP_calcPixelHSL", {{0, {0.0f}}, {1, {0.5f}}, {2, {0.5f}}, {3, shadowsOff}}, 4, 0x9c2baa06bc381b72ull, 0x922f595f245552c8ull},
+        {"MP_calcPixelHSL", {{0, {2.5f}}, {1, {1.0f}}, {2, {0.0f}}, {3, full}}, 4, 0xaeb9b04f07c1f212ull, 0xe4aa523ee2abd462ull},
+        {"MP_calcPixelHSL", {{0, {-1.0f}}, {1, {0.0f}}, {2, {1.0f}}, {3, full}}, 4, 0x434659c63116d012ull, 0x85c421839c0f07fdull},
+        {"MP_calcPixelAdjustHSL", {{0, {0.2f}}, {1, {0.8f}}, {2, {0.9f}}, {3, {0.0f}}, {4, {0.0f, 0.0f, 0.2f, 0.5f, 0.9f}}}, 5, 0x9a88da62d7715ca9ull, 0xa0b7c747c811cf8eull},
+        {"MP_calcPixelAdjustHSL", {{0, {1.0f}}, {1, {0.0f}}, {2, {0.0f}}, {3, {1.0f}}, {4, {0.0f, 0.0f, 0.5f, 0.5f, 0.5f}}}, 5, 0x239be16f2d20d896ull, 0xa99d45e2a5512ea7ull},
+        {"MP_calcPixelAdjustHSL", {{0, {0.0f}}, {1, {1.0f}}, {2, {1.0f}}, {3, {0.7f}}, {4, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}}}, 5, 0xbc3c47fbbb22b86full, 0xb19fc93dfe51cefeull},
+        {"MP_calcPixelAdjustHSL", {{0, {2.5f}}, {1, {0.6f}}, {2, {0.4f}}, {3, {5.0f}}, {4, {0.0f, 0.0f, 1.0f, 1.0f, 0.0f}}}, 5, 0xe894c3c26d33b1b0ull, 0x1e359f054b2c40bfull},
+        {"MP_calcPixelAdjustHSL", {{0, {-1.0f}}, {1, {0.6f}}, {2, {0.4f}}, {3, {0.2f}}, {4, {0.0f, 0.0f, 0.1f, 0.9f, 0.6f}}}, 5, 0xfba302aecff18cdbull, 0x8901a1a3dd41f844ull},
+    };
+    constexpr int w = 131, h = 37;
+    Image src = photoImage(w, h);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < src.size(); i += 3 * 3, ++n) {
+        src[i] = levels[n % 6];
+        src[i + 1] = levels[(n / 6) % 6];
+        src[i + 2] = levels[(n / 36) % 6];
+    }
+    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    for (int limit : {0, 1})
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            for (int blended : {0, 1}) {
+                const Case& c = cases[k];
+                MP_CpuSetVectorLimit(limit);
+                MP_Params p = record();
+                p.width = w;
+                p.height = h;
+                for (const auto& [row, values] : c.rows)
+                    for (std::size_t i = 0; i < values.size(); ++i)
+                        p.p[row][i] = values[i];
+                setLayer(p, c.layerRow, c.layerRow + 1, layers[blended]);
+                if (blended)
+                    p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
+                const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
+                EXPECT_EQ(got, blended ? c.blended : c.plain) << c.key << " case " << k << (blended ? " blended" : " plain")
+                                                              << " vector limit " << limit << " got 0x" << std::hex << got;
+            }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace

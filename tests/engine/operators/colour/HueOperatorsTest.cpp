@@ -1,8 +1,11 @@
 // Hue shift and hue exposure of the six hue families.
 
+#include "tests/common/SampleHash.h"
+#include "engine/core/MP_Cpu.h"
 #include "tests/engine/operators/colour/ColourPaths.h"
 
 #include <cmath>
+#include <string>
 
 using namespace colourtest;
 
@@ -133,6 +136,57 @@ TEST_F(HueOperatorsTest, ExposeFactor)
         out = runPath("MP_calcPixelHueExpose", path, bright, 6, sliders(0.5f, 0, 1.0f), &p);
         forOwnPixels(path, p, 6, [&](std::size_t i) { ASSERT_EQ(out[i], 65535) << pathName(path); });
     }
+}
+
+// Settings the broader hash table does not reach: the sliders at both ends (half turns either
+// way) and beyond them (hues that leave the circle keep their colour). Pinned on both vector
+// paths, plain and blended (multiply at 80 % in an area), on a picture whose rows end in
+// partial vector steps and whose pixels mix the extreme levels.
+TEST_F(HueOperatorsTest, ResultsKeepTheirHashesOnBothVectorPaths)
+{
+    struct Case {
+        const char* key;
+        float sliders[6];
+        std::uint64_t plain;
+        std::uint64_t blended;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelHueShift", {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f}, 0x94dacc612a35d24full, 0x7a3cece608171395ull},
+        {"MP_calcPixelHueShift", {1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f}, 0x445128ea695130d9ull, 0x7a3cece608171395ull},
+        {"MP_calcPixelHueShift", {0.9f, 0.1f, 0.95f, 0.05f, 0.3f, 0.7f}, 0x2843f88ba6161b49ull, 0x95a6e01c21676422ull},
+        {"MP_calcPixelHueShift", {2.0f, -1.0f, 2.0f, -1.0f, 2.0f, -1.0f}, 0xb219aa8df8d75e00ull, 0xed27599d904fd90full},
+        {"MP_calcPixelHueExpose", {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f}, 0xe1173891c39e0370ull, 0xc6533e8a43805c7cull},
+        {"MP_calcPixelHueExpose", {1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f}, 0x136a03bd5b3b5ef0ull, 0xd85f0956a8c11822ull},
+        {"MP_calcPixelHueExpose", {3.0f, -2.0f, 3.0f, -2.0f, 3.0f, -2.0f}, 0xd612c0873909145bull, 0x8906d3a67f5dd8bcull},
+    };
+    constexpr int w = 131, h = 37;
+    Image src = photoImage(w, h);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < src.size(); i += 3 * 3, ++n) {
+        src[i] = levels[n % 6];
+        src[i + 1] = levels[(n / 6) % 6];
+        src[i + 2] = levels[(n / 36) % 6];
+    }
+    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    for (int limit : {0, 1})
+        for (std::size_t k = 0; k < std::size(cases); ++k)
+            for (int blended : {0, 1}) {
+                const Case& c = cases[k];
+                MP_CpuSetVectorLimit(limit);
+                MP_Params p = record();
+                p.width = w;
+                p.height = h;
+                for (int f = 0; f < 6; ++f)
+                    p.p[f][0] = c.sliders[f];
+                setLayer(p, 6, 7, layers[blended]);
+                if (blended)
+                    p.geometry_needed = MP_CalcGeometryNeeded(&p, 7);
+                const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
+                EXPECT_EQ(got, blended ? c.blended : c.plain) << c.key << " case " << k << (blended ? " blended" : " plain")
+                                                              << " vector limit " << limit << " got 0x" << std::hex << got;
+            }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace
