@@ -10,12 +10,41 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 using namespace colourdrv;
+
+namespace {
+
+// hueDegrees of eight colours. One quotient serves all three sectors; the red sector takes it
+// without the offset so that a -0 stays -0 as in the scalar form.
+MP_AVX2 inline __m256 hueDegrees8(__m256 r, __m256 g, __m256 b, __m256 mx, __m256 d)
+{
+    using namespace rgblanes;
+    const __m256 isR = _mm256_cmp_ps(r, mx, _CMP_EQ_OQ);
+    const __m256 isG = _mm256_cmp_ps(g, mx, _CMP_EQ_OQ);
+    const __m256 num = select8(isR, _mm256_sub_ps(g, b), select8(isG, _mm256_sub_ps(b, r), _mm256_sub_ps(r, g)));
+    const __m256 q = _mm256_div_ps(num, d);
+    const __m256 off = select8(isG, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f));
+    __m256 h = select8(isR, q, _mm256_add_ps(q, off));
+    h = _mm256_mul_ps(h, _mm256_set1_ps(60.0f));
+    const __m256 negative = _mm256_cmp_ps(h, _mm256_setzero_ps(), _CMP_LT_OQ);
+    return select8(negative, _mm256_add_ps(h, _mm256_set1_ps(360.0f)), h);
+}
+
+// The spread of eight colours with its floor (d = 0.001 where max - min is not positive).
+MP_AVX2 inline __m256 spread8(__m256 mx, __m256 mn)
+{
+    const __m256 d = _mm256_sub_ps(mx, mn);
+    return rgblanes::select8(_mm256_cmp_ps(d, _mm256_setzero_ps(), _CMP_GT_OQ), d, _mm256_set1_ps(0.001f));
+}
+
+} // namespace
 
 // Greyscale ------------------------------------------------------------------------------------
 
@@ -41,10 +70,49 @@ inline float greyValue(const float* w, float R, float G, float B)
     return (W * S + (1.0f - S)) * mean;
 }
 
+// greyValue of eight colours; w holds the seven weights and one more entry.
+MP_AVX2 inline __m256 greyValue8(__m256 w, __m256 R, __m256 G, __m256 B)
+{
+    using namespace rgblanes;
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), sixty = _mm256_set1_ps(60.0f);
+    const __m256 mx = fmax8(fmax8(R, G), B);
+    const __m256 mn = fmin8(fmin8(R, G), B);
+    const __m256 d = spread8(mx, mn);
+    const __m256 mean = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), _mm256_set1_ps(0.3333f));
+    const __m256 lit = _mm256_cmp_ps(mx, zero, _CMP_GT_OQ);
+    const __m256 S = _mm256_and_ps(lit, _mm256_div_ps(d, mx));
+    const __m256 H = _mm256_and_ps(lit, hueDegrees8(R, G, B, mx, d));
+    const __m256i k = clampTrunc8(_mm256_div_ps(H, sixty), _mm256_set1_ps(5.0f));
+    const __m256 lo = _mm256_mul_ps(sixty, _mm256_cvtepi32_ps(k));
+    const __m256 wk = _mm256_permutevar8x32_ps(w, k);
+    const __m256 wk1 = _mm256_permutevar8x32_ps(w, _mm256_add_epi32(k, _mm256_set1_epi32(1)));
+    const __m256 W = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(lo, sixty), H), wk),
+                                                 _mm256_mul_ps(_mm256_sub_ps(H, lo), wk1)),
+                                   _mm256_set1_ps(0.016666668f));
+    return _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(W, S), _mm256_sub_ps(one, S)), mean);
+}
+
+MP_AVX2 void greyFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    __m256 R, G, B;
+    rgblanes::load8f(s, R, G, B);
+    const __m256i g = rgblanes::clampU16x8(greyValue8(_mm256_loadu_ps(j.k), R, G, B));
+    rgblanes::store8(d, g, g, g);
+}
+
+MP_AVX2 void greyFull8(const MP_ColourJob& j, const std::uint16_t* s, float* r)
+{
+    __m256 R, G, B;
+    rgblanes::load8f(s, R, G, B);
+    const __m256 g = rgblanes::clamp01x8(
+        _mm256_mul_ps(greyValue8(_mm256_loadu_ps(j.k), R, G, B), _mm256_set1_ps(MP_COLOUR_SCALE)));
+    rgblanes::store8f(r, g, g, g);
+}
+
 void taskGreyFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    fastRowsWide<greyFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
         const std::uint16_t g = MP_ClampU16(greyValue(j.k, s[0], s[1], s[2]));
         d[0] = d[1] = d[2] = g;
     });
@@ -53,7 +121,7 @@ void taskGreyFast(TaskFuncParams tp)
 void taskGreyFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsWide<greyFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         for (int i = 0; i < n; ++i, s += 3, r += 3)
             r[0] = r[1] = r[2] = MP_clamp01(greyValue(j.k, s[0], s[1], s[2]) * MP_COLOUR_SCALE);
     });
@@ -95,10 +163,44 @@ inline void filterPixel(const float* k, float R, float G, float B, float* out)
     out[2] = u * B + rest;
 }
 
+MP_AVX2 inline void filterPixel8(const float* k, const __m256* c, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 o = fmin8(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(k[0])),
+                                                                     _mm256_mul_ps(c[1], _mm256_set1_ps(k[1]))),
+                                                       _mm256_mul_ps(c[2], _mm256_set1_ps(k[2]))),
+                                         _mm256_set1_ps(k[3])),
+                           _mm256_set1_ps(k[5]));
+    const __m256 mean = fmax8(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), _mm256_set1_ps(0.33333f)),
+                              _mm256_set1_ps(0.001f));
+    const __m256 u = _mm256_mul_ps(_mm256_div_ps(o, mean), _mm256_set1_ps(k[4]));
+    const __m256 rest = _mm256_mul_ps(_mm256_set1_ps(1.0f - k[4]), o);
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(u, c[i]), rest);
+}
+
+MP_AVX2 void filterFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    using namespace rgblanes;
+    __m256 c[3], r[3];
+    load8f(s, c[0], c[1], c[2]);
+    filterPixel8(j.k, c, r);
+    store8(d, clampU16x8(r[0]), clampU16x8(r[1]), clampU16x8(r[2]));
+}
+
+MP_AVX2 void filterFull8(const MP_ColourJob& j, const std::uint16_t* s, float* res)
+{
+    using namespace rgblanes;
+    const Pixels8 p = loadPixels8(s);
+    __m256 r[3];
+    filterPixel8(j.k, p.c, r);
+    store8f(res, clamp01x8(r[0]), clamp01x8(r[1]), clamp01x8(r[2]));
+}
+
 void taskFilterFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    fastRowsWide<filterFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
         float r[3];
         filterPixel(j.k, s[0], s[1], s[2], r);
         d[0] = MP_ClampU16(r[0]);
@@ -110,7 +212,7 @@ void taskFilterFast(TaskFuncParams tp)
 void taskFilterFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsWide<filterFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         for (int i = 0; i < n; ++i, s += 3, r += 3) {
             filterPixel(j.k, s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE, r);
             r[0] = MP_clamp01(r[0]);
@@ -227,11 +329,94 @@ inline void vibrancePixel(const MP_ColourJob& j, const float* c, float* out)
         out[i] = (1.0f - E) * c[i] + E * ((1.0f - m) * c[i] + m * V[i]);
 }
 
-template <void (*Pixel)(const MP_ColourJob&, const float*, float*)>
+// The wide forms over eight lifted colours c (channel vectors).
+MP_AVX2 inline void lifted8(const __m256i* v, __m256* c)
+{
+    for (int i = 0; i < 3; ++i)
+        c[i] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(v[i]), _mm256_set1_ps(MP_COLOUR_SCALE)),
+                                           _mm256_set1_ps(0.999f)),
+                             _mm256_set1_ps(0.001f));
+}
+
+MP_AVX2 inline __m256 curveAndMask8(const MP_ColourJob& j, const __m256* c, __m256* V)
+{
+    using namespace rgblanes;
+    const __m256 full = _mm256_set1_ps(65535.0f), one = _mm256_set1_ps(1.0f);
+    __m256 F[3];
+    for (int i = 0; i < 3; ++i)
+        F[i] = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(c[i], full)));
+    const __m256 sumF = _mm256_add_ps(_mm256_add_ps(F[0], F[1]), F[2]);
+    const __m256 q = select8(_mm256_cmp_ps(sumF, _mm256_setzero_ps(), _CMP_GT_OQ),
+                             _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sumF), one);
+    for (int i = 0; i < 3; ++i)
+        V[i] = fmin8(_mm256_mul_ps(F[i], q), one);
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(j.k[3])),
+                                                 _mm256_mul_ps(c[1], _mm256_set1_ps(j.k[4]))),
+                                   _mm256_mul_ps(c[2], _mm256_set1_ps(j.k[5])));
+    return gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, full)));
+}
+
+MP_AVX2 inline void intensityPixel8(const MP_ColourJob& j, const __m256* c, __m256* out)
+{
+    __m256 V[3];
+    const __m256 m = curveAndMask8(j, c, V);
+    const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(rest, c[i]), _mm256_mul_ps(m, V[i]));
+}
+
+template <int Smart>
+MP_AVX2 inline void vibrancePixel8(const MP_ColourJob& j, const __m256* c, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    __m256 V[3];
+    const __m256 m = curveAndMask8(j, c, V);
+    const __m256 mx = fmax8(fmax8(c[0], c[1]), c[2]);
+    const __m256 mn = fmin8(fmin8(c[0], c[1]), c[2]);
+    const __m256 d = spread8(mx, mn);
+    const __m256 lit = _mm256_cmp_ps(mx, zero, _CMP_NEQ_UQ);
+    const __m256 S = _mm256_and_ps(lit, _mm256_div_ps(d, mx));
+    const float s = j.k[2];
+    __m256 k;
+    if (s < 0.5f) {
+        k = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(0.6f), S), S), _mm256_set1_ps(0.4f * s));
+    } else {
+        const __m256 H = hueDegrees8(c[0], c[1], c[2], mx, d);
+        const __m256 low = _mm256_cmp_ps(H, _mm256_set1_ps(30.0f), _CMP_LT_OQ);
+        const __m256 far = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(_mm256_set1_ps(210.0f), H));
+        const __m256 D = select8(lit, select8(low, _mm256_add_ps(H, _mm256_set1_ps(150.0f)), far), _mm256_set1_ps(150.0f));
+        k = _mm256_mul_ps(_mm256_add_ps(_mm256_sqrt_ps(_mm256_div_ps(D, _mm256_set1_ps(180.0f))), S),
+                          _mm256_set1_ps(0.5f));
+    }
+    __m256 E = _mm256_sub_ps(one, k);
+    if constexpr (Smart != 0)
+        E = _mm256_mul_ps(E, s < 0.5f ? S : _mm256_sub_ps(one, S));
+    const __m256 keep = _mm256_sub_ps(one, E), rest = _mm256_sub_ps(one, m);
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(keep, c[i]),
+                               _mm256_mul_ps(E, _mm256_add_ps(_mm256_mul_ps(rest, c[i]), _mm256_mul_ps(m, V[i]))));
+}
+
+using LiftedPixel8 = void (*)(const MP_ColourJob&, const __m256*, __m256*);
+
+template <LiftedPixel8 Pixel8>
+MP_AVX2 void liftedFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    using namespace rgblanes;
+    __m256i v[3];
+    __m256 c[3], r[3];
+    load8(s, v[0], v[1], v[2]);
+    lifted8(v, c);
+    Pixel8(j, c, r);
+    store8(d, storeU16x8(r[0]), storeU16x8(r[1]), storeU16x8(r[2]));
+}
+
+template <void (*Pixel)(const MP_ColourJob&, const float*, float*), LiftedPixel8 Pixel8>
 void taskLiftedFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    fastRowsWide<liftedFast8<Pixel8>>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
         float c[3], r[3];
         lifted(s, c);
         Pixel(j, c, r);
@@ -243,9 +428,8 @@ void taskLiftedFast(TaskFuncParams tp)
 
 // The epilogue takes c', not the stored pixel, as its source colour.
 template <void (*Pixel)(const MP_ColourJob&, const float*, float*)>
-void taskLiftedFull(TaskFuncParams tp)
+void liftedFullScalar(const TaskFuncParams& tp, const MP_ColourJob& j)
 {
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     float o[3 * MP_COLOUR_SPAN], res[3 * MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
@@ -257,6 +441,163 @@ void taskLiftedFull(TaskFuncParams tp)
             }
             epilogueSpanFromColours(o, res, j.dst + at, x0, n, y, j);
         }
+}
+
+// The wide full path: a span's lifted colours and results as channel rows, then the layer step
+// of the scalar epilogue eight pixels at a time. The last group of a span reads and writes
+// through a padded copy.
+struct LiftedSpan {
+    alignas(32) float o[3][MP_COLOUR_SPAN];
+    alignas(32) float r[3][MP_COLOUR_SPAN];
+    alignas(32) float area[MP_COLOUR_SPAN];
+};
+
+MP_AVX2 inline void loadGroup(const std::uint16_t* s, int m, __m256i* v)
+{
+    if (m == 8) {
+        rgblanes::load8(s, v[0], v[1], v[2]);
+        return;
+    }
+    std::uint16_t pad[24] = {};
+    std::memcpy(pad, s, 3 * static_cast<std::size_t>(m) * sizeof(std::uint16_t));
+    rgblanes::load8(pad, v[0], v[1], v[2]);
+}
+
+MP_AVX2 inline void storeGroup(std::uint16_t* d, int m, const __m256* r)
+{
+    using namespace rgblanes;
+    if (m == 8) {
+        store8(d, storeU16x8(r[0]), storeU16x8(r[1]), storeU16x8(r[2]));
+        return;
+    }
+    std::uint16_t pad[24];
+    store8(pad, storeU16x8(r[0]), storeU16x8(r[1]), storeU16x8(r[2]));
+    std::memcpy(d, pad, 3 * static_cast<std::size_t>(m) * sizeof(std::uint16_t));
+}
+
+template <LiftedPixel8 Pixel8>
+MP_AVX2 void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, LiftedSpan& sp, bool compute)
+{
+    for (int p = 0; p < n; p += 8) {
+        __m256i v[3];
+        __m256 c[3], r[3];
+        loadGroup(s + 3 * p, n - p < 8 ? n - p : 8, v);
+        lifted8(v, c);
+        for (int i = 0; i < 3; ++i)
+            _mm256_store_ps(sp.o[i] + p, c[i]);
+        if (compute) {
+            Pixel8(j, c, r);
+            for (int i = 0; i < 3; ++i)
+                _mm256_store_ps(sp.r[i] + p, r[i]);
+        }
+    }
+}
+
+// MP_LayerStep<T> and the area weight over eight pixels.
+template <int T, bool Mix, bool Geometry>
+MP_AVX2 inline void layerStep8(const __m256* O, __m256* R, __m256 w, float opacity)
+{
+    using namespace rgblanes;
+    if constexpr (T == MP_LAYER_MULTIPLY) {
+        for (int i = 0; i < 3; ++i)
+            R[i] = _mm256_mul_ps(R[i], O[i]);
+    } else if constexpr (T > 0) {
+        alignas(32) float o[3][8], r[3][8];
+        for (int i = 0; i < 3; ++i) {
+            _mm256_store_ps(o[i], O[i]);
+            _mm256_store_ps(r[i], R[i]);
+        }
+        for (int l = 0; l < 8; ++l) {
+            const MP_float3 src{o[0][l], o[1][l], o[2][l]};
+            MP_float3 res{r[0][l], r[1][l], r[2][l]};
+            MP_LayerRule<T>(src, res);
+            r[0][l] = res.r;
+            r[1][l] = res.g;
+            r[2][l] = res.b;
+        }
+        for (int i = 0; i < 3; ++i)
+            R[i] = _mm256_load_ps(r[i]);
+    }
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 t = _mm256_set1_ps(opacity), u = _mm256_set1_ps(1.0f - opacity);
+    const __m256 inside = _mm256_cmp_ps(w, zero, _CMP_GT_OQ);  // false for NaN too
+    const __m256 uw = _mm256_sub_ps(one, w);
+    for (int i = 0; i < 3; ++i) {
+        __m256 x = R[i];
+        if constexpr (Mix)
+            x = _mm256_add_ps(_mm256_mul_ps(u, O[i]), _mm256_mul_ps(t, x));
+        x = select8(_mm256_cmp_ps(x, zero, _CMP_LT_OQ), zero, select8(_mm256_cmp_ps(x, one, _CMP_GT_OQ), one, x));
+        // Without an area the weight is 1: 0 x O + 1 x R stores as R.
+        if constexpr (Geometry)
+            x = select8(inside, _mm256_add_ps(_mm256_mul_ps(uw, O[i]), _mm256_mul_ps(w, x)), O[i]);
+        R[i] = x;
+    }
+}
+
+template <int T, bool Mix, bool Geometry>
+MP_AVX2 void liftedEpilogue8(const LiftedSpan& sp, std::uint16_t* d, int n, float opacity)
+{
+    for (int p = 0; p < n; p += 8) {
+        __m256 O[3], R[3];
+        for (int i = 0; i < 3; ++i) {
+            O[i] = _mm256_load_ps(sp.o[i] + p);
+            R[i] = _mm256_load_ps(sp.r[i] + p);
+        }
+        const __m256 w = Geometry ? _mm256_load_ps(sp.area + p) : _mm256_set1_ps(1.0f);
+        layerStep8<T, Mix, Geometry>(O, R, w, opacity);
+        storeGroup(d + 3 * p, n - p < 8 ? n - p : 8, R);
+    }
+}
+
+// The lifted colours stored: what the epilogue writes outside the area.
+MP_AVX2 inline void liftedOnly8(const LiftedSpan& sp, std::uint16_t* d, int n)
+{
+    for (int p = 0; p < n; p += 8) {
+        __m256 O[3];
+        for (int i = 0; i < 3; ++i)
+            O[i] = _mm256_load_ps(sp.o[i] + p);
+        storeGroup(d + 3 * p, n - p < 8 ? n - p : 8, O);
+    }
+}
+
+template <LiftedPixel8 Pixel8, int T, bool Mix>
+MP_AVX2 void liftedFullWide(const TaskFuncParams& tp, const MP_ColourJob& j)
+{
+    const bool geometry = j.params && j.params->geometry_needed != 0;
+    LiftedSpan sp;
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            const bool inside = MP_ColourSpanArea(x0, n, y, j, sp.area);
+            if (geometry)
+                for (int i = n; i < (n + 7) / 8 * 8; ++i)
+                    sp.area[i] = 0.0f;
+            liftedSpan8<Pixel8>(j, j.src + at, n, sp, inside);
+            if (!inside)
+                liftedOnly8(sp, j.dst + at, n);
+            else if (geometry)
+                liftedEpilogue8<T, Mix, true>(sp, j.dst + at, n, j.opacity);
+            else
+                liftedEpilogue8<T, Mix, false>(sp, j.dst + at, n, j.opacity);
+        }
+}
+
+template <void (*Pixel)(const MP_ColourJob&, const float*, float*), LiftedPixel8 Pixel8>
+void taskLiftedFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    if (!MP_CpuUseAVX2()) {
+        liftedFullScalar<Pixel>(tp, j);
+        return;
+    }
+    MP_DispatchLayerMethod(j.blendMode, [&](auto t) {
+        constexpr int T = decltype(t)::value;
+        if (j.opacity < 1.0f)
+            liftedFullWide<Pixel8, T, true>(tp, j);
+        else
+            liftedFullWide<Pixel8, T, false>(tp, j);
+    });
 }
 
 int runLifted(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params, bool vibrance,
@@ -288,20 +629,20 @@ int runLifted(int width, int height, unsigned short* src, unsigned short* dst, M
 int MP_calcPixelColorIntensity(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, false, taskLiftedFast<intensityPixel>,
-                     taskLiftedFull<intensityPixel>);
+    return runLifted(width, height, src, dst, params, false, taskLiftedFast<intensityPixel, intensityPixel8>,
+                     taskLiftedFull<intensityPixel, intensityPixel8>);
 }
 
 int MP_calcPixelColorVibrance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<0>>,
-                     taskLiftedFull<vibrancePixel<0>>);
+    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<0>, vibrancePixel8<0>>,
+                     taskLiftedFull<vibrancePixel<0>, vibrancePixel8<0>>);
 }
 
 int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                    MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<1>>,
-                     taskLiftedFull<vibrancePixel<1>>);
+    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<1>, vibrancePixel8<1>>,
+                     taskLiftedFull<vibrancePixel<1>, vibrancePixel8<1>>);
 }
