@@ -19,11 +19,14 @@
 
 using namespace colourdrv;
 
+// The wide pixel forms are inlined into their loops, so their lanes stay in registers.
+#define SG_INLINE __attribute__((always_inline)) inline
+
 namespace {
 
 // hueDegrees of eight colours. One quotient serves all three sectors; the red sector takes it
 // without the offset so that a -0 stays -0 as in the scalar form.
-MP_AVX2 inline __m256 hueDegrees8(__m256 r, __m256 g, __m256 b, __m256 mx, __m256 d)
+MP_AVX2 SG_INLINE __m256 hueDegrees8(__m256 r, __m256 g, __m256 b, __m256 mx, __m256 d)
 {
     using namespace rgblanes;
     const __m256 isR = _mm256_cmp_ps(r, mx, _CMP_EQ_OQ);
@@ -38,7 +41,7 @@ MP_AVX2 inline __m256 hueDegrees8(__m256 r, __m256 g, __m256 b, __m256 mx, __m25
 }
 
 // The spread of eight colours with its floor (d = 0.001 where max - min is not positive).
-MP_AVX2 inline __m256 spread8(__m256 mx, __m256 mn)
+MP_AVX2 SG_INLINE __m256 spread8(__m256 mx, __m256 mn)
 {
     const __m256 d = _mm256_sub_ps(mx, mn);
     return rgblanes::select8(_mm256_cmp_ps(d, _mm256_setzero_ps(), _CMP_GT_OQ), d, _mm256_set1_ps(0.001f));
@@ -71,7 +74,7 @@ inline float greyValue(const float* w, float R, float G, float B)
 }
 
 // greyValue of eight colours; w holds the seven weights and one more entry.
-MP_AVX2 inline __m256 greyValue8(__m256 w, __m256 R, __m256 G, __m256 B)
+MP_AVX2 SG_INLINE __m256 greyValue8(__m256 w, __m256 R, __m256 G, __m256 B)
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), sixty = _mm256_set1_ps(60.0f);
@@ -163,7 +166,7 @@ inline void filterPixel(const float* k, float R, float G, float B, float* out)
     out[2] = u * B + rest;
 }
 
-MP_AVX2 inline void filterPixel8(const float* k, const __m256* c, __m256* out)
+MP_AVX2 SG_INLINE void filterPixel8(const float* k, const __m256* c, __m256* out)
 {
     using namespace rgblanes;
     const __m256 o = fmin8(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(k[0])),
@@ -265,6 +268,15 @@ void MP_TaskColorIntensityTable(TaskFuncParams tp)
 
 namespace {
 
+// The curve value of each 16-bit sample's lifted colour, for the wide loops (after the curve).
+void taskSampleCurveTable(TaskFuncParams tp)
+{
+    for (int i = tp.y0; i < tp.y1; ++i) {
+        const float c = static_cast<float>(i) * MP_COLOUR_SCALE * 0.999f + 0.001f;
+        MP_SharedFloatTable2[i] = MP_SharedFloatTable[index16(c * 65535.0f)];
+    }
+}
+
 void taskMaskTable(TaskFuncParams tp) { splineRowToTable(tp.params, 1, MP_SharedCurveTable, tp.y0, tp.y1); }
 
 // The vibrance operators fill both tables band by band.
@@ -330,7 +342,7 @@ inline void vibrancePixel(const MP_ColourJob& j, const float* c, float* out)
 }
 
 // The wide forms over eight lifted colours c (channel vectors).
-MP_AVX2 inline void lifted8(const __m256i* v, __m256* c)
+MP_AVX2 SG_INLINE void lifted8(const __m256i* v, __m256* c)
 {
     for (int i = 0; i < 3; ++i)
         c[i] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(v[i]), _mm256_set1_ps(MP_COLOUR_SCALE)),
@@ -338,13 +350,14 @@ MP_AVX2 inline void lifted8(const __m256i* v, __m256* c)
                              _mm256_set1_ps(0.001f));
 }
 
-MP_AVX2 inline __m256 curveAndMask8(const MP_ColourJob& j, const __m256* c, __m256* V)
+// v: the 16-bit values of the colours, whose curve values the sample table holds.
+MP_AVX2 SG_INLINE __m256 curveAndMask8(const MP_ColourJob& j, const __m256i* v, const __m256* c, __m256* V)
 {
     using namespace rgblanes;
     const __m256 full = _mm256_set1_ps(65535.0f), one = _mm256_set1_ps(1.0f);
     __m256 F[3];
     for (int i = 0; i < 3; ++i)
-        F[i] = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(c[i], full)));
+        F[i] = gather8(MP_SharedFloatTable2, v[i]);
     const __m256 sumF = _mm256_add_ps(_mm256_add_ps(F[0], F[1]), F[2]);
     const __m256 q = select8(_mm256_cmp_ps(sumF, _mm256_setzero_ps(), _CMP_GT_OQ),
                              _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sumF), one);
@@ -356,24 +369,25 @@ MP_AVX2 inline __m256 curveAndMask8(const MP_ColourJob& j, const __m256* c, __m2
     return gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, full)));
 }
 
-MP_AVX2 inline void intensityPixel8(const MP_ColourJob& j, const __m256* c, __m256* out)
+MP_AVX2 SG_INLINE void intensityPixel8(const MP_ColourJob& j, const __m256i* v, const __m256* c, __m256* out)
 {
     __m256 V[3];
-    const __m256 m = curveAndMask8(j, c, V);
+    const __m256 m = curveAndMask8(j, v, c, V);
     const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
     for (int i = 0; i < 3; ++i)
         out[i] = _mm256_add_ps(_mm256_mul_ps(rest, c[i]), _mm256_mul_ps(m, V[i]));
 }
 
 template <int Smart>
-MP_AVX2 inline void vibrancePixel8(const MP_ColourJob& j, const __m256* c, __m256* out)
+MP_AVX2 SG_INLINE void vibrancePixel8(const MP_ColourJob& j, const __m256i* v, const __m256* c, __m256* out)
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
     __m256 V[3];
-    const __m256 m = curveAndMask8(j, c, V);
-    const __m256 mx = fmax8(fmax8(c[0], c[1]), c[2]);
-    const __m256 mn = fmin8(fmin8(c[0], c[1]), c[2]);
+    const __m256 m = curveAndMask8(j, v, c, V);
+    // Lifted colours are positive and finite: plain max and min give MP_fmax's and MP_fmin's values.
+    const __m256 mx = _mm256_max_ps(_mm256_max_ps(c[0], c[1]), c[2]);
+    const __m256 mn = _mm256_min_ps(_mm256_min_ps(c[0], c[1]), c[2]);
     const __m256 d = spread8(mx, mn);
     const __m256 lit = _mm256_cmp_ps(mx, zero, _CMP_NEQ_UQ);
     const __m256 S = _mm256_and_ps(lit, _mm256_div_ps(d, mx));
@@ -398,7 +412,7 @@ MP_AVX2 inline void vibrancePixel8(const MP_ColourJob& j, const __m256* c, __m25
                                _mm256_mul_ps(E, _mm256_add_ps(_mm256_mul_ps(rest, c[i]), _mm256_mul_ps(m, V[i]))));
 }
 
-using LiftedPixel8 = void (*)(const MP_ColourJob&, const __m256*, __m256*);
+using LiftedPixel8 = void (*)(const MP_ColourJob&, const __m256i*, const __m256*, __m256*);
 
 template <LiftedPixel8 Pixel8>
 MP_AVX2 void liftedFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
@@ -408,7 +422,7 @@ MP_AVX2 void liftedFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uin
     __m256 c[3], r[3];
     load8(s, v[0], v[1], v[2]);
     lifted8(v, c);
-    Pixel8(j, c, r);
+    Pixel8(j, v, c, r);
     store8(d, storeU16x8(r[0]), storeU16x8(r[1]), storeU16x8(r[2]));
 }
 
@@ -452,7 +466,7 @@ struct LiftedSpan {
     alignas(32) float area[MP_COLOUR_SPAN];
 };
 
-MP_AVX2 inline void loadGroup(const std::uint16_t* s, int m, __m256i* v)
+MP_AVX2 SG_INLINE void loadGroup(const std::uint16_t* s, int m, __m256i* v)
 {
     if (m == 8) {
         rgblanes::load8(s, v[0], v[1], v[2]);
@@ -463,7 +477,7 @@ MP_AVX2 inline void loadGroup(const std::uint16_t* s, int m, __m256i* v)
     rgblanes::load8(pad, v[0], v[1], v[2]);
 }
 
-MP_AVX2 inline void storeGroup(std::uint16_t* d, int m, const __m256* r)
+MP_AVX2 SG_INLINE void storeGroup(std::uint16_t* d, int m, const __m256* r)
 {
     using namespace rgblanes;
     if (m == 8) {
@@ -486,7 +500,7 @@ MP_AVX2 void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, L
         for (int i = 0; i < 3; ++i)
             _mm256_store_ps(sp.o[i] + p, c[i]);
         if (compute) {
-            Pixel8(j, c, r);
+            Pixel8(j, v, c, r);
             for (int i = 0; i < 3; ++i)
                 _mm256_store_ps(sp.r[i] + p, r[i]);
         }
@@ -495,7 +509,7 @@ MP_AVX2 void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, L
 
 // MP_LayerStep<T> and the area weight over eight pixels.
 template <int T, bool Mix, bool Geometry>
-MP_AVX2 inline void layerStep8(const __m256* O, __m256* R, __m256 w, float opacity)
+MP_AVX2 SG_INLINE void layerStep8(const __m256* O, __m256* R, __m256 w, float opacity)
 {
     using namespace rgblanes;
     if constexpr (T == MP_LAYER_MULTIPLY) {
@@ -550,7 +564,7 @@ MP_AVX2 void liftedEpilogue8(const LiftedSpan& sp, std::uint16_t* d, int n, floa
 }
 
 // The lifted colours stored: what the epilogue writes outside the area.
-MP_AVX2 inline void liftedOnly8(const LiftedSpan& sp, std::uint16_t* d, int n)
+MP_AVX2 SG_INLINE void liftedOnly8(const LiftedSpan& sp, std::uint16_t* d, int n)
 {
     for (int p = 0; p < n; p += 8) {
         __m256 O[3];
@@ -620,6 +634,7 @@ int runLifted(int width, int height, unsigned short* src, unsigned short* dst, M
         MP_ColourRunTableStage(MP_TaskColorIntensityTable, MP_UI_GetThreadCount());
         MP_ColourRunTableStage(taskMaskTable, MP_UI_GetThreadCount());
     }
+    MP_ColourRunTableStage(taskSampleCurveTable, MP_ColourSmallTableParts());
     MP_ColourRunPasses(needFull ? full : fast, 8);
     return MP_SUCCESS;
 }
