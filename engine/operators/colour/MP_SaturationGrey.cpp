@@ -78,8 +78,9 @@ MP_AVX2 SG_INLINE __m256 greyValue8(__m256 w, __m256 R, __m256 G, __m256 B)
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), sixty = _mm256_set1_ps(60.0f);
-    const __m256 mx = fmax8(fmax8(R, G), B);
-    const __m256 mn = fmin8(fmin8(R, G), B);
+    // 16-bit values are finite and never -0: plain max and min give MP_fmax's and MP_fmin's values.
+    const __m256 mx = _mm256_max_ps(_mm256_max_ps(R, G), B);
+    const __m256 mn = _mm256_min_ps(_mm256_min_ps(R, G), B);
     const __m256 d = spread8(mx, mn);
     const __m256 mean = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), _mm256_set1_ps(0.3333f));
     const __m256 lit = _mm256_cmp_ps(mx, zero, _CMP_GT_OQ);
@@ -350,14 +351,29 @@ MP_AVX2 SG_INLINE void lifted8(const __m256i* v, __m256* c)
                              _mm256_set1_ps(0.001f));
 }
 
-// v: the 16-bit values of the colours, whose curve values the sample table holds.
-MP_AVX2 SG_INLINE __m256 curveAndMask8(const MP_ColourJob& j, const __m256i* v, const __m256* c, __m256* V)
+// Table values for eight indices. Eight loads beat one gather instruction on processors whose
+// gathers are microcoded, by about two to one.
+MP_AVX2 SG_INLINE __m256 lookup8(const float* t, __m256i k)
+{
+    alignas(32) std::int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), k);
+    return _mm256_setr_ps(t[i[0]], t[i[1]], t[i[2]], t[i[3]], t[i[4]], t[i[5]], t[i[6]], t[i[7]]);
+}
+
+// Table values for channel s[0] of eight interleaved pixels, indexed by the samples in place.
+MP_AVX2 SG_INLINE __m256 lookupSamples8(const float* t, const std::uint16_t* s)
+{
+    return _mm256_setr_ps(t[s[0]], t[s[3]], t[s[6]], t[s[9]], t[s[12]], t[s[15]], t[s[18]], t[s[21]]);
+}
+
+// s: the eight pixels' 16-bit values, whose curve values the sample table holds.
+MP_AVX2 SG_INLINE __m256 curveAndMask8(const MP_ColourJob& j, const std::uint16_t* s, const __m256* c, __m256* V)
 {
     using namespace rgblanes;
     const __m256 full = _mm256_set1_ps(65535.0f), one = _mm256_set1_ps(1.0f);
     __m256 F[3];
     for (int i = 0; i < 3; ++i)
-        F[i] = gather8(MP_SharedFloatTable2, v[i]);
+        F[i] = lookupSamples8(MP_SharedFloatTable2, s + i);
     const __m256 sumF = _mm256_add_ps(_mm256_add_ps(F[0], F[1]), F[2]);
     const __m256 q = select8(_mm256_cmp_ps(sumF, _mm256_setzero_ps(), _CMP_GT_OQ),
                              _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sumF), one);
@@ -366,25 +382,26 @@ MP_AVX2 SG_INLINE __m256 curveAndMask8(const MP_ColourJob& j, const __m256i* v, 
     const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(j.k[3])),
                                                  _mm256_mul_ps(c[1], _mm256_set1_ps(j.k[4]))),
                                    _mm256_mul_ps(c[2], _mm256_set1_ps(j.k[5])));
-    return gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, full)));
+    return lookup8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, full)));
 }
 
-MP_AVX2 SG_INLINE void intensityPixel8(const MP_ColourJob& j, const __m256i* v, const __m256* c, __m256* out)
+MP_AVX2 SG_INLINE void intensityPixel8(const MP_ColourJob& j, const std::uint16_t* s, const __m256* c, __m256* out)
 {
     __m256 V[3];
-    const __m256 m = curveAndMask8(j, v, c, V);
+    const __m256 m = curveAndMask8(j, s, c, V);
     const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
     for (int i = 0; i < 3; ++i)
         out[i] = _mm256_add_ps(_mm256_mul_ps(rest, c[i]), _mm256_mul_ps(m, V[i]));
 }
 
-template <int Smart>
-MP_AVX2 SG_INLINE void vibrancePixel8(const MP_ColourJob& j, const __m256i* v, const __m256* c, __m256* out)
+// Low: the strength lies below 0.5 (a choice of the whole job).
+template <int Smart, bool Low>
+MP_AVX2 SG_INLINE void vibrancePixel8(const MP_ColourJob& j, const std::uint16_t* px, const __m256* c, __m256* out)
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
     __m256 V[3];
-    const __m256 m = curveAndMask8(j, v, c, V);
+    const __m256 m = curveAndMask8(j, px, c, V);
     // Lifted colours are positive and finite: plain max and min give MP_fmax's and MP_fmin's values.
     const __m256 mx = _mm256_max_ps(_mm256_max_ps(c[0], c[1]), c[2]);
     const __m256 mn = _mm256_min_ps(_mm256_min_ps(c[0], c[1]), c[2]);
@@ -393,7 +410,7 @@ MP_AVX2 SG_INLINE void vibrancePixel8(const MP_ColourJob& j, const __m256i* v, c
     const __m256 S = _mm256_and_ps(lit, _mm256_div_ps(d, mx));
     const float s = j.k[2];
     __m256 k;
-    if (s < 0.5f) {
+    if constexpr (Low) {
         k = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(0.6f), S), S), _mm256_set1_ps(0.4f * s));
     } else {
         const __m256 H = hueDegrees8(c[0], c[1], c[2], mx, d);
@@ -405,39 +422,68 @@ MP_AVX2 SG_INLINE void vibrancePixel8(const MP_ColourJob& j, const __m256i* v, c
     }
     __m256 E = _mm256_sub_ps(one, k);
     if constexpr (Smart != 0)
-        E = _mm256_mul_ps(E, s < 0.5f ? S : _mm256_sub_ps(one, S));
+        E = _mm256_mul_ps(E, Low ? S : _mm256_sub_ps(one, S));
     const __m256 keep = _mm256_sub_ps(one, E), rest = _mm256_sub_ps(one, m);
     for (int i = 0; i < 3; ++i)
         out[i] = _mm256_add_ps(_mm256_mul_ps(keep, c[i]),
                                _mm256_mul_ps(E, _mm256_add_ps(_mm256_mul_ps(rest, c[i]), _mm256_mul_ps(m, V[i]))));
 }
 
-using LiftedPixel8 = void (*)(const MP_ColourJob&, const __m256i*, const __m256*, __m256*);
+using LiftedPixel8 = void (*)(const MP_ColourJob&, const std::uint16_t*, const __m256*, __m256*);
 
 template <LiftedPixel8 Pixel8>
-MP_AVX2 void liftedFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+MP_AVX2 SG_INLINE void liftedFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
 {
     using namespace rgblanes;
     __m256i v[3];
     __m256 c[3], r[3];
     load8(s, v[0], v[1], v[2]);
     lifted8(v, c);
-    Pixel8(j, v, c, r);
+    Pixel8(j, s, c, r);
     store8(d, storeU16x8(r[0]), storeU16x8(r[1]), storeU16x8(r[2]));
 }
 
-template <void (*Pixel)(const MP_ColourJob&, const float*, float*), LiftedPixel8 Pixel8>
+// Samples first .. end-1 in steps of two groups of eight pixels, then one; returns where the
+// scalar form goes on. The scheduler interleaves the two groups' long chains (gathers, divisions).
+template <LiftedPixel8 Pixel8>
+MP_AVX2 __attribute__((optimize("schedule-insns"))) std::size_t liftedFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
+{
+    std::size_t i = first;
+    using namespace rgblanes;
+    for (; i + 48 <= end; i += 48) {
+        // Both groups are read before either is written (dst may be src).
+        __m256i v[2][3];
+        __m256 c[2][3], r[2][3];
+        for (int g = 0; g < 2; ++g) {
+            load8(j.src + i + 24 * g, v[g][0], v[g][1], v[g][2]);
+            lifted8(v[g], c[g]);
+        }
+        for (int g = 0; g < 2; ++g)
+            Pixel8(j, j.src + i + 24 * g, c[g], r[g]);
+        for (int g = 0; g < 2; ++g)
+            store8(j.dst + i + 24 * g, storeU16x8(r[g][0]), storeU16x8(r[g][1]), storeU16x8(r[g][2]));
+    }
+    for (; i + 24 <= end; i += 24)
+        liftedFast8<Pixel8>(j, j.src + i, j.dst + i);
+    return i;
+}
+
+template <void (*Pixel)(const MP_ColourJob&, const float*, float*), LiftedPixel8 Low8, LiftedPixel8 High8>
 void taskLiftedFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRowsWide<liftedFast8<Pixel8>>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = j.k[2] < 0.5f ? liftedFastSteps<Low8>(j, i, end) : liftedFastSteps<High8>(j, i, end);
+    for (; i < end; i += 3) {
         float c[3], r[3];
-        lifted(s, c);
+        lifted(j.src + i, c);
         Pixel(j, c, r);
-        d[0] = MP_StoreU16(r[0]);
-        d[1] = MP_StoreU16(r[1]);
-        d[2] = MP_StoreU16(r[2]);
-    });
+        j.dst[i] = MP_StoreU16(r[0]);
+        j.dst[i + 1] = MP_StoreU16(r[1]);
+        j.dst[i + 2] = MP_StoreU16(r[2]);
+    }
 }
 
 // The epilogue takes c', not the stored pixel, as its source colour.
@@ -466,16 +512,6 @@ struct LiftedSpan {
     alignas(32) float area[MP_COLOUR_SPAN];
 };
 
-MP_AVX2 SG_INLINE void loadGroup(const std::uint16_t* s, int m, __m256i* v)
-{
-    if (m == 8) {
-        rgblanes::load8(s, v[0], v[1], v[2]);
-        return;
-    }
-    std::uint16_t pad[24] = {};
-    std::memcpy(pad, s, 3 * static_cast<std::size_t>(m) * sizeof(std::uint16_t));
-    rgblanes::load8(pad, v[0], v[1], v[2]);
-}
 
 MP_AVX2 SG_INLINE void storeGroup(std::uint16_t* d, int m, const __m256* r)
 {
@@ -495,12 +531,18 @@ MP_AVX2 void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, L
     for (int p = 0; p < n; p += 8) {
         __m256i v[3];
         __m256 c[3], r[3];
-        loadGroup(s + 3 * p, n - p < 8 ? n - p : 8, v);
+        const std::uint16_t* g = s + 3 * p;
+        std::uint16_t pad[24] = {};
+        if (n - p < 8) {
+            std::memcpy(pad, g, 3 * static_cast<std::size_t>(n - p) * sizeof(std::uint16_t));
+            g = pad;
+        }
+        rgblanes::load8(g, v[0], v[1], v[2]);
         lifted8(v, c);
         for (int i = 0; i < 3; ++i)
             _mm256_store_ps(sp.o[i] + p, c[i]);
         if (compute) {
-            Pixel8(j, v, c, r);
+            Pixel8(j, g, c, r);
             for (int i = 0; i < 3; ++i)
                 _mm256_store_ps(sp.r[i] + p, r[i]);
         }
@@ -597,7 +639,7 @@ MP_AVX2 void liftedFullWide(const TaskFuncParams& tp, const MP_ColourJob& j)
         }
 }
 
-template <void (*Pixel)(const MP_ColourJob&, const float*, float*), LiftedPixel8 Pixel8>
+template <void (*Pixel)(const MP_ColourJob&, const float*, float*), LiftedPixel8 Low8, LiftedPixel8 High8>
 void taskLiftedFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
@@ -605,12 +647,13 @@ void taskLiftedFull(TaskFuncParams tp)
         liftedFullScalar<Pixel>(tp, j);
         return;
     }
+    const bool low = j.k[2] < 0.5f;
     MP_DispatchLayerMethod(j.blendMode, [&](auto t) {
         constexpr int T = decltype(t)::value;
         if (j.opacity < 1.0f)
-            liftedFullWide<Pixel8, T, true>(tp, j);
+            low ? liftedFullWide<Low8, T, true>(tp, j) : liftedFullWide<High8, T, true>(tp, j);
         else
-            liftedFullWide<Pixel8, T, false>(tp, j);
+            low ? liftedFullWide<Low8, T, false>(tp, j) : liftedFullWide<High8, T, false>(tp, j);
     });
 }
 
@@ -644,20 +687,20 @@ int runLifted(int width, int height, unsigned short* src, unsigned short* dst, M
 int MP_calcPixelColorIntensity(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, false, taskLiftedFast<intensityPixel, intensityPixel8>,
-                     taskLiftedFull<intensityPixel, intensityPixel8>);
+    return runLifted(width, height, src, dst, params, false, taskLiftedFast<intensityPixel, intensityPixel8, intensityPixel8>,
+                     taskLiftedFull<intensityPixel, intensityPixel8, intensityPixel8>);
 }
 
 int MP_calcPixelColorVibrance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<0>, vibrancePixel8<0>>,
-                     taskLiftedFull<vibrancePixel<0>, vibrancePixel8<0>>);
+    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<0>, vibrancePixel8<0, true>, vibrancePixel8<0, false>>,
+                     taskLiftedFull<vibrancePixel<0>, vibrancePixel8<0, true>, vibrancePixel8<0, false>>);
 }
 
 int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                    MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<1>, vibrancePixel8<1>>,
-                     taskLiftedFull<vibrancePixel<1>, vibrancePixel8<1>>);
+    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<1>, vibrancePixel8<1, true>, vibrancePixel8<1, false>>,
+                     taskLiftedFull<vibrancePixel<1>, vibrancePixel8<1, true>, vibrancePixel8<1, false>>);
 }
