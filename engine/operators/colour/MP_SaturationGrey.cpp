@@ -96,12 +96,44 @@ MP_AVX2 SG_INLINE __m256 greyValue8(__m256 w, __m256 R, __m256 G, __m256 B)
     return _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(W, S), _mm256_sub_ps(one, S)), mean);
 }
 
+// Eight grey values 0..65535 stored as 24 samples, each value three times.
+MP_AVX2 SG_INLINE void storeGrey8(std::uint16_t* d, __m256i g)
+{
+    const __m256i a = _mm256_permutevar8x32_epi32(g, _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2));
+    const __m256i b = _mm256_permutevar8x32_epi32(g, _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5));
+    const __m256i c = _mm256_permutevar8x32_epi32(g, _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7));
+    const __m256i ab = _mm256_permute4x64_epi64(_mm256_packus_epi32(a, b), 0xD8);
+    const __m128i cc = _mm_packus_epi32(_mm256_castsi256_si128(c), _mm256_extracti128_si256(c, 1));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), ab);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), cc);
+}
+
 MP_AVX2 void greyFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
 {
     __m256 R, G, B;
     rgblanes::load8f(s, R, G, B);
-    const __m256i g = rgblanes::clampU16x8(greyValue8(_mm256_loadu_ps(j.k), R, G, B));
-    rgblanes::store8(d, g, g, g);
+    storeGrey8(d, rgblanes::clampU16x8(greyValue8(_mm256_loadu_ps(j.k), R, G, B)));
+}
+
+// Two groups of eight pixels a step, read before either is written (dst may be src), so the
+// scheduler can interleave their chains of divisions; then one group.
+MP_AVX2 __attribute__((optimize("schedule-insns"))) std::size_t greyFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
+{
+    const __m256 w = _mm256_loadu_ps(j.k);
+    std::size_t i = first;
+    for (; i + 48 <= end; i += 48) {
+        __m256 c[2][3];
+        __m256i g[2];
+        for (int k = 0; k < 2; ++k)
+            rgblanes::load8f(j.src + i + 24 * k, c[k][0], c[k][1], c[k][2]);
+        for (int k = 0; k < 2; ++k)
+            g[k] = rgblanes::clampU16x8(greyValue8(w, c[k][0], c[k][1], c[k][2]));
+        for (int k = 0; k < 2; ++k)
+            storeGrey8(j.dst + i + 24 * k, g[k]);
+    }
+    for (; i + 24 <= end; i += 24)
+        greyFast8(j, j.src + i, j.dst + i);
+    return i;
 }
 
 MP_AVX2 void greyFull8(const MP_ColourJob& j, const std::uint16_t* s, float* r)
@@ -116,10 +148,15 @@ MP_AVX2 void greyFull8(const MP_ColourJob& j, const std::uint16_t* s, float* r)
 void taskGreyFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRowsWide<greyFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = greyFastSteps(j, i, end);
+    for (; i < end; i += 3) {
+        const std::uint16_t* s = j.src + i;
         const std::uint16_t g = MP_ClampU16(greyValue(j.k, s[0], s[1], s[2]));
-        d[0] = d[1] = d[2] = g;
-    });
+        j.dst[i] = j.dst[i + 1] = j.dst[i + 2] = g;
+    }
 }
 
 void taskGreyFull(TaskFuncParams tp)
