@@ -563,9 +563,28 @@ MP_AVX2 SG_INLINE void storeGroup(std::uint16_t* d, int m, const __m256* r)
 }
 
 template <LiftedPixel8 Pixel8>
-MP_AVX2 void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, LiftedSpan& sp, bool compute)
+MP_AVX2 __attribute__((optimize("schedule-insns"))) void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s,
+                                                                     int n, LiftedSpan& sp, bool compute)
 {
-    for (int p = 0; p < n; p += 8) {
+    int p = 0;
+    // Two groups a step where there are results to compute, for the scheduler to interleave.
+    if (compute)
+        for (; p + 16 <= n; p += 16) {
+            __m256i v[2][3];
+            __m256 c[2][3], r[2][3];
+            for (int g = 0; g < 2; ++g) {
+                rgblanes::load8(s + 3 * (p + 8 * g), v[g][0], v[g][1], v[g][2]);
+                lifted8(v[g], c[g]);
+            }
+            for (int g = 0; g < 2; ++g)
+                Pixel8(j, s + 3 * (p + 8 * g), c[g], r[g]);
+            for (int g = 0; g < 2; ++g)
+                for (int i = 0; i < 3; ++i) {
+                    _mm256_store_ps(sp.o[i] + p + 8 * g, c[g][i]);
+                    _mm256_store_ps(sp.r[i] + p + 8 * g, r[g][i]);
+                }
+        }
+    for (; p < n; p += 8) {
         __m256i v[3];
         __m256 c[3], r[3];
         const std::uint16_t* g = s + 3 * p;
