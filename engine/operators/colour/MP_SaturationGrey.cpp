@@ -21,6 +21,9 @@ using namespace colourdrv;
 
 // The wide pixel forms are inlined into their loops, so their lanes stay in registers.
 #define SG_INLINE __attribute__((always_inline)) inline
+// Loops that take two groups of eight pixels a step: the instruction scheduler (off by default on
+// this target) interleaves the two groups' long chains of divisions and table loads.
+#define SG_TWO_GROUPS MP_AVX2 __attribute__((optimize("schedule-insns")))
 
 namespace {
 
@@ -138,9 +141,9 @@ MP_AVX2 void greyFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint1
     storeGrey8(d, rgblanes::clampU16x8(greyValue8(_mm256_loadu_ps(j.k), R, G, B)));
 }
 
-// Two groups of eight pixels a step, read before either is written (dst may be src), so the
-// scheduler can interleave their chains of divisions; then one group.
-MP_AVX2 __attribute__((optimize("schedule-insns"))) std::size_t greyFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
+// Two groups of eight pixels a step, both read before either is written (dst may be src); then
+// one group. Returns where the scalar form goes on.
+SG_TWO_GROUPS std::size_t greyFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
 {
     const __m256 w = _mm256_loadu_ps(j.k);
     std::size_t i = first;
@@ -476,7 +479,8 @@ MP_AVX2 SG_INLINE void vibrancePixel8(const MP_ColourJob& j, const std::uint16_t
         const __m256 H = hueDegrees8(c[0], c[1], c[2], mx, d);
         const __m256 low = _mm256_cmp_ps(H, _mm256_set1_ps(30.0f), _CMP_LT_OQ);
         const __m256 far = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(_mm256_set1_ps(210.0f), H));
-        const __m256 D = select8(lit, select8(low, _mm256_add_ps(H, _mm256_set1_ps(150.0f)), far), _mm256_set1_ps(150.0f));
+        const __m256 D =
+            select8(lit, select8(low, _mm256_add_ps(H, _mm256_set1_ps(150.0f)), far), _mm256_set1_ps(150.0f));
         k = _mm256_mul_ps(_mm256_add_ps(_mm256_sqrt_ps(_mm256_div_ps(D, _mm256_set1_ps(180.0f))), S),
                           _mm256_set1_ps(0.5f));
     }
@@ -504,9 +508,9 @@ MP_AVX2 SG_INLINE void liftedFast8(const MP_ColourJob& j, const std::uint16_t* s
 }
 
 // Samples first .. end-1 in steps of two groups of eight pixels, then one; returns where the
-// scalar form goes on. The scheduler interleaves the two groups' long chains (gathers, divisions).
+// scalar form goes on.
 template <LiftedPixel8 Pixel8>
-MP_AVX2 __attribute__((optimize("schedule-insns"))) std::size_t liftedFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
+SG_TWO_GROUPS std::size_t liftedFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
 {
     std::size_t i = first;
     using namespace rgblanes;
@@ -572,7 +576,6 @@ struct LiftedSpan {
     alignas(32) float area[MP_COLOUR_SPAN];
 };
 
-
 MP_AVX2 SG_INLINE void storeGroup(std::uint16_t* d, int m, const __m256* r)
 {
     using namespace rgblanes;
@@ -586,8 +589,7 @@ MP_AVX2 SG_INLINE void storeGroup(std::uint16_t* d, int m, const __m256* r)
 }
 
 template <LiftedPixel8 Pixel8>
-MP_AVX2 __attribute__((optimize("schedule-insns"))) void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s,
-                                                                     int n, LiftedSpan& sp, bool compute)
+SG_TWO_GROUPS void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, LiftedSpan& sp, bool compute)
 {
     int p = 0;
     // Two groups a step where there are results to compute, for the scheduler to interleave.
@@ -766,20 +768,23 @@ int runLifted(int width, int height, unsigned short* src, unsigned short* dst, M
 int MP_calcPixelColorIntensity(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, false, taskLiftedFast<intensityPixel, intensityPixel8, intensityPixel8>,
+    return runLifted(width, height, src, dst, params, false,
+                     taskLiftedFast<intensityPixel, intensityPixel8, intensityPixel8>,
                      taskLiftedFull<intensityPixel, intensityPixel8, intensityPixel8>);
 }
 
 int MP_calcPixelColorVibrance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                               MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<0>, vibrancePixel8<0, true>, vibrancePixel8<0, false>>,
+    return runLifted(width, height, src, dst, params, true,
+                     taskLiftedFast<vibrancePixel<0>, vibrancePixel8<0, true>, vibrancePixel8<0, false>>,
                      taskLiftedFull<vibrancePixel<0>, vibrancePixel8<0, true>, vibrancePixel8<0, false>>);
 }
 
 int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                                    MP_Params* params)
 {
-    return runLifted(width, height, src, dst, params, true, taskLiftedFast<vibrancePixel<1>, vibrancePixel8<1, true>, vibrancePixel8<1, false>>,
+    return runLifted(width, height, src, dst, params, true,
+                     taskLiftedFast<vibrancePixel<1>, vibrancePixel8<1, true>, vibrancePixel8<1, false>>,
                      taskLiftedFull<vibrancePixel<1>, vibrancePixel8<1, true>, vibrancePixel8<1, false>>);
 }

@@ -237,7 +237,8 @@ TEST_F(SaturationGreyTest, ResultsKeepTheirHashesOnBothVectorPaths)
     };
     const std::vector<float> curve = {0.0f, 0.1f, 0.2f, 0.9f, 0.4f, 0.3f, 0.6f, 0.0f, 0.8f, 1.0f, 1.0f, 0.5f};
     const std::vector<Case> cases = {
-        {"MP_calcPixelGreyscale", {{0, {0.0f}}, {1, {1.0f}}, {2, {0.25f}}, {3, {1.0f}}, {4, {0.0f}}, {5, {0.8f}}}, 6, 0x2c004231b155bcdfull},
+        {"MP_calcPixelGreyscale",
+         {{0, {0.0f}}, {1, {1.0f}}, {2, {0.25f}}, {3, {1.0f}}, {4, {0.0f}}, {5, {0.8f}}}, 6, 0x2c004231b155bcdfull},
         {"MP_calcPixelColorFilter", {{0, {0.95f}}, {1, {1.0f}}, {2, {0.0f}}}, 3, 0xa6631dfb2bc0e42bull},
         {"MP_calcPixelColorFilter", {{0, {-0.4f}}, {1, {0.1f}}, {2, {1.0f}}}, 3, 0xd453d5a607141e0aull},
         {"MP_calcPixelColorIntensity", {{0, {0.3f}}, {1, curve}}, 2, 0x95d71d7e465f4110ull},
@@ -247,8 +248,8 @@ TEST_F(SaturationGreyTest, ResultsKeepTheirHashesOnBothVectorPaths)
         {"MP_calcPixelSmartColorVibrance", {{0, {0.7f}}, {1, curve}}, 2, 0xa09dbe1ccb61a1b6ull},
         {"MP_calcPixelSmartColorVibrance", {{0, {1.0f}}, {1, curve}}, 2, 0x8a6171c0c3abf129ull},
     };
-    // Every combination of black, white, near-black and mid levels, then a noisy ramp; the odd
-    // width leaves a partial vector step at each row's end.
+    // Every combination of black, white, near-black and mid levels, then noise; the odd width
+    // leaves a partial vector step at each row's end.
     constexpr int w = 203, h = 61;
     Image src = noiseImage(w, h, 21);
     const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
