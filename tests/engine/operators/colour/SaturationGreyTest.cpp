@@ -1,8 +1,13 @@
 // Grey conversion, colour filter, colour intensity and the two vibrance operators.
 
+#include "engine/core/MP_Cpu.h"
+#include "tests/common/SampleHash.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace colourtest;
 
@@ -217,6 +222,63 @@ TEST_F(SaturationGreyTest, VibranceEpilogueStartsFromTheLiftedColour)
                 ASSERT_EQ(out[at(x, y) + c], store(src[at(x, y) + c] * Q * 0.999f + 0.001f)) << x << "," << y;
         }
     EXPECT_GT(outside, 100);
+}
+
+// Settings beyond the common ones (the other side of each strength threshold, extreme weights and
+// filters, every kind of layer rule) pinned by a hash of the results over every full-epilogue
+// layer case and the plain path, on the baseline and on the wide vector path alike.
+TEST_F(SaturationGreyTest, ResultsKeepTheirHashesOnBothVectorPaths)
+{
+    struct Case {
+        const char* key;
+        std::vector<std::pair<int, std::vector<float>>> rows;
+        int layerRow;
+        std::uint64_t hash;
+    };
+    const std::vector<float> curve = {0.0f, 0.1f, 0.2f, 0.9f, 0.4f, 0.3f, 0.6f, 0.0f, 0.8f, 1.0f, 1.0f, 0.5f};
+    const std::vector<Case> cases = {
+        {"MP_calcPixelGreyscale",
+         {{0, {0.0f}}, {1, {1.0f}}, {2, {0.25f}}, {3, {1.0f}}, {4, {0.0f}}, {5, {0.8f}}}, 6, 0x2c004231b155bcdfull},
+        {"MP_calcPixelColorFilter", {{0, {0.95f}}, {1, {1.0f}}, {2, {0.0f}}}, 3, 0xa6631dfb2bc0e42bull},
+        {"MP_calcPixelColorFilter", {{0, {-0.4f}}, {1, {0.1f}}, {2, {1.0f}}}, 3, 0xd453d5a607141e0aull},
+        {"MP_calcPixelColorIntensity", {{0, {0.3f}}, {1, curve}}, 2, 0x95d71d7e465f4110ull},
+        {"MP_calcPixelColorIntensity", {{0, {1.0f}}, {1, curve}}, 2, 0x1c65d14448f22ba5ull},
+        {"MP_calcPixelColorVibrance", {{0, {0.3f}}, {1, curve}}, 2, 0xb8b3e8ca6f20e4f7ull},
+        {"MP_calcPixelColorVibrance", {{0, {0.0f}}, {1, curve}}, 2, 0x6c7cd3c192b98b24ull},
+        {"MP_calcPixelSmartColorVibrance", {{0, {0.7f}}, {1, curve}}, 2, 0xa09dbe1ccb61a1b6ull},
+        {"MP_calcPixelSmartColorVibrance", {{0, {1.0f}}, {1, curve}}, 2, 0x8a6171c0c3abf129ull},
+    };
+    // Every combination of black, white, near-black and mid levels, then noise; the odd width
+    // leaves a partial vector step at each row's end.
+    constexpr int w = 203, h = 61;
+    Image src = noiseImage(w, h, 21);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    for (std::size_t n = 0; n < 216; ++n) {
+        src[3 * n] = levels[n % 6];
+        src[3 * n + 1] = levels[(n / 6) % 6];
+        src[3 * n + 2] = levels[(n / 36) % 6];
+    }
+    std::vector<LayerCase> layers = fullEpilogueCases();
+    layers.insert(layers.begin(), LayerCase{0.0f, 100.0f, false});
+    for (int limit : {0, 1})
+        for (const Case& c : cases) {
+            MP_CpuSetVectorLimit(limit);
+            std::uint64_t acc = 0;
+            for (const LayerCase& lc : layers) {
+                MP_Params p = record();
+                p.width = w;
+                p.height = h;
+                for (const auto& [row, values] : c.rows)
+                    for (std::size_t i = 0; i < values.size(); ++i)
+                        p.p[row][i] = values[i];
+                setLayer(p, c.layerRow, c.layerRow + 1, lc);
+                p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
+                acc = acc * 31 + SampleHash(direct(c.key, src, p, w, h));
+            }
+            EXPECT_EQ(acc, c.hash) << c.key << " " << c.rows[0].second[0] << " vector limit " << limit << " got 0x"
+                                 << std::hex << acc;
+        }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace
