@@ -9,6 +9,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,10 +61,63 @@ inline void lightShadowPixel(const MP_ColourJob& j, float* c)
     }
 }
 
+// The same eight pixels at a time; the clipping steps become lane selections.
+template <bool Fast>
+MP_AVX2 inline void lightShadowPixels8(const MP_ColourJob& j, __m256* c)
+{
+    using namespace rgblanes;
+    __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(j.k[5])),
+                                           _mm256_mul_ps(c[1], _mm256_set1_ps(j.k[6]))),
+                             _mm256_mul_ps(c[2], _mm256_set1_ps(j.k[7])));
+    if constexpr (Fast)
+        L = _mm256_mul_ps(L, _mm256_set1_ps(MP_COLOUR_SCALE));
+    if (j.ik[0]) {
+        const __m256 cH = _mm256_set1_ps(j.k[0]);
+        const __m256 high = _mm256_cmp_ps(L, cH, _CMP_GT_OQ);
+        const __m256 f = _mm256_div_ps(cH, L);
+        const __m256 low = _mm256_cmp_ps(_mm256_set1_ps(j.k[1]), L, _CMP_GT_OQ);
+        for (int i = 0; i < 3; ++i)
+            c[i] = _mm256_andnot_ps(low, select8(high, _mm256_mul_ps(c[i], f), c[i]));
+    }
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 s = _mm256_mul_ps(L, L);
+    const __m256 t = _mm256_mul_ps(_mm256_sub_ps(one, L), _mm256_set1_ps(0.5f));
+    const __m256 restS = _mm256_sub_ps(one, s), restT = _mm256_sub_ps(one, t);
+    const __m256 toIndex = _mm256_set1_ps(65535.0f);
+    for (int i = 0; i < 3; ++i) {
+        const __m256 x = Fast ? c[i] : _mm256_mul_ps(c[i], toIndex);
+        const __m256 c1 = _mm256_add_ps(_mm256_mul_ps(s, gather8(MP_SharedFloatTable, index16x8(x))),
+                                        _mm256_mul_ps(restS, c[i]));
+        const __m256 x1 = Fast ? c1 : _mm256_mul_ps(c1, toIndex);
+        c[i] = _mm256_add_ps(_mm256_mul_ps(t, gather8(MP_SharedCurveTable, index16x8(x1))), _mm256_mul_ps(restT, c1));
+    }
+}
+
+MP_AVX2 void lightShadowFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    using namespace rgblanes;
+    __m256 c[3];
+    load8f(s, c[0], c[1], c[2]);
+    lightShadowPixels8<true>(j, c);
+    store8(d, clampU16x8(c[0]), clampU16x8(c[1]), clampU16x8(c[2]));
+}
+
+MP_AVX2 void lightShadowFull8(const MP_ColourJob& j, const std::uint16_t* s, float* r)
+{
+    using namespace rgblanes;
+    __m256 c[3];
+    load8f(s, c[0], c[1], c[2]);
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    for (__m256& v : c)
+        v = _mm256_mul_ps(v, scale);
+    lightShadowPixels8<false>(j, c);
+    store8f(r, c[0], c[1], c[2]);
+}
+
 void taskLightShadowFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    fastRowsWide<lightShadowFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
         float c[3] = {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])};
         lightShadowPixel<true>(j, c);
         d[0] = MP_ClampU16(c[0]);
@@ -75,7 +129,7 @@ void taskLightShadowFast(TaskFuncParams tp)
 void taskLightShadowFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsWide<lightShadowFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         for (int i = 0; i < n; ++i, s += 3, r += 3) {
             r[0] = s[0] * MP_COLOUR_SCALE;
             r[1] = s[1] * MP_COLOUR_SCALE;
@@ -172,6 +226,30 @@ void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float
         out[i] = (1.0f - w) * c[i] + w * q * T[s[i]];
 }
 
+MP_AVX2 inline void colourLightShadowPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    // Three products of at most 65535 x 16384 stay below 2^32: unsigned lanes as in the scalar sum.
+    const __m256i sum = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_mullo_epi32(p.v[0], _mm256_set1_epi32(j.ik[0])),
+                         _mm256_mullo_epi32(p.v[1], _mm256_set1_epi32(j.ik[1]))),
+        _mm256_mullo_epi32(p.v[2], _mm256_set1_epi32(j.ik[2])));
+    const __m256i k = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), _mm256_set1_epi32(65535));
+    const __m256 L = _mm256_mul_ps(_mm256_cvtepi32_ps(k), _mm256_set1_ps(MP_COLOUR_SCALE));
+    const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(k, _mm256_set1_epi32(32766)));
+    const __m256 half = _mm256_set1_ps(0.5f), two = _mm256_set1_ps(2.0f), one = _mm256_set1_ps(1.0f);
+    const __m256 w = select8(high, _mm256_mul_ps(_mm256_sub_ps(L, half), two), _mm256_mul_ps(_mm256_sub_ps(half, L), two));
+    __m256 T[3];
+    for (int i = 0; i < 3; ++i)
+        T[i] = select8(high, gather8(MP_SharedFloatTable, p.v[i]), gather8(MP_SharedCurveTable, p.v[i]));
+    const __m256 sumT = _mm256_add_ps(_mm256_add_ps(T[0], T[1]), T[2]);
+    const __m256 sumC = _mm256_add_ps(_mm256_add_ps(p.c[0], p.c[1]), p.c[2]);
+    const __m256 q = select8(_mm256_cmp_ps(sumT, _mm256_setzero_ps(), _CMP_GT_OQ), _mm256_div_ps(sumC, sumT), one);
+    const __m256 rest = _mm256_sub_ps(one, w), wq = _mm256_mul_ps(w, q);
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(rest, p.c[i]), _mm256_mul_ps(wq, T[i]));
+}
+
 } // namespace
 
 int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -187,6 +265,8 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, uns
     j.ik[1] = weight14(params->lumg);
     j.ik[2] = weight14(params->lumb);
     MP_ColourRunTableStage(taskColourLightShadowTables, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskUnitFull<colourLightShadowPixel> : taskUnitFast<colourLightShadowPixel>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<colourLightShadowPixel, colourLightShadowPixels8>
+                            : taskUnitFastWide<colourLightShadowPixel, colourLightShadowPixels8>,
+                       8);
     return MP_SUCCESS;
 }
