@@ -198,11 +198,16 @@ float colourExponent(float v)
     return g >= 0.5f ? 10.0f * (g - 0.375f) : 10.0f * g;
 }
 
+// The highlight curve, then the shadow curve: one table, so that a pixel's three values come
+// from one gather whichever curve its luminance picks.
+float colourCurves[2 * 65536];
+constexpr int kShadowCurve = 65536;
+
 void taskColourLightShadowTables(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fillLogPowTable(MP_SharedFloatTable, tp.y0, tp.y1, j.k[0], logPowFactor(j.k[0]));
-    fillLogPowTable(MP_SharedCurveTable, tp.y0, tp.y1, j.k[1], logPowFactor(j.k[1]));
+    fillLogPowTable(colourCurves, tp.y0, tp.y1, j.k[0], logPowFactor(j.k[0]));
+    fillLogPowTable(colourCurves + kShadowCurve, tp.y0, tp.y1, j.k[1], logPowFactor(j.k[1]));
 }
 
 void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
@@ -212,10 +217,10 @@ void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float
     const float* T;
     float w;
     if (k >= 32767) {
-        T = MP_SharedFloatTable;
+        T = colourCurves;
         w = (L - 0.5f) * 2.0f;
     } else {
-        T = MP_SharedCurveTable;
+        T = colourCurves + kShadowCurve;
         w = (0.5f - L) * 2.0f;
     }
     float c[3];
@@ -239,9 +244,10 @@ MP_AVX2 inline void colourLightShadowPixels8(const MP_ColourJob& j, const Pixels
     const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(k, _mm256_set1_epi32(32766)));
     const __m256 half = _mm256_set1_ps(0.5f), two = _mm256_set1_ps(2.0f), one = _mm256_set1_ps(1.0f);
     const __m256 w = select8(high, _mm256_mul_ps(_mm256_sub_ps(L, half), two), _mm256_mul_ps(_mm256_sub_ps(half, L), two));
+    const __m256i curve = _mm256_andnot_si256(_mm256_castps_si256(high), _mm256_set1_epi32(kShadowCurve));
     __m256 T[3];
     for (int i = 0; i < 3; ++i)
-        T[i] = select8(high, gather8(MP_SharedFloatTable, p.v[i]), gather8(MP_SharedCurveTable, p.v[i]));
+        T[i] = gather8(colourCurves, _mm256_add_epi32(p.v[i], curve));
     const __m256 sumT = _mm256_add_ps(_mm256_add_ps(T[0], T[1]), T[2]);
     const __m256 sumC = _mm256_add_ps(_mm256_add_ps(p.c[0], p.c[1]), p.c[2]);
     const __m256 q = select8(_mm256_cmp_ps(sumT, _mm256_setzero_ps(), _CMP_GT_OQ), _mm256_div_ps(sumC, sumT), one);
