@@ -61,76 +61,129 @@ inline void lightShadowPixel(const MP_ColourJob& j, float* c)
     }
 }
 
-// The same eight pixels at a time; the clipping steps become lane selections.
-template <bool Fast>
-MP_AVX2 inline void lightShadowPixels8(const MP_ColourJob& j, __m256* c)
+// The same for N groups of eight pixels, stage by stage across the groups so that the table
+// reads of one group overlap the arithmetic of the others; the clipping steps become lane
+// selections.
+template <bool Fast, int N>
+MP_AVX2 inline void lightShadowGroups(const MP_ColourJob& j, __m256 (*c)[3])
 {
     using namespace rgblanes;
-    __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(j.k[5])),
-                                           _mm256_mul_ps(c[1], _mm256_set1_ps(j.k[6]))),
-                             _mm256_mul_ps(c[2], _mm256_set1_ps(j.k[7])));
-    if constexpr (Fast)
-        L = _mm256_mul_ps(L, _mm256_set1_ps(MP_COLOUR_SCALE));
+    const __m256 kR = _mm256_set1_ps(j.k[5]), kG = _mm256_set1_ps(j.k[6]), kB = _mm256_set1_ps(j.k[7]);
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), toIndex = _mm256_set1_ps(65535.0f);
+    __m256 L[N], s[N], t[N];
+    for (int g = 0; g < N; ++g) {
+        L[g] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[g][0], kR), _mm256_mul_ps(c[g][1], kG)),
+                             _mm256_mul_ps(c[g][2], kB));
+        if constexpr (Fast)
+            L[g] = _mm256_mul_ps(L[g], _mm256_set1_ps(MP_COLOUR_SCALE));
+    }
     if (j.ik[0]) {
-        const __m256 cH = _mm256_set1_ps(j.k[0]);
-        const __m256 high = _mm256_cmp_ps(L, cH, _CMP_GT_OQ);
-        const __m256 f = _mm256_div_ps(cH, L);
-        const __m256 low = _mm256_cmp_ps(_mm256_set1_ps(j.k[1]), L, _CMP_GT_OQ);
-        for (int i = 0; i < 3; ++i)
-            c[i] = _mm256_andnot_ps(low, select8(high, _mm256_mul_ps(c[i], f), c[i]));
+        const __m256 cH = _mm256_set1_ps(j.k[0]), cS = _mm256_set1_ps(j.k[1]);
+        for (int g = 0; g < N; ++g) {
+            const __m256 high = _mm256_cmp_ps(L[g], cH, _CMP_GT_OQ);
+            const __m256 f = _mm256_div_ps(cH, L[g]);
+            const __m256 low = _mm256_cmp_ps(cS, L[g], _CMP_GT_OQ);
+            for (int i = 0; i < 3; ++i)
+                c[g][i] = _mm256_andnot_ps(low, select8(high, _mm256_mul_ps(c[g][i], f), c[g][i]));
+        }
     }
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 s = _mm256_mul_ps(L, L);
-    const __m256 t = _mm256_mul_ps(_mm256_sub_ps(one, L), _mm256_set1_ps(0.5f));
-    const __m256 restS = _mm256_sub_ps(one, s), restT = _mm256_sub_ps(one, t);
-    const __m256 toIndex = _mm256_set1_ps(65535.0f);
-    for (int i = 0; i < 3; ++i) {
-        const __m256 x = Fast ? c[i] : _mm256_mul_ps(c[i], toIndex);
-        const __m256 c1 = _mm256_add_ps(_mm256_mul_ps(s, gather8(MP_SharedFloatTable, index16x8(x))),
-                                        _mm256_mul_ps(restS, c[i]));
-        const __m256 x1 = Fast ? c1 : _mm256_mul_ps(c1, toIndex);
-        c[i] = _mm256_add_ps(_mm256_mul_ps(t, gather8(MP_SharedCurveTable, index16x8(x1))), _mm256_mul_ps(restT, c1));
+    for (int g = 0; g < N; ++g) {
+        s[g] = _mm256_mul_ps(L[g], L[g]);
+        t[g] = _mm256_mul_ps(_mm256_sub_ps(one, L[g]), half);
     }
+    __m256 c1[N][3];
+    for (int i = 0; i < 3; ++i)
+        for (int g = 0; g < N; ++g) {
+            const __m256 x = Fast ? c[g][i] : _mm256_mul_ps(c[g][i], toIndex);
+            c1[g][i] = _mm256_add_ps(_mm256_mul_ps(s[g], gather8(MP_SharedFloatTable, index16x8(x))),
+                                     _mm256_mul_ps(_mm256_sub_ps(one, s[g]), c[g][i]));
+        }
+    for (int i = 0; i < 3; ++i)
+        for (int g = 0; g < N; ++g) {
+            const __m256 x = Fast ? c1[g][i] : _mm256_mul_ps(c1[g][i], toIndex);
+            c[g][i] = _mm256_add_ps(_mm256_mul_ps(t[g], gather8(MP_SharedCurveTable, index16x8(x))),
+                                    _mm256_mul_ps(_mm256_sub_ps(one, t[g]), c1[g][i]));
+        }
 }
 
-MP_AVX2 void lightShadowFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+template <int N>
+MP_AVX2 inline void lightShadowFastGroups(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
 {
     using namespace rgblanes;
-    __m256 c[3];
-    load8f(s, c[0], c[1], c[2]);
-    lightShadowPixels8<true>(j, c);
-    store8(d, clampU16x8(c[0]), clampU16x8(c[1]), clampU16x8(c[2]));
+    __m256 c[N][3];
+    for (int g = 0; g < N; ++g)
+        load8f(s + 24 * g, c[g][0], c[g][1], c[g][2]);
+    lightShadowGroups<true, N>(j, c);
+    for (int g = 0; g < N; ++g)
+        store8(d + 24 * g, clampU16x8(c[g][0]), clampU16x8(c[g][1]), clampU16x8(c[g][2]));
 }
 
-MP_AVX2 void lightShadowFull8(const MP_ColourJob& j, const std::uint16_t* s, float* r)
+template <int N>
+MP_AVX2 inline void lightShadowFullGroups(const MP_ColourJob& j, const std::uint16_t* s, float* r)
 {
     using namespace rgblanes;
-    __m256 c[3];
-    load8f(s, c[0], c[1], c[2]);
     const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
-    for (__m256& v : c)
-        v = _mm256_mul_ps(v, scale);
-    lightShadowPixels8<false>(j, c);
-    store8f(r, c[0], c[1], c[2]);
+    __m256 c[N][3];
+    for (int g = 0; g < N; ++g) {
+        load8f(s + 24 * g, c[g][0], c[g][1], c[g][2]);
+        for (__m256& v : c[g])
+            v = _mm256_mul_ps(v, scale);
+    }
+    lightShadowGroups<false, N>(j, c);
+    for (int g = 0; g < N; ++g)
+        store8f(r + 24 * g, c[g][0], c[g][1], c[g][2]);
+}
+
+constexpr int kGroups = 2;
+
+// Samples i .. end (whole pixels) in steps of 8 x kGroups pixels, then of 8; returns where the
+// scalar pixels begin.
+MP_AVX2 std::size_t lightShadowFastSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
+{
+    for (; i + 24 * kGroups <= end; i += 24 * kGroups)
+        lightShadowFastGroups<kGroups>(j, j.src + i, j.dst + i);
+    for (; i + 24 <= end; i += 24)
+        lightShadowFastGroups<1>(j, j.src + i, j.dst + i);
+    return i;
+}
+
+MP_AVX2 int lightShadowFullSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
+{
+    int i = 0;
+    for (; i + 8 * kGroups <= n; i += 8 * kGroups)
+        lightShadowFullGroups<kGroups>(j, s + 3 * i, r + 3 * i);
+    for (; i + 8 <= n; i += 8)
+        lightShadowFullGroups<1>(j, s + 3 * i, r + 3 * i);
+    return i;
 }
 
 void taskLightShadowFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRowsWide<lightShadowFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = lightShadowFastSteps(j, i, end);
+    for (; i < end; i += 3) {
+        const std::uint16_t* s = j.src + i;
+        std::uint16_t* d = j.dst + i;
         float c[3] = {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])};
         lightShadowPixel<true>(j, c);
         d[0] = MP_ClampU16(c[0]);
         d[1] = MP_ClampU16(c[1]);
         d[2] = MP_ClampU16(c[2]);
-    });
+    }
 }
 
 void taskLightShadowFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRowsWide<lightShadowFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3) {
+    const bool wide = MP_CpuUseAVX2();
+    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? lightShadowFullSteps(j, s, r, n) : 0;
+        s += 3 * m;
+        r += 3 * m;
+        for (int i = m; i < n; ++i, s += 3, r += 3) {
             r[0] = s[0] * MP_COLOUR_SCALE;
             r[1] = s[1] * MP_COLOUR_SCALE;
             r[2] = s[2] * MP_COLOUR_SCALE;
