@@ -7,6 +7,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 
 #include <cmath>
 #include <cstddef>
@@ -45,13 +46,39 @@ void taskSyntheticTable(TaskFuncParams tp)
 }
 
 // k[1..3]: luminance weights; k[4]: lift; ik[0]: 1 when brightening.
+// Eight pixels at a time. The clamp toward the slider's side needs no step of its own here:
+// the store clamps to 0..1 anyway, and NaN goes to 0 with or without it.
+MP_AVX2 std::size_t syntheticWide(const MP_ColourJob& j, std::size_t i, std::size_t end)
+{
+    using namespace rgblanes;
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE), full = _mm256_set1_ps(65535.0f);
+    const __m256 lr = _mm256_set1_ps(j.k[1]), lg = _mm256_set1_ps(j.k[2]), lb = _mm256_set1_ps(j.k[3]);
+    const __m256 lift = _mm256_set1_ps(j.k[4]), bias = _mm256_set1_ps(0.001f);
+    for (; i + 24 <= end; i += 24) {
+        __m256 c[3];
+        load8f(j.src + i, c[0], c[1], c[2]);
+        for (__m256& v : c)
+            v = _mm256_mul_ps(v, scale);
+        const __m256 L = _mm256_add_ps(
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], lr), _mm256_mul_ps(c[1], lg)), _mm256_mul_ps(c[2], lb)), bias);
+        const __m256 gain = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(L, full)));
+        __m256i o[3];
+        for (int k = 0; k < 3; ++k)
+            o[k] = storeU16x8(_mm256_add_ps(_mm256_mul_ps(c[k], gain), lift));
+        store8(j.dst + i, o[0], o[1], o[2]);
+    }
+    return i;
+}
+
 void taskSyntheticRows(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const float lr = j.k[1], lg = j.k[2], lb = j.k[3], lift = j.k[4];
     const bool brighten = j.ik[0] != 0;
-    const std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    std::size_t first = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = 3 * static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    if (MP_CpuUseAVX2())
+        first = syntheticWide(j, first, end);
     for (std::size_t i = first; i < end; i += 3) {
         const float r = static_cast<float>(j.src[i]) * MP_COLOUR_SCALE;
         const float g = static_cast<float>(j.src[i + 1]) * MP_COLOUR_SCALE;

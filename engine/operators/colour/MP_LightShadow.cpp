@@ -9,6 +9,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,23 +61,129 @@ inline void lightShadowPixel(const MP_ColourJob& j, float* c)
     }
 }
 
+// The same for N groups of eight pixels, stage by stage across the groups so that the table
+// reads of one group overlap the arithmetic of the others; the clipping steps become lane
+// selections.
+template <bool Fast, int N>
+MP_AVX2 inline void lightShadowGroups(const MP_ColourJob& j, __m256 (*c)[3])
+{
+    using namespace rgblanes;
+    const __m256 kR = _mm256_set1_ps(j.k[5]), kG = _mm256_set1_ps(j.k[6]), kB = _mm256_set1_ps(j.k[7]);
+    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), toIndex = _mm256_set1_ps(65535.0f);
+    __m256 L[N], s[N], t[N];
+    for (int g = 0; g < N; ++g) {
+        L[g] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[g][0], kR), _mm256_mul_ps(c[g][1], kG)),
+                             _mm256_mul_ps(c[g][2], kB));
+        if constexpr (Fast)
+            L[g] = _mm256_mul_ps(L[g], _mm256_set1_ps(MP_COLOUR_SCALE));
+    }
+    if (j.ik[0]) {
+        const __m256 cH = _mm256_set1_ps(j.k[0]), cS = _mm256_set1_ps(j.k[1]);
+        for (int g = 0; g < N; ++g) {
+            const __m256 high = _mm256_cmp_ps(L[g], cH, _CMP_GT_OQ);
+            const __m256 f = _mm256_div_ps(cH, L[g]);
+            const __m256 low = _mm256_cmp_ps(cS, L[g], _CMP_GT_OQ);
+            for (int i = 0; i < 3; ++i)
+                c[g][i] = _mm256_andnot_ps(low, select8(high, _mm256_mul_ps(c[g][i], f), c[g][i]));
+        }
+    }
+    for (int g = 0; g < N; ++g) {
+        s[g] = _mm256_mul_ps(L[g], L[g]);
+        t[g] = _mm256_mul_ps(_mm256_sub_ps(one, L[g]), half);
+    }
+    __m256 c1[N][3];
+    for (int i = 0; i < 3; ++i)
+        for (int g = 0; g < N; ++g) {
+            const __m256 x = Fast ? c[g][i] : _mm256_mul_ps(c[g][i], toIndex);
+            c1[g][i] = _mm256_add_ps(_mm256_mul_ps(s[g], gather8(MP_SharedFloatTable, index16x8(x))),
+                                     _mm256_mul_ps(_mm256_sub_ps(one, s[g]), c[g][i]));
+        }
+    for (int i = 0; i < 3; ++i)
+        for (int g = 0; g < N; ++g) {
+            const __m256 x = Fast ? c1[g][i] : _mm256_mul_ps(c1[g][i], toIndex);
+            c[g][i] = _mm256_add_ps(_mm256_mul_ps(t[g], gather8(MP_SharedCurveTable, index16x8(x))),
+                                    _mm256_mul_ps(_mm256_sub_ps(one, t[g]), c1[g][i]));
+        }
+}
+
+template <int N>
+MP_AVX2 inline void lightShadowFastGroups(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    using namespace rgblanes;
+    __m256 c[N][3];
+    for (int g = 0; g < N; ++g)
+        load8f(s + 24 * g, c[g][0], c[g][1], c[g][2]);
+    lightShadowGroups<true, N>(j, c);
+    for (int g = 0; g < N; ++g)
+        store8(d + 24 * g, clampU16x8(c[g][0]), clampU16x8(c[g][1]), clampU16x8(c[g][2]));
+}
+
+template <int N>
+MP_AVX2 inline void lightShadowFullGroups(const MP_ColourJob& j, const std::uint16_t* s, float* r)
+{
+    using namespace rgblanes;
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    __m256 c[N][3];
+    for (int g = 0; g < N; ++g) {
+        load8f(s + 24 * g, c[g][0], c[g][1], c[g][2]);
+        for (__m256& v : c[g])
+            v = _mm256_mul_ps(v, scale);
+    }
+    lightShadowGroups<false, N>(j, c);
+    for (int g = 0; g < N; ++g)
+        store8f(r + 24 * g, c[g][0], c[g][1], c[g][2]);
+}
+
+constexpr int kGroups = 2;
+
+// Samples i .. end (whole pixels) in steps of 8 x kGroups pixels, then of 8; returns where the
+// scalar pixels begin.
+MP_AVX2 std::size_t lightShadowFastSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
+{
+    for (; i + 24 * kGroups <= end; i += 24 * kGroups)
+        lightShadowFastGroups<kGroups>(j, j.src + i, j.dst + i);
+    for (; i + 24 <= end; i += 24)
+        lightShadowFastGroups<1>(j, j.src + i, j.dst + i);
+    return i;
+}
+
+MP_AVX2 int lightShadowFullSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
+{
+    int i = 0;
+    for (; i + 8 * kGroups <= n; i += 8 * kGroups)
+        lightShadowFullGroups<kGroups>(j, s + 3 * i, r + 3 * i);
+    for (; i + 8 <= n; i += 8)
+        lightShadowFullGroups<1>(j, s + 3 * i, r + 3 * i);
+    return i;
+}
+
 void taskLightShadowFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = lightShadowFastSteps(j, i, end);
+    for (; i < end; i += 3) {
+        const std::uint16_t* s = j.src + i;
+        std::uint16_t* d = j.dst + i;
         float c[3] = {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])};
         lightShadowPixel<true>(j, c);
         d[0] = MP_ClampU16(c[0]);
         d[1] = MP_ClampU16(c[1]);
         d[2] = MP_ClampU16(c[2]);
-    });
+    }
 }
 
 void taskLightShadowFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
     fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3) {
+        const int m = wide ? lightShadowFullSteps(j, s, r, n) : 0;
+        s += 3 * m;
+        r += 3 * m;
+        for (int i = m; i < n; ++i, s += 3, r += 3) {
             r[0] = s[0] * MP_COLOUR_SCALE;
             r[1] = s[1] * MP_COLOUR_SCALE;
             r[2] = s[2] * MP_COLOUR_SCALE;
@@ -144,11 +251,16 @@ float colourExponent(float v)
     return g >= 0.5f ? 10.0f * (g - 0.375f) : 10.0f * g;
 }
 
+// The highlight curve, then the shadow curve: one table, so that a pixel's three values come
+// from one gather whichever curve its luminance picks.
+float colourCurves[2 * 65536];
+constexpr int kShadowCurve = 65536;
+
 void taskColourLightShadowTables(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fillLogPowTable(MP_SharedFloatTable, tp.y0, tp.y1, j.k[0], logPowFactor(j.k[0]));
-    fillLogPowTable(MP_SharedCurveTable, tp.y0, tp.y1, j.k[1], logPowFactor(j.k[1]));
+    fillLogPowTable(colourCurves, tp.y0, tp.y1, j.k[0], logPowFactor(j.k[0]));
+    fillLogPowTable(colourCurves + kShadowCurve, tp.y0, tp.y1, j.k[1], logPowFactor(j.k[1]));
 }
 
 void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
@@ -158,10 +270,10 @@ void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float
     const float* T;
     float w;
     if (k >= 32767) {
-        T = MP_SharedFloatTable;
+        T = colourCurves;
         w = (L - 0.5f) * 2.0f;
     } else {
-        T = MP_SharedCurveTable;
+        T = colourCurves + kShadowCurve;
         w = (0.5f - L) * 2.0f;
     }
     float c[3];
@@ -170,6 +282,95 @@ void colourLightShadowPixel(const MP_ColourJob& j, const std::uint16_t* s, float
     const float q = sumT > 0.0f ? (c[0] + c[1] + c[2]) / sumT : 1.0f;
     for (int i = 0; i < 3; ++i)
         out[i] = (1.0f - w) * c[i] + w * q * T[s[i]];
+}
+
+MP_AVX2 inline void colourLightShadowPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    // Three products of at most 65535 x 16384 stay below 2^32: unsigned lanes as in the scalar sum.
+    const __m256i sum = _mm256_add_epi32(
+        _mm256_add_epi32(_mm256_mullo_epi32(p.v[0], _mm256_set1_epi32(j.ik[0])),
+                         _mm256_mullo_epi32(p.v[1], _mm256_set1_epi32(j.ik[1]))),
+        _mm256_mullo_epi32(p.v[2], _mm256_set1_epi32(j.ik[2])));
+    const __m256i k = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), _mm256_set1_epi32(65535));
+    const __m256 L = _mm256_mul_ps(_mm256_cvtepi32_ps(k), _mm256_set1_ps(MP_COLOUR_SCALE));
+    const __m256 high = _mm256_castsi256_ps(_mm256_cmpgt_epi32(k, _mm256_set1_epi32(32766)));
+    const __m256 half = _mm256_set1_ps(0.5f), two = _mm256_set1_ps(2.0f), one = _mm256_set1_ps(1.0f);
+    const __m256 w = select8(high, _mm256_mul_ps(_mm256_sub_ps(L, half), two), _mm256_mul_ps(_mm256_sub_ps(half, L), two));
+    const __m256i curve = _mm256_andnot_si256(_mm256_castps_si256(high), _mm256_set1_epi32(kShadowCurve));
+    __m256 T[3];
+    for (int i = 0; i < 3; ++i)
+        T[i] = gather8(colourCurves, _mm256_add_epi32(p.v[i], curve));
+    const __m256 sumT = _mm256_add_ps(_mm256_add_ps(T[0], T[1]), T[2]);
+    const __m256 sumC = _mm256_add_ps(_mm256_add_ps(p.c[0], p.c[1]), p.c[2]);
+    const __m256 q = select8(_mm256_cmp_ps(sumT, _mm256_setzero_ps(), _CMP_GT_OQ), _mm256_div_ps(sumC, sumT), one);
+    const __m256 rest = _mm256_sub_ps(one, w), wq = _mm256_mul_ps(w, q);
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(rest, p.c[i]), _mm256_mul_ps(wq, T[i]));
+}
+
+// The workers of a UnitPixel driver with its wide form taking two groups of eight pixels a step,
+// so that the table reads of one group overlap the arithmetic of the other.
+template <UnitPixels8 Pixel8>
+MP_AVX2 std::size_t unitFastPairSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
+{
+    using namespace rgblanes;
+    for (; i + 48 <= end; i += 48) {
+        const Pixels8 a = loadPixels8(j.src + i), b = loadPixels8(j.src + i + 24);
+        __m256 oa[3], ob[3];
+        Pixel8(j, a, oa);
+        Pixel8(j, b, ob);
+        store8(j.dst + i, storeU16x8(oa[0]), storeU16x8(oa[1]), storeU16x8(oa[2]));
+        store8(j.dst + i + 24, storeU16x8(ob[0]), storeU16x8(ob[1]), storeU16x8(ob[2]));
+    }
+    return fastWideSteps<unitFastWide<Pixel8>>(j, i, end);
+}
+
+template <UnitPixels8 Pixel8>
+MP_AVX2 int unitFullPairSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
+{
+    using namespace rgblanes;
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const Pixels8 a = loadPixels8(s + 3 * i), b = loadPixels8(s + 3 * i + 24);
+        __m256 oa[3], ob[3];
+        Pixel8(j, a, oa);
+        Pixel8(j, b, ob);
+        store8f(r + 3 * i, oa[0], oa[1], oa[2]);
+        store8f(r + 3 * i + 24, ob[0], ob[1], ob[2]);
+    }
+    return i + fullWideSteps<unitFullWide<Pixel8>>(j, s + 3 * i, r + 3 * i, n - i);
+}
+
+template <UnitPixel Pixel, UnitPixels8 Pixel8>
+void taskUnitFastPairs(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = unitFastPairSteps<Pixel8>(j, i, end);
+    for (; i < end; i += 3) {
+        float r[3];
+        Pixel(j, j.src + i, r);
+        j.dst[i] = MP_StoreU16(r[0]);
+        j.dst[i + 1] = MP_StoreU16(r[1]);
+        j.dst[i + 2] = MP_StoreU16(r[2]);
+    }
+}
+
+template <UnitPixel Pixel, UnitPixels8 Pixel8>
+void taskUnitFullPairs(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
+    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? unitFullPairSteps<Pixel8>(j, s, r, n) : 0;
+        s += 3 * m;
+        r += 3 * m;
+        for (int i = m; i < n; ++i, s += 3, r += 3)
+            Pixel(j, s, r);
+    });
 }
 
 } // namespace
@@ -187,6 +388,8 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, uns
     j.ik[1] = weight14(params->lumg);
     j.ik[2] = weight14(params->lumb);
     MP_ColourRunTableStage(taskColourLightShadowTables, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskUnitFull<colourLightShadowPixel> : taskUnitFast<colourLightShadowPixel>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullPairs<colourLightShadowPixel, colourLightShadowPixels8>
+                            : taskUnitFastPairs<colourLightShadowPixel, colourLightShadowPixels8>,
+                       8);
     return MP_SUCCESS;
 }

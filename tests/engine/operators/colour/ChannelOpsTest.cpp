@@ -1,12 +1,28 @@
 // Negative, sepia toning, gamma per channel and the logistic curve per channel.
 
 #include "tests/engine/operators/colour/ColourPaths.h"
+#include "tests/common/SampleHash.h"
+#include "engine/core/MP_Cpu.h"
 
 #include <cmath>
 
 using namespace colourtest;
 
 namespace {
+
+// A picture whose rows end in partial vector steps, with pixels where clamps and quotients meet.
+Image edgeLevelsPicture(int w, int h)
+{
+    Image img = photoImage(w, h);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < img.size(); i += 3 * 5, ++n) {
+        img[i] = levels[n % 6];
+        img[i + 1] = levels[(n / 6) % 6];
+        img[i + 2] = levels[(n / 36) % 6];
+    }
+    return img;
+}
 
 class ChannelOpsTest : public ColourPathTest {
 protected:
@@ -155,6 +171,54 @@ TEST_F(ChannelOpsTest, SigmoidKeepsTheEnds)
     // A brighter value slider (smaller exponent) lifts the middle.
     const Image bright = runPath("MP_calcPixelSigmoidColor", Path::Fast, mid, 6, sliders({1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f}));
     EXPECT_GT(bright[0], gentle[0] + 1000);
+}
+
+// Luminance weights of sum above 1 (the mask index and the fixed-point luminance past white),
+// other tints and curve settings give the same samples on the baseline and on the wide vector
+// path, plain and blended.
+TEST_F(ChannelOpsTest, ResultsKeepTheirHashesOnBothVectorPaths)
+{
+    struct Case {
+        const char* key;
+        std::function<void(MP_Params&)> fill;
+        int layerRow;
+        std::uint64_t plain, blended;
+    };
+    const int w = 317, h = 43;
+    const Image src = edgeLevelsPicture(w, h);
+    const auto heavySepia = [](MP_Params& p) {
+        for (int k = 0; k < 6; ++k) {
+            p.p[0][2 * k] = 0.2f * static_cast<float>(k);
+            p.p[0][2 * k + 1] = k % 2 ? 0.9f : 0.3f;
+        }
+        p.p[1][2] = 0.1f;
+        p.p[1][3] = 1.0f;
+        p.p[1][4] = 0.0f;
+        p.lumr = p.lumg = p.lumb = 0.7f;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelSepia", heavySepia, 2, 0x57ce273bd7935808ull, 0x9f64336983db8858ull},
+        {"MP_calcPixelSepia", sepia(1.0f), 2, 0xdfac96ec5a5ab107ull, 0xa38ddf5e63266f4cull},
+        {"MP_calcPixelGammaColor", sliders({0.0f, 1.0f, 0.5f}), 3, 0x8be00b5aa11e60e3ull, 0x8d72ed078a03162full},
+        {"MP_calcPixelSigmoidColor", sliders({1.0f, 0.0f, 0.0f, 1.0f, 0.5f, 0.9f}), 6, 0xd928e056b509c4dfull, 0x6e023425398ac4b4ull},
+    };
+    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    for (int limit : {0, 1})
+        for (const Case& c : cases)
+            for (int full : {0, 1}) {
+                MP_CpuSetVectorLimit(limit);
+                MP_Params p = record();
+                p.width = w;
+                p.height = h;
+                c.fill(p);
+                setLayer(p, c.layerRow, c.layerRow + 1, layers[full]);
+                if (full)
+                    p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
+                const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
+                EXPECT_EQ(got, full ? c.blended : c.plain) << c.key << (full ? " blended" : " plain") << " vector limit "
+                                                           << limit << " got 0x" << std::hex << got;
+            }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace

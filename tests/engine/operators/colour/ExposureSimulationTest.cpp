@@ -1,5 +1,7 @@
 #include "engine/core/MP_DriversColour.h"
 #include "engine/image/MP_ImageStatistics.h"
+#include "tests/common/SampleHash.h"
+#include "engine/core/MP_Cpu.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
 #include <cmath>
@@ -8,6 +10,20 @@
 using namespace colourtest;
 
 namespace {
+
+// A picture whose rows end in partial vector steps, with pixels where clamps and quotients meet.
+Image edgeLevelsPicture(int w, int h)
+{
+    Image img = photoImage(w, h);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < img.size(); i += 3 * 5, ++n) {
+        img[i] = levels[n % 6];
+        img[i + 1] = levels[(n / 6) % 6];
+        img[i + 2] = levels[(n / 36) % 6];
+    }
+    return img;
+}
 
 class ExposureSimulationTest : public ColourTest {
 protected:
@@ -135,6 +151,33 @@ TEST_F(ExposureSimulationTest, SyntheticGainFollowsTheTable)
             }
         }
     }
+}
+
+// Both directions and both ends of the slider, with luminance weights of sum 1 and above 1,
+// give the same samples on the baseline and on the wide vector path.
+TEST_F(ExposureSimulationTest, SyntheticResultsKeepTheirHashes)
+{
+    struct Case {
+        float s, lum;
+        std::uint64_t hash;
+    };
+    const int w = 317, h = 43;
+    const Image src = edgeLevelsPicture(w, h);
+    const Case cases[] = {{0.2f, 0.0f, 0x593450d0a59cc5a5ull},
+                          {0.0f, 0.0f, 0x8d8fbaef77a143d4ull},
+                          {1.0f, 0.0f, 0xc2d07e3c2a206fcdull},
+                          {0.35f, 0.7f, 0x4824399f359c402aull},
+                          {0.9f, 0.7f, 0x402e9ef2f9499cbaull}};
+    for (int limit : {0, 1})
+        for (const Case& c : cases) {
+            MP_CpuSetVectorLimit(limit);
+            MP_Params p = synthetic(c.s);
+            if (c.lum > 0.0f)
+                p.lumr = p.lumg = p.lumb = c.lum;
+            const std::uint64_t got = SampleHash(direct("MP_calcPixelSyntheticExposePicture", src, p, w, h));
+            EXPECT_EQ(got, c.hash) << c.s << " weights " << c.lum << " vector limit " << limit << " got 0x" << std::hex << got;
+        }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_Progress.h"
+#include "tests/common/SampleHash.h"
+#include "engine/core/MP_Cpu.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
 #include <cmath>
@@ -9,6 +11,20 @@
 using namespace colourtest;
 
 namespace {
+
+// A picture whose rows end in partial vector steps, with pixels where clamps and quotients meet.
+Image edgeLevelsPicture(int w, int h)
+{
+    Image img = photoImage(w, h);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < img.size(); i += 3 * 5, ++n) {
+        img[i] = levels[n % 6];
+        img[i + 1] = levels[(n / 6) % 6];
+        img[i + 2] = levels[(n / 36) % 6];
+    }
+    return img;
+}
 
 class LightShadowTest : public ColourTest {
 protected:
@@ -136,6 +152,61 @@ TEST_F(LightShadowTest, ColourLightShadowKeepsGreyAndChangesColour)
                 moved = std::max(moved, std::abs(static_cast<int>(changed[i]) - static_cast<int>(colour[i])));
             EXPECT_GT(moved, 1000) << "slider " << v;
         }
+}
+
+// The variant without clipping, and luminance weights of sum above 1 (luminance past white),
+// give the same samples on the baseline and on the wide vector path, plain and blended.
+TEST_F(LightShadowTest, ResultsKeepTheirHashesOnBothVectorPaths)
+{
+    struct Case {
+        const char* key;  // nullptr: the variant without clipping
+        std::vector<float> sliders;
+        float lum;
+        std::uint64_t plain, blended;
+    };
+    const int w = 317, h = 43;
+    const Image src = edgeLevelsPicture(w, h);
+    const Case cases[] = {
+        {nullptr, {0.8f, 0.1f, 0.3f, 0.7f}, 0.0f, 0x5e33dd2a5019aab9ull, 0},
+        {nullptr, {0.0f, 0.0f, 1.0f, 0.0f}, 0.7f, 0x6bb5e5fd9b1fee41ull, 0},
+        {"MP_calcPixelLightShadow", {0.2f, 0.6f, 0.9f, 0.1f}, 0.7f, 0x5dd8725e67154df7ull, 0x186c85a73444bb0eull},
+        {"MP_calcPixelLightShadow", {0.0f, 0.9f, 0.0f, 1.0f}, 0.0f, 0xac5169a2217e11b5ull, 0xd2832e65e19d241aull},
+        {"MP_calcPixelColorLightShadow", {0.1f, 0.9f}, 0.7f, 0x1797307584dd1049ull, 0x67c1a4f889f70d96ull},
+        {"MP_calcPixelColorLightShadow", {1.0f, 0.0f}, 0.0f, 0x17eac65416fad271ull, 0x5b251bc6ee7d5c2cull},
+    };
+    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    for (int limit : {0, 1})
+        for (const Case& c : cases)
+            for (int full : {0, 1}) {
+                if (full && !c.key)
+                    continue;
+                MP_CpuSetVectorLimit(limit);
+                MP_Params p = record();
+                p.width = w;
+                p.height = h;
+                for (std::size_t r = 0; r < c.sliders.size(); ++r)
+                    p.p[r][0] = c.sliders[r];
+                if (c.lum > 0.0f)
+                    p.lumr = p.lumg = p.lumb = c.lum;
+                const int layerRow = static_cast<int>(c.sliders.size());
+                setLayer(p, layerRow, layerRow + 1, layers[full]);
+                if (full)
+                    p.geometry_needed = MP_CalcGeometryNeeded(&p, layerRow + 1);
+                Image out;
+                if (c.key) {
+                    out = direct(c.key, src, p, w, h);
+                } else {
+                    Image work1(src.size()), work2(src.size());
+                    Image in = src;
+                    out = Image(src.size());
+                    EXPECT_EQ(MP_CalcLightShadowWithBuffers(w, h, in.data(), out.data(), 6, 6, &p, work1.data(), work2.data()), 0);
+                }
+                const std::uint64_t got = SampleHash(out);
+                EXPECT_EQ(got, full ? c.blended : c.plain) << (c.key ? c.key : "without clipping") << " sliders "
+                                                           << c.sliders[0] << (full ? " blended" : " plain")
+                                                           << " vector limit " << limit << " got 0x" << std::hex << got;
+            }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace
