@@ -1,8 +1,10 @@
 // Brightness, contrast and gamma; highlight recovery; highlight protection.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/operators/colour/MP_BrightnessContrast.h"
+#include "tests/common/SampleHash.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
 #include <cmath>
@@ -190,6 +192,60 @@ TEST_F(BrightnessContrastTest, ProtectionIteratesTenTimesInPlace)
               0);
     EXPECT_EQ(inPlace, rounds[10]);
     EXPECT_NE(inPlace, rounds[9]);
+}
+
+// Settings and calls beside the common ones keep their results on the baseline and on the wide
+// vector path: recovery without mask blur (radius 0), with the wrapping blur, and in place;
+// protection in place, where the rounds compound. Plain, and multiply at 80 % in an area.
+TEST_F(BrightnessContrastTest, HighlightToolsKeepTheirResultsInPlaceAndAtTheirEdges)
+{
+    constexpr int w = 77, h = 53;
+    Image src = noiseImage(w, h, 32);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    for (std::size_t i = 0, n = 0; i < src.size(); i += 3 * 2, ++n) {
+        src[i] = levels[n % 6];
+        src[i + 1] = levels[(n / 6) % 6];
+        src[i + 2] = levels[(n / 36) % 6];
+    }
+    struct Case {
+        const char* name;
+        const char* key;
+        MP_Params p;
+        bool panorama, inPlace;
+        std::uint64_t plain, blended;
+    };
+    const Case cases[] = {
+        {"recovery radius 0", "MP_calcPixelHighlightRecover", recover(0.9f, 0.0f, 100.0f), false, false, 0xf73609a20c6c1615ull, 0xa66e1aeb70463803ull},
+        {"recovery wrapped", "MP_calcPixelHighlightRecover", recover(0.6f, 0.8f, 100.0f), true, false, 0x9cb2e34b65c2c170ull, 0x8291c11c402f0f30ull},
+        {"recovery in place", "MP_calcPixelHighlightRecover", recover(0.8f, 0.7f, 100.0f), false, true, 0xaea2273c42f1a11bull, 0xda7b161aed36784bull},
+        {"protection in place", "MP_calcPixelHighlightProtect", protect(1.0f, 0.8f, 1.5f), false, true, 0xc35bb4d3bbce00b4ull, 0xdc49ab84f4ce64caull},
+        {"protection 3 rounds in place", "MP_calcPixelHighlightProtect", protect(0.25f, 0.6f, 0.3f), false, true, 0xac55300831e04a74ull, 0x877dfa35e18c5227ull},
+        {"protection once", "MP_calcPixelHighlightProtect", protect(0.25f, 0.6f, 0.3f), false, false, 0x17bd292879d24cf6ull, 0x2ede2e433824705eull},
+    };
+    for (int limit : {0, 1})
+        for (const Case& c : cases)
+            for (bool full : {false, true}) {
+                MP_CpuSetVectorLimit(limit);
+                MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+                MP_Params p = c.p;
+                p.width = w;
+                p.height = h;
+                if (full) {
+                    setLayer(p, 3, 4, LayerCase{3.0f, 80.0f, true});
+                    p.geometry_needed = MP_CalcGeometryNeeded(&p, 4);
+                }
+                Image out;
+                if (c.inPlace) {
+                    out = src;
+                    EXPECT_EQ(MP_ExecuteKernelOnCPU(c.key, w, h, out.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+                } else {
+                    out = direct(c.key, src, p, w, h);
+                }
+                const std::uint64_t got = SampleHash(out);
+                EXPECT_EQ(got, full ? c.blended : c.plain)
+                    << c.name << (full ? " blended" : " plain") << " vector limit " << limit << " got 0x" << std::hex << got;
+            }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace
