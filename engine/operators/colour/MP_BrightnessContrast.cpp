@@ -5,7 +5,6 @@
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
-#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StartupTables.h"
 #include "engine/core/MP_Tables.h"
@@ -19,7 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 using namespace colourdrv;
@@ -106,45 +104,157 @@ void taskRecoverTables(TaskFuncParams tp)
     }
 }
 
+void taskRecoverGrey(TaskFuncParams tp);
+
+// One recovery pass over a pixel: c holds its channels, the result replaces them; d is the
+// mask value times the strength.
+inline void recoverPixel(int* c, int d)
+{
+    const int v = static_cast<int>(MP_SqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
+    const int w = 16384 - v;
+    int b[3];
+    for (int k = 0; k < 3; ++k) {
+        const int x = (MP_SharedIntTable[c[k]] * d + (16384 - d) * c[k]) >> 14;
+        b[k] = (x * v + w * c[k]) >> 14;
+    }
+    const float u = MP_fmax(0.001f, static_cast<float>(c[0] + c[1] + c[2]) * 0.3333f);
+    const int lo = MP_min(MP_min(b[0], b[1]), b[2]);
+    const int hi = MP_max(MP_max(b[0], b[1]), b[2]);
+    const float H = MP_sqrt(static_cast<float>(hi - lo) / static_cast<float>(MP_max(1, hi)));
+    const float I = static_cast<float>(b[0] + b[1] + b[2]) * 0.3333f;
+    int o[3];
+    for (int k = 0; k < 3; ++k)
+        o[k] = MP_ClampU16(MP_fmin(65535.0f, b[k] * H + c[k] / u * (1.0f - H) * I));
+    c[0] = o[0];
+    c[1] = o[1];
+    c[2] = o[2];
+}
+
+constexpr int kRecoverPasses = 4;
+
+// All passes over the pixel at s (each pass takes the one before's stored result; the mask
+// value is the same for all), into o.
+inline void recoverPixelPasses(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* o)
+{
+    const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate);
+    const int d = (plane[(s - j.src) / 3] * j.ik[0]) >> 16;
+    int c[3] = {s[0], s[1], s[2]};
+    for (int pass = 0; pass < kRecoverPasses; ++pass)
+        recoverPixel(c, d);
+    o[0] = static_cast<std::uint16_t>(c[0]);
+    o[1] = static_cast<std::uint16_t>(c[1]);
+    o[2] = static_cast<std::uint16_t>(c[2]);
+}
+
+// The same over eight pixels, lane by lane the same operations.
+MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d)
+{
+    using namespace rgblanes;
+    const __m256i q14 = _mm256_set1_epi32(16384);
+    const __m256 f14 = _mm256_set1_ps(16384.0f);
+    const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(c[0], _mm256_add_epi32(c[1], c[1])), c[2]);
+    const __m256i v = _mm256_cvttps_epi32(_mm256_mul_ps(gather8(MP_SqrtTable, _mm256_srai_epi32(sum, 2)), f14));
+    const __m256i w = _mm256_sub_epi32(q14, v);
+    const __m256i dRest = _mm256_sub_epi32(q14, d);
+    __m256i b[3];
+    for (int k = 0; k < 3; ++k) {
+        const __m256i sq = gather8(MP_SharedIntTable, c[k]);
+        const __m256i x = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sq, d), _mm256_mullo_epi32(dRest, c[k])), 14);
+        b[k] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(x, v), _mm256_mullo_epi32(w, c[k])), 14);
+    }
+    const __m256 u = fmax8(_mm256_set1_ps(0.001f), _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c[0], c[1]), c[2])),
+                                                                _mm256_set1_ps(0.3333f)));
+    const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(b[0], b[1]), b[2]);
+    const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(b[0], b[1]), b[2]);
+    const __m256 H = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
+                                                  _mm256_cvtepi32_ps(_mm256_max_epi32(_mm256_set1_epi32(1), hi))));
+    const __m256 I = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(b[0], b[1]), b[2])), _mm256_set1_ps(0.3333f));
+    const __m256 HI = _mm256_sub_ps(_mm256_set1_ps(1.0f), H);
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    for (int k = 0; k < 3; ++k) {
+        const __m256 t = _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(c[k]), u), HI), I);
+        c[k] = clampU16x8(fmin8(top, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(b[k]), H), t)));
+    }
+}
+
+MP_AVX2 inline void recoverPasses8(const MP_ColourJob& j, const std::uint16_t* s, __m256i* c)
+{
+    const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate) + (s - j.src) / 3;
+    const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane)));
+    const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(m, _mm256_set1_epi32(j.ik[0])), 16);
+    rgblanes::load8(s, c[0], c[1], c[2]);
+    for (int pass = 0; pass < kRecoverPasses; ++pass)
+        recoverPixels8(c, d);
+}
+
+MP_AVX2 void recoverFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    __m256i c[3];
+    recoverPasses8(j, s, c);
+    rgblanes::store8(d, c[0], c[1], c[2]);
+}
+
+MP_AVX2 void recoverFull8(const MP_ColourJob& j, const std::uint16_t* s, float* r)
+{
+    __m256i c[3];
+    recoverPasses8(j, s, c);
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    rgblanes::store8f(r, _mm256_mul_ps(_mm256_cvtepi32_ps(c[0]), scale), _mm256_mul_ps(_mm256_cvtepi32_ps(c[1]), scale),
+                      _mm256_mul_ps(_mm256_cvtepi32_ps(c[2]), scale));
+}
+
+void taskRecoverFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fastRowsWide<recoverFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) { recoverPixelPasses(j, s, d); });
+}
+
+// The passes' stored result laid over the source.
+void taskRecoverFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    fullRowsWide<recoverFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        for (int i = 0; i < n; ++i, s += 3, r += 3) {
+            std::uint16_t o[3];
+            recoverPixelPasses(j, s, o);
+            r[0] = static_cast<float>(o[0]) * MP_COLOUR_SCALE;
+            r[1] = static_cast<float>(o[1]) * MP_COLOUR_SCALE;
+            r[2] = static_cast<float>(o[2]) * MP_COLOUR_SCALE;
+        }
+    });
+}
+
+// The grey mask: the luminance in 14-bit weights through the exponent table.
+MP_AVX2 std::size_t recoverGreyWide(const MP_ColourJob& j, std::uint16_t* plane, std::size_t i, std::size_t end)
+{
+    const __m256i w1 = _mm256_set1_epi32(j.ik[1]), w2 = _mm256_set1_epi32(j.ik[2]), w3 = _mm256_set1_epi32(j.ik[3]);
+    const __m256i top = _mm256_set1_epi32(65535);
+    for (; i + 8 <= end; i += 8) {
+        __m256i r, g, b;
+        rgblanes::load8(j.src + 3 * i, r, g, b);
+        // Up to 3 x 65535 x 16384: past INT_MAX, so the shift and the clamp are unsigned.
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, w1), _mm256_mullo_epi32(g, w2)),
+                                             _mm256_mullo_epi32(b, w3));
+        const __m256i k = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
+        const __m256i v = rgblanes::gather8(MP_SharedChannelTables[0], k);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i), _mm256_castsi256_si128(packed));
+    }
+    return i;
+}
+
 void taskRecoverGrey(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     std::uint16_t* plane = static_cast<std::uint16_t*>(j.intermediate);
-    const std::size_t first = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    std::size_t i = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
-    const std::uint16_t* s = j.src + 3 * first;
-    for (std::size_t i = first; i < end; ++i, s += 3) {
+    if (MP_CpuUseAVX2())
+        i = recoverGreyWide(j, plane, i, end);
+    const std::uint16_t* s = j.src + 3 * i;
+    for (; i < end; ++i, s += 3) {
         const int k = static_cast<int>(MP_min((s[0] * static_cast<unsigned>(j.ik[1]) + s[1] * static_cast<unsigned>(j.ik[2]) + s[2] * static_cast<unsigned>(j.ik[3])) >> 14, 65535u));
         plane[i] = static_cast<std::uint16_t>(MP_SharedChannelTables[0][k]);
-    }
-}
-
-void taskRecoverPass(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate);
-    const int S = j.ik[0];
-    const std::size_t first = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
-    const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
-    for (std::size_t i = first; i < end; ++i) {
-        const std::uint16_t* s = j.src + 3 * i;
-        std::uint16_t* o = j.dst + 3 * i;
-        const int c[3] = {s[0], s[1], s[2]};
-        const int d = (plane[i] * S) >> 16;
-        const int v = static_cast<int>(MP_SqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
-        const int w = 16384 - v;
-        int b[3];
-        for (int k = 0; k < 3; ++k) {
-            const int x = (MP_SharedIntTable[c[k]] * d + (16384 - d) * c[k]) >> 14;
-            b[k] = (x * v + w * c[k]) >> 14;
-        }
-        const float u = MP_fmax(0.001f, static_cast<float>(c[0] + c[1] + c[2]) * 0.3333f);
-        const int lo = MP_min(MP_min(b[0], b[1]), b[2]);
-        const int hi = MP_max(MP_max(b[0], b[1]), b[2]);
-        const float H = MP_sqrt(static_cast<float>(hi - lo) / static_cast<float>(MP_max(1, hi)));
-        const float I = static_cast<float>(b[0] + b[1] + b[2]) * 0.3333f;
-        for (int k = 0; k < 3; ++k)
-            o[k] = MP_ClampU16(MP_fmin(65535.0f, b[k] * H + c[k] / u * (1.0f - H) * I));
     }
 }
 
@@ -161,13 +271,12 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
 {
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
+    // The mask plane and the blur's scratch plane, in the engine's warm buffer.
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::uint16_t* plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
-    std::uint16_t* work = plane ? reinterpret_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
-    if (!work) {
-        std::free(plane);
+    std::uint16_t* plane = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(pixels * 4));
+    if (!plane)
         return MP_OUTOFMEMORY;
-    }
+    std::uint16_t* scratch = plane + pixels;
 
     const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
@@ -187,28 +296,17 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
         blur.p[0][0] = static_cast<float>(r);
         blur.p[1][0] = 2.0f;
         blurred = MP_BlurUnsignedShortBuffer(width, height, plane, plane, 2, 2, &blur);
+    } else if (r >= 2) {
+        // r is even: the equal split of the scratch member gives the same two radii r / 2.
+        blurred = MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(r, 2, width, height, plane, plane, 2, 2, scratch);
     } else {
         blurred = MP_MT_BlurUnsignedShortBufferKernelSize(r, 2, width, height, plane, plane, 2, 2);
     }
-    if (blurred != MP_SUCCESS) {
-        std::free(plane);
+    if (blurred != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    }
 
-    for (int pass = 0; pass < 4; ++pass) {
-        j.src = pass == 0 ? src : work;
-        j.dst = pass == 3 && !full ? dst : work;
-        MP_ColourRunPasses(taskRecoverPass, 0);
-        MP_ReportProgress(MP_CurrentProgressStep,
-                          MP_CurrentProgressOffset + MP_CurrentProgressRange * static_cast<float>(pass + 1) * 0.25f);
-    }
-    if (full) {
-        j.src = src;
-        j.dst = dst;
-        j.intermediate = work;
-        MP_ColourRunPasses(MP_TaskFinalBlendRow4, 0);
-    }
-    std::free(plane);
+    // The passes run one after the other on each pixel: every pass reads only its own pixel.
+    MP_ColourRunPasses(full ? taskRecoverFull : taskRecoverFast, 8);
     return MP_SUCCESS;
 }
 

@@ -140,19 +140,27 @@ TEST_F(BrightnessContrastTest, RecoveryMaskWrapsInPanoramaMode)
     EXPECT_LT(wrapped[left] + 20, flat[left]);
 }
 
-TEST_F(BrightnessContrastTest, RecoveryWithoutItsPlaneOrWorkingImageWritesNothing)
+// Without memory for its planes (cleared warm buffer) or for the mask blur (warm buffer, the
+// next allocation fails) the recovery writes nothing.
+TEST_F(BrightnessContrastTest, RecoveryWithoutItsPlanesOrBlurMemoryWritesNothing)
 {
     const Image src = noiseImage(W, H, 23);
     const Image before(src.size(), 0x5a5a);
-    for (int failing : {1, 2}) {
-        MP_ClearBuffer();
-        MP_FailAllocationAt(failing);
+    MP_Params first = recover(0.8f, 0.5f, 100.0f);
+    const Image good = direct("MP_calcPixelHighlightRecover", src, first);
+    for (bool cleared : {true, false}) {
+        if (cleared)
+            MP_ClearBuffer();
+        MP_FailAllocationAt(1);
         MP_Params p = recover(0.8f, 0.5f, 100.0f);
         int result = 0;
         const Image out = direct("MP_calcPixelHighlightRecover", src, p, W, H, nullptr, &result);
-        EXPECT_EQ(result, -1) << "allocation " << failing;
-        EXPECT_EQ(out, before) << "allocation " << failing;
+        EXPECT_EQ(result, -1) << (cleared ? "planes" : "blur");
+        EXPECT_EQ(out, before) << (cleared ? "planes" : "blur");
+        MP_FailAllocationAt(0);
     }
+    MP_Params again = recover(0.8f, 0.5f, 100.0f);
+    EXPECT_EQ(direct("MP_calcPixelHighlightRecover", src, again), good);
 }
 
 // Black and white stay, also when the luminance weights sum to just below 1 (white then has
