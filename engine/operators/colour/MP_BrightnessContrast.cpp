@@ -156,9 +156,13 @@ MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d)
     const __m256i v = _mm256_cvttps_epi32(_mm256_mul_ps(gather8(MP_SqrtTable, _mm256_srai_epi32(sum, 2)), f14));
     const __m256i w = _mm256_sub_epi32(q14, v);
     const __m256i dRest = _mm256_sub_epi32(q14, d);
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    const __m256 top = _mm256_set1_ps(65535.0f);
     __m256i b[3];
     for (int k = 0; k < 3; ++k) {
-        const __m256i sq = gather8(MP_SharedIntTable, c[k]);
+        // The squared-value table's entry, computed as its table stage does.
+        const __m256 e = _mm256_mul_ps(_mm256_cvtepi32_ps(c[k]), scale);
+        const __m256i sq = clampU16x8(_mm256_mul_ps(_mm256_mul_ps(e, e), top));
         const __m256i x = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sq, d), _mm256_mullo_epi32(dRest, c[k])), 14);
         b[k] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(x, v), _mm256_mullo_epi32(w, c[k])), 14);
     }
@@ -170,51 +174,93 @@ MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d)
                                                   _mm256_cvtepi32_ps(_mm256_max_epi32(_mm256_set1_epi32(1), hi))));
     const __m256 I = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(b[0], b[1]), b[2])), _mm256_set1_ps(0.3333f));
     const __m256 HI = _mm256_sub_ps(_mm256_set1_ps(1.0f), H);
-    const __m256 top = _mm256_set1_ps(65535.0f);
     for (int k = 0; k < 3; ++k) {
         const __m256 t = _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(c[k]), u), HI), I);
         c[k] = clampU16x8(fmin8(top, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(b[k]), H), t)));
     }
 }
 
-MP_AVX2 inline void recoverPasses8(const MP_ColourJob& j, const std::uint16_t* s, __m256i* c)
+// G groups of eight pixels at s side by side: each pass's chain of gathers, divisions and roots
+// is long, and independent groups fill its waits.
+template <int G>
+MP_AVX2 inline void recoverGroups(const MP_ColourJob& j, const std::uint16_t* s, __m256i (*c)[3])
 {
     const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate) + (s - j.src) / 3;
-    const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane)));
-    const __m256i d = _mm256_srai_epi32(_mm256_mullo_epi32(m, _mm256_set1_epi32(j.ik[0])), 16);
-    rgblanes::load8(s, c[0], c[1], c[2]);
+    const __m256i S = _mm256_set1_epi32(j.ik[0]);
+    __m256i d[G];
+    for (int g = 0; g < G; ++g) {
+        const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + 8 * g)));
+        d[g] = _mm256_srai_epi32(_mm256_mullo_epi32(m, S), 16);
+        rgblanes::load8(s + 24 * g, c[g][0], c[g][1], c[g][2]);
+    }
     for (int pass = 0; pass < kRecoverPasses; ++pass)
-        recoverPixels8(c, d);
+        for (int g = 0; g < G; ++g)
+            recoverPixels8(c[g], d[g]);
 }
 
-MP_AVX2 void recoverFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+constexpr int kRecoverGroups = 4;
+
+// Pixels from sample i on in steps of 32, then 8; returns where the scalar loop goes on.
+MP_AVX2 std::size_t recoverFastWide(const MP_ColourJob& j, std::size_t i, std::size_t end)
 {
-    __m256i c[3];
-    recoverPasses8(j, s, c);
-    rgblanes::store8(d, c[0], c[1], c[2]);
+    __m256i c[kRecoverGroups][3];
+    for (; i + 24 * kRecoverGroups <= end; i += 24 * kRecoverGroups) {
+        recoverGroups<kRecoverGroups>(j, j.src + i, c);
+        for (int g = 0; g < kRecoverGroups; ++g)
+            rgblanes::store8(j.dst + i + 24 * g, c[g][0], c[g][1], c[g][2]);
+    }
+    for (; i + 24 <= end; i += 24) {
+        recoverGroups<1>(j, j.src + i, c);
+        rgblanes::store8(j.dst + i, c[0][0], c[0][1], c[0][2]);
+    }
+    return i;
 }
 
-MP_AVX2 void recoverFull8(const MP_ColourJob& j, const std::uint16_t* s, float* r)
+MP_AVX2 inline void storeUnit8(float* r, const __m256i* c)
 {
-    __m256i c[3];
-    recoverPasses8(j, s, c);
     const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
     rgblanes::store8f(r, _mm256_mul_ps(_mm256_cvtepi32_ps(c[0]), scale), _mm256_mul_ps(_mm256_cvtepi32_ps(c[1]), scale),
                       _mm256_mul_ps(_mm256_cvtepi32_ps(c[2]), scale));
 }
 
+// The stored results of n pixels at s on the 0..1 scale; returns the pixels done.
+MP_AVX2 int recoverFullWide(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
+{
+    __m256i c[kRecoverGroups][3];
+    int i = 0;
+    for (; i + 8 * kRecoverGroups <= n; i += 8 * kRecoverGroups) {
+        recoverGroups<kRecoverGroups>(j, s + 3 * i, c);
+        for (int g = 0; g < kRecoverGroups; ++g)
+            storeUnit8(r + 3 * i + 24 * g, c[g]);
+    }
+    for (; i + 8 <= n; i += 8) {
+        recoverGroups<1>(j, s + 3 * i, c);
+        storeUnit8(r + 3 * i, c[0]);
+    }
+    return i;
+}
+
 void taskRecoverFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRowsWide<recoverFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) { recoverPixelPasses(j, s, d); });
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = recoverFastWide(j, i, end);
+    for (; i < end; i += 3)
+        recoverPixelPasses(j, j.src + i, j.dst + i);
 }
 
 // The passes' stored result laid over the source.
 void taskRecoverFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRowsWide<recoverFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3) {
+    const bool wide = MP_CpuUseAVX2();
+    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? recoverFullWide(j, s, r, n) : 0;
+        s += 3 * m;
+        r += 3 * m;
+        for (int i = m; i < n; ++i, s += 3, r += 3) {
             std::uint16_t o[3];
             recoverPixelPasses(j, s, o);
             r[0] = static_cast<float>(o[0]) * MP_COLOUR_SCALE;
