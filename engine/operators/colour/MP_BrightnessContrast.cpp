@@ -361,7 +361,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
 namespace {
 
 // Job constants: k[0] curve exponent P, k[1] its factor (for the colour-intensity table),
-// k[2] strength s, k[3..5] luminance weights.
+// k[2] strength s, k[3..5] luminance weights; ik[0] the number of rounds.
 void protectPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
     float c[3];
@@ -388,6 +388,82 @@ void protectPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = (1.0f - L3) * h * c[i] + L3 * MP_fmin(1.0f, F[i] * q);
 }
 
+// protectPixel over eight pixels, lane by lane the same operations; lanes that the scalar code
+// leaves as they are take their colour back at the end.
+MP_AVX2 void protectPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256* c = p.c;
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(j.k[3])), _mm256_mul_ps(c[1], _mm256_set1_ps(j.k[4]))),
+                                   _mm256_mul_ps(c[2], _mm256_set1_ps(j.k[5])));
+    const __m256 r0 = _mm256_sub_ps(one, c[0]), r1 = _mm256_sub_ps(one, c[1]), r2 = _mm256_sub_ps(one, c[2]);
+    const __m256 K = _mm256_add_ps(_mm256_add_ps(r0, r1), r2);
+    const __m256 active = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(L, zero, _CMP_GT_OQ), _mm256_cmp_ps(L, one, _CMP_LT_OQ)),
+                                        _mm256_cmp_ps(K, zero, _CMP_GT_OQ));
+    const __m256 full = _mm256_set1_ps(65535.0f);
+    __m256 F[3];
+    for (int i = 0; i < 3; ++i)
+        F[i] = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(c[i], full)));
+    const __m256 sumF = _mm256_add_ps(_mm256_add_ps(F[0], F[1]), F[2]);
+    const __m256 sumC = _mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]);
+    const __m256 q = select8(_mm256_cmp_ps(sumF, zero, _CMP_GT_OQ), _mm256_div_ps(sumC, sumF), one);
+    const __m256 a = _mm256_div_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r0, c[0]), _mm256_mul_ps(r1, c[1])), _mm256_mul_ps(r2, c[2])), K);
+    const __m256 L3 = _mm256_mul_ps(_mm256_mul_ps(L, L), L);
+    const __m256 I = _mm256_mul_ps(_mm256_set1_ps(j.k[2]), L3);
+    const __m256 h = _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(a, I), L), _mm256_sub_ps(one, I));
+    const __m256 kept = _mm256_mul_ps(_mm256_sub_ps(one, L3), h);
+    for (int i = 0; i < 3; ++i) {
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(kept, c[i]), _mm256_mul_ps(L3, fmin8(one, _mm256_mul_ps(F[i], q))));
+        out[i] = select8(active, v, c[i]);
+    }
+}
+
+// Between two buffers every round reads the unchanged source: one round gives the result of
+// all. In place the rounds compound; each row or span goes through all of them while it is in
+// cache.
+void taskProtectFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const int rounds = j.src == j.dst ? j.ik[0] : 1;
+    TaskFuncParams row = tp;
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        row.y0 = y;
+        row.y1 = y + 1;
+        for (int k = 0; k < rounds; ++k)
+            fastRowsWide<unitFastWide<protectPixels8>>(row, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+                float r[3];
+                protectPixel(j, s, r);
+                d[0] = MP_StoreU16(r[0]);
+                d[1] = MP_StoreU16(r[1]);
+                d[2] = MP_StoreU16(r[2]);
+            });
+    }
+}
+
+void taskProtectFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    if (j.src != j.dst) {
+        taskUnitFullWide<protectPixel, protectPixels8>(tp);
+        return;
+    }
+    const bool wide = MP_CpuUseAVX2();
+    float res[3 * MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            std::uint16_t* at = j.dst + rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            for (int k = 0; k < j.ik[0]; ++k) {
+                const int m = wide ? fullWideSteps<unitFullWide<protectPixels8>>(j, at, res, n) : 0;
+                for (int i = m; i < n; ++i)
+                    protectPixel(j, at + 3 * i, res + 3 * i);
+                MP_ColourEpilogueSpan(at, res, at, x0, n, y, j);
+            }
+        }
+}
+
 } // namespace
 
 int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -402,8 +478,8 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, uns
         g *= 0.25f;
     const float P = g >= 0.5f ? 10.0f * (g - 0.375f) : 10.0f * g;
 
-    // One worker for both choices: it always lays its result over the source.
-    beginColourJob(width, height, src, dst, params, 3, 4);
+    // Without blend, opacity or area the epilogue stores the result as the fast path does.
+    const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
     j.k[0] = P;
     j.k[1] = logPowFactor(P);
@@ -411,9 +487,9 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, uns
     j.k[3] = params->lumr;
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
+    j.ik[0] = n;
     MP_ColourRunTableStage(MP_TaskColorIntensityTable, MP_UI_GetThreadCount());
-    // In place each iteration works on the result of the one before.
-    for (int i = 0; i < n; ++i)
-        MP_ColourRunPasses(taskUnitFull<protectPixel>, 0);
+    // In place each round works on the result of the one before.
+    MP_ColourRunPasses(full ? taskProtectFull : taskProtectFast, 0);
     return MP_SUCCESS;
 }
