@@ -390,7 +390,7 @@ void protectPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 
 // protectPixel over eight pixels, lane by lane the same operations; lanes that the scalar code
 // leaves as they are take their colour back at the end.
-MP_AVX2 void protectPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+MP_AVX2 inline void protectPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
     const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
@@ -420,6 +420,67 @@ MP_AVX2 void protectPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out
     }
 }
 
+// The workers of a UnitPixel driver whose wide form runs G groups of eight pixels side by side:
+// a group's long chain of gathers and divisions leaves the others room to run.
+template <UnitPixels8 Pixel8, int G>
+MP_AVX2 std::size_t fastGroupSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
+{
+    for (; i + 24 * G <= end; i += 24 * G) {
+        __m256 out[G][3];
+        for (int g = 0; g < G; ++g)
+            Pixel8(j, loadPixels8(j.src + i + 24 * g), out[g]);
+        for (int g = 0; g < G; ++g)
+            rgblanes::store8(j.dst + i + 24 * g, rgblanes::storeU16x8(out[g][0]), rgblanes::storeU16x8(out[g][1]),
+                             rgblanes::storeU16x8(out[g][2]));
+    }
+    return G > 1 ? fastGroupSteps<Pixel8, 1>(j, i, end) : i;
+}
+
+template <UnitPixels8 Pixel8, int G>
+MP_AVX2 int fullGroupSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
+{
+    int i = 0;
+    for (; i + 8 * G <= n; i += 8 * G) {
+        __m256 out[G][3];
+        for (int g = 0; g < G; ++g)
+            Pixel8(j, loadPixels8(s + 3 * i + 24 * g), out[g]);
+        for (int g = 0; g < G; ++g)
+            rgblanes::store8f(r + 3 * i + 24 * g, out[g][0], out[g][1], out[g][2]);
+    }
+    return G > 1 ? i + fullGroupSteps<Pixel8, 1>(j, s + 3 * i, r + 3 * i, n - i) : i;
+}
+
+template <UnitPixel Pixel, UnitPixels8 Pixel8, int G>
+void taskUnitFastGroups(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = fastGroupSteps<Pixel8, G>(j, i, end);
+    for (; i < end; i += 3) {
+        float r[3];
+        Pixel(j, j.src + i, r);
+        j.dst[i] = MP_StoreU16(r[0]);
+        j.dst[i + 1] = MP_StoreU16(r[1]);
+        j.dst[i + 2] = MP_StoreU16(r[2]);
+    }
+}
+
+template <UnitPixel Pixel, UnitPixels8 Pixel8, int G>
+void taskUnitFullGroups(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
+    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? fullGroupSteps<Pixel8, G>(j, s, r, n) : 0;
+        for (int i = m; i < n; ++i)
+            Pixel(j, s + 3 * i, r + 3 * i);
+    });
+}
+
+constexpr int kProtectGroups = 4;
+
 // Between two buffers every round reads the unchanged source: one round gives the result of
 // all. In place the rounds compound; each row or span goes through all of them while it is in
 // cache.
@@ -432,13 +493,7 @@ void taskProtectFast(TaskFuncParams tp)
         row.y0 = y;
         row.y1 = y + 1;
         for (int k = 0; k < rounds; ++k)
-            fastRowsWide<unitFastWide<protectPixels8>>(row, j, [&](const std::uint16_t* s, std::uint16_t* d) {
-                float r[3];
-                protectPixel(j, s, r);
-                d[0] = MP_StoreU16(r[0]);
-                d[1] = MP_StoreU16(r[1]);
-                d[2] = MP_StoreU16(r[2]);
-            });
+            taskUnitFastGroups<protectPixel, protectPixels8, kProtectGroups>(row);
     }
 }
 
@@ -446,7 +501,7 @@ void taskProtectFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     if (j.src != j.dst) {
-        taskUnitFullWide<protectPixel, protectPixels8>(tp);
+        taskUnitFullGroups<protectPixel, protectPixels8, kProtectGroups>(tp);
         return;
     }
     const bool wide = MP_CpuUseAVX2();
@@ -456,7 +511,7 @@ void taskProtectFull(TaskFuncParams tp)
             const int n = spanLength(j, x0);
             std::uint16_t* at = j.dst + rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
             for (int k = 0; k < j.ik[0]; ++k) {
-                const int m = wide ? fullWideSteps<unitFullWide<protectPixels8>>(j, at, res, n) : 0;
+                const int m = wide ? fullGroupSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
                 for (int i = m; i < n; ++i)
                     protectPixel(j, at + 3 * i, res + 3 * i);
                 MP_ColourEpilogueSpan(at, res, at, x0, n, y, j);
