@@ -147,7 +147,7 @@ MP_AVX2 void bleachFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uin
     store8(d, clampU16x8(r[0]), clampU16x8(r[1]), clampU16x8(r[2]));
 }
 
-MP_AVX2 void bleachUnit8(const MP_ColourJob& j, const Pixels8& p, __m256* out) { bleachPixels8<false>(j, p.c, out); }
+MP_AVX2 inline void bleachUnit8(const MP_ColourJob& j, const Pixels8& p, __m256* out) { bleachPixels8<false>(j, p.c, out); }
 
 void taskBleachFastWide(TaskFuncParams tp)
 {
@@ -248,7 +248,7 @@ MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0
 
 // keyPixel over eight pixels, lane by lane the same operations.
 template <int Inverse>
-MP_AVX2 void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+MP_AVX2 inline void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
     const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), full = _mm256_set1_ps(65535.0f);
