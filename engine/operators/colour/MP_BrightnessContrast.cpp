@@ -251,12 +251,33 @@ void taskRecoverFast(TaskFuncParams tp)
         recoverPixelPasses(j, j.src + i, j.dst + i);
 }
 
+// fullRows that leaves out the operator's work on spans the area does not reach: there the
+// epilogue only stores the source again.
+template <class Fn>
+inline void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    const bool geometry = j.params && j.params->geometry_needed != 0;
+    float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
+                continue;
+            }
+            fn(j.src + at, res, n);
+            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
+        }
+}
+
 // The passes' stored result laid over the source.
 void taskRecoverFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const bool wide = MP_CpuUseAVX2();
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         const int m = wide ? recoverFullWide(j, s, r, n) : 0;
         s += 3 * m;
         r += 3 * m;
@@ -472,7 +493,7 @@ void taskUnitFullGroups(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const bool wide = MP_CpuUseAVX2();
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         const int m = wide ? fullGroupSteps<Pixel8, G>(j, s, r, n) : 0;
         for (int i = m; i < n; ++i)
             Pixel(j, s + 3 * i, r + 3 * i);
@@ -505,16 +526,23 @@ void taskProtectFull(TaskFuncParams tp)
         return;
     }
     const bool wide = MP_CpuUseAVX2();
+    const bool geometry = j.params && j.params->geometry_needed != 0;
     float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
             const int n = spanLength(j, x0);
             std::uint16_t* at = j.dst + rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            const bool inside = MP_ColourSpanArea(x0, n, y, j, area);
             for (int k = 0; k < j.ik[0]; ++k) {
+                if (!inside) {
+                    MP_ColourSourceSpan(at, at, n);
+                    continue;
+                }
                 const int m = wide ? fullGroupSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
                 for (int i = m; i < n; ++i)
                     protectPixel(j, at + 3 * i, res + 3 * i);
-                MP_ColourEpilogueSpan(at, res, at, x0, n, y, j);
+                MP_ColourEpilogueSpanArea(at, res, at, n, geometry ? area : nullptr, j);
             }
         }
 }
