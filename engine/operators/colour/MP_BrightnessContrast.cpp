@@ -104,8 +104,6 @@ void taskRecoverTables(TaskFuncParams tp)
     }
 }
 
-void taskRecoverGrey(TaskFuncParams tp);
-
 // One recovery pass over a pixel: c holds its channels, the result replaces them; d is the
 // mask value times the strength.
 inline void recoverPixel(int* c, int d)
