@@ -174,7 +174,8 @@ MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d)
     const __m256 HI = _mm256_sub_ps(_mm256_set1_ps(1.0f), H);
     for (int k = 0; k < 3; ++k) {
         const __m256 t = _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(c[k]), u), HI), I);
-        c[k] = clampU16x8(fmin8(top, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(b[k]), H), t)));
+        // The clamp alone: MP_fmin(65535, v) before it changes no stored value, NaN included.
+        c[k] = clampU16x8(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(b[k]), H), t));
     }
 }
 
