@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 using namespace colourdrv;
 
@@ -324,6 +325,13 @@ void taskRecoverGrey(TaskFuncParams tp)
     }
 }
 
+bool overlaps(const void* a, std::size_t aBytes, const void* b, std::size_t bBytes)
+{
+    const auto x = reinterpret_cast<std::uintptr_t>(a);
+    const auto y = reinterpret_cast<std::uintptr_t>(b);
+    return x < y + bBytes && y < x + aBytes;
+}
+
 } // namespace
 
 int MP_HighlightRecoverRadius(int width, int height, float smoothing)
@@ -337,9 +345,15 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
 {
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
-    // The mask plane and the blur's scratch plane, in the engine's warm buffer.
+    // The mask plane and the blur's scratch plane, in the engine's warm buffer; a picture that
+    // lies in that buffer itself gets planes of their own.
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::uint16_t* plane = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(pixels * 4));
+    std::unique_ptr<void, void (*)(void*)> own(nullptr, MP_Free);
+    if (plane && (overlaps(plane, pixels * 4, src, pixels * 6) || overlaps(plane, pixels * 4, dst, pixels * 6))) {
+        own.reset(MP_Alloc(pixels * 4));
+        plane = static_cast<std::uint16_t*>(own.get());
+    }
     if (!plane)
         return MP_OUTOFMEMORY;
     std::uint16_t* scratch = plane + pixels;

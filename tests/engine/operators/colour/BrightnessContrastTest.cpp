@@ -163,6 +163,28 @@ TEST_F(BrightnessContrastTest, RecoveryWithoutItsPlanesOrBlurMemoryWritesNothing
     EXPECT_EQ(direct("MP_calcPixelHighlightRecover", src, again), good);
 }
 
+// A picture that lies in the engine's warm buffer, as source or as destination, gives the same
+// result as one elsewhere: the recovery's own planes must not land on it.
+TEST_F(BrightnessContrastTest, RecoveryOfAPictureInTheWarmBuffer)
+{
+    const Image src = noiseImage(W, H, 26);
+    MP_Params first = recover(0.8f, 0.7f, 100.0f);
+    const Image expect = direct("MP_calcPixelHighlightRecover", src, first);
+    for (bool asSource : {true, false}) {
+        auto* buffer = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(src.size() * sizeof(std::uint16_t)));
+        ASSERT_NE(buffer, nullptr);
+        Image other = asSource ? Image(src.size(), 0x5a5a) : src;
+        if (asSource)
+            std::copy(src.begin(), src.end(), buffer);
+        MP_Params p = recover(0.8f, 0.7f, 100.0f);
+        std::uint16_t* in = asSource ? buffer : other.data();
+        std::uint16_t* out = asSource ? other.data() : buffer;
+        EXPECT_EQ(MP_ExecuteKernelOnCPU("MP_calcPixelHighlightRecover", W, H, in, out, 6, 6, &p, -1, 0.0f, 1.0f), 0);
+        const Image result = asSource ? other : Image(buffer, buffer + src.size());
+        EXPECT_EQ(result, expect) << (asSource ? "source" : "destination") << " in the buffer";
+    }
+}
+
 // Black and white stay, also when the luminance weights sum to just below 1 (white then has
 // L < 1 and no complement weight at all).
 TEST_F(BrightnessContrastTest, ProtectionKeepsBlackAndWhite)
