@@ -5,7 +5,6 @@
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_Math.h"
-#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StartupTables.h"
 #include "engine/core/MP_Tables.h"
@@ -19,8 +18,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 using namespace colourdrv;
 
@@ -106,46 +105,231 @@ void taskRecoverTables(TaskFuncParams tp)
     }
 }
 
+// One recovery pass over a pixel: c holds its channels, the result replaces them; d is the
+// mask value times the strength.
+inline void recoverPixel(int* c, int d)
+{
+    const int v = static_cast<int>(MP_SqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
+    const int w = 16384 - v;
+    int b[3];
+    for (int k = 0; k < 3; ++k) {
+        const int x = (MP_SharedIntTable[c[k]] * d + (16384 - d) * c[k]) >> 14;
+        b[k] = (x * v + w * c[k]) >> 14;
+    }
+    const float u = MP_fmax(0.001f, static_cast<float>(c[0] + c[1] + c[2]) * 0.3333f);
+    const int lo = MP_min(MP_min(b[0], b[1]), b[2]);
+    const int hi = MP_max(MP_max(b[0], b[1]), b[2]);
+    const float H = MP_sqrt(static_cast<float>(hi - lo) / static_cast<float>(MP_max(1, hi)));
+    const float I = static_cast<float>(b[0] + b[1] + b[2]) * 0.3333f;
+    int o[3];
+    for (int k = 0; k < 3; ++k)
+        o[k] = MP_ClampU16(MP_fmin(65535.0f, b[k] * H + c[k] / u * (1.0f - H) * I));
+    c[0] = o[0];
+    c[1] = o[1];
+    c[2] = o[2];
+}
+
+constexpr int kRecoverPasses = 4;
+
+// All passes over the pixel at s (each pass takes the one before's stored result; the mask
+// value is the same for all), into o.
+inline void recoverPixelPasses(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* o)
+{
+    const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate);
+    const int d = (plane[(s - j.src) / 3] * j.ik[0]) >> 16;
+    int c[3] = {s[0], s[1], s[2]};
+    for (int pass = 0; pass < kRecoverPasses; ++pass)
+        recoverPixel(c, d);
+    o[0] = static_cast<std::uint16_t>(c[0]);
+    o[1] = static_cast<std::uint16_t>(c[1]);
+    o[2] = static_cast<std::uint16_t>(c[2]);
+}
+
+// The same over eight pixels, lane by lane the same operations.
+MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d)
+{
+    using namespace rgblanes;
+    const __m256i q14 = _mm256_set1_epi32(16384);
+    const __m256 f14 = _mm256_set1_ps(16384.0f);
+    const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(c[0], _mm256_add_epi32(c[1], c[1])), c[2]);
+    const __m256i v = _mm256_cvttps_epi32(_mm256_mul_ps(gather8(MP_SqrtTable, _mm256_srai_epi32(sum, 2)), f14));
+    const __m256i w = _mm256_sub_epi32(q14, v);
+    const __m256i dRest = _mm256_sub_epi32(q14, d);
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    __m256i b[3];
+    for (int k = 0; k < 3; ++k) {
+        // The squared-value table's entry, computed as its table stage does.
+        const __m256 e = _mm256_mul_ps(_mm256_cvtepi32_ps(c[k]), scale);
+        const __m256i sq = clampU16x8(_mm256_mul_ps(_mm256_mul_ps(e, e), top));
+        const __m256i x = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sq, d), _mm256_mullo_epi32(dRest, c[k])), 14);
+        b[k] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(x, v), _mm256_mullo_epi32(w, c[k])), 14);
+    }
+    const __m256 u = fmax8(_mm256_set1_ps(0.001f), _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c[0], c[1]), c[2])),
+                                                                _mm256_set1_ps(0.3333f)));
+    const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(b[0], b[1]), b[2]);
+    const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(b[0], b[1]), b[2]);
+    const __m256 H = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
+                                                  _mm256_cvtepi32_ps(_mm256_max_epi32(_mm256_set1_epi32(1), hi))));
+    const __m256 I = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(b[0], b[1]), b[2])), _mm256_set1_ps(0.3333f));
+    const __m256 HI = _mm256_sub_ps(_mm256_set1_ps(1.0f), H);
+    for (int k = 0; k < 3; ++k) {
+        const __m256 t = _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(c[k]), u), HI), I);
+        // The clamp alone: MP_fmin(65535, v) before it changes no stored value, NaN included.
+        c[k] = clampU16x8(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(b[k]), H), t));
+    }
+}
+
+// G groups of eight pixels at s side by side: each pass's chain of gathers, divisions and roots
+// is long, and independent groups fill its waits.
+template <int G>
+MP_AVX2 inline void recoverGroups(const MP_ColourJob& j, const std::uint16_t* s, __m256i (*c)[3])
+{
+    const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate) + (s - j.src) / 3;
+    const __m256i S = _mm256_set1_epi32(j.ik[0]);
+    __m256i d[G];
+    for (int g = 0; g < G; ++g) {
+        const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + 8 * g)));
+        d[g] = _mm256_srai_epi32(_mm256_mullo_epi32(m, S), 16);
+        rgblanes::load8(s + 24 * g, c[g][0], c[g][1], c[g][2]);
+    }
+    for (int pass = 0; pass < kRecoverPasses; ++pass)
+        for (int g = 0; g < G; ++g)
+            recoverPixels8(c[g], d[g]);
+}
+
+constexpr int kRecoverGroups = 4;
+
+// Pixels from sample i on in steps of 32, then 8; returns where the scalar loop goes on.
+MP_AVX2 std::size_t recoverFastWide(const MP_ColourJob& j, std::size_t i, std::size_t end)
+{
+    __m256i c[kRecoverGroups][3];
+    for (; i + 24 * kRecoverGroups <= end; i += 24 * kRecoverGroups) {
+        recoverGroups<kRecoverGroups>(j, j.src + i, c);
+        for (int g = 0; g < kRecoverGroups; ++g)
+            rgblanes::store8(j.dst + i + 24 * g, c[g][0], c[g][1], c[g][2]);
+    }
+    for (; i + 24 <= end; i += 24) {
+        recoverGroups<1>(j, j.src + i, c);
+        rgblanes::store8(j.dst + i, c[0][0], c[0][1], c[0][2]);
+    }
+    return i;
+}
+
+MP_AVX2 inline void storeUnit8(float* r, const __m256i* c)
+{
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    rgblanes::store8f(r, _mm256_mul_ps(_mm256_cvtepi32_ps(c[0]), scale), _mm256_mul_ps(_mm256_cvtepi32_ps(c[1]), scale),
+                      _mm256_mul_ps(_mm256_cvtepi32_ps(c[2]), scale));
+}
+
+// The stored results of n pixels at s on the 0..1 scale; returns the pixels done.
+MP_AVX2 int recoverFullWide(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
+{
+    __m256i c[kRecoverGroups][3];
+    int i = 0;
+    for (; i + 8 * kRecoverGroups <= n; i += 8 * kRecoverGroups) {
+        recoverGroups<kRecoverGroups>(j, s + 3 * i, c);
+        for (int g = 0; g < kRecoverGroups; ++g)
+            storeUnit8(r + 3 * i + 24 * g, c[g]);
+    }
+    for (; i + 8 <= n; i += 8) {
+        recoverGroups<1>(j, s + 3 * i, c);
+        storeUnit8(r + 3 * i, c[0]);
+    }
+    return i;
+}
+
+void taskRecoverFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = recoverFastWide(j, i, end);
+    for (; i < end; i += 3)
+        recoverPixelPasses(j, j.src + i, j.dst + i);
+}
+
+// fullRows that leaves out the operator's work on spans the area does not reach: there the
+// epilogue only stores the source again.
+template <class Fn>
+inline void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    const bool geometry = j.params && j.params->geometry_needed != 0;
+    float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
+                continue;
+            }
+            fn(j.src + at, res, n);
+            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
+        }
+}
+
+// The passes' stored result laid over the source.
+void taskRecoverFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
+    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? recoverFullWide(j, s, r, n) : 0;
+        s += 3 * m;
+        r += 3 * m;
+        for (int i = m; i < n; ++i, s += 3, r += 3) {
+            std::uint16_t o[3];
+            recoverPixelPasses(j, s, o);
+            r[0] = static_cast<float>(o[0]) * MP_COLOUR_SCALE;
+            r[1] = static_cast<float>(o[1]) * MP_COLOUR_SCALE;
+            r[2] = static_cast<float>(o[2]) * MP_COLOUR_SCALE;
+        }
+    });
+}
+
+// The grey mask: the luminance in 14-bit weights through the exponent table.
+MP_AVX2 std::size_t recoverGreyWide(const MP_ColourJob& j, std::uint16_t* plane, std::size_t i, std::size_t end)
+{
+    const __m256i w1 = _mm256_set1_epi32(j.ik[1]), w2 = _mm256_set1_epi32(j.ik[2]), w3 = _mm256_set1_epi32(j.ik[3]);
+    const __m256i top = _mm256_set1_epi32(65535);
+    for (; i + 8 <= end; i += 8) {
+        __m256i r, g, b;
+        rgblanes::load8(j.src + 3 * i, r, g, b);
+        // Up to 3 x 65535 x 16384: past INT_MAX, so the shift and the clamp are unsigned.
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, w1), _mm256_mullo_epi32(g, w2)),
+                                             _mm256_mullo_epi32(b, w3));
+        const __m256i k = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
+        const __m256i v = rgblanes::gather8(MP_SharedChannelTables[0], k);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0xD8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i), _mm256_castsi256_si128(packed));
+    }
+    return i;
+}
+
 void taskRecoverGrey(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     std::uint16_t* plane = static_cast<std::uint16_t*>(j.intermediate);
-    const std::size_t first = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
+    std::size_t i = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
-    const std::uint16_t* s = j.src + 3 * first;
-    for (std::size_t i = first; i < end; ++i, s += 3) {
+    if (MP_CpuUseAVX2())
+        i = recoverGreyWide(j, plane, i, end);
+    const std::uint16_t* s = j.src + 3 * i;
+    for (; i < end; ++i, s += 3) {
         const int k = static_cast<int>(MP_min((s[0] * static_cast<unsigned>(j.ik[1]) + s[1] * static_cast<unsigned>(j.ik[2]) + s[2] * static_cast<unsigned>(j.ik[3])) >> 14, 65535u));
         plane[i] = static_cast<std::uint16_t>(MP_SharedChannelTables[0][k]);
     }
 }
 
-void taskRecoverPass(TaskFuncParams tp)
+bool overlaps(const void* a, std::size_t aBytes, const void* b, std::size_t bBytes)
 {
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate);
-    const int S = j.ik[0];
-    const std::size_t first = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
-    const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
-    for (std::size_t i = first; i < end; ++i) {
-        const std::uint16_t* s = j.src + 3 * i;
-        std::uint16_t* o = j.dst + 3 * i;
-        const int c[3] = {s[0], s[1], s[2]};
-        const int d = (plane[i] * S) >> 16;
-        const int v = static_cast<int>(MP_SqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
-        const int w = 16384 - v;
-        int b[3];
-        for (int k = 0; k < 3; ++k) {
-            const int x = (MP_SharedIntTable[c[k]] * d + (16384 - d) * c[k]) >> 14;
-            b[k] = (x * v + w * c[k]) >> 14;
-        }
-        const float u = MP_fmax(0.001f, static_cast<float>(c[0] + c[1] + c[2]) * 0.3333f);
-        const int lo = MP_min(MP_min(b[0], b[1]), b[2]);
-        const int hi = MP_max(MP_max(b[0], b[1]), b[2]);
-        const float H = MP_sqrt(static_cast<float>(hi - lo) / static_cast<float>(MP_max(1, hi)));
-        const float I = static_cast<float>(b[0] + b[1] + b[2]) * 0.3333f;
-        for (int k = 0; k < 3; ++k)
-            o[k] = MP_ClampU16(MP_fmin(65535.0f, b[k] * H + c[k] / u * (1.0f - H) * I));
-    }
+    const auto x = reinterpret_cast<std::uintptr_t>(a);
+    const auto y = reinterpret_cast<std::uintptr_t>(b);
+    return x < y + bBytes && y < x + aBytes;
 }
 
 } // namespace
@@ -161,13 +345,18 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
 {
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
+    // The mask plane and the blur's scratch plane, in the engine's warm buffer; a picture that
+    // lies in that buffer itself gets planes of their own.
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::uint16_t* plane = static_cast<std::uint16_t*>(MP_Alloc(pixels * 2));
-    std::uint16_t* work = plane ? reinterpret_cast<std::uint16_t*>(MP_GetBuffer(pixels * 6)) : nullptr;
-    if (!work) {
-        std::free(plane);
-        return MP_OUTOFMEMORY;
+    std::uint16_t* plane = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(pixels * 4));
+    std::unique_ptr<void, void (*)(void*)> own(nullptr, MP_Free);
+    if (plane && (overlaps(plane, pixels * 4, src, pixels * 6) || overlaps(plane, pixels * 4, dst, pixels * 6))) {
+        own.reset(MP_Alloc(pixels * 4));
+        plane = static_cast<std::uint16_t*>(own.get());
     }
+    if (!plane)
+        return MP_OUTOFMEMORY;
+    std::uint16_t* scratch = plane + pixels;
 
     const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
@@ -187,28 +376,17 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
         blur.p[0][0] = static_cast<float>(r);
         blur.p[1][0] = 2.0f;
         blurred = MP_BlurUnsignedShortBuffer(width, height, plane, plane, 2, 2, &blur);
+    } else if (r >= 2) {
+        // r is even: the equal split of the scratch member gives the same two radii r / 2.
+        blurred = MP_MT_BlurUnsignedShortBufferKernelSizeWithBuffer(r, 2, width, height, plane, plane, 2, 2, scratch);
     } else {
         blurred = MP_MT_BlurUnsignedShortBufferKernelSize(r, 2, width, height, plane, plane, 2, 2);
     }
-    if (blurred != MP_SUCCESS) {
-        std::free(plane);
+    if (blurred != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    }
 
-    for (int pass = 0; pass < 4; ++pass) {
-        j.src = pass == 0 ? src : work;
-        j.dst = pass == 3 && !full ? dst : work;
-        MP_ColourRunPasses(taskRecoverPass, 0);
-        MP_ReportProgress(MP_CurrentProgressStep,
-                          MP_CurrentProgressOffset + MP_CurrentProgressRange * static_cast<float>(pass + 1) * 0.25f);
-    }
-    if (full) {
-        j.src = src;
-        j.dst = dst;
-        j.intermediate = work;
-        MP_ColourRunPasses(MP_TaskFinalBlendRow4, 0);
-    }
-    std::free(plane);
+    // The passes run one after the other on each pixel: every pass reads only its own pixel.
+    MP_ColourRunPasses(full ? taskRecoverFull : taskRecoverFast, 8);
     return MP_SUCCESS;
 }
 
@@ -217,7 +395,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short* src, uns
 namespace {
 
 // Job constants: k[0] curve exponent P, k[1] its factor (for the colour-intensity table),
-// k[2] strength s, k[3..5] luminance weights.
+// k[2] strength s, k[3..5] luminance weights; ik[0] the number of rounds.
 void protectPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
     float c[3];
@@ -244,6 +422,144 @@ void protectPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = (1.0f - L3) * h * c[i] + L3 * MP_fmin(1.0f, F[i] * q);
 }
 
+// protectPixel over eight pixels, lane by lane the same operations; lanes that the scalar code
+// leaves as they are take their colour back at the end.
+MP_AVX2 inline void protectPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256* c = p.c;
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(j.k[3])), _mm256_mul_ps(c[1], _mm256_set1_ps(j.k[4]))),
+                                   _mm256_mul_ps(c[2], _mm256_set1_ps(j.k[5])));
+    const __m256 r0 = _mm256_sub_ps(one, c[0]), r1 = _mm256_sub_ps(one, c[1]), r2 = _mm256_sub_ps(one, c[2]);
+    const __m256 K = _mm256_add_ps(_mm256_add_ps(r0, r1), r2);
+    const __m256 active = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(L, zero, _CMP_GT_OQ), _mm256_cmp_ps(L, one, _CMP_LT_OQ)),
+                                        _mm256_cmp_ps(K, zero, _CMP_GT_OQ));
+    const __m256 full = _mm256_set1_ps(65535.0f);
+    __m256 F[3];
+    for (int i = 0; i < 3; ++i)
+        F[i] = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(c[i], full)));
+    const __m256 sumF = _mm256_add_ps(_mm256_add_ps(F[0], F[1]), F[2]);
+    const __m256 sumC = _mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]);
+    const __m256 q = select8(_mm256_cmp_ps(sumF, zero, _CMP_GT_OQ), _mm256_div_ps(sumC, sumF), one);
+    const __m256 a = _mm256_div_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r0, c[0]), _mm256_mul_ps(r1, c[1])), _mm256_mul_ps(r2, c[2])), K);
+    const __m256 L3 = _mm256_mul_ps(_mm256_mul_ps(L, L), L);
+    const __m256 I = _mm256_mul_ps(_mm256_set1_ps(j.k[2]), L3);
+    const __m256 h = _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(a, I), L), _mm256_sub_ps(one, I));
+    const __m256 kept = _mm256_mul_ps(_mm256_sub_ps(one, L3), h);
+    for (int i = 0; i < 3; ++i) {
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(kept, c[i]), _mm256_mul_ps(L3, fmin8(one, _mm256_mul_ps(F[i], q))));
+        out[i] = select8(active, v, c[i]);
+    }
+}
+
+// The workers of a UnitPixel driver whose wide form runs G groups of eight pixels side by side:
+// a group's long chain of gathers and divisions leaves the others room to run.
+template <UnitPixels8 Pixel8, int G>
+MP_AVX2 std::size_t fastGroupSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
+{
+    for (; i + 24 * G <= end; i += 24 * G) {
+        __m256 out[G][3];
+        for (int g = 0; g < G; ++g)
+            Pixel8(j, loadPixels8(j.src + i + 24 * g), out[g]);
+        for (int g = 0; g < G; ++g)
+            rgblanes::store8(j.dst + i + 24 * g, rgblanes::storeU16x8(out[g][0]), rgblanes::storeU16x8(out[g][1]),
+                             rgblanes::storeU16x8(out[g][2]));
+    }
+    return G > 1 ? fastGroupSteps<Pixel8, 1>(j, i, end) : i;
+}
+
+template <UnitPixels8 Pixel8, int G>
+MP_AVX2 int fullGroupSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
+{
+    int i = 0;
+    for (; i + 8 * G <= n; i += 8 * G) {
+        __m256 out[G][3];
+        for (int g = 0; g < G; ++g)
+            Pixel8(j, loadPixels8(s + 3 * i + 24 * g), out[g]);
+        for (int g = 0; g < G; ++g)
+            rgblanes::store8f(r + 3 * i + 24 * g, out[g][0], out[g][1], out[g][2]);
+    }
+    return G > 1 ? i + fullGroupSteps<Pixel8, 1>(j, s + 3 * i, r + 3 * i, n - i) : i;
+}
+
+template <UnitPixel Pixel, UnitPixels8 Pixel8, int G>
+void taskUnitFastGroups(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = fastGroupSteps<Pixel8, G>(j, i, end);
+    for (; i < end; i += 3) {
+        float r[3];
+        Pixel(j, j.src + i, r);
+        j.dst[i] = MP_StoreU16(r[0]);
+        j.dst[i + 1] = MP_StoreU16(r[1]);
+        j.dst[i + 2] = MP_StoreU16(r[2]);
+    }
+}
+
+template <UnitPixel Pixel, UnitPixels8 Pixel8, int G>
+void taskUnitFullGroups(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
+    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? fullGroupSteps<Pixel8, G>(j, s, r, n) : 0;
+        for (int i = m; i < n; ++i)
+            Pixel(j, s + 3 * i, r + 3 * i);
+    });
+}
+
+constexpr int kProtectGroups = 4;
+
+// Between two buffers every round reads the unchanged source: one round gives the result of
+// all. In place the rounds compound; each row or span goes through all of them while it is in
+// cache.
+void taskProtectFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const int rounds = j.src == j.dst ? j.ik[0] : 1;
+    TaskFuncParams row = tp;
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        row.y0 = y;
+        row.y1 = y + 1;
+        for (int k = 0; k < rounds; ++k)
+            taskUnitFastGroups<protectPixel, protectPixels8, kProtectGroups>(row);
+    }
+}
+
+void taskProtectFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    if (j.src != j.dst) {
+        taskUnitFullGroups<protectPixel, protectPixels8, kProtectGroups>(tp);
+        return;
+    }
+    const bool wide = MP_CpuUseAVX2();
+    const bool geometry = j.params && j.params->geometry_needed != 0;
+    float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            std::uint16_t* at = j.dst + rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            const bool inside = MP_ColourSpanArea(x0, n, y, j, area);
+            for (int k = 0; k < j.ik[0]; ++k) {
+                if (!inside) {
+                    MP_ColourSourceSpan(at, at, n);
+                    continue;
+                }
+                const int m = wide ? fullGroupSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
+                for (int i = m; i < n; ++i)
+                    protectPixel(j, at + 3 * i, res + 3 * i);
+                MP_ColourEpilogueSpanArea(at, res, at, n, geometry ? area : nullptr, j);
+            }
+        }
+}
+
 } // namespace
 
 int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -258,8 +574,8 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, uns
         g *= 0.25f;
     const float P = g >= 0.5f ? 10.0f * (g - 0.375f) : 10.0f * g;
 
-    // One worker for both choices: it always lays its result over the source.
-    beginColourJob(width, height, src, dst, params, 3, 4);
+    // Without blend, opacity or area the epilogue stores the result as the fast path does.
+    const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
     j.k[0] = P;
     j.k[1] = logPowFactor(P);
@@ -267,9 +583,9 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short* src, uns
     j.k[3] = params->lumr;
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
+    j.ik[0] = n;
     MP_ColourRunTableStage(MP_TaskColorIntensityTable, MP_UI_GetThreadCount());
-    // In place each iteration works on the result of the one before.
-    for (int i = 0; i < n; ++i)
-        MP_ColourRunPasses(taskUnitFull<protectPixel>, 0);
+    // In place each round works on the result of the one before.
+    MP_ColourRunPasses(full ? taskProtectFull : taskProtectFast, 0);
     return MP_SUCCESS;
 }

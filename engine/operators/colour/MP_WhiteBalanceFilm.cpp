@@ -6,14 +6,53 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/core/MP_Types.h"
-#include "engine/operators/colour/MP_BandUnitTasks.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 using namespace colourdrv;
+
+namespace {
+
+// fullRows that leaves out the operator's work on spans the area does not reach: there the
+// epilogue only stores the source again.
+template <class Fn>
+inline void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    const bool geometry = j.params && j.params->geometry_needed != 0;
+    float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
+                continue;
+            }
+            fn(j.src + at, res, n);
+            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
+        }
+}
+
+// The full worker of a UnitPixel driver with its wide form, leaving out spans outside the area.
+template <UnitPixel Pixel, UnitPixels8 Pixel8>
+void taskUnitFullInArea(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
+    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? fullWideSteps<unitFullWide<Pixel8>>(j, s, r, n) : 0;
+        for (int i = m; i < n; ++i)
+            Pixel(j, s + 3 * i, r + 3 * i);
+    });
+}
+
+} // namespace
 
 // White balance -----------------------------------------------------------------------------------
 
@@ -107,10 +146,52 @@ inline void bleachPixel(const MP_ColourJob& j, const float* c, float* out)
         out[i] = (1.0f - w) * c[i] + w * (cc[i] * d + L * (1.0f - d));
 }
 
-void taskBleachFast(TaskFuncParams tp)
+void bleachUnitPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
+{
+    float c[3];
+    unitColour(s, c);
+    bleachPixel<false>(j, c, out);
+}
+
+// bleachPixel over eight pixels, lane by lane the same operations.
+template <bool Fast>
+MP_AVX2 inline void bleachPixels8(const MP_ColourJob& j, const __m256* c, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 top = _mm256_set1_ps(Fast ? 65535.0f : 1.0f);
+    const __m256 toIndex = _mm256_set1_ps(Fast ? 1.0f : 65535.0f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 w0 = _mm256_set1_ps(j.k[3]), w1 = _mm256_set1_ps(j.k[4]), w2 = _mm256_set1_ps(j.k[5]);
+    const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w0, c[0]), _mm256_mul_ps(w1, c[1])), _mm256_mul_ps(w2, c[2]));
+    const __m256i k = index16x8(_mm256_mul_ps(lum, toIndex));
+    const __m256 gain = gather8(MP_SharedFloatTable, k);
+    __m256 cc[3];
+    for (int i = 0; i < 3; ++i)
+        cc[i] = fmin8(_mm256_mul_ps(gain, c[i]), top);
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w0, cc[0]), _mm256_mul_ps(w1, cc[1])), _mm256_mul_ps(w2, cc[2]));
+    const __m256 d = _mm256_set1_ps(j.k[2]);
+    const __m256 Lrest = _mm256_mul_ps(L, _mm256_sub_ps(one, d));
+    const __m256 w = gather8(MP_SharedCurveTable, k);
+    const __m256 wrest = _mm256_sub_ps(one, w);
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(wrest, c[i]), _mm256_mul_ps(w, _mm256_add_ps(_mm256_mul_ps(cc[i], d), Lrest)));
+}
+
+MP_AVX2 void bleachFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    using namespace rgblanes;
+    __m256 c[3], r[3];
+    load8f(s, c[0], c[1], c[2]);
+    bleachPixels8<true>(j, c, r);
+    store8(d, clampU16x8(r[0]), clampU16x8(r[1]), clampU16x8(r[2]));
+}
+
+MP_AVX2 inline void bleachUnit8(const MP_ColourJob& j, const Pixels8& p, __m256* out) { bleachPixels8<false>(j, p.c, out); }
+
+void taskBleachFastWide(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    fastRowsWide<bleachFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
         const float c[3] = {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])};
         float r[3];
         bleachPixel<true>(j, c, r);
@@ -118,13 +199,6 @@ void taskBleachFast(TaskFuncParams tp)
         d[1] = MP_ClampU16(r[1]);
         d[2] = MP_ClampU16(r[2]);
     });
-}
-
-void bleachUnitPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
-{
-    float c[3];
-    unitColour(s, c);
-    bleachPixel<false>(j, c, out);
 }
 
 } // namespace
@@ -144,7 +218,7 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* src, unsigne
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
     MP_ColourRunTableStage(taskBleachTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFull<bleachUnitPixel> : taskBleachFast, 4);
+    MP_ColourRunPasses(full ? taskUnitFullInArea<bleachUnitPixel, bleachUnit8> : taskBleachFastWide, 4);
     return MP_SUCCESS;
 }
 
@@ -153,7 +227,8 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* src, unsigne
 namespace {
 
 // Job constants: k[0..2] the target colour, k[3] the log table factor F, k[4..6] luminance
-// weights. Tables: grey tone T in MP_SharedFloatTable, log curve Q in MP_SharedCurveTable.
+// weights, k[7..9] the target normalised. Tables: grey tone T in MP_SharedFloatTable, log curve Q
+// in MP_SharedCurveTable.
 void taskKeyTables(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
@@ -200,6 +275,64 @@ void keyPixel(const MP_ColourJob& j, const MP_Vec3& t, const std::uint16_t* s, f
         out[i] = keep * MP_fmin(q[i] * f, 1.0f) + (1.0f - keep) * y;
 }
 
+// keyPixel with the target normalised once by the driver (k[7..9]).
+template <int Inverse>
+void keyUnitPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
+{
+    const MP_Vec3 t{j.k[7], j.k[8], j.k[9]};
+    keyPixel<Inverse>(j, t, s, out);
+}
+
+MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
+
+// keyPixel over eight pixels, lane by lane the same operations.
+template <int Inverse>
+MP_AVX2 inline void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), full = _mm256_set1_ps(65535.0f);
+    const __m256* c = p.c;
+    const __m256 e = _mm256_set1_ps(0.001f);
+    __m256 ux = _mm256_add_ps(c[0], e), uy = _mm256_add_ps(c[1], e), uz = _mm256_add_ps(c[2], e);
+    const __m256 len = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(uy, uy), _mm256_mul_ps(ux, ux)), _mm256_mul_ps(uz, uz)));
+    const __m256 inv = _mm256_div_ps(one, len);
+    const __m256 positive = _mm256_cmp_ps(len, zero, _CMP_GT_OQ);
+    const __m256 diagonal = _mm256_set1_ps(0.57734996f);
+    ux = select8(positive, _mm256_mul_ps(ux, inv), diagonal);
+    uy = select8(positive, _mm256_mul_ps(uy, inv), diagonal);
+    uz = select8(positive, _mm256_mul_ps(uz, inv), diagonal);
+    const __m256 d = _mm256_mul_ps(
+        _mm256_add_ps(_mm256_add_ps(abs8(_mm256_sub_ps(ux, _mm256_set1_ps(j.k[7]))), abs8(_mm256_sub_ps(uy, _mm256_set1_ps(j.k[8])))),
+                      abs8(_mm256_sub_ps(uz, _mm256_set1_ps(j.k[9])))),
+        _mm256_set1_ps(0.333333f));
+    __m256 q[3];
+    for (int i = 0; i < 3; ++i)
+        q[i] = gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(c[i], full)));
+    const __m256 sumQ = _mm256_add_ps(_mm256_add_ps(q[0], q[1]), q[2]);
+    const __m256 sumC = _mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]);
+    const __m256 f = select8(_mm256_cmp_ps(sumQ, zero, _CMP_GT_OQ), _mm256_div_ps(sumC, sumQ), one);
+    const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(j.k[4]), c[0]), _mm256_mul_ps(_mm256_set1_ps(j.k[5]), c[1])),
+                                     _mm256_mul_ps(_mm256_set1_ps(j.k[6]), c[2]));
+    const __m256 y = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(lum, full)));
+    __m256 keep;
+    if constexpr (Inverse == 0) {
+        const __m256 rest = _mm256_sub_ps(one, d);
+        const __m256 a = _mm256_mul_ps(rest, rest);
+        const __m256 b = _mm256_mul_ps(a, a);
+        keep = _mm256_mul_ps(b, b);
+    } else {
+        __m256 t = _mm256_sub_ps(_mm256_mul_ps(d, _mm256_set1_ps(1.2f)), _mm256_set1_ps(0.2f));
+        t = select8(_mm256_cmp_ps(t, zero, _CMP_LT_OQ), zero, t);
+        const __m256 rest = _mm256_sub_ps(one, t);
+        const __m256 a = _mm256_mul_ps(rest, rest);
+        keep = _mm256_sub_ps(one, _mm256_mul_ps(a, a));
+    }
+    const __m256 grey = _mm256_mul_ps(_mm256_sub_ps(one, keep), y);
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(keep, fmin8(_mm256_mul_ps(q[i], f), one)), grey);
+}
+
 template <int Inverse>
 int runKey(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params)
 {
@@ -214,8 +347,14 @@ int runKey(int width, int height, unsigned short* src, unsigned short* dst, MP_P
     j.k[4] = params->lumr;
     j.k[5] = params->lumg;
     j.k[6] = params->lumb;
+    const MP_Vec3 t = keyTarget(j);
+    j.k[7] = t.x;
+    j.k[8] = t.y;
+    j.k[9] = t.z;
     MP_ColourRunTableStage(taskKeyTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(bandTask<MP_Vec3, keyTarget, keyPixel<Inverse>>(full), 8);
+    MP_ColourRunPasses(full ? taskUnitFullInArea<keyUnitPixel<Inverse>, keyPixels8<Inverse>>
+                            : taskUnitFastWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>>,
+                       8);
     return MP_SUCCESS;
 }
 

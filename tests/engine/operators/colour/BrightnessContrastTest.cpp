@@ -1,8 +1,10 @@
 // Brightness, contrast and gamma; highlight recovery; highlight protection.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/operators/colour/MP_BrightnessContrast.h"
+#include "tests/common/SampleHash.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
 #include <cmath>
@@ -138,18 +140,48 @@ TEST_F(BrightnessContrastTest, RecoveryMaskWrapsInPanoramaMode)
     EXPECT_LT(wrapped[left] + 20, flat[left]);
 }
 
-TEST_F(BrightnessContrastTest, RecoveryWithoutItsPlaneOrWorkingImageWritesNothing)
+// Without memory for its planes (cleared warm buffer) or for the mask blur (warm buffer, the
+// next allocation fails) the recovery writes nothing.
+TEST_F(BrightnessContrastTest, RecoveryWithoutItsPlanesOrBlurMemoryWritesNothing)
 {
     const Image src = noiseImage(W, H, 23);
     const Image before(src.size(), 0x5a5a);
-    for (int failing : {1, 2}) {
-        MP_ClearBuffer();
-        MP_FailAllocationAt(failing);
+    MP_Params first = recover(0.8f, 0.5f, 100.0f);
+    const Image good = direct("MP_calcPixelHighlightRecover", src, first);
+    for (bool cleared : {true, false}) {
+        if (cleared)
+            MP_ClearBuffer();
+        MP_FailAllocationAt(1);
         MP_Params p = recover(0.8f, 0.5f, 100.0f);
         int result = 0;
         const Image out = direct("MP_calcPixelHighlightRecover", src, p, W, H, nullptr, &result);
-        EXPECT_EQ(result, -1) << "allocation " << failing;
-        EXPECT_EQ(out, before) << "allocation " << failing;
+        EXPECT_EQ(result, -1) << (cleared ? "planes" : "blur");
+        EXPECT_EQ(out, before) << (cleared ? "planes" : "blur");
+        MP_FailAllocationAt(0);
+    }
+    MP_Params again = recover(0.8f, 0.5f, 100.0f);
+    EXPECT_EQ(direct("MP_calcPixelHighlightRecover", src, again), good);
+}
+
+// A picture that lies in the engine's warm buffer, as source or as destination, gives the same
+// result as one elsewhere: the recovery's own planes must not land on it.
+TEST_F(BrightnessContrastTest, RecoveryOfAPictureInTheWarmBuffer)
+{
+    const Image src = noiseImage(W, H, 26);
+    MP_Params first = recover(0.8f, 0.7f, 100.0f);
+    const Image expect = direct("MP_calcPixelHighlightRecover", src, first);
+    for (bool asSource : {true, false}) {
+        auto* buffer = reinterpret_cast<std::uint16_t*>(MP_GetBuffer(src.size() * sizeof(std::uint16_t)));
+        ASSERT_NE(buffer, nullptr);
+        Image other = asSource ? Image(src.size(), 0x5a5a) : src;
+        if (asSource)
+            std::copy(src.begin(), src.end(), buffer);
+        MP_Params p = recover(0.8f, 0.7f, 100.0f);
+        std::uint16_t* in = asSource ? buffer : other.data();
+        std::uint16_t* out = asSource ? other.data() : buffer;
+        EXPECT_EQ(MP_ExecuteKernelOnCPU("MP_calcPixelHighlightRecover", W, H, in, out, 6, 6, &p, -1, 0.0f, 1.0f), 0);
+        const Image result = asSource ? other : Image(buffer, buffer + src.size());
+        EXPECT_EQ(result, expect) << (asSource ? "source" : "destination") << " in the buffer";
     }
 }
 
@@ -190,6 +222,60 @@ TEST_F(BrightnessContrastTest, ProtectionIteratesTenTimesInPlace)
               0);
     EXPECT_EQ(inPlace, rounds[10]);
     EXPECT_NE(inPlace, rounds[9]);
+}
+
+// Settings and calls beside the common ones keep their results on the baseline and on the wide
+// vector path: recovery without mask blur (radius 0), with the wrapping blur, and in place;
+// protection in place, where the rounds compound. Plain, and multiply at 80 % in an area.
+TEST_F(BrightnessContrastTest, HighlightToolsKeepTheirResultsInPlaceAndAtTheirEdges)
+{
+    constexpr int w = 77, h = 53;
+    Image src = noiseImage(w, h, 32);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    for (std::size_t i = 0, n = 0; i < src.size(); i += 3 * 2, ++n) {
+        src[i] = levels[n % 6];
+        src[i + 1] = levels[(n / 6) % 6];
+        src[i + 2] = levels[(n / 36) % 6];
+    }
+    struct Case {
+        const char* name;
+        const char* key;
+        MP_Params p;
+        bool panorama, inPlace;
+        std::uint64_t plain, blended;
+    };
+    const Case cases[] = {
+        {"recovery radius 0", "MP_calcPixelHighlightRecover", recover(0.9f, 0.0f, 100.0f), false, false, 0xf73609a20c6c1615ull, 0xa66e1aeb70463803ull},
+        {"recovery wrapped", "MP_calcPixelHighlightRecover", recover(0.6f, 0.8f, 100.0f), true, false, 0x9cb2e34b65c2c170ull, 0x8291c11c402f0f30ull},
+        {"recovery in place", "MP_calcPixelHighlightRecover", recover(0.8f, 0.7f, 100.0f), false, true, 0xaea2273c42f1a11bull, 0xda7b161aed36784bull},
+        {"protection in place", "MP_calcPixelHighlightProtect", protect(1.0f, 0.8f, 1.5f), false, true, 0xc35bb4d3bbce00b4ull, 0xdc49ab84f4ce64caull},
+        {"protection 3 rounds in place", "MP_calcPixelHighlightProtect", protect(0.25f, 0.6f, 0.3f), false, true, 0xac55300831e04a74ull, 0x877dfa35e18c5227ull},
+        {"protection once", "MP_calcPixelHighlightProtect", protect(0.25f, 0.6f, 0.3f), false, false, 0x17bd292879d24cf6ull, 0x2ede2e433824705eull},
+    };
+    for (int limit : {0, 1})
+        for (const Case& c : cases)
+            for (bool full : {false, true}) {
+                MP_CpuSetVectorLimit(limit);
+                MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
+                MP_Params p = c.p;
+                p.width = w;
+                p.height = h;
+                if (full) {
+                    setLayer(p, 3, 4, LayerCase{3.0f, 80.0f, true});
+                    p.geometry_needed = MP_CalcGeometryNeeded(&p, 4);
+                }
+                Image out;
+                if (c.inPlace) {
+                    out = src;
+                    EXPECT_EQ(MP_ExecuteKernelOnCPU(c.key, w, h, out.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+                } else {
+                    out = direct(c.key, src, p, w, h);
+                }
+                const std::uint64_t got = SampleHash(out);
+                EXPECT_EQ(got, full ? c.blended : c.plain)
+                    << c.name << (full ? " blended" : " plain") << " vector limit " << limit << " got 0x" << std::hex << got;
+            }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Manual white balance, bleach bypass and the two colour-key looks.
 
+#include "engine/core/MP_Cpu.h"
+#include "tests/common/SampleHash.h"
 #include "tests/engine/operators/colour/ColourPaths.h"
 
 #include <cmath>
@@ -187,6 +189,50 @@ TEST_F(WhiteBalanceFilmTest, ColourKeyLooksSelectByDirection)
         const Image farInv = runPath("MP_calcPixelInvSinCity", path, far, 2, key(0.0f), &p);
         forOwnPixels(path, p, 2, [&](std::size_t i) { ASSERT_GT(farInv[i + 2], 40000) << pathName(path); });
     }
+}
+
+// Luminance weights that sum above 1 carry the luminance of bright pixels past the last table
+// entry and the bleached channels into their clamp: the results stay the same on the baseline
+// and on the wide vector path (a width with a partial vector step at every row's end).
+TEST_F(WhiteBalanceFilmTest, LooksKeepTheirResultsWithHeavyLuminanceWeights)
+{
+    constexpr int w = 77, h = 29;
+    Image src = noiseImage(w, h, 31);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    for (std::size_t i = 0, n = 0; i < src.size(); i += 3 * 2, ++n) {
+        src[i] = levels[n % 6];
+        src[i + 1] = levels[(n / 6) % 6];
+        src[i + 2] = levels[(n / 36) % 6];
+    }
+    struct Case {
+        const char* key;
+        std::function<void(MP_Params&)> fill;
+        int layerRow;
+        std::uint64_t plain, blended;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelBleachBypass", bleach(0.7f, 0.3f, 0.8f), 3, 0x31d03621d1f54601ull, 0x4830e931e5a07f58ull},
+        {"MP_calcPixelSinCity", key(0.6f, 0.1f, 0.7f, 0.3f), 2, 0xf997647b02f10d27ull, 0x491c91d605b62a40ull},
+        {"MP_calcPixelInvSinCity", key(0.6f, 0.1f, 0.7f, 0.3f), 2, 0x7e33ce89693d7090ull, 0x257a578378ba1352ull},
+    };
+    MP_UI_SetLuminanceWeights(0.6f, 0.7f, 0.5f);
+    for (int limit : {0, 1})
+        for (const Case& c : cases)
+            for (bool full : {false, true}) {
+                MP_CpuSetVectorLimit(limit);
+                MP_Params p = record();
+                p.width = w;
+                p.height = h;
+                c.fill(p);
+                setLayer(p, c.layerRow, c.layerRow + 1, full ? LayerCase{3.0f, 80.0f, true} : LayerCase{0.0f, 100.0f, false});
+                if (full)
+                    p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
+                const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
+                EXPECT_EQ(got, full ? c.blended : c.plain)
+                    << c.key << (full ? " blended" : " plain") << " vector limit " << limit << " got 0x" << std::hex << got;
+            }
+    MP_CpuSetVectorLimit(1);
+    MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
 }
 
 } // namespace
