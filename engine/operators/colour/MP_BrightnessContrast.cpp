@@ -251,27 +251,6 @@ void taskRecoverFast(TaskFuncParams tp)
         recoverPixelPasses(j, j.src + i, j.dst + i);
 }
 
-// fullRows that leaves out the operator's work on spans the area does not reach: there the
-// epilogue only stores the source again.
-template <class Fn>
-inline void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
-{
-    const bool geometry = j.params && j.params->geometry_needed != 0;
-    float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = spanLength(j, x0);
-            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
-                continue;
-            }
-            fn(j.src + at, res, n);
-            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
-        }
-}
-
 // The passes' stored result laid over the source.
 void taskRecoverFull(TaskFuncParams tp)
 {
@@ -454,65 +433,6 @@ MP_AVX2 inline void protectPixels8(const MP_ColourJob& j, const Pixels8& p, __m2
     }
 }
 
-// The workers of a UnitPixel driver whose wide form runs G groups of eight pixels side by side:
-// a group's long chain of gathers and divisions leaves the others room to run.
-template <UnitPixels8 Pixel8, int G>
-MP_AVX2 std::size_t fastGroupSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
-{
-    for (; i + 24 * G <= end; i += 24 * G) {
-        __m256 out[G][3];
-        for (int g = 0; g < G; ++g)
-            Pixel8(j, loadPixels8(j.src + i + 24 * g), out[g]);
-        for (int g = 0; g < G; ++g)
-            rgblanes::store8(j.dst + i + 24 * g, rgblanes::storeU16x8(out[g][0]), rgblanes::storeU16x8(out[g][1]),
-                             rgblanes::storeU16x8(out[g][2]));
-    }
-    return G > 1 ? fastGroupSteps<Pixel8, 1>(j, i, end) : i;
-}
-
-template <UnitPixels8 Pixel8, int G>
-MP_AVX2 int fullGroupSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
-{
-    int i = 0;
-    for (; i + 8 * G <= n; i += 8 * G) {
-        __m256 out[G][3];
-        for (int g = 0; g < G; ++g)
-            Pixel8(j, loadPixels8(s + 3 * i + 24 * g), out[g]);
-        for (int g = 0; g < G; ++g)
-            rgblanes::store8f(r + 3 * i + 24 * g, out[g][0], out[g][1], out[g][2]);
-    }
-    return G > 1 ? i + fullGroupSteps<Pixel8, 1>(j, s + 3 * i, r + 3 * i, n - i) : i;
-}
-
-template <UnitPixel Pixel, UnitPixels8 Pixel8, int G>
-void taskUnitFastGroups(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    std::size_t i = rowStart(j, tp.y0);
-    const std::size_t end = rowStart(j, tp.y1);
-    if (MP_CpuUseAVX2())
-        i = fastGroupSteps<Pixel8, G>(j, i, end);
-    for (; i < end; i += 3) {
-        float r[3];
-        Pixel(j, j.src + i, r);
-        j.dst[i] = MP_StoreU16(r[0]);
-        j.dst[i + 1] = MP_StoreU16(r[1]);
-        j.dst[i + 2] = MP_StoreU16(r[2]);
-    }
-}
-
-template <UnitPixel Pixel, UnitPixels8 Pixel8, int G>
-void taskUnitFullGroups(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const bool wide = MP_CpuUseAVX2();
-    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        const int m = wide ? fullGroupSteps<Pixel8, G>(j, s, r, n) : 0;
-        for (int i = m; i < n; ++i)
-            Pixel(j, s + 3 * i, r + 3 * i);
-    });
-}
-
 constexpr int kProtectGroups = 4;
 
 // Between two buffers every round reads the unchanged source: one round gives the result of
@@ -527,7 +447,7 @@ void taskProtectFast(TaskFuncParams tp)
         row.y0 = y;
         row.y1 = y + 1;
         for (int k = 0; k < rounds; ++k)
-            taskUnitFastGroups<protectPixel, protectPixels8, kProtectGroups>(row);
+            taskUnitFastWide<protectPixel, protectPixels8, kProtectGroups>(row);
     }
 }
 
@@ -535,7 +455,7 @@ void taskProtectFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     if (j.src != j.dst) {
-        taskUnitFullGroups<protectPixel, protectPixels8, kProtectGroups>(tp);
+        taskUnitFullWide<protectPixel, protectPixels8, kProtectGroups>(tp);
         return;
     }
     const bool wide = MP_CpuUseAVX2();
@@ -552,7 +472,7 @@ void taskProtectFull(TaskFuncParams tp)
                     MP_ColourSourceSpan(at, at, n);
                     continue;
                 }
-                const int m = wide ? fullGroupSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
+                const int m = wide ? unitFullGroupSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
                 for (int i = m; i < n; ++i)
                     protectPixel(j, at + 3 * i, res + 3 * i);
                 MP_ColourEpilogueSpanArea(at, res, at, n, geometry ? area : nullptr, j);

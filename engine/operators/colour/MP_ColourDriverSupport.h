@@ -153,6 +153,27 @@ inline void fullRows(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
         }
 }
 
+// fullRows that leaves out the operator's work on spans the area does not reach: there the
+// epilogue only stores the source again, so the samples are the same.
+template <class Fn>
+inline void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    const bool geometry = j.params && j.params->geometry_needed != 0;
+    float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
+                continue;
+            }
+            fn(j.src + at, res, n);
+            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
+        }
+}
+
 // Runs fn(px, out) for every pixel of the band's rows, px the source and out the destination pixel.
 template <class Fn>
 inline void fastRows(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)

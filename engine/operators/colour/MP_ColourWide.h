@@ -3,7 +3,7 @@
 // the scalar one. A driver gives both forms of its pixel work; the wide form must do the same
 // operations in the same order (no fused multiply-add), so both give the same samples. The
 // wide step runs only when MP_CpuUseAVX2() allows it; the pixels left at a band's or span's end
-// go through the scalar form.
+// go through the scalar form. Full-path workers leave out spans outside the selective area.
 
 #include "engine/core/MP_Cpu.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
@@ -67,54 +67,79 @@ inline void fastRowsWide(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
         fn(j.src + i, j.dst + i);
 }
 
-// fullRows with the wide step: fn(s, r, n) is the scalar form for n pixels.
+// fullRowsInArea with the wide step: fn(s, r, n) is the scalar form for n pixels.
 template <FullPixels8 Wide, class Fn>
 inline void fullRowsWide(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
 {
     const bool wide = MP_CpuUseAVX2();
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         const int m = wide ? fullWideSteps<Wide>(j, s, r, n) : 0;
         fn(s + 3 * m, r + 3 * m, n - m);
     });
 }
 
-// The two workers of a UnitPixel driver with its wide form.
-template <UnitPixels8 Pixel8>
-MP_AVX2 void unitFastWide(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+// The workers of a UnitPixel driver with its wide form, G groups of eight pixels a step: where
+// a group's chain of table reads and divisions is long, the others' work fills its waits.
+template <UnitPixels8 Pixel8, int G>
+MP_AVX2 std::size_t unitFastGroupSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
 {
-    __m256 out[3];
-    Pixel8(j, loadPixels8(s), out);
-    rgblanes::store8(d, rgblanes::storeU16x8(out[0]), rgblanes::storeU16x8(out[1]), rgblanes::storeU16x8(out[2]));
+    for (; i + 24 * G <= end; i += 24 * G) {
+        __m256 out[G][3];
+        for (int g = 0; g < G; ++g)
+            Pixel8(j, loadPixels8(j.src + i + 24 * g), out[g]);
+        for (int g = 0; g < G; ++g)
+            rgblanes::store8(j.dst + i + 24 * g, rgblanes::storeU16x8(out[g][0]), rgblanes::storeU16x8(out[g][1]),
+                             rgblanes::storeU16x8(out[g][2]));
+    }
+    if constexpr (G > 1)
+        return unitFastGroupSteps<Pixel8, 1>(j, i, end);
+    else
+        return i;
 }
 
-template <UnitPixels8 Pixel8>
-MP_AVX2 void unitFullWide(const MP_ColourJob& j, const std::uint16_t* s, float* r)
+template <UnitPixels8 Pixel8, int G>
+MP_AVX2 int unitFullGroupSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
 {
-    __m256 out[3];
-    Pixel8(j, loadPixels8(s), out);
-    rgblanes::store8f(r, out[0], out[1], out[2]);
+    int i = 0;
+    for (; i + 8 * G <= n; i += 8 * G) {
+        __m256 out[G][3];
+        for (int g = 0; g < G; ++g)
+            Pixel8(j, loadPixels8(s + 3 * i + 24 * g), out[g]);
+        for (int g = 0; g < G; ++g)
+            rgblanes::store8f(r + 3 * i + 24 * g, out[g][0], out[g][1], out[g][2]);
+    }
+    if constexpr (G > 1)
+        return i + unitFullGroupSteps<Pixel8, 1>(j, s + 3 * i, r + 3 * i, n - i);
+    else
+        return i;
 }
 
-template <UnitPixel Pixel, UnitPixels8 Pixel8>
+template <UnitPixel Pixel, UnitPixels8 Pixel8, int G = 1>
 void taskUnitFastWide(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRowsWide<unitFastWide<Pixel8>>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = unitFastGroupSteps<Pixel8, G>(j, i, end);
+    for (; i < end; i += 3) {
         float r[3];
-        Pixel(j, s, r);
-        d[0] = MP_StoreU16(r[0]);
-        d[1] = MP_StoreU16(r[1]);
-        d[2] = MP_StoreU16(r[2]);
-    });
+        Pixel(j, j.src + i, r);
+        j.dst[i] = MP_StoreU16(r[0]);
+        j.dst[i + 1] = MP_StoreU16(r[1]);
+        j.dst[i + 2] = MP_StoreU16(r[2]);
+    }
 }
 
-template <UnitPixel Pixel, UnitPixels8 Pixel8>
+template <UnitPixel Pixel, UnitPixels8 Pixel8, int G = 1>
 void taskUnitFullWide(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRowsWide<unitFullWide<Pixel8>>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        for (int i = 0; i < n; ++i, s += 3, r += 3)
-            Pixel(j, s, r);
+    const bool wide = MP_CpuUseAVX2();
+    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+        const int m = wide ? unitFullGroupSteps<Pixel8, G>(j, s, r, n) : 0;
+        for (int i = m; i < n; ++i)
+            Pixel(j, s + 3 * i, r + 3 * i);
     });
 }
 

@@ -143,8 +143,6 @@ void adjustPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     hsvToColour(H, S, V, c, out);
 }
 
-MP_AVX2 inline __m256 absWide(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
-
 MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
@@ -152,7 +150,7 @@ MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m25
     __m256 H, S, V;
     hsvOfWide(p.c[0], p.c[1], p.c[2], H, S, V);
     const __m256 t = _mm256_set1_ps(j.k[3]);
-    const __m256 dh = absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[7]), H));
+    const __m256 dh = abs8(_mm256_sub_ps(_mm256_set1_ps(j.k[7]), H));
     const __m256 arc = fmin8(dh, _mm256_sub_ps(turn, dh));
     // Hues clearly beyond the tolerance get weight 0 whatever the other factors are (0, -0 and
     // NaN all end as 0); the product with the reciprocal is within a few ulps of the quotient,
@@ -164,8 +162,8 @@ MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m25
     if (_mm256_movemask_ps(far) != 0xFF) {
         const __m256 near = _mm256_sub_ps(_mm256_sub_ps(one, _mm256_div_ps(arc, turn)), t);
         w = _mm256_div_ps(fmax8(zero, near), _mm256_set1_ps(1.0f - j.k[3]));
-        w = _mm256_mul_ps(w, _mm256_sub_ps(one, absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[8]), S))));
-        w = _mm256_mul_ps(w, _mm256_sub_ps(one, absWide(_mm256_sub_ps(_mm256_set1_ps(j.k[9]), V))));
+        w = _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(_mm256_set1_ps(j.k[8]), S))));
+        w = _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(_mm256_set1_ps(j.k[9]), V))));
         w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
     }
     const __m256 V1 = hsvClampWide(

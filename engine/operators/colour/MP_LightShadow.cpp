@@ -309,70 +309,6 @@ MP_AVX2 inline void colourLightShadowPixels8(const MP_ColourJob& j, const Pixels
         out[i] = _mm256_add_ps(_mm256_mul_ps(rest, p.c[i]), _mm256_mul_ps(wq, T[i]));
 }
 
-// The workers of a UnitPixel driver with its wide form taking two groups of eight pixels a step,
-// so that the table reads of one group overlap the arithmetic of the other.
-template <UnitPixels8 Pixel8>
-MP_AVX2 std::size_t unitFastPairSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
-{
-    using namespace rgblanes;
-    for (; i + 48 <= end; i += 48) {
-        const Pixels8 a = loadPixels8(j.src + i), b = loadPixels8(j.src + i + 24);
-        __m256 oa[3], ob[3];
-        Pixel8(j, a, oa);
-        Pixel8(j, b, ob);
-        store8(j.dst + i, storeU16x8(oa[0]), storeU16x8(oa[1]), storeU16x8(oa[2]));
-        store8(j.dst + i + 24, storeU16x8(ob[0]), storeU16x8(ob[1]), storeU16x8(ob[2]));
-    }
-    return fastWideSteps<unitFastWide<Pixel8>>(j, i, end);
-}
-
-template <UnitPixels8 Pixel8>
-MP_AVX2 int unitFullPairSteps(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
-{
-    using namespace rgblanes;
-    int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        const Pixels8 a = loadPixels8(s + 3 * i), b = loadPixels8(s + 3 * i + 24);
-        __m256 oa[3], ob[3];
-        Pixel8(j, a, oa);
-        Pixel8(j, b, ob);
-        store8f(r + 3 * i, oa[0], oa[1], oa[2]);
-        store8f(r + 3 * i + 24, ob[0], ob[1], ob[2]);
-    }
-    return i + fullWideSteps<unitFullWide<Pixel8>>(j, s + 3 * i, r + 3 * i, n - i);
-}
-
-template <UnitPixel Pixel, UnitPixels8 Pixel8>
-void taskUnitFastPairs(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    std::size_t i = rowStart(j, tp.y0);
-    const std::size_t end = rowStart(j, tp.y1);
-    if (MP_CpuUseAVX2())
-        i = unitFastPairSteps<Pixel8>(j, i, end);
-    for (; i < end; i += 3) {
-        float r[3];
-        Pixel(j, j.src + i, r);
-        j.dst[i] = MP_StoreU16(r[0]);
-        j.dst[i + 1] = MP_StoreU16(r[1]);
-        j.dst[i + 2] = MP_StoreU16(r[2]);
-    }
-}
-
-template <UnitPixel Pixel, UnitPixels8 Pixel8>
-void taskUnitFullPairs(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const bool wide = MP_CpuUseAVX2();
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        const int m = wide ? unitFullPairSteps<Pixel8>(j, s, r, n) : 0;
-        s += 3 * m;
-        r += 3 * m;
-        for (int i = m; i < n; ++i, s += 3, r += 3)
-            Pixel(j, s, r);
-    });
-}
-
 } // namespace
 
 int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -388,8 +324,8 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short* src, uns
     j.ik[1] = weight14(params->lumg);
     j.ik[2] = weight14(params->lumb);
     MP_ColourRunTableStage(taskColourLightShadowTables, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskUnitFullPairs<colourLightShadowPixel, colourLightShadowPixels8>
-                            : taskUnitFastPairs<colourLightShadowPixel, colourLightShadowPixels8>,
+    MP_ColourRunPasses(full ? taskUnitFullWide<colourLightShadowPixel, colourLightShadowPixels8, 2>
+                            : taskUnitFastWide<colourLightShadowPixel, colourLightShadowPixels8, 2>,
                        8);
     return MP_SUCCESS;
 }

@@ -133,6 +133,8 @@ MP_AVX2 inline __m256 map8(__m256 v, F f)
         e = f(e);
     return _mm256_load_ps(x);
 }
+// MP_fabs: the sign bit cleared.
+MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
 // Lanes where the mask is set take a, the others b.
 MP_AVX2 inline __m256 select8(__m256 mask, __m256 a, __m256 b) { return _mm256_blendv_ps(b, a, mask); }
 

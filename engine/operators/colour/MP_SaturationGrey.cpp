@@ -27,29 +27,6 @@ using namespace colourdrv;
 
 namespace {
 
-// fullRowsWide that computes no results for spans wholly outside the selective area: the
-// epilogue writes the source there, as MP_ColourEpilogueSpan would.
-template <FullPixels8 Wide, class Fn>
-void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
-{
-    const bool wide = MP_CpuUseAVX2();
-    const bool geometry = j.params && j.params->geometry_needed != 0;
-    float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = spanLength(j, x0);
-            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
-                continue;
-            }
-            const int m = wide ? fullWideSteps<Wide>(j, j.src + at, res, n) : 0;
-            fn(j.src + at + 3 * m, res + 3 * m, n - m);
-            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
-        }
-}
-
 // hueDegrees of eight colours. One quotient serves all three sectors; the red sector takes it
 // without the offset so that a -0 stays -0 as in the scalar form.
 MP_AVX2 SG_INLINE __m256 hueDegrees8(__m256 r, __m256 g, __m256 b, __m256 mx, __m256 d)
@@ -188,7 +165,7 @@ void taskGreyFast(TaskFuncParams tp)
 void taskGreyFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRowsInArea<greyFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsWide<greyFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         for (int i = 0; i < n; ++i, s += 3, r += 3)
             r[0] = r[1] = r[2] = MP_clamp01(greyValue(j.k, s[0], s[1], s[2]) * MP_COLOUR_SCALE);
     });
@@ -279,7 +256,7 @@ void taskFilterFast(TaskFuncParams tp)
 void taskFilterFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRowsInArea<filterFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsWide<filterFull8>(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         for (int i = 0; i < n; ++i, s += 3, r += 3) {
             filterPixel(j.k, s[0] * MP_COLOUR_SCALE, s[1] * MP_COLOUR_SCALE, s[2] * MP_COLOUR_SCALE, r);
             r[0] = MP_clamp01(r[0]);

@@ -16,44 +16,6 @@
 
 using namespace colourdrv;
 
-namespace {
-
-// fullRows that leaves out the operator's work on spans the area does not reach: there the
-// epilogue only stores the source again.
-template <class Fn>
-inline void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
-{
-    const bool geometry = j.params && j.params->geometry_needed != 0;
-    float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = spanLength(j, x0);
-            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
-                continue;
-            }
-            fn(j.src + at, res, n);
-            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
-        }
-}
-
-// The full worker of a UnitPixel driver with its wide form, leaving out spans outside the area.
-template <UnitPixel Pixel, UnitPixels8 Pixel8>
-void taskUnitFullInArea(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const bool wide = MP_CpuUseAVX2();
-    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        const int m = wide ? fullWideSteps<unitFullWide<Pixel8>>(j, s, r, n) : 0;
-        for (int i = m; i < n; ++i)
-            Pixel(j, s + 3 * i, r + 3 * i);
-    });
-}
-
-} // namespace
-
 // White balance -----------------------------------------------------------------------------------
 
 namespace {
@@ -218,7 +180,7 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* src, unsigne
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
     MP_ColourRunTableStage(taskBleachTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFullInArea<bleachUnitPixel, bleachUnit8> : taskBleachFastWide, 4);
+    MP_ColourRunPasses(full ? taskUnitFullWide<bleachUnitPixel, bleachUnit8> : taskBleachFastWide, 4);
     return MP_SUCCESS;
 }
 
@@ -283,7 +245,6 @@ void keyUnitPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     keyPixel<Inverse>(j, t, s, out);
 }
 
-MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
 
 // keyPixel over eight pixels, lane by lane the same operations.
 template <int Inverse>
@@ -352,7 +313,7 @@ int runKey(int width, int height, unsigned short* src, unsigned short* dst, MP_P
     j.k[8] = t.y;
     j.k[9] = t.z;
     MP_ColourRunTableStage(taskKeyTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFullInArea<keyUnitPixel<Inverse>, keyPixels8<Inverse>>
+    MP_ColourRunPasses(full ? taskUnitFullWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>>
                             : taskUnitFastWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>>,
                        8);
     return MP_SUCCESS;
