@@ -98,7 +98,7 @@ MP_AVX2 inline __m256 p12(__m256 x)
 
 // palettePixel for eight pixels, lane by lane the same operations.
 template <bool Spectrum>
-MP_AVX2 void palettePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
     const Families& fam = gFamilies;
@@ -134,10 +134,11 @@ MP_AVX2 void palettePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out
     __m256 d = _mm256_sub_ps(V, fmin8(fmin8(R, G), B));
     d = select8(_mm256_cmp_ps(d, zero, _CMP_GT_OQ), d, milli);
     const __m256 lit = _mm256_cmp_ps(V, zero, _CMP_GT_OQ);
-    const __m256 hr = _mm256_div_ps(_mm256_sub_ps(G, B), d);
-    const __m256 hg = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(B, R), d), _mm256_set1_ps(2.0f));
-    const __m256 hb = _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(R, G), d), _mm256_set1_ps(4.0f));
-    __m256 H = select8(_mm256_cmp_ps(R, V, _CMP_EQ_OQ), hr, select8(_mm256_cmp_ps(G, V, _CMP_EQ_OQ), hg, hb));
+    // One quotient: the numerator and the sector offset of hueDegrees' branch for each lane.
+    const __m256 atR = _mm256_cmp_ps(R, V, _CMP_EQ_OQ), atG = _mm256_cmp_ps(G, V, _CMP_EQ_OQ);
+    const __m256 num = select8(atR, _mm256_sub_ps(G, B), select8(atG, _mm256_sub_ps(B, R), _mm256_sub_ps(R, G)));
+    const __m256 q = _mm256_div_ps(num, d);
+    __m256 H = select8(atR, q, _mm256_add_ps(q, select8(atG, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f))));
     H = _mm256_mul_ps(H, _mm256_set1_ps(60.0f));
     H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
     H = _mm256_and_ps(H, lit);
