@@ -39,8 +39,8 @@ Families normalisedFamilies()
     return f;
 }
 
-// The normalised family colours, set before the passes start.
-Families gFamilies;
+// The normalised family colours (fixed: computed once at load).
+const Families gFamilies = normalisedFamilies();
 
 // Job constants: k[0..7] the weights of the families.
 template <bool Spectrum>
@@ -112,22 +112,27 @@ MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_Colou
     ux = _mm256_mul_ps(ux, inv);
     uy = _mm256_mul_ps(uy, inv);
     uz = _mm256_mul_ps(uz, inv);
-    __m256 s[kFamilies];
+    // A family whose weight is 0 adds a zero of either sign to I; the sign of a zero I changes
+    // no result (S + sqrt(S) I and V - I / 2 with S, V >= 0), so such families are left out.
     const __m256 third = _mm256_set1_ps(0.3333f);
+    __m256 I = zero;
     for (int k = 0; k < kFamilies; ++k) {
+        if (j.k[k] == 0.0f)
+            continue;
         const __m256 dx = abs8(_mm256_sub_ps(ux, _mm256_set1_ps(fam.t[k].x)));
         const __m256 dy = abs8(_mm256_sub_ps(uy, _mm256_set1_ps(fam.t[k].y)));
         const __m256 dz = abs8(_mm256_sub_ps(uz, _mm256_set1_ps(fam.t[k].z)));
-        s[k] = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(dx, dy), dz), third));
+        const __m256 sk = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(dx, dy), dz), third));
+        __m256 pk;
+        switch (k) {
+        case 0: pk = p4(sk); break;
+        case 3: pk = p3(sk); break;
+        case 4: pk = p7(sk); break;
+        case 5: pk = sq(sk); break;
+        default: pk = p12(sk); break;
+        }
+        I = _mm256_add_ps(I, _mm256_mul_ps(_mm256_set1_ps(j.k[k]), pk));
     }
-    auto term = [&](int k, __m256 v) MP_AVX2 { return _mm256_mul_ps(_mm256_set1_ps(j.k[k]), v); };
-    __m256 I = _mm256_add_ps(term(0, p4(s[0])), term(1, p12(s[1])));
-    I = _mm256_add_ps(I, term(2, p12(s[2])));
-    I = _mm256_add_ps(I, term(3, p3(s[3])));
-    I = _mm256_add_ps(I, term(4, p7(s[4])));
-    I = _mm256_add_ps(I, term(5, sq(s[5])));
-    I = _mm256_add_ps(I, term(6, p12(s[6])));
-    I = _mm256_add_ps(I, term(7, p12(s[7])));
 
     // hsvOf: black gives (0, 0, 0); a grey's spread is raised to 0.001.
     __m256 V = fmax8(fmax8(R, G), B);
@@ -178,7 +183,6 @@ int runPalette(int width, int height, unsigned short* src, unsigned short* dst, 
     MP_ColourJob& j = MP_ColourJobBlock;
     for (int k = 0; k < kFamilies; ++k)
         j.k[k] = 2.0f * params->p[k][0] - 1.0f;
-    gFamilies = normalisedFamilies();
     MP_ColourRunPasses(full ? taskUnitFullWide<palettePixel<Spectrum>, palettePixels8<Spectrum>>
                             : taskUnitFastWide<palettePixel<Spectrum>, palettePixels8<Spectrum>>,
                        4);

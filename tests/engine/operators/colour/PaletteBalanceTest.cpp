@@ -209,6 +209,8 @@ TEST_F(PaletteBalanceTest, ResultsAtTheRangeEndsKeepTheirHashes)
         {"MP_calcPixelColorPalette", {1, 1, 1, 1, 1, 1, 1, 1}, 0x1b8f6427f7dc715cull, 0xe287e386e432b07full},
         {"MP_calcPixelColorPalette", {0, 0, 0, 0, 0, 0, 0, 0}, 0xf73a00671fd823e2ull, 0x263e7d2249192206ull},
         {"MP_calcPixelColorPalette", {1, 0, 1, 0, 1, 0, 1, nan}, 0x985d91736d6ae726ull, 0x2267154262d3f9f3ull},
+        {"MP_calcPixelColorPalette", {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 0xb463de49411ff984ull, 0xad3410212c6373fcull},
+        {"MP_calcPixelColorSpectrum", {0.5f, 0.5f, 0.5f, 0.9f, 0.5f, 0.5f, 0.5f, 0.5f}, 0x845b9a8c1c980b60ull, 0x8dd5abe898e23936ull},
         {"MP_calcPixelColorSpectrum", {1, 1, 1, 1, 1, 1, 1, 1}, 0xb2a6a531a7fd58bull, 0x8202acccb39ebc64ull},
         {"MP_calcPixelColorSpectrum", {0, 0, 0, 0, 0, 0, 0, 0}, 0x9184364e4f94a41full, 0xf1c1e6515ab7e165ull},
         {"MP_calcPixelColorSpectrum", {0, 1, 0, 1, 0, 1, 3, -2}, 0x7c3382560f446663ull, 0xf6644380e0d92bdull},
