@@ -40,13 +40,13 @@ Families normalisedFamilies()
 }
 
 // The normalised family colours (fixed: computed once at load).
-const Families gFamilies = normalisedFamilies();
+const Families kNormalisedFamilies = normalisedFamilies();
 
 // Job constants: k[0..7] the weights of the families.
 template <bool Spectrum>
 void palettePixel(const MP_ColourJob& j, const std::uint16_t* px, float* out)
 {
-    const Families& fam = gFamilies;
+    const Families& fam = kNormalisedFamilies;
     float c[3];
     unitColour(px, c);
     MP_Vec3 u{c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f};
@@ -101,7 +101,7 @@ template <bool Spectrum>
 MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
-    const Families& fam = gFamilies;
+    const Families& fam = kNormalisedFamilies;
     const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), milli = _mm256_set1_ps(0.001f);
     const __m256 R = p.c[0], G = p.c[1], B = p.c[2];
     __m256 ux = _mm256_add_ps(R, milli), uy = _mm256_add_ps(G, milli), uz = _mm256_add_ps(B, milli);

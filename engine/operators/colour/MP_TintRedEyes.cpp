@@ -46,8 +46,8 @@ MP_AVX2 void tintPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
     }
 }
 
-// The fast path's 14-bit weights: three products of at most 65535 x 16384 sum below 2^32, so
-// unsigned 32-bit lanes hold the sum exactly.
+// The fast path's 14-bit weights. Three products of at most 65535 x 16384 pass INT_MAX (hence
+// 64 bits in the scalar form) but stay below 2^32: unsigned 32-bit lanes hold the sum exactly.
 struct TintWeights {
     std::int64_t r, g, b;
 };
