@@ -5,10 +5,10 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
-#include "engine/operators/colour/MP_BandUnitTasks.h"
 #include "engine/operators/colour/MP_ChannelTables.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 #include "engine/operators/colour/MP_HsvPixel.h"
 
 #include <cmath>
@@ -29,7 +29,7 @@ struct Families {
     MP_Vec3 t[kFamilies];
 };
 
-Families normalisedFamilies(const MP_ColourJob&)
+Families normalisedFamilies()
 {
     Families f;
     for (int j = 0; j < kFamilies; ++j) {
@@ -39,10 +39,14 @@ Families normalisedFamilies(const MP_ColourJob&)
     return f;
 }
 
+// The normalised family colours (fixed: computed once at load).
+const Families kNormalisedFamilies = normalisedFamilies();
+
 // Job constants: k[0..7] the weights of the families.
 template <bool Spectrum>
-void palettePixel(const MP_ColourJob& j, const Families& fam, const std::uint16_t* px, float* out)
+void palettePixel(const MP_ColourJob& j, const std::uint16_t* px, float* out)
 {
+    const Families& fam = kNormalisedFamilies;
     float c[3];
     unitColour(px, c);
     MP_Vec3 u{c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f};
@@ -68,6 +72,108 @@ void palettePixel(const MP_ColourJob& j, const Families& fam, const std::uint16_
     }
 }
 
+// MP_clamp(v, lo, hi) of eight values, NaN kept.
+MP_AVX2 inline __m256 clampKeepNaN8(__m256 v, __m256 lo, __m256 hi)
+{
+    using rgblanes::select8;
+    return select8(_mm256_cmp_ps(v, lo, _CMP_LT_OQ), lo, select8(_mm256_cmp_ps(v, hi, _CMP_GT_OQ), hi, v));
+}
+
+MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
+
+// The powers of palettePixel, from multiplications in the same order.
+MP_AVX2 inline __m256 sq(__m256 x) { return _mm256_mul_ps(x, x); }
+MP_AVX2 inline __m256 p3(__m256 x) { return _mm256_mul_ps(sq(x), x); }
+MP_AVX2 inline __m256 p4(__m256 x) { return sq(sq(x)); }
+MP_AVX2 inline __m256 p7(__m256 x)
+{
+    const __m256 x2 = sq(x);
+    return _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(x2, x2), x2), x);
+}
+MP_AVX2 inline __m256 p12(__m256 x)
+{
+    const __m256 x2 = sq(x);
+    return sq(_mm256_mul_ps(_mm256_mul_ps(x2, x2), x2));
+}
+
+// palettePixel for eight pixels, lane by lane the same operations.
+template <bool Spectrum>
+MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    const Families& fam = kNormalisedFamilies;
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), milli = _mm256_set1_ps(0.001f);
+    const __m256 R = p.c[0], G = p.c[1], B = p.c[2];
+    __m256 ux = _mm256_add_ps(R, milli), uy = _mm256_add_ps(G, milli), uz = _mm256_add_ps(B, milli);
+    // The length is positive for every colour here (each channel at least 0.001).
+    const __m256 len = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(uy, uy), _mm256_mul_ps(ux, ux)), _mm256_mul_ps(uz, uz)));
+    const __m256 inv = _mm256_div_ps(one, len);
+    ux = _mm256_mul_ps(ux, inv);
+    uy = _mm256_mul_ps(uy, inv);
+    uz = _mm256_mul_ps(uz, inv);
+    // A family whose weight is 0 adds a zero of either sign to I; the sign of a zero I changes
+    // no result (S + sqrt(S) I and V - I / 2 with S, V >= 0), so such families are left out.
+    const __m256 third = _mm256_set1_ps(0.3333f);
+    __m256 I = zero;
+    for (int k = 0; k < kFamilies; ++k) {
+        if (j.k[k] == 0.0f)
+            continue;
+        const __m256 dx = abs8(_mm256_sub_ps(ux, _mm256_set1_ps(fam.t[k].x)));
+        const __m256 dy = abs8(_mm256_sub_ps(uy, _mm256_set1_ps(fam.t[k].y)));
+        const __m256 dz = abs8(_mm256_sub_ps(uz, _mm256_set1_ps(fam.t[k].z)));
+        const __m256 sk = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(dx, dy), dz), third));
+        __m256 pk;
+        switch (k) {
+        case 0: pk = p4(sk); break;
+        case 3: pk = p3(sk); break;
+        case 4: pk = p7(sk); break;
+        case 5: pk = sq(sk); break;
+        default: pk = p12(sk); break;
+        }
+        I = _mm256_add_ps(I, _mm256_mul_ps(_mm256_set1_ps(j.k[k]), pk));
+    }
+
+    // hsvOf: black gives (0, 0, 0); a grey's spread is raised to 0.001.
+    __m256 V = fmax8(fmax8(R, G), B);
+    __m256 d = _mm256_sub_ps(V, fmin8(fmin8(R, G), B));
+    d = select8(_mm256_cmp_ps(d, zero, _CMP_GT_OQ), d, milli);
+    const __m256 lit = _mm256_cmp_ps(V, zero, _CMP_GT_OQ);
+    // One quotient: the numerator and the sector offset of hueDegrees' branch for each lane.
+    const __m256 atR = _mm256_cmp_ps(R, V, _CMP_EQ_OQ), atG = _mm256_cmp_ps(G, V, _CMP_EQ_OQ);
+    const __m256 num = select8(atR, _mm256_sub_ps(G, B), select8(atG, _mm256_sub_ps(B, R), _mm256_sub_ps(R, G)));
+    const __m256 q = _mm256_div_ps(num, d);
+    __m256 H = select8(atR, q, _mm256_add_ps(q, select8(atG, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f))));
+    H = _mm256_mul_ps(H, _mm256_set1_ps(60.0f));
+    H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
+    H = _mm256_and_ps(H, lit);
+    const __m256 S = _mm256_and_ps(_mm256_div_ps(d, V), lit);
+    V = _mm256_and_ps(V, lit);
+
+    const __m256 S1 = clampKeepNaN8(_mm256_add_ps(S, _mm256_mul_ps(_mm256_sqrt_ps(S), I)), milli, one);
+    const __m256 V1 =
+        Spectrum ? clampKeepNaN8(_mm256_sub_ps(V, _mm256_mul_ps(_mm256_set1_ps(0.5f), I)), milli, one) : V;
+
+    // hsvSectorColour; sectors outside 0..5 (NaN included) keep the pixel's own colour.
+    const __m256 pos = _mm256_div_ps(H, _mm256_set1_ps(60.0f));
+    const __m256 k = _mm256_floor_ps(pos);
+    const __m256 inRange =
+        _mm256_and_ps(_mm256_cmp_ps(k, zero, _CMP_GE_OQ), _mm256_cmp_ps(k, _mm256_set1_ps(5.0f), _CMP_LE_OQ));
+    const __m256 f = _mm256_sub_ps(pos, k);
+    const __m256 P = _mm256_mul_ps(_mm256_sub_ps(one, S1), V1);
+    const __m256 Q = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(f, S1)), V1);
+    const __m256 T = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), S1)), V1);
+    auto is = [&](float n) MP_AVX2 { return _mm256_cmp_ps(k, _mm256_set1_ps(n), _CMP_EQ_OQ); };
+    const __m256 k0 = is(0.0f), k1 = is(1.0f), k2 = is(2.0f), k3 = is(3.0f), k4 = is(4.0f);
+    // Sector 5 is the default of each choice.
+    const __m256 r = select8(k0, V1, select8(k1, Q, select8(_mm256_or_ps(k2, k3), P, select8(k4, T, V1))));
+    const __m256 g = select8(k0, T, select8(_mm256_or_ps(k1, k2), V1, select8(k3, Q, P)));
+    const __m256 b = select8(_mm256_or_ps(k0, k1), P, select8(k2, T, select8(_mm256_or_ps(k3, k4), V1, Q)));
+    out[0] = select8(inRange, r, R);
+    out[1] = select8(inRange, g, G);
+    out[2] = select8(inRange, b, B);
+}
+
 template <bool Spectrum>
 int runPalette(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params)
 {
@@ -77,7 +183,9 @@ int runPalette(int width, int height, unsigned short* src, unsigned short* dst, 
     MP_ColourJob& j = MP_ColourJobBlock;
     for (int k = 0; k < kFamilies; ++k)
         j.k[k] = 2.0f * params->p[k][0] - 1.0f;
-    MP_ColourRunPasses(bandTask<Families, normalisedFamilies, palettePixel<Spectrum>>(full), 4);
+    MP_ColourRunPasses(full ? taskUnitFullWide<palettePixel<Spectrum>, palettePixels8<Spectrum>>
+                            : taskUnitFastWide<palettePixel<Spectrum>, palettePixels8<Spectrum>>,
+                       4);
     return MP_SUCCESS;
 }
 
@@ -97,6 +205,18 @@ int MP_calcPixelColorSpectrum(int width, int height, unsigned short* src, unsign
 
 // Colour balance ------------------------------------------------------------------------------------
 
+namespace {
+
+// MP_ChannelTablePixel for eight pixels.
+MP_AVX2 void channelTablePixels8(const MP_ColourJob&, const Pixels8& p, __m256* out)
+{
+    out[0] = rgblanes::gather8(MP_SharedFloatTable, p.v[0]);
+    out[1] = rgblanes::gather8(MP_SharedCurveTable, p.v[1]);
+    out[2] = rgblanes::gather8(MP_SharedFloatTable2, p.v[2]);
+}
+
+} // namespace
+
 int MP_calcPixelColorBalance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params)
 {
@@ -115,7 +235,9 @@ int MP_calcPixelColorBalance(int width, int height, unsigned short* src, unsigne
         j.k[c] = e > 0.0f ? MP_fmin(e, 4.0f) : 0.0f;
     }
     MP_ColourRunTableStage(MP_TaskChannelPowTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFull<MP_ChannelTablePixel> : taskUnitFast<MP_ChannelTablePixel>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<MP_ChannelTablePixel, channelTablePixels8>
+                            : taskUnitFastWide<MP_ChannelTablePixel, channelTablePixels8>,
+                       8);
     return MP_SUCCESS;
 }
 
@@ -138,10 +260,35 @@ inline void exchange(const float* k, float R, float G, float B, float* out)
     out[2] = B2;
 }
 
+// exchange for eight pixels, the same operations lane by lane.
+MP_AVX2 inline void exchange8(const float* k, __m256 R, __m256 G, __m256 B, __m256* out)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 a = _mm256_set1_ps(k[0]), b = _mm256_set1_ps(k[1]), c = _mm256_set1_ps(k[2]);
+    const __m256 ra = _mm256_sub_ps(one, a), rb = _mm256_sub_ps(one, b), rc = _mm256_sub_ps(one, c);
+    const __m256 R1 = _mm256_add_ps(_mm256_mul_ps(ra, R), _mm256_mul_ps(a, G));
+    const __m256 G1 = _mm256_add_ps(_mm256_mul_ps(ra, G), _mm256_mul_ps(a, R));
+    const __m256 R2 = _mm256_add_ps(_mm256_mul_ps(rb, R1), _mm256_mul_ps(b, B));
+    const __m256 B1 = _mm256_add_ps(_mm256_mul_ps(rb, B), _mm256_mul_ps(b, R1));
+    out[0] = R2;
+    out[1] = _mm256_add_ps(_mm256_mul_ps(rc, G1), _mm256_mul_ps(c, B1));
+    out[2] = _mm256_add_ps(_mm256_mul_ps(rc, B1), _mm256_mul_ps(c, G1));
+}
+
+// The fast path mixes the 16-bit values themselves.
+MP_AVX2 void exchangeFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    using namespace rgblanes;
+    __m256 R, G, B, out[3];
+    load8f(s, R, G, B);
+    exchange8(j.k, R, G, B, out);
+    store8(d, clampU16x8(out[0]), clampU16x8(out[1]), clampU16x8(out[2]));
+}
+
 void taskExchangeFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    fastRowsWide<exchangeFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
         float r[3];
         exchange(j.k, s[0], s[1], s[2], r);
         d[0] = MP_ClampU16(r[0]);
@@ -157,6 +304,11 @@ void exchangePixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     exchange(j.k, c[0], c[1], c[2], out);
 }
 
+MP_AVX2 void exchangePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    exchange8(j.k, p.c[0], p.c[1], p.c[2], out);
+}
+
 } // namespace
 
 int MP_calcPixelColorExchange(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -169,6 +321,6 @@ int MP_calcPixelColorExchange(int width, int height, unsigned short* src, unsign
     j.k[0] = params->p[0][0];
     j.k[1] = params->p[1][0];
     j.k[2] = params->p[2][0];
-    MP_ColourRunPasses(full ? taskUnitFull<exchangePixel> : taskExchangeFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<exchangePixel, exchangePixels8> : taskExchangeFast, 8);
     return MP_SUCCESS;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 
 #include <cmath>
 #include <cstdint>
@@ -30,14 +31,56 @@ void tintPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = (1.0f - t) * c[i] + t * ((1.0f - b) * c[i] + b);
 }
 
+MP_AVX2 void tintPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 one = _mm256_set1_ps(1.0f), b = _mm256_set1_ps(j.k[0]);
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p.c[0], _mm256_set1_ps(j.k[1])),
+                                                 _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[2]))),
+                                   _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[3])));
+    const __m256 t = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
+    const __m256 keep = _mm256_sub_ps(one, t), rb = _mm256_sub_ps(one, b);
+    for (int i = 0; i < 3; ++i) {
+        const __m256 c = p.c[i];
+        out[i] = _mm256_add_ps(_mm256_mul_ps(keep, c), _mm256_mul_ps(t, _mm256_add_ps(_mm256_mul_ps(rb, c), b)));
+    }
+}
+
+// The fast path's 14-bit weights. Three products of at most 65535 x 16384 pass INT_MAX (hence
+// 64 bits in the scalar form) but stay below 2^32: unsigned 32-bit lanes hold the sum exactly.
+struct TintWeights {
+    std::int64_t r, g, b;
+};
+
+TintWeights tintWeights(const MP_ColourJob& j) { return {weight14(j.k[1]), weight14(j.k[2]), weight14(j.k[3])}; }
+
+MP_AVX2 void tintFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    using namespace rgblanes;
+    const TintWeights w = tintWeights(j);
+    __m256i v[3];
+    load8(s, v[0], v[1], v[2]);
+    const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(v[0], _mm256_set1_epi32(static_cast<int>(w.r))),
+                                                          _mm256_mullo_epi32(v[1], _mm256_set1_epi32(static_cast<int>(w.g)))),
+                                         _mm256_mullo_epi32(v[2], _mm256_set1_epi32(static_cast<int>(w.b))));
+    const __m256i index = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), _mm256_set1_epi32(65535));
+    const __m256 t = gather8(MP_SharedFloatTable, index);
+    const __m256 b = _mm256_set1_ps(j.k[0]);
+    const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(b, t));
+    const __m256 add = _mm256_mul_ps(_mm256_mul_ps(t, b), _mm256_set1_ps(65535.0f));
+    __m256i r[3];
+    for (int c = 0; c < 3; ++c)
+        r[c] = clampU16x8(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(v[c]), keep), add));
+    store8(d, r[0], r[1], r[2]);
+}
+
 void taskTintFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    // 64 bits: three weights of up to 16384 from a damaged record would overflow 32.
-    const std::int64_t wr = weight14(j.k[1]), wg = weight14(j.k[2]), wb = weight14(j.k[3]);
+    const TintWeights w = tintWeights(j);
     const float b = j.k[0];
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
-        const std::int64_t sum = (s[0] * wr + s[1] * wg + s[2] * wb) >> 14;
+    fastRowsWide<tintFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+        const std::int64_t sum = (s[0] * w.r + s[1] * w.g + s[2] * w.b) >> 14;
         const int index = sum > 65535 ? 65535 : static_cast<int>(sum);
         const float v = MP_SharedFloatTable[index];
         const float keep = 1.0f - b * v;
@@ -61,7 +104,7 @@ int MP_calcPixelColorTint(int width, int height, unsigned short* src, unsigned s
     j.k[2] = params->lumg;
     j.k[3] = params->lumb;
     MP_ColourRunTableStage(taskTintMask, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFull<tintPixel> : taskTintFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<tintPixel, tintPixels8> : taskTintFast, 8);
     return MP_SUCCESS;
 }
 

@@ -2,7 +2,11 @@
 
 #include "tests/engine/operators/colour/ColourPaths.h"
 
+#include "engine/core/MP_Cpu.h"
+#include "tests/common/SampleHash.h"
+
 #include <cmath>
+#include <limits>
 
 using namespace colourtest;
 
@@ -182,6 +186,61 @@ TEST_F(PaletteBalanceTest, BalanceBendsTheChannels)
     const std::size_t mid = 3 * 16384;
     EXPECT_NEAR(one[mid + 2], std::pow(16384.0 / 65535.0, 0.5025) * 65535.0, 2.0);
     EXPECT_NEAR(one[mid], std::pow(16384.0 / 65535.0, 0.005) * 65535.0, 2.0);
+}
+
+// Settings at and beyond the ends of the sliders (a damaged record included) keep their results
+// on the baseline and the wide vector path, plain and blended in an area: an odd width leaves a
+// partial vector step at every row's end, and the picture holds black, white and greys.
+TEST_F(PaletteBalanceTest, ResultsAtTheRangeEndsKeepTheirHashes)
+{
+    constexpr int w = 61, h = 37;
+    Image src = photoImage(w, h);
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    for (std::size_t i = 0, n = 0; i < src.size(); i += 3 * 3, ++n)
+        for (int c = 0; c < 3; ++c)
+            src[i + c] = levels[(n / (c == 0 ? 1 : c == 1 ? 6 : 36)) % 6];
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* key;
+        std::vector<float> sliders;
+        std::uint64_t plain, blended;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelColorPalette", {1, 1, 1, 1, 1, 1, 1, 1}, 0x1b8f6427f7dc715cull, 0xe287e386e432b07full},
+        {"MP_calcPixelColorPalette", {0, 0, 0, 0, 0, 0, 0, 0}, 0xf73a00671fd823e2ull, 0x263e7d2249192206ull},
+        {"MP_calcPixelColorPalette", {1, 0, 1, 0, 1, 0, 1, nan}, 0x985d91736d6ae726ull, 0x2267154262d3f9f3ull},
+        {"MP_calcPixelColorPalette", {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 0xb463de49411ff984ull, 0xad3410212c6373fcull},
+        {"MP_calcPixelColorSpectrum", {0.5f, 0.5f, 0.5f, 0.9f, 0.5f, 0.5f, 0.5f, 0.5f}, 0x845b9a8c1c980b60ull, 0x8dd5abe898e23936ull},
+        {"MP_calcPixelColorSpectrum", {1, 1, 1, 1, 1, 1, 1, 1}, 0xb2a6a531a7fd58bull, 0x8202acccb39ebc64ull},
+        {"MP_calcPixelColorSpectrum", {0, 0, 0, 0, 0, 0, 0, 0}, 0x9184364e4f94a41full, 0xf1c1e6515ab7e165ull},
+        {"MP_calcPixelColorSpectrum", {0, 1, 0, 1, 0, 1, 3, -2}, 0x7c3382560f446663ull, 0xf6644380e0d92bdull},
+        {"MP_calcPixelColorBalance", {1, 1, 1}, 0xf851fa26b6215dfdull, 0x8f9d44add981a606ull},
+        {"MP_calcPixelColorBalance", {0, 1, 0}, 0xbf471dc902b59265ull, 0xa7d7bac8d27019cull},
+        {"MP_calcPixelColorBalance", {1, 0, 0.5f}, 0x1410b7c565a39bfcull, 0x54bd823f29b29600ull},
+        {"MP_calcPixelColorExchange", {1, 1, 1}, 0x74a9c648e9f7f0aaull, 0xfa02e407eb2798cfull},
+        {"MP_calcPixelColorExchange", {0.5f, 0.5f, 0.5f}, 0x7190c8db006e46e8ull, 0x2fb49b088b4979ddull},
+        {"MP_calcPixelColorExchange", {1.5f, -0.5f, 2}, 0x716efc534b35ed70ull, 0x16f32dfab42ed73aull},
+    };
+    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    for (int limit : {0, 1})
+        for (const Case& c : cases)
+            for (int full : {0, 1}) {
+                MP_CpuSetVectorLimit(limit);
+                MP_Params p = record();
+                p.width = w;
+                p.height = h;
+                for (std::size_t r = 0; r < c.sliders.size(); ++r)
+                    p.p[r][0] = c.sliders[r];
+                const int layerRow = static_cast<int>(c.sliders.size());
+                setLayer(p, layerRow, layerRow + 1, layers[full]);
+                if (full)
+                    p.geometry_needed = MP_CalcGeometryNeeded(&p, layerRow + 1);
+                const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
+                EXPECT_EQ(got, full ? c.blended : c.plain) << c.key << " " << c.sliders[0] << " " << c.sliders[1]
+                                                           << (full ? " blended" : " plain") << " vector limit "
+                                                           << limit << " got 0x" << std::hex << got;
+            }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace
