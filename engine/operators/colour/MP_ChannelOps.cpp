@@ -192,14 +192,13 @@ MP_AVX2 inline void channelTablePixels8(const MP_ColourJob&, const Pixels8& p, _
     out[2] = rgblanes::gather8(MP_SharedFloatTable2, p.v[2]);
 }
 
-// Both workers of an operator whose three channel tables are filled.
-MP_TaskFunc channelTableTask(bool full)
+} // namespace
+
+MP_TaskFunc MP_ChannelTableTask(bool full)
 {
     return full ? taskUnitFullWide<MP_ChannelTablePixel, channelTablePixels8>
                 : taskUnitFastWide<MP_ChannelTablePixel, channelTablePixels8>;
 }
-
-} // namespace
 
 float MP_ChannelGammaExponent(float slider) { return (1.0f - slider) * 1.99f + 0.005f; }
 
@@ -213,7 +212,7 @@ int MP_calcPixelGammaColor(int width, int height, unsigned short* src, unsigned 
     for (int c = 0; c < 3; ++c)
         j.k[c] = MP_ChannelGammaExponent(params->p[c][0]);
     MP_ColourRunTableStage(MP_TaskChannelPowTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(channelTableTask(full), 8);
+    MP_ColourRunPasses(MP_ChannelTableTask(full), 8);
     return MP_SUCCESS;
 }
 
@@ -269,6 +268,6 @@ int MP_calcPixelSigmoidColor(int width, int height, unsigned short* src, unsigne
         j.k[3 + c] = params->p[2 * c + 1][0] * 3.0f + 1.0f;
     }
     MP_ColourRunTableStage(taskSigmoidTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(channelTableTask(full), 8);
+    MP_ColourRunPasses(MP_ChannelTableTask(full), 8);
     return MP_SUCCESS;
 }

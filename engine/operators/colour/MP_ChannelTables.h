@@ -11,5 +11,7 @@
 void MP_TaskChannelPowTables(TaskFuncParams tp);
 // Each channel looked up in its own table at its own 16-bit value (results 0..1).
 void MP_ChannelTablePixel(const MP_ColourJob& job, const std::uint16_t* s, float* out);
+// Both row workers (fast or full path) of an operator whose three channel tables are filled.
+MP_TaskFunc MP_ChannelTableTask(bool full);
 // (1 - slider) x 1.99 + 0.005: 1.995 at 0, 1 at 0.5, 0.005 at 1.
 float MP_ChannelGammaExponent(float slider);

@@ -87,8 +87,8 @@ MP_AVX2 inline void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
     const __m256 m = gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
     __m256 H, S, V;
     hsvOfWide(p.c[0], p.c[1], p.c[2], H, S, V);
-    V = hsvClampWide(_mm256_add_ps(V, _mm256_set1_ps(j.k[2])), zero, one);
-    S = hsvClampWide(_mm256_add_ps(S, _mm256_set1_ps(j.k[1])), _mm256_set1_ps(0.001f), one);
+    V = rgblanes::clamp8(_mm256_add_ps(V, _mm256_set1_ps(j.k[2])), zero, one);
+    S = rgblanes::clamp8(_mm256_add_ps(S, _mm256_set1_ps(j.k[1])), _mm256_set1_ps(0.001f), one);
     H = _mm256_add_ps(H, _mm256_set1_ps(j.k[0] * 360.0f));
     H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
     __m256 n[3];
@@ -166,10 +166,10 @@ MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m25
         w = _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(_mm256_set1_ps(j.k[9]), V))));
         w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
     }
-    const __m256 V1 = hsvClampWide(
+    const __m256 V1 = rgblanes::clamp8(
         _mm256_add_ps(V, _mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(j.k[2])), _mm256_set1_ps(0.25f))), zero, one);
     const __m256 dS = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(j.k[1])), S), _mm256_set1_ps(2.0f));
-    const __m256 S1 = hsvClampWide(_mm256_add_ps(S, dS), _mm256_set1_ps(0.001f), one);
+    const __m256 S1 = rgblanes::clamp8(_mm256_add_ps(S, dS), _mm256_set1_ps(0.001f), one);
     H = _mm256_add_ps(H, _mm256_mul_ps(_mm256_set1_ps(j.k[0] * 360.0f), w));
     H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, turn), H);
     hsvToColourWide(H, S1, V1, p.c, out);

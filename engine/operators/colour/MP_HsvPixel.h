@@ -51,13 +51,6 @@ inline bool hsvSectorColour(float c, float S, float V, float* out)
 
 // The same eight lanes at a time, with the scalar forms' operations in their order.
 
-// MP_clamp(v, lo, hi) of eight values: NaN passes through as the scalar form lets it.
-MP_AVX2 inline __m256 hsvClampWide(__m256 v, __m256 lo, __m256 hi)
-{
-    using namespace rgblanes;
-    return select8(_mm256_cmp_ps(v, lo, _CMP_LT_OQ), lo, select8(_mm256_cmp_ps(v, hi, _CMP_GT_OQ), hi, v));
-}
-
 // hsvOf of eight colours. The hue takes one division: its three numerators are never -0
 // (x - x is +0), so adding the sector's 0 to the red quotient leaves it as it was.
 MP_AVX2 inline void hsvOfWide(__m256 R, __m256 G, __m256 B, __m256& H, __m256& S, __m256& V)

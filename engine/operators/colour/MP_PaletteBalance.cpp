@@ -72,15 +72,6 @@ void palettePixel(const MP_ColourJob& j, const std::uint16_t* px, float* out)
     }
 }
 
-// MP_clamp(v, lo, hi) of eight values, NaN kept.
-MP_AVX2 inline __m256 clampKeepNaN8(__m256 v, __m256 lo, __m256 hi)
-{
-    using rgblanes::select8;
-    return select8(_mm256_cmp_ps(v, lo, _CMP_LT_OQ), lo, select8(_mm256_cmp_ps(v, hi, _CMP_GT_OQ), hi, v));
-}
-
-MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
-
 // The powers of palettePixel, from multiplications in the same order.
 MP_AVX2 inline __m256 sq(__m256 x) { return _mm256_mul_ps(x, x); }
 MP_AVX2 inline __m256 p3(__m256 x) { return _mm256_mul_ps(sq(x), x); }
@@ -150,9 +141,9 @@ MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_Colou
     const __m256 S = _mm256_and_ps(_mm256_div_ps(d, V), lit);
     V = _mm256_and_ps(V, lit);
 
-    const __m256 S1 = clampKeepNaN8(_mm256_add_ps(S, _mm256_mul_ps(_mm256_sqrt_ps(S), I)), milli, one);
+    const __m256 S1 = rgblanes::clamp8(_mm256_add_ps(S, _mm256_mul_ps(_mm256_sqrt_ps(S), I)), milli, one);
     const __m256 V1 =
-        Spectrum ? clampKeepNaN8(_mm256_sub_ps(V, _mm256_mul_ps(_mm256_set1_ps(0.5f), I)), milli, one) : V;
+        Spectrum ? rgblanes::clamp8(_mm256_sub_ps(V, _mm256_mul_ps(_mm256_set1_ps(0.5f), I)), milli, one) : V;
 
     // hsvSectorColour; sectors outside 0..5 (NaN included) keep the pixel's own colour.
     const __m256 pos = _mm256_div_ps(H, _mm256_set1_ps(60.0f));
@@ -205,18 +196,6 @@ int MP_calcPixelColorSpectrum(int width, int height, unsigned short* src, unsign
 
 // Colour balance ------------------------------------------------------------------------------------
 
-namespace {
-
-// MP_ChannelTablePixel for eight pixels.
-MP_AVX2 void channelTablePixels8(const MP_ColourJob&, const Pixels8& p, __m256* out)
-{
-    out[0] = rgblanes::gather8(MP_SharedFloatTable, p.v[0]);
-    out[1] = rgblanes::gather8(MP_SharedCurveTable, p.v[1]);
-    out[2] = rgblanes::gather8(MP_SharedFloatTable2, p.v[2]);
-}
-
-} // namespace
-
 int MP_calcPixelColorBalance(int width, int height, unsigned short* src, unsigned short* dst, int, int,
                              MP_Params* params)
 {
@@ -235,9 +214,7 @@ int MP_calcPixelColorBalance(int width, int height, unsigned short* src, unsigne
         j.k[c] = e > 0.0f ? MP_fmin(e, 4.0f) : 0.0f;
     }
     MP_ColourRunTableStage(MP_TaskChannelPowTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFullWide<MP_ChannelTablePixel, channelTablePixels8>
-                            : taskUnitFastWide<MP_ChannelTablePixel, channelTablePixels8>,
-                       8);
+    MP_ColourRunPasses(MP_ChannelTableTask(full), 8);
     return MP_SUCCESS;
 }
 

@@ -133,9 +133,14 @@ MP_AVX2 inline __m256 map8(__m256 v, F f)
         e = f(e);
     return _mm256_load_ps(x);
 }
-// MP_fabs: the sign bit cleared.
-MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
 // Lanes where the mask is set take a, the others b.
 MP_AVX2 inline __m256 select8(__m256 mask, __m256 a, __m256 b) { return _mm256_blendv_ps(b, a, mask); }
+// MP_clamp(v, lo, hi): NaN passes through.
+MP_AVX2 inline __m256 clamp8(__m256 v, __m256 lo, __m256 hi)
+{
+    return select8(_mm256_cmp_ps(v, lo, _CMP_LT_OQ), lo, select8(_mm256_cmp_ps(v, hi, _CMP_GT_OQ), hi, v));
+}
+// MP_fabs: the sign bit cleared.
+MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
 
 } // namespace rgblanes
