@@ -21,9 +21,6 @@ using namespace colourdrv;
 
 // The wide pixel forms are inlined into their loops, so their lanes stay in registers.
 #define SG_INLINE __attribute__((always_inline)) inline
-// Loops that take two groups of eight pixels a step: the instruction scheduler (off by default on
-// this target) interleaves the two groups' long chains of divisions and table loads.
-#define SG_TWO_GROUPS MP_AVX2 __attribute__((optimize("schedule-insns")))
 
 namespace {
 
@@ -120,7 +117,7 @@ MP_AVX2 void greyFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint1
 
 // Two groups of eight pixels a step, both read before either is written (dst may be src); then
 // one group. Returns where the scalar form goes on.
-SG_TWO_GROUPS std::size_t greyFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
+MP_AVX2 std::size_t greyFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
 {
     const __m256 w = _mm256_loadu_ps(j.k);
     std::size_t i = first;
@@ -487,7 +484,7 @@ MP_AVX2 SG_INLINE void liftedFast8(const MP_ColourJob& j, const std::uint16_t* s
 // Samples first .. end-1 in steps of two groups of eight pixels, then one; returns where the
 // scalar form goes on.
 template <LiftedPixel8 Pixel8>
-SG_TWO_GROUPS std::size_t liftedFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
+MP_AVX2 std::size_t liftedFastSteps(const MP_ColourJob& j, std::size_t first, std::size_t end)
 {
     std::size_t i = first;
     using namespace rgblanes;
@@ -566,7 +563,7 @@ MP_AVX2 SG_INLINE void storeGroup(std::uint16_t* d, int m, const __m256* r)
 }
 
 template <LiftedPixel8 Pixel8>
-SG_TWO_GROUPS void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, LiftedSpan& sp, bool compute)
+MP_AVX2 void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, LiftedSpan& sp, bool compute)
 {
     int p = 0;
     // Two groups a step where there are results to compute, for the scheduler to interleave.
