@@ -463,14 +463,19 @@ void taskCountBand(TaskFuncParams tp)
 void taskAddHistograms(TaskFuncParams tp)
 {
     const int bands = MP_ColourJobBlock.ik[0];
-    for (int c = 0; c < 3; ++c)
-        for (int i = tp.y0; i < tp.y1; ++i) {
-            std::uint64_t sum = 0;
-            for (int b = 0; b < bands; ++b)
-                if (g_bandCounted[b])
-                    sum += g_bandHistograms[b][65536 * c + i];
-            g_channelHistograms[c][i] = sum;
+    for (int c = 0; c < 3; ++c) {
+        std::uint64_t* __restrict sum = g_channelHistograms[c];
+        for (int i = tp.y0; i < tp.y1; ++i)
+            sum[i] = 0;
+        // Band by band over contiguous counts, which the compiler vectorises.
+        for (int b = 0; b < bands; ++b) {
+            if (!g_bandCounted[b])
+                continue;
+            const std::uint32_t* __restrict h = g_bandHistograms[b] + 65536 * c;
+            for (int i = tp.y0; i < tp.y1; ++i)
+                sum[i] += h[i];
         }
+    }
 }
 
 // lo of one channel: k / 65535 for the last value k whose accumulated share of the pixels is at
@@ -522,7 +527,8 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short* src, unsigned 
     const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
     const int threads = MP_UI_GetThreadCount();
-    const int bands = threads < 1 ? 1 : (threads > kCountBands ? kCountBands : threads);
+    // Two bands a worker, so that a worker that loses its core holds up the pass less.
+    const int bands = threads < 1 ? 1 : (2 * threads > kCountBands ? kCountBands : 2 * threads);
     j.ik[0] = bands;
     std::memset(g_bandCounted, 0, sizeof g_bandCounted);
     MP_ColourRunSinglePass(taskCountBand, bands);
