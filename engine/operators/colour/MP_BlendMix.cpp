@@ -80,8 +80,8 @@ MP_AVX2 inline __m256 blendMask8(const MP_ColourJob& j, const __m256* k)
     return rgblanes::gather8(MP_SharedCurveTable, rgblanes::index16x8(L));
 }
 
-// Eight pixels from sample i on: the current colour at dst is replaced in place.
-MP_AVX2 void originalFast8(const MP_ColourJob& j, const std::uint16_t* u, std::uint16_t* cur)
+// Eight pixels: the current colour at cur is replaced in place.
+MP_AVX2 inline void originalFast8(const MP_ColourJob& j, const std::uint16_t* u, std::uint16_t* cur)
 {
     using namespace rgblanes;
     __m256 k[3], v[3];
@@ -123,8 +123,7 @@ void taskOriginalFast(TaskFuncParams tp)
     std::size_t i = rowStart(j, tp.y0);
     const std::size_t end = rowStart(j, tp.y1);
     if (MP_CpuUseAVX2())
-        for (; i + 24 <= end; i += 24)
-            originalFast8(j, j.src + i, j.dst + i);
+        i = fastWideSteps<originalFast8>(j, i, end);
     for (; i < end; i += 3) {
         std::uint16_t* k = j.dst + i;
         const std::uint16_t* u = j.src + i;
