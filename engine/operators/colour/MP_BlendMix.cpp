@@ -10,6 +10,7 @@
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
+#include "engine/operators/colour/MP_ColourWide.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,32 @@ void reportWholeStep() { MP_ReportProgress(MP_CurrentProgressStep, MP_CurrentPro
 
 void taskMaskRow1(TaskFuncParams tp) { splineRowToTable(tp.params, 1, MP_SharedCurveTable, tp.y0, tp.y1); }
 
+// The full-path worker of a UnitPixel driver with its wide form, as taskUnitFullWide, except that
+// spans outside the area are not computed: the epilogue only stores their source again.
+template <UnitPixel Pixel, UnitPixels8 Pixel8>
+void taskUnitFullWideArea(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool wide = MP_CpuUseAVX2();
+    const bool geometry = j.params && j.params->geometry_needed != 0;
+    float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            const std::uint16_t* s = j.src + at;
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(s, j.dst + at, n);
+                continue;
+            }
+            int i = wide ? fullWideSteps<unitFullWide<Pixel8>>(j, s, res, n) : 0;
+            for (; i < n; ++i)
+                Pixel(j, s + 3 * i, res + 3 * i);
+            MP_ColourEpilogueSpanArea(s, res, j.dst + at, n, geometry ? area : nullptr, j);
+        }
+}
+
 } // namespace
 
 // Original blend ----------------------------------------------------------------------------------
@@ -37,12 +64,67 @@ inline float blendMask(const MP_ColourJob& j, const std::uint16_t* cur)
     return MP_SharedCurveTable[index16(cur[0] * j.k[1] + cur[1] * j.k[2] + cur[2] * j.k[3])];
 }
 
+// (1 - m) x k + m x ((1 - d) x k + d x u) for eight pixels, channels k and u on the same scale.
+MP_AVX2 inline __m256 originalMix8(__m256 m, __m256 rest, __m256 keep, __m256 d, __m256 k, __m256 u)
+{
+    return _mm256_add_ps(_mm256_mul_ps(rest, k),
+                         _mm256_mul_ps(m, _mm256_add_ps(_mm256_mul_ps(keep, k), _mm256_mul_ps(d, u))));
+}
+
+// The mask of eight current colours given as 16-bit values in float lanes.
+MP_AVX2 inline __m256 blendMask8(const MP_ColourJob& j, const __m256* k)
+{
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(k[0], _mm256_set1_ps(j.k[1])),
+                                                 _mm256_mul_ps(k[1], _mm256_set1_ps(j.k[2]))),
+                                   _mm256_mul_ps(k[2], _mm256_set1_ps(j.k[3])));
+    return rgblanes::gather8(MP_SharedCurveTable, rgblanes::index16x8(L));
+}
+
+// Eight pixels: the current colour at cur is replaced in place.
+MP_AVX2 inline void originalFast8(const MP_ColourJob& j, const std::uint16_t* u, std::uint16_t* cur)
+{
+    using namespace rgblanes;
+    __m256 k[3], v[3];
+    load8f(cur, k[0], k[1], k[2]);
+    load8f(u, v[0], v[1], v[2]);
+    const __m256 m = blendMask8(j, k);
+    const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
+    const __m256 keep = _mm256_set1_ps(1.0f - j.k[0]), d = _mm256_set1_ps(j.k[0]);
+    __m256i out[3];
+    for (int c = 0; c < 3; ++c)
+        out[c] = clampU16x8(originalMix8(m, rest, keep, d, k[c], v[c]));
+    store8(cur, out[0], out[1], out[2]);
+}
+
+MP_AVX2 int originalFull8(const MP_ColourJob& j, const std::uint16_t* cur, const std::uint16_t* u, float* res, int n)
+{
+    using namespace rgblanes;
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    const __m256 keep = _mm256_set1_ps(1.0f - j.k[0]), d = _mm256_set1_ps(j.k[0]);
+    int p = 0;
+    for (; p + 8 <= n; p += 8) {
+        __m256 k[3], v[3];
+        load8f(cur + 3 * p, k[0], k[1], k[2]);
+        load8f(u + 3 * p, v[0], v[1], v[2]);
+        const __m256 m = blendMask8(j, k);
+        const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
+        __m256 r[3];
+        for (int c = 0; c < 3; ++c)
+            r[c] = originalMix8(m, rest, keep, d, _mm256_mul_ps(k[c], scale), _mm256_mul_ps(v[c], scale));
+        store8f(res + 3 * p, r[0], r[1], r[2]);
+    }
+    return p;
+}
+
 void taskOriginalFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const float d = j.k[0];
+    std::size_t i = rowStart(j, tp.y0);
     const std::size_t end = rowStart(j, tp.y1);
-    for (std::size_t i = rowStart(j, tp.y0); i < end; i += 3) {
+    if (MP_CpuUseAVX2())
+        i = fastWideSteps<originalFast8>(j, i, end);
+    for (; i < end; i += 3) {
         std::uint16_t* k = j.dst + i;
         const std::uint16_t* u = j.src + i;
         const float m = blendMask(j, k);
@@ -57,14 +139,23 @@ void taskOriginalFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const float d = j.k[0];
+    const bool wide = MP_CpuUseAVX2();
+    const bool geometry = j.params && j.params->geometry_needed != 0;
     float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
             const int n = spanLength(j, x0);
             const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
             const std::uint16_t* k = j.dst + at;
             const std::uint16_t* u = j.src + at;
-            for (int i = 0; i < 3 * n; i += 3) {
+            // The current colour is the epilogue's source: outside the area the result stays.
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(j.dst + at, j.dst + at, n);
+                continue;
+            }
+            const int first = wide ? originalFull8(j, k, u, res, n) : 0;
+            for (int i = 3 * first; i < 3 * n; i += 3) {
                 const float m = blendMask(j, k + i);
                 for (int c = 0; c < 3; ++c) {
                     const float kc = k[i + c] * MP_COLOUR_SCALE;
@@ -72,8 +163,7 @@ void taskOriginalFull(TaskFuncParams tp)
                     res[i + c] = (1.0f - m) * kc + m * ((1.0f - d) * kc + d * uc);
                 }
             }
-            // The current colour is the epilogue's source: outside the area the result stays.
-            MP_ColourEpilogueSpan(j.dst + at, res, j.dst + at, x0, n, y, j);
+            MP_ColourEpilogueSpanArea(j.dst + at, res, j.dst + at, n, geometry ? area : nullptr, j);
         }
 }
 
@@ -112,6 +202,17 @@ void mixPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = (1.0f - j.k[0]) * c[i] + L * j.k[1 + i];
 }
 
+MP_AVX2 inline void mixPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    const __m256 L = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p.c[0], _mm256_set1_ps(j.k[5])),
+                                                               _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[6]))),
+                                                 _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[7]))),
+                                   _mm256_set1_ps(j.k[4]));
+    const __m256 keep = _mm256_set1_ps(1.0f - j.k[0]);
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(keep, p.c[i]), _mm256_mul_ps(L, _mm256_set1_ps(j.k[1 + i])));
+}
+
 } // namespace
 
 int MP_calcPixelColorMix(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -132,7 +233,7 @@ int MP_calcPixelColorMix(int width, int height, unsigned short* src, unsigned sh
     j.k[5] = params->lumr;
     j.k[6] = params->lumg;
     j.k[7] = params->lumb;
-    MP_ColourRunPasses(full ? taskUnitFull<mixPixel> : taskUnitFast<mixPixel>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWideArea<mixPixel, mixPixels8> : taskUnitFastWide<mixPixel, mixPixels8>, 8);
     return MP_SUCCESS;
 }
 
@@ -165,6 +266,19 @@ void temperaturePixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     out[0] = (1.0f - m) * c[0] + m * MP_SharedFloatTable[s[0]];
     out[1] = (1.0f - m) * c[1] + m * MP_SharedCurveTable[s[1]];
     out[2] = (1.0f - m) * c[2] + m * MP_SharedFloatTable2[s[2]];
+}
+
+MP_AVX2 inline void temperaturePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    using namespace rgblanes;
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p.c[0], _mm256_set1_ps(j.k[3])),
+                                                 _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[4]))),
+                                   _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[5])));
+    const __m256 m = gather8(MP_SharedFloatTable3, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
+    const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
+    const float* tables[3] = {MP_SharedFloatTable, MP_SharedCurveTable, MP_SharedFloatTable2};
+    for (int i = 0; i < 3; ++i)
+        out[i] = _mm256_add_ps(_mm256_mul_ps(rest, p.c[i]), _mm256_mul_ps(m, gather8(tables[i], p.v[i])));
 }
 
 // 0..4, NaN to 0.
@@ -203,25 +317,75 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* src, uns
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
     MP_ColourRunTableStage(taskTemperaturePowers, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskUnitFull<temperaturePixel> : taskUnitFast<temperaturePixel>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWideArea<temperaturePixel, temperaturePixels8>
+                            : taskUnitFastWide<temperaturePixel, temperaturePixels8>,
+                       8);
     return MP_SUCCESS;
 }
+
+// Per-channel lookup tables ------------------------------------------------------------------------------
+
+namespace {
+
+// RGB transform and weighed channels map every sample through a per-channel function of its
+// value alone: both fill 16-bit tables with that function, then the passes look the samples up
+// (fast path) or lay the looked-up result over the source with the epilogue (full path), so no
+// pass writes an intermediate picture and reads it back.
+std::uint16_t g_channelTables[3 * MP_COLOUR_LOOKUP_STRIDE];
+
+void taskLookupFast(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const std::size_t first = rowStart(j, tp.y0);
+    MP_ColourLookupSamples(g_channelTables, MP_COLOUR_LOOKUP_STRIDE, j.src + first, j.dst + first,
+                           rowStart(j, tp.y1) - first);
+}
+
+// The final blend of the looked-up picture: each span looked up, scaled as the final-blend
+// workers scale the intermediate, then the epilogue; spans outside the area keep the source.
+void taskLookupFull(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    const bool geometry = j.params && j.params->geometry_needed != 0;
+    std::uint16_t looked[3 * MP_COLOUR_SPAN];
+    float res[3 * MP_COLOUR_SPAN];
+    float area[MP_COLOUR_SPAN];
+    for (int y = tp.y0; y < tp.y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = spanLength(j, x0);
+            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
+            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
+                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
+                continue;
+            }
+            MP_ColourLookupSamples(g_channelTables, MP_COLOUR_LOOKUP_STRIDE, j.src + at, looked,
+                                   3 * static_cast<std::size_t>(n));
+            for (int i = 0; i < 3 * n; ++i)
+                res[i] = static_cast<float>(looked[i]) * MP_COLOUR_SCALE;
+            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
+        }
+}
+
+} // namespace
 
 // RGB transform -----------------------------------------------------------------------------------------
 
 namespace {
 
 // Job constants per channel c: k[3c] black point B x 0.975, k[3c + 1] the divisor W - B x 0.975,
-// k[3c + 2] the exponent. Stage 1 writes to job.dst.
-void taskTransform(TaskFuncParams tp)
+// k[3c + 2] the exponent.
+void taskTransformTables(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const std::size_t end = rowStart(j, tp.y1);
-    for (std::size_t i = rowStart(j, tp.y0); i < end; i += 3)
-        for (int c = 0; c < 3; ++c) {
-            const float x = MP_clamp01((j.src[i + c] * MP_COLOUR_SCALE - j.k[3 * c]) / j.k[3 * c + 1]);
-            j.dst[i + c] = MP_StoreU16(MP_pow(x, j.k[3 * c + 2]));
+    for (int c = 0; c < 3; ++c) {
+        std::uint16_t* table = g_channelTables + c * MP_COLOUR_LOOKUP_STRIDE;
+        for (int i = tp.y0; i < tp.y1; ++i) {
+            const float x = MP_clamp01((static_cast<float>(i) * MP_COLOUR_SCALE - j.k[3 * c]) / j.k[3 * c + 1]);
+            table[i] = MP_StoreU16(MP_pow(x, j.k[3 * c + 2]));
         }
+        if (tp.y1 == 65536)
+            table[65536] = 0;
+    }
 }
 
 } // namespace
@@ -245,9 +409,12 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short* src, unsigne
         constants[3 * c + 1] = W - B * 0.975f;
         constants[3 * c + 2] = MP_sign(t) * MP_pow(MP_fabs(t), 1.5f) * 0.99f + 1.0f;
     }
+    // The intermediate picture is still claimed, so that a picture too large for the memory left
+    // fails before any work as it always did; the passes below no longer write it (untouched
+    // pages cost nothing).
     const int bpp = dstBytesPerPixel > 6 ? dstBytesPerPixel : 6;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * bpp;
-    std::uint16_t* mid = static_cast<std::uint16_t*>(MP_Alloc(bytes));
+    void* mid = MP_Alloc(bytes);
     if (!mid) {
         reportWholeStep();
         return MP_OUTOFMEMORY;
@@ -255,13 +422,8 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short* src, unsigne
     const bool full = beginColourJob(width, height, src, dst, params, 9, 10);
     MP_ColourJob& j = MP_ColourJobBlock;
     std::memcpy(j.k, constants, sizeof constants);
-    j.dst = full ? mid : dst;
-    MP_ColourRunPasses(taskTransform, 8);
-    if (full) {
-        j.dst = dst;
-        j.intermediate = mid;
-        MP_ColourRunPasses(MP_TaskFinalBlendRow10, 0);
-    }
+    MP_ColourRunTableStage(taskTransformTables, MP_ColourSmallTableParts());
+    MP_ColourRunPasses(full ? taskLookupFull : taskLookupFast, 8);
     reportWholeStep();
     std::free(mid);
     return MP_SUCCESS;
@@ -271,37 +433,79 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short* src, unsigne
 
 namespace {
 
-// Job constants: ik[0] the channel, k[0] lo, k[1] gain g. The intermediate image is job.dst.
-void taskWeighChannel(TaskFuncParams tp)
+// Each band counts the three channels' values of its rows into its own histograms (static: no
+// allocation per run, pages touched only by the bands that run); the table stage adds them up.
+constexpr std::size_t kHistogramSize = 3 * 65536;
+constexpr int kCountBands = 16;
+std::uint32_t g_bandHistograms[kCountBands][kHistogramSize];
+bool g_bandCounted[kCountBands];  // empty bands do not run
+std::uint64_t g_channelHistograms[3][65536];
+
+void taskCountBand(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const int c = j.ik[0];
-    const float lo = j.k[0], g = j.k[1];
-    const std::size_t end = rowStart(j, tp.y1);
-    for (std::size_t i = rowStart(j, tp.y0) + c; i < end; i += 3)
-        j.dst[i] = MP_StoreU16(MP_clamp01((j.src[i] * MP_COLOUR_SCALE - lo) * g));
+    g_bandCounted[tp.band] = true;
+    std::uint32_t* h = g_bandHistograms[tp.band];
+    std::memset(h, 0, kHistogramSize * sizeof(std::uint32_t));
+    std::uint32_t* r = h;
+    std::uint32_t* g = h + 65536;
+    std::uint32_t* b = h + 2 * 65536;
+    const std::uint16_t* s = j.src + rowStart(j, tp.y0);
+    const std::uint16_t* end = j.src + rowStart(j, tp.y1);
+    for (; s < end; s += 3) {
+        ++r[s[0]];
+        ++g[s[1]];
+        ++b[s[2]];
+    }
 }
 
-std::uint64_t g_channelHistogram[65536];
+void taskAddHistograms(TaskFuncParams tp)
+{
+    const int bands = MP_ColourJobBlock.ik[0];
+    for (int c = 0; c < 3; ++c) {
+        std::uint64_t* __restrict sum = g_channelHistograms[c];
+        for (int i = tp.y0; i < tp.y1; ++i)
+            sum[i] = 0;
+        // Band by band over contiguous counts, which the compiler vectorises.
+        for (int b = 0; b < bands; ++b) {
+            if (!g_bandCounted[b])
+                continue;
+            const std::uint32_t* __restrict h = g_bandHistograms[b] + 65536 * c;
+            for (int i = tp.y0; i < tp.y1; ++i)
+                sum[i] += h[i];
+        }
+    }
+}
 
 // lo of one channel: k / 65535 for the last value k whose accumulated share of the pixels is at
 // most the spread z, 0 when even the darkest value holds more.
-float channelLow(const std::uint16_t* src, std::size_t pixels, int c, float z)
+float channelLow(const std::uint64_t* histogram, std::size_t pixels, float z)
 {
-    std::memset(g_channelHistogram, 0, sizeof g_channelHistogram);
-    for (std::size_t i = 0; i < pixels; ++i)
-        ++g_channelHistogram[src[3 * i + c]];
     const float total = static_cast<float>(pixels);
     std::uint64_t sum = 0;
     int last = -1;
     for (int k = 0; k < 65536; ++k) {
-        sum += g_channelHistogram[k];
+        sum += histogram[k];
         if (static_cast<float>(sum) / total <= z)
             last = k;
         else
             break;
     }
     return last < 0 ? 0.0f : static_cast<float>(last) * MP_COLOUR_SCALE;
+}
+
+// Job constants per channel c: k[2c] lo, k[2c + 1] gain g.
+void taskWeighTables(TaskFuncParams tp)
+{
+    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
+    for (int c = 0; c < 3; ++c) {
+        std::uint16_t* table = g_channelTables + c * MP_COLOUR_LOOKUP_STRIDE;
+        const float lo = j.k[2 * c], g = j.k[2 * c + 1];
+        for (int i = tp.y0; i < tp.y1; ++i)
+            table[i] = MP_StoreU16(MP_clamp01((static_cast<float>(i) * MP_COLOUR_SCALE - lo) * g));
+        if (tp.y1 == 65536)
+            table[65536] = 0;
+    }
 }
 
 } // namespace
@@ -312,29 +516,35 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short* src, unsigned 
     if (badArguments(width, height, src, dst, params))
         return badResult(src, dst, params);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // Claimed as the two-stage form always did, so that too large a picture fails before any work;
+    // the tables below make the intermediate picture itself unnecessary.
     const int bpp = dstBytesPerPixel > 6 ? dstBytesPerPixel : 6;
-    std::uint16_t* mid = static_cast<std::uint16_t*>(MP_Alloc(pixels * bpp));
+    void* mid = MP_Alloc(pixels * bpp);
     if (!mid)
         return MP_OUTOFMEMORY;
 
-    MP_ColourFillJob(width, height, src, mid, params, 3, 4);
+    const bool full = beginColourJob(width, height, src, dst, params, 3, 4);
     MP_ColourJob& j = MP_ColourJobBlock;
+    const int threads = MP_UI_GetThreadCount();
+    // Two bands a worker, so that a worker that loses its core holds up the pass less.
+    const int bands = threads < 1 ? 1 : (2 * threads > kCountBands ? kCountBands : 2 * threads);
+    j.ik[0] = bands;
+    std::memset(g_bandCounted, 0, sizeof g_bandCounted);
+    MP_ColourRunSinglePass(taskCountBand, bands);
+    MP_ColourRunTableStage(taskAddHistograms, MP_ColourSmallTableParts());
     for (int c = 0; c < 3; ++c) {
         const float z = MP_pow(params->p[c][0], 1.5f) * 0.25f + 0.0001f;
-        const float lo = channelLow(src, pixels, c, z);
-        j.ik[0] = c;
-        j.k[0] = lo;
-        j.k[1] = 1.0f - lo > 0.0f ? 1.0f / (1.0f - lo) : 1.0f;
-        MP_ColourRunSinglePass(taskWeighChannel, MP_UI_GetThreadCount());
+        const float lo = channelLow(g_channelHistograms[c], pixels, z);
+        j.k[2 * c] = lo;
+        j.k[2 * c + 1] = 1.0f - lo > 0.0f ? 1.0f / (1.0f - lo) : 1.0f;
     }
+    MP_ColourRunTableStage(taskWeighTables, MP_ColourSmallTableParts());
     MP_ReportProgress(MP_CurrentProgressStep, MP_CurrentProgressOffset + MP_CurrentProgressRange * 0.5f);
 
-    if (beginColourJob(width, height, src, dst, params, 3, 4)) {
-        j.intermediate = mid;
-        MP_ColourRunPasses(MP_TaskFinalBlendRow4, 0);
-    } else {
-        std::memcpy(dst, mid, pixels * 6);
-    }
+    if (full)
+        MP_ColourRunPasses(taskLookupFull, 0);
+    else
+        MP_ColourRunSinglePass(taskLookupFast, MP_UI_GetThreadCount());
     reportWholeStep();
     std::free(mid);
     return MP_SUCCESS;

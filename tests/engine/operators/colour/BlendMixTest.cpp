@@ -1,6 +1,7 @@
 // Blend-in of the chain input, colour mix, colour temperature, RGB transform and weighed channels.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Progress.h"
 #include "tests/engine/operators/colour/ColourTestSupport.h"
 
@@ -225,6 +226,56 @@ TEST_F(BlendMixTest, WeighedRGBStretchesFromTheChannelPercentile)
             EXPECT_EQ(out[3 * (n - 1) + 1], 65535);
         }
     }
+}
+
+// The two per-channel operators give the same picture in one buffer as in two, and the same
+// whatever the worker count: a picture of five rows leaves some of eight workers' bands empty,
+// and twenty workers are more than the histogram bands.
+TEST_F(BlendMixTest, ChannelOperatorsKeepTheirResultInPlaceAndOnAnyWorkerCount)
+{
+    struct Case {
+        const char* key;
+        int layerRow;
+        std::vector<std::pair<int, float>> rows;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelRGBTransform", 9, {{0, 0.1f}, {1, 0.4f}, {2, 0.9f}, {4, 0.6f}, {5, 1.0f}, {6, 0.05f}, {7, 0.5f}, {8, 0.8f}}},
+        {"MP_calcPixelWeighedRGB", 3, {{0, 0.2f}, {1, 0.6f}, {2, 1.0f}}},
+    };
+    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    for (const int h : {H, 5})
+        for (const Case& cs : cases)
+            for (const LayerCase& layer : layers)
+                for (int limit : {0, 1}) {
+                    MP_CpuSetVectorLimit(limit);
+                    const Image src = noiseImage(W + 3, h, 35);
+                    // A fresh record per run: the driver completes the one it is given.
+                    const auto recordFor = [&] {
+                        MP_Params p = record();
+                        p.width = W + 3;
+                        p.height = h;
+                        for (const auto& [row, value] : cs.rows)
+                            p.p[row][0] = value;
+                        setLayer(p, cs.layerRow, cs.layerRow + 1, layer);
+                        if (layer.geometry)
+                            p.geometry_needed = MP_CalcGeometryNeeded(&p, cs.layerRow + 1);
+                        return p;
+                    };
+                    MP_SettingsSetWorkersAndScreen(8, 1920, 1080);
+                    MP_Params p = recordFor();
+                    const Image one = direct(cs.key, src, p, W + 3, h);
+                    for (int workers : {1, 20}) {
+                        MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+                        p = recordFor();
+                        EXPECT_EQ(direct(cs.key, src, p, W + 3, h), one)
+                            << cs.key << " workers " << workers << " rows " << h << " limit " << limit << " mode " << layer.mode;
+                    }
+                    Image same = src;
+                    p = recordFor();
+                    EXPECT_EQ(MP_ExecuteKernelOnCPU(cs.key, W + 3, h, same.data(), same.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+                    EXPECT_EQ(same, one) << cs.key << " in one buffer, rows " << h << " limit " << limit;
+                }
+    MP_CpuSetVectorLimit(1);
 }
 
 } // namespace
