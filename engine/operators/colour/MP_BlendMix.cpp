@@ -25,32 +25,6 @@ void reportWholeStep() { MP_ReportProgress(MP_CurrentProgressStep, MP_CurrentPro
 
 void taskMaskRow1(TaskFuncParams tp) { splineRowToTable(tp.params, 1, MP_SharedCurveTable, tp.y0, tp.y1); }
 
-// The full-path worker of a UnitPixel driver with its wide form, as taskUnitFullWide, except that
-// spans outside the area are not computed: the epilogue only stores their source again.
-template <UnitPixel Pixel, UnitPixels8 Pixel8>
-void taskUnitFullWideArea(TaskFuncParams tp)
-{
-    const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const bool wide = MP_CpuUseAVX2();
-    const bool geometry = j.params && j.params->geometry_needed != 0;
-    float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = spanLength(j, x0);
-            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            const std::uint16_t* s = j.src + at;
-            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(s, j.dst + at, n);
-                continue;
-            }
-            int i = wide ? fullWideSteps<unitFullWide<Pixel8>>(j, s, res, n) : 0;
-            for (; i < n; ++i)
-                Pixel(j, s + 3 * i, res + 3 * i);
-            MP_ColourEpilogueSpanArea(s, res, j.dst + at, n, geometry ? area : nullptr, j);
-        }
-}
-
 } // namespace
 
 // Original blend ----------------------------------------------------------------------------------
@@ -233,7 +207,7 @@ int MP_calcPixelColorMix(int width, int height, unsigned short* src, unsigned sh
     j.k[5] = params->lumr;
     j.k[6] = params->lumg;
     j.k[7] = params->lumb;
-    MP_ColourRunPasses(full ? taskUnitFullWideArea<mixPixel, mixPixels8> : taskUnitFastWide<mixPixel, mixPixels8>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<mixPixel, mixPixels8> : taskUnitFastWide<mixPixel, mixPixels8>, 8);
     return MP_SUCCESS;
 }
 
@@ -317,7 +291,7 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short* src, uns
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
     MP_ColourRunTableStage(taskTemperaturePowers, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskUnitFullWideArea<temperaturePixel, temperaturePixels8>
+    MP_ColourRunPasses(full ? taskUnitFullWide<temperaturePixel, temperaturePixels8>
                             : taskUnitFastWide<temperaturePixel, temperaturePixels8>,
                        8);
     return MP_SUCCESS;
