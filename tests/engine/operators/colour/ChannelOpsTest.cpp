@@ -10,20 +10,6 @@ using namespace colourtest;
 
 namespace {
 
-// A picture whose rows end in partial vector steps, with pixels where clamps and quotients meet.
-Image edgeLevelsPicture(int w, int h)
-{
-    Image img = photoImage(w, h);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < img.size(); i += 3 * 5, ++n) {
-        img[i] = levels[n % 6];
-        img[i + 1] = levels[(n / 6) % 6];
-        img[i + 2] = levels[(n / 36) % 6];
-    }
-    return img;
-}
-
 class ChannelOpsTest : public ColourPathTest {
 protected:
     static std::function<void(MP_Params&)> sepia(float mask)
@@ -185,7 +171,7 @@ TEST_F(ChannelOpsTest, ResultsKeepTheirHashesOnBothVectorPaths)
         std::uint64_t plain, blended;
     };
     const int w = 317, h = 43;
-    const Image src = edgeLevelsPicture(w, h);
+    const Image src = edgeLevelsImage(w, h);
     const auto heavySepia = [](MP_Params& p) {
         for (int k = 0; k < 6; ++k) {
             p.p[0][2 * k] = 0.2f * static_cast<float>(k);
@@ -202,7 +188,6 @@ TEST_F(ChannelOpsTest, ResultsKeepTheirHashesOnBothVectorPaths)
         {"MP_calcPixelGammaColor", sliders({0.0f, 1.0f, 0.5f}), 3, 0x8be00b5aa11e60e3ull, 0x8d72ed078a03162full},
         {"MP_calcPixelSigmoidColor", sliders({1.0f, 0.0f, 0.0f, 1.0f, 0.5f, 0.9f}), 6, 0xd928e056b509c4dfull, 0x6e023425398ac4b4ull},
     };
-    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
     for (int limit : {0, 1})
         for (const Case& c : cases)
             for (int full : {0, 1}) {
@@ -211,9 +196,7 @@ TEST_F(ChannelOpsTest, ResultsKeepTheirHashesOnBothVectorPaths)
                 p.width = w;
                 p.height = h;
                 c.fill(p);
-                setLayer(p, c.layerRow, c.layerRow + 1, layers[full]);
-                if (full)
-                    p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
+                setPinnedLayer(p, c.layerRow, full);
                 const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
                 EXPECT_EQ(got, full ? c.blended : c.plain) << c.key << (full ? " blended" : " plain") << " vector limit "
                                                            << limit << " got 0x" << std::hex << got;

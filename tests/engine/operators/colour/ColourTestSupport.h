@@ -72,6 +72,22 @@ inline Image photoImage(int w, int h)
     return img;
 }
 
+// img with every `every`-th pixel set to one of the levels where clamps and quotients meet
+// (0, 1, 257, 32768, 65534, 65535), in every combination, greys included.
+inline Image withEdgeLevels(Image img, int every)
+{
+    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < img.size(); i += 3 * static_cast<std::size_t>(every), ++n) {
+        img[i] = levels[n % 6];
+        img[i + 1] = levels[(n / 6) % 6];
+        img[i + 2] = levels[(n / 36) % 6];
+    }
+    return img;
+}
+
+inline Image edgeLevelsImage(int w, int h, int every = 5) { return withEdgeLevels(photoImage(w, h), every); }
+
 // Every 16-bit value once in each channel: red i, green 65535 - i, blue i (256 x 256).
 inline Image allValuesImage()
 {
@@ -186,6 +202,13 @@ protected:
         p.p[layerRow][1] = lc.opacity;
         if (lc.geometry)
             putEllipse(p, geometryRow);
+    }
+    // The two layers of the pinning tests: plain, or multiply at 80 % in an area.
+    static void setPinnedLayer(MP_Params& p, int layerRow, bool blended)
+    {
+        setLayer(p, layerRow, layerRow + 1, blended ? LayerCase{3.0f, 80.0f, true} : LayerCase{0.0f, 100.0f, false});
+        if (blended)
+            p.geometry_needed = MP_CalcGeometryNeeded(&p, layerRow + 1);
     }
     // Runs the operator as the program does, through the executor (which skips settings that
     // change nothing and completes the record), from a copy of src into a fresh destination.

@@ -11,20 +11,6 @@ using namespace colourtest;
 
 namespace {
 
-// A picture whose rows end in partial vector steps, with pixels where clamps and quotients meet.
-Image edgeLevelsPicture(int w, int h)
-{
-    Image img = photoImage(w, h);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < img.size(); i += 3 * 5, ++n) {
-        img[i] = levels[n % 6];
-        img[i + 1] = levels[(n / 6) % 6];
-        img[i + 2] = levels[(n / 36) % 6];
-    }
-    return img;
-}
-
 class ExposureSimulationTest : public ColourTest {
 protected:
     static MP_Params reExpose(float from, float to)
@@ -162,7 +148,7 @@ TEST_F(ExposureSimulationTest, SyntheticResultsKeepTheirHashes)
         std::uint64_t hash;
     };
     const int w = 317, h = 43;
-    const Image src = edgeLevelsPicture(w, h);
+    const Image src = edgeLevelsImage(w, h);
     const Case cases[] = {{0.2f, 0.0f, 0x593450d0a59cc5a5ull},
                           {0.0f, 0.0f, 0x8d8fbaef77a143d4ull},
                           {1.0f, 0.0f, 0xc2d07e3c2a206fcdull},

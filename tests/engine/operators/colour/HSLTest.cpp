@@ -218,15 +218,7 @@ TEST_F(HSLTest, ResultsKeepTheirHashesOnBothVectorPaths)
         {"MP_calcPixelAdjustHSL", {{0, {-1.0f}}, {1, {0.6f}}, {2, {0.4f}}, {3, {0.2f}}, {4, {0.0f, 0.0f, 0.1f, 0.9f, 0.6f}}}, 5, 0xfba302aecff18cdbull, 0x8901a1a3dd41f844ull},
     };
     constexpr int w = 131, h = 37;
-    Image src = photoImage(w, h);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < src.size(); i += 3 * 3, ++n) {
-        src[i] = levels[n % 6];
-        src[i + 1] = levels[(n / 6) % 6];
-        src[i + 2] = levels[(n / 36) % 6];
-    }
-    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    const Image src = edgeLevelsImage(w, h, 3);
     for (int limit : {0, 1})
         for (std::size_t k = 0; k < cases.size(); ++k)
             for (int blended : {0, 1}) {
@@ -238,9 +230,7 @@ TEST_F(HSLTest, ResultsKeepTheirHashesOnBothVectorPaths)
                 for (const auto& [row, values] : c.rows)
                     for (std::size_t i = 0; i < values.size(); ++i)
                         p.p[row][i] = values[i];
-                setLayer(p, c.layerRow, c.layerRow + 1, layers[blended]);
-                if (blended)
-                    p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
+                setPinnedLayer(p, c.layerRow, blended);
                 const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
                 EXPECT_EQ(got, blended ? c.blended : c.plain) << c.key << " case " << k << (blended ? " blended" : " plain")
                                                               << " vector limit " << limit << " got 0x" << std::hex << got;

@@ -160,15 +160,7 @@ TEST_F(HueOperatorsTest, ResultsKeepTheirHashesOnBothVectorPaths)
         {"MP_calcPixelHueExpose", {3.0f, -2.0f, 3.0f, -2.0f, 3.0f, -2.0f}, 0xd612c0873909145bull, 0x8906d3a67f5dd8bcull},
     };
     constexpr int w = 131, h = 37;
-    Image src = photoImage(w, h);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < src.size(); i += 3 * 3, ++n) {
-        src[i] = levels[n % 6];
-        src[i + 1] = levels[(n / 6) % 6];
-        src[i + 2] = levels[(n / 36) % 6];
-    }
-    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    const Image src = edgeLevelsImage(w, h, 3);
     for (int limit : {0, 1})
         for (std::size_t k = 0; k < std::size(cases); ++k)
             for (int blended : {0, 1}) {
@@ -179,9 +171,7 @@ TEST_F(HueOperatorsTest, ResultsKeepTheirHashesOnBothVectorPaths)
                 p.height = h;
                 for (int f = 0; f < 6; ++f)
                     p.p[f][0] = c.sliders[f];
-                setLayer(p, 6, 7, layers[blended]);
-                if (blended)
-                    p.geometry_needed = MP_CalcGeometryNeeded(&p, 7);
+                setPinnedLayer(p, 6, blended);
                 const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
                 EXPECT_EQ(got, blended ? c.blended : c.plain) << c.key << " case " << k << (blended ? " blended" : " plain")
                                                               << " vector limit " << limit << " got 0x" << std::hex << got;

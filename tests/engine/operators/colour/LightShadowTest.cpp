@@ -12,20 +12,6 @@ using namespace colourtest;
 
 namespace {
 
-// A picture whose rows end in partial vector steps, with pixels where clamps and quotients meet.
-Image edgeLevelsPicture(int w, int h)
-{
-    Image img = photoImage(w, h);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < img.size(); i += 3 * 5, ++n) {
-        img[i] = levels[n % 6];
-        img[i + 1] = levels[(n / 6) % 6];
-        img[i + 2] = levels[(n / 36) % 6];
-    }
-    return img;
-}
-
 class LightShadowTest : public ColourTest {
 protected:
     // "Lichter abschneiden", "Schatten abschneiden", "Lichter anpassen", "Schatten anpassen".
@@ -165,7 +151,7 @@ TEST_F(LightShadowTest, ResultsKeepTheirHashesOnBothVectorPaths)
         std::uint64_t plain, blended;
     };
     const int w = 317, h = 43;
-    const Image src = edgeLevelsPicture(w, h);
+    const Image src = edgeLevelsImage(w, h);
     const Case cases[] = {
         {nullptr, {0.8f, 0.1f, 0.3f, 0.7f}, 0.0f, 0x5e33dd2a5019aab9ull, 0},
         {nullptr, {0.0f, 0.0f, 1.0f, 0.0f}, 0.7f, 0x6bb5e5fd9b1fee41ull, 0},
@@ -174,7 +160,6 @@ TEST_F(LightShadowTest, ResultsKeepTheirHashesOnBothVectorPaths)
         {"MP_calcPixelColorLightShadow", {0.1f, 0.9f}, 0.7f, 0x1797307584dd1049ull, 0x67c1a4f889f70d96ull},
         {"MP_calcPixelColorLightShadow", {1.0f, 0.0f}, 0.0f, 0x17eac65416fad271ull, 0x5b251bc6ee7d5c2cull},
     };
-    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
     for (int limit : {0, 1})
         for (const Case& c : cases)
             for (int full : {0, 1}) {
@@ -189,9 +174,7 @@ TEST_F(LightShadowTest, ResultsKeepTheirHashesOnBothVectorPaths)
                 if (c.lum > 0.0f)
                     p.lumr = p.lumg = p.lumb = c.lum;
                 const int layerRow = static_cast<int>(c.sliders.size());
-                setLayer(p, layerRow, layerRow + 1, layers[full]);
-                if (full)
-                    p.geometry_needed = MP_CalcGeometryNeeded(&p, layerRow + 1);
+                setPinnedLayer(p, layerRow, full);
                 Image out;
                 if (c.key) {
                     out = direct(c.key, src, p, w, h);

@@ -194,11 +194,7 @@ TEST_F(PaletteBalanceTest, BalanceBendsTheChannels)
 TEST_F(PaletteBalanceTest, ResultsAtTheRangeEndsKeepTheirHashes)
 {
     constexpr int w = 61, h = 37;
-    Image src = photoImage(w, h);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    for (std::size_t i = 0, n = 0; i < src.size(); i += 3 * 3, ++n)
-        for (int c = 0; c < 3; ++c)
-            src[i + c] = levels[(n / (c == 0 ? 1 : c == 1 ? 6 : 36)) % 6];
+    const Image src = edgeLevelsImage(w, h, 3);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* key;
@@ -221,7 +217,6 @@ TEST_F(PaletteBalanceTest, ResultsAtTheRangeEndsKeepTheirHashes)
         {"MP_calcPixelColorExchange", {0.5f, 0.5f, 0.5f}, 0x7190c8db006e46e8ull, 0x2fb49b088b4979ddull},
         {"MP_calcPixelColorExchange", {1.5f, -0.5f, 2}, 0x716efc534b35ed70ull, 0x16f32dfab42ed73aull},
     };
-    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
     for (int limit : {0, 1})
         for (const Case& c : cases)
             for (int full : {0, 1}) {
@@ -232,9 +227,7 @@ TEST_F(PaletteBalanceTest, ResultsAtTheRangeEndsKeepTheirHashes)
                 for (std::size_t r = 0; r < c.sliders.size(); ++r)
                     p.p[r][0] = c.sliders[r];
                 const int layerRow = static_cast<int>(c.sliders.size());
-                setLayer(p, layerRow, layerRow + 1, layers[full]);
-                if (full)
-                    p.geometry_needed = MP_CalcGeometryNeeded(&p, layerRow + 1);
+                setPinnedLayer(p, layerRow, full);
                 const std::uint64_t got = SampleHash(direct(c.key, src, p, w, h));
                 EXPECT_EQ(got, full ? c.blended : c.plain) << c.key << " " << c.sliders[0] << " " << c.sliders[1]
                                                            << (full ? " blended" : " plain") << " vector limit "

@@ -84,11 +84,7 @@ TEST_F(TintRedEyesTest, TintMaskFollowsLuminance)
 TEST_F(TintRedEyesTest, TintAtTheRangeEndsKeepsItsHashes)
 {
     constexpr int w = 61, h = 37;
-    Image src = photoImage(w, h);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    for (std::size_t i = 0, n = 0; i < src.size(); i += 3 * 3, ++n)
-        for (int c = 0; c < 3; ++c)
-            src[i + c] = levels[(n / (c == 0 ? 1 : c == 1 ? 6 : 36)) % 6];
+    const Image src = edgeLevelsImage(w, h, 3);
     const std::vector<float> rising = {0.0f, 0.0f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f, 1.0f};
     struct Case {
         float b;
@@ -101,7 +97,6 @@ TEST_F(TintRedEyesTest, TintAtTheRangeEndsKeepsItsHashes)
         {0.7f, {1.0f, 1.0f, 1.0f}, 0x1bbe3de8c2f562a8ull, 0xbf1bf8f201d89469ull},
         {1.5f, {2.0f, 0.5f, -0.25f}, 0x180829422d755c20ull, 0x647563b8ed19d7b2ull},
     };
-    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
     for (int limit : {0, 1})
         for (const Case& c : cases)
             for (int full : {0, 1}) {
@@ -115,9 +110,7 @@ TEST_F(TintRedEyesTest, TintAtTheRangeEndsKeepsItsHashes)
                 p.lumr = c.lum[0];
                 p.lumg = c.lum[1];
                 p.lumb = c.lum[2];
-                setLayer(p, 2, 3, layers[full]);
-                if (full)
-                    p.geometry_needed = MP_CalcGeometryNeeded(&p, 3);
+                setPinnedLayer(p, 2, full);
                 const std::uint64_t got = SampleHash(direct("MP_calcPixelColorTint", src, p, w, h));
                 EXPECT_EQ(got, full ? c.blended : c.plain) << "b " << c.b << " weights " << c.lum[0] << (full ? " blended" : " plain")
                                                            << " vector limit " << limit << " got 0x" << std::hex << got;

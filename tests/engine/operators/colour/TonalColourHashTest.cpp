@@ -16,19 +16,6 @@ namespace {
 constexpr int kW = 317;
 constexpr int kH = 403;
 
-Image edgePicture()
-{
-    Image img = photoImage(kW, kH);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < img.size(); i += 3 * 5, ++n) {
-        img[i] = levels[n % 6];
-        img[i + 1] = levels[(n / 6) % 6];
-        img[i + 2] = levels[(n / 36) % 6];
-    }
-    return img;
-}
-
 struct HashCase {
     const char* key;
     std::vector<std::pair<int, std::vector<float>>> rows;
@@ -85,8 +72,7 @@ TEST_F(TonalColourHashTest, ResultsKeepTheirHashes)
         {"MP_calcPixelHueShift", {{0, {0.6f}}, {1, {0.45f}}, {2, {0.55f}}, {3, {0.4f}}, {4, {0.6f}}, {5, {0.5f}}}, 6, 0xe63adcafe74dadc8ull, 0x7fef3cf7638c3fe2ull},
         {"MP_calcPixelHueExpose", {{0, {0.6f}}, {1, {0.45f}}, {2, {0.55f}}, {3, {0.4f}}, {4, {0.6f}}, {5, {0.5f}}}, 6, 0x6128038b8c36c7afull, 0x5227a10060bc6b83ull},
     };
-    const Image src = edgePicture();
-    const LayerCase layers[2] = {{0.0f, 100.0f, false}, {3.0f, 80.0f, true}};
+    const Image src = edgeLevelsImage(kW, kH);
     for (int limit : {0, 1})
         for (const HashCase& c : cases)
             for (int full : {0, 1}) {
@@ -100,9 +86,7 @@ TEST_F(TonalColourHashTest, ResultsKeepTheirHashes)
                     for (std::size_t i = 0; i < values.size(); ++i)
                         p.p[row][i] = values[i];
                 if (c.layerRow >= 0) {
-                    setLayer(p, c.layerRow, c.layerRow + 1, layers[full]);
-                    if (full)
-                        p.geometry_needed = MP_CalcGeometryNeeded(&p, c.layerRow + 1);
+                    setPinnedLayer(p, c.layerRow, full);
                 }
                 const std::uint64_t h = SampleHash(direct(c.key, src, p, kW, kH));
                 EXPECT_EQ(h, full ? c.blended : c.plain)

@@ -197,13 +197,7 @@ TEST_F(WhiteBalanceFilmTest, ColourKeyLooksSelectByDirection)
 TEST_F(WhiteBalanceFilmTest, LooksKeepTheirResultsWithHeavyLuminanceWeights)
 {
     constexpr int w = 77, h = 29;
-    Image src = noiseImage(w, h, 31);
-    const std::uint16_t levels[6] = {0, 1, 257, 32768, 65534, 65535};
-    for (std::size_t i = 0, n = 0; i < src.size(); i += 3 * 2, ++n) {
-        src[i] = levels[n % 6];
-        src[i + 1] = levels[(n / 6) % 6];
-        src[i + 2] = levels[(n / 36) % 6];
-    }
+    const Image src = withEdgeLevels(noiseImage(w, h, 31), 2);
     struct Case {
         const char* key;
         std::function<void(MP_Params&)> fill;
