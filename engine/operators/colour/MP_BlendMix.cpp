@@ -320,24 +320,12 @@ void taskLookupFast(TaskFuncParams tp)
 void taskLookupFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const bool geometry = j.params && j.params->geometry_needed != 0;
-    std::uint16_t looked[3 * MP_COLOUR_SPAN];
-    float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = spanLength(j, x0);
-            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
-                continue;
-            }
-            MP_ColourLookupSamples(g_channelTables, MP_COLOUR_LOOKUP_STRIDE, j.src + at, looked,
-                                   3 * static_cast<std::size_t>(n));
-            for (int i = 0; i < 3 * n; ++i)
-                res[i] = static_cast<float>(looked[i]) * MP_COLOUR_SCALE;
-            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
-        }
+    fullRowsInArea(tp, j, [](const std::uint16_t* s, float* res, int n) {
+        std::uint16_t looked[3 * MP_COLOUR_SPAN];
+        MP_ColourLookupSamples(g_channelTables, MP_COLOUR_LOOKUP_STRIDE, s, looked, 3 * static_cast<std::size_t>(n));
+        for (int i = 0; i < 3 * n; ++i)
+            res[i] = static_cast<float>(looked[i]) * MP_COLOUR_SCALE;
+    });
 }
 
 } // namespace
