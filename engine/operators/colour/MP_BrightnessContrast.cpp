@@ -83,7 +83,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* src, unsigned 
     j.k[2] = params->lumr;
     j.k[3] = params->lumg;
     j.k[4] = params->lumb;
-    MP_ColourRunPasses(full ? taskUnitFullWide<basicPixel, basicPixels8> : taskUnitFastWide<basicPixel, basicPixels8>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<basicPixel, basicPixels8, 2> : taskUnitFastWide<basicPixel, basicPixels8, 2>, 8);
     return MP_SUCCESS;
 }
 
