@@ -315,16 +315,46 @@ void taskLookupFast(TaskFuncParams tp)
                            rowStart(j, tp.y1) - first);
 }
 
-// The final blend of the looked-up picture: each span looked up, scaled as the final-blend
-// workers scale the intermediate, then the epilogue; spans outside the area keep the source.
+// The looked-up samples on the 0..1 scale of the full path, filled beside the 16-bit tables:
+// the full path gathers its results straight from them.
+float g_channelResults[3 * 65536];
+
+inline void setChannelEntry(int c, int i, std::uint16_t v)
+{
+    g_channelTables[c * MP_COLOUR_LOOKUP_STRIDE + i] = v;
+    g_channelResults[c * 65536 + i] = static_cast<float>(v) * MP_COLOUR_SCALE;
+}
+
+MP_AVX2 int lookupResultsAVX2(const std::uint16_t* __restrict s, float* __restrict res, int count)
+{
+    // Channel of sample 8k + j is (8k + j) mod 3: three offset patterns repeat every 24 samples.
+    const __m256i off0 = _mm256_setr_epi32(0, 65536, 131072, 0, 65536, 131072, 0, 65536);
+    const __m256i off1 = _mm256_setr_epi32(131072, 0, 65536, 131072, 0, 65536, 131072, 0);
+    const __m256i off2 = _mm256_setr_epi32(65536, 131072, 0, 65536, 131072, 0, 65536, 131072);
+    int i = 0;
+    for (; i + 24 <= count; i += 24) {
+        const __m256i s0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+        const __m256i s1 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 8)));
+        const __m256i s2 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16)));
+        _mm256_storeu_ps(res + i, _mm256_i32gather_ps(g_channelResults, _mm256_add_epi32(s0, off0), 4));
+        _mm256_storeu_ps(res + i + 8, _mm256_i32gather_ps(g_channelResults, _mm256_add_epi32(s1, off1), 4));
+        _mm256_storeu_ps(res + i + 16, _mm256_i32gather_ps(g_channelResults, _mm256_add_epi32(s2, off2), 4));
+    }
+    return i;
+}
+
+// The final blend of the looked-up picture: each span's results gathered on the scale the
+// final-blend workers give the intermediate, then the epilogue; spans outside the area keep the
+// source.
 void taskLookupFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fullRowsInArea(tp, j, [](const std::uint16_t* s, float* res, int n) {
-        std::uint16_t looked[3 * MP_COLOUR_SPAN];
-        MP_ColourLookupSamples(g_channelTables, MP_COLOUR_LOOKUP_STRIDE, s, looked, 3 * static_cast<std::size_t>(n));
-        for (int i = 0; i < 3 * n; ++i)
-            res[i] = static_cast<float>(looked[i]) * MP_COLOUR_SCALE;
+    const bool wide = MP_CpuUseAVX2();
+    fullRowsInArea(tp, j, [wide](const std::uint16_t* s, float* res, int n) {
+        const int count = 3 * n;
+        int i = wide ? lookupResultsAVX2(s, res, count) : 0;
+        for (; i < count; ++i)
+            res[i] = g_channelResults[(i % 3) * 65536 + s[i]];
     });
 }
 
@@ -343,7 +373,7 @@ void taskTransformTables(TaskFuncParams tp)
         std::uint16_t* table = g_channelTables + c * MP_COLOUR_LOOKUP_STRIDE;
         for (int i = tp.y0; i < tp.y1; ++i) {
             const float x = MP_clamp01((static_cast<float>(i) * MP_COLOUR_SCALE - j.k[3 * c]) / j.k[3 * c + 1]);
-            table[i] = MP_StoreU16(MP_pow(x, j.k[3 * c + 2]));
+            setChannelEntry(c, i, MP_StoreU16(MP_pow(x, j.k[3 * c + 2])));
         }
         if (tp.y1 == 65536)
             table[65536] = 0;
@@ -464,7 +494,7 @@ void taskWeighTables(TaskFuncParams tp)
         std::uint16_t* table = g_channelTables + c * MP_COLOUR_LOOKUP_STRIDE;
         const float lo = j.k[2 * c], g = j.k[2 * c + 1];
         for (int i = tp.y0; i < tp.y1; ++i)
-            table[i] = MP_StoreU16(MP_clamp01((static_cast<float>(i) * MP_COLOUR_SCALE - lo) * g));
+            setChannelEntry(c, i, MP_StoreU16(MP_clamp01((static_cast<float>(i) * MP_COLOUR_SCALE - lo) * g)));
         if (tp.y1 == 65536)
             table[65536] = 0;
     }

@@ -55,7 +55,8 @@ MP_AVX2 inline void basicPixels8(const MP_ColourJob& j, const Pixels8& p, __m256
         const __m256 c = p.c[i];
         const __m256 u = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(Ak0, c), half), k1), half);
         const __m256 t = clamp01x8(_mm256_add_ps(_mm256_mul_ps(A, u), _mm256_mul_ps(rest, c)));
-        const __m256 w = gather8(MP_WorkTable, index16x8(_mm256_mul_ps(t, full)));
+        // t is in 0..1 (NaN already 0), so its index needs no clamp.
+        const __m256 w = gather8(MP_WorkTable, _mm256_cvttps_epi32(_mm256_mul_ps(t, full)));
         out[i] = _mm256_add_ps(_mm256_mul_ps(A, w), _mm256_mul_ps(rest, c));
     }
 }
@@ -83,7 +84,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* src, unsigned 
     j.k[2] = params->lumr;
     j.k[3] = params->lumg;
     j.k[4] = params->lumb;
-    MP_ColourRunPasses(full ? taskUnitFullWide<basicPixel, basicPixels8> : taskUnitFastWide<basicPixel, basicPixels8>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<basicPixel, basicPixels8, 2> : taskUnitFastWide<basicPixel, basicPixels8, 2>, 8);
     return MP_SUCCESS;
 }
 

@@ -81,10 +81,15 @@ MP_AVX2 inline void lightShadowGroups(const MP_ColourJob& j, __m256 (*c)[3])
         const __m256 cH = _mm256_set1_ps(j.k[0]), cS = _mm256_set1_ps(j.k[1]);
         for (int g = 0; g < N; ++g) {
             const __m256 high = _mm256_cmp_ps(L[g], cH, _CMP_GT_OQ);
-            const __m256 f = _mm256_div_ps(cH, L[g]);
             const __m256 low = _mm256_cmp_ps(cS, L[g], _CMP_GT_OQ);
+            // The division only for groups with a clipped highlight.
+            if (_mm256_movemask_ps(high) != 0) {
+                const __m256 f = _mm256_div_ps(cH, L[g]);
+                for (int i = 0; i < 3; ++i)
+                    c[g][i] = select8(high, _mm256_mul_ps(c[g][i], f), c[g][i]);
+            }
             for (int i = 0; i < 3; ++i)
-                c[g][i] = _mm256_andnot_ps(low, select8(high, _mm256_mul_ps(c[g][i], f), c[g][i]));
+                c[g][i] = _mm256_andnot_ps(low, c[g][i]);
         }
     }
     for (int g = 0; g < N; ++g) {
@@ -179,7 +184,7 @@ void taskLightShadowFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const bool wide = MP_CpuUseAVX2();
-    fullRows(tp, j, [&](const std::uint16_t* s, float* r, int n) {
+    fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
         const int m = wide ? lightShadowFullSteps(j, s, r, n) : 0;
         s += 3 * m;
         r += 3 * m;

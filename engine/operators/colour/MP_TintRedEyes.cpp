@@ -124,11 +124,23 @@ inline float redEyeRed(float k, float R, float G, float B)
     return (1.0f - t) * R + t * m;
 }
 
+MP_AVX2 inline __m256 redEyeRed8(__m256 k, __m256 R, __m256 G, __m256 B);
+
+MP_AVX2 inline void redEyesFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+{
+    using namespace rgblanes;
+    __m256i v[3];
+    load8(s, v[0], v[1], v[2]);
+    const __m256 R = redEyeRed8(_mm256_set1_ps(j.k[0]), _mm256_cvtepi32_ps(v[0]), _mm256_cvtepi32_ps(v[1]),
+                                _mm256_cvtepi32_ps(v[2]));
+    store8(d, clampU16x8(R), v[1], v[2]);
+}
+
 void taskRedEyesFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const float k = j.k[0];
-    fastRows(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    fastRowsWide<redEyesFast8>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
         const std::uint16_t g = s[1], b = s[2];
         d[0] = MP_ClampU16(redEyeRed(k, s[0], g, b));
         d[1] = g;
@@ -142,6 +154,29 @@ void redEyesPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     out[0] = redEyeRed(j.k[0], out[0], out[1], out[2]);
 }
 
+// Eight pixels of redEyeRed: the correction's arithmetic only where a lane of the group passes the
+// threshold (most groups of a picture have none).
+MP_AVX2 inline __m256 redEyeRed8(__m256 k, __m256 R, __m256 G, __m256 B)
+{
+    using namespace rgblanes;
+    const __m256 m = _mm256_mul_ps(_mm256_add_ps(G, B), _mm256_set1_ps(0.5f));
+    const __m256 guard = select8(_mm256_cmp_ps(m, _mm256_setzero_ps(), _CMP_GT_OQ), m, _mm256_set1_ps(0.001f));
+    const __m256 q = _mm256_div_ps(R, guard);
+    const __m256 hit = _mm256_cmp_ps(q, k, _CMP_GT_OQ);
+    if (_mm256_movemask_ps(hit) == 0)
+        return R;
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 t = fmin8(one, _mm256_mul_ps(_mm256_sub_ps(q, k), _mm256_set1_ps(0.75f)));
+    return select8(hit, _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, t), R), _mm256_mul_ps(t, m)), R);
+}
+
+MP_AVX2 inline void redEyesPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+{
+    out[0] = redEyeRed8(_mm256_set1_ps(j.k[0]), p.c[0], p.c[1], p.c[2]);
+    out[1] = p.c[1];
+    out[2] = p.c[2];
+}
+
 } // namespace
 
 int MP_calcPixelRedEyes(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -151,7 +186,7 @@ int MP_calcPixelRedEyes(int width, int height, unsigned short* src, unsigned sho
         return badResult(src, dst, params);
     const bool full = beginColourJob(width, height, src, dst, params, 1, 2);
     MP_ColourJobBlock.k[0] = (1.0f - params->p[0][0]) * 5.0f;
-    MP_ColourRunPasses(full ? taskUnitFull<redEyesPixel> : taskRedEyesFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<redEyesPixel, redEyesPixels8, 2> : taskRedEyesFast, 8);
     return MP_SUCCESS;
 }
 
