@@ -318,8 +318,8 @@ int runKey(int width, int height, unsigned short* src, unsigned short* dst, MP_P
     j.k[8] = t.y;
     j.k[9] = t.z;
     MP_ColourRunTableStage(taskKeyTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFullWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>>
-                            : taskUnitFastWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>>,
+    MP_ColourRunPasses(full ? taskUnitFullWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>, 2>
+                            : taskUnitFastWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>, 2>,
                        8);
     return MP_SUCCESS;
 }
