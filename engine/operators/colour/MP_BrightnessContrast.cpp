@@ -103,6 +103,7 @@ void taskRecoverTables(TaskFuncParams tp)
         const float x = static_cast<float>(i) * MP_COLOUR_SCALE;
         MP_SharedChannelTables[0][i] = MP_ClampU16(MP_pow(x, e) * 65535.0f);
         MP_SharedIntTable[i] = MP_ClampU16(x * x * 65535.0f);
+        MP_SharedChannelTables[1][i] = static_cast<int>(MP_SqrtTable[i] * 16384.0f);
     }
 }
 
@@ -110,7 +111,7 @@ void taskRecoverTables(TaskFuncParams tp)
 // mask value times the strength.
 inline void recoverPixel(int* c, int d)
 {
-    const int v = static_cast<int>(MP_SqrtTable[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
+    const int v = MP_SharedChannelTables[1][(c[0] + 2 * c[1] + c[2]) >> 2];
     const int w = 16384 - v;
     int b[3];
     for (int k = 0; k < 3; ++k) {
@@ -146,28 +147,28 @@ inline void recoverPixelPasses(const MP_ColourJob& j, const std::uint16_t* s, st
     o[2] = static_cast<std::uint16_t>(c[2]);
 }
 
-// The same over eight pixels, lane by lane the same operations.
-MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d)
+// The same over eight pixels, lane by lane the same operations; dRest is 16384 - d. Every value
+// here is finite and not negative, so the clamps to 0..65535 keep only their upper bound and
+// the floor on u is a plain maximum.
+MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d, __m256i dRest)
 {
     using namespace rgblanes;
     const __m256i q14 = _mm256_set1_epi32(16384);
-    const __m256 f14 = _mm256_set1_ps(16384.0f);
     const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(c[0], _mm256_add_epi32(c[1], c[1])), c[2]);
-    const __m256i v = _mm256_cvttps_epi32(_mm256_mul_ps(gather8(MP_SqrtTable, _mm256_srai_epi32(sum, 2)), f14));
+    const __m256i v = gather8(MP_SharedChannelTables[1], _mm256_srai_epi32(sum, 2));
     const __m256i w = _mm256_sub_epi32(q14, v);
-    const __m256i dRest = _mm256_sub_epi32(q14, d);
     const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
     const __m256 top = _mm256_set1_ps(65535.0f);
     __m256i b[3];
     for (int k = 0; k < 3; ++k) {
         // The squared-value table's entry, computed as its table stage does.
         const __m256 e = _mm256_mul_ps(_mm256_cvtepi32_ps(c[k]), scale);
-        const __m256i sq = clampU16x8(_mm256_mul_ps(_mm256_mul_ps(e, e), top));
+        const __m256i sq = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_mul_ps(_mm256_mul_ps(e, e), top), top));
         const __m256i x = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sq, d), _mm256_mullo_epi32(dRest, c[k])), 14);
         b[k] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(x, v), _mm256_mullo_epi32(w, c[k])), 14);
     }
-    const __m256 u = fmax8(_mm256_set1_ps(0.001f), _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c[0], c[1]), c[2])),
-                                                                _mm256_set1_ps(0.3333f)));
+    const __m256 u = _mm256_max_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c[0], c[1]), c[2])),
+                                                 _mm256_set1_ps(0.3333f)), _mm256_set1_ps(0.001f));
     const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(b[0], b[1]), b[2]);
     const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(b[0], b[1]), b[2]);
     const __m256 H = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
@@ -177,7 +178,7 @@ MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d)
     for (int k = 0; k < 3; ++k) {
         const __m256 t = _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(c[k]), u), HI), I);
         // The clamp alone: MP_fmin(65535, v) before it changes no stored value, NaN included.
-        c[k] = clampU16x8(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(b[k]), H), t));
+        c[k] = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(b[k]), H), t), top));
     }
 }
 
@@ -188,15 +189,16 @@ MP_AVX2 inline void recoverGroups(const MP_ColourJob& j, const std::uint16_t* s,
 {
     const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate) + (s - j.src) / 3;
     const __m256i S = _mm256_set1_epi32(j.ik[0]);
-    __m256i d[G];
+    __m256i d[G], dRest[G];
     for (int g = 0; g < G; ++g) {
         const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + 8 * g)));
         d[g] = _mm256_srai_epi32(_mm256_mullo_epi32(m, S), 16);
+        dRest[g] = _mm256_sub_epi32(_mm256_set1_epi32(16384), d[g]);
         rgblanes::load8(s + 24 * g, c[g][0], c[g][1], c[g][2]);
     }
     for (int pass = 0; pass < kRecoverPasses; ++pass)
         for (int g = 0; g < G; ++g)
-            recoverPixels8(c[g], d[g]);
+            recoverPixels8(c[g], d[g], dRest[g]);
 }
 
 constexpr int kRecoverGroups = 4;

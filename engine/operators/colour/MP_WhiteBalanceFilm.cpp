@@ -189,15 +189,18 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short* src, unsigne
 namespace {
 
 // Job constants: k[0..2] the target colour, k[3] the log table factor F, k[4..6] luminance
-// weights, k[7..9] the target normalised. Tables: grey tone T in MP_SharedFloatTable, log curve Q
-// in MP_SharedCurveTable.
+// weights, k[7..9] the target normalised. Tables: grey tone T in MP_SharedFloatTable; the log
+// curve Q in MP_SharedCurveTable, indexed by the 16-bit sample itself: entry v holds Q at the
+// position its 0..1 value maps back to (not always v), so a pixel reads it without rescaling.
 void taskKeyTables(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     splineRowToTable(tp.params, 0, MP_SharedFloatTable, tp.y0, tp.y1);
     const float F = j.k[3];
-    for (int k = tp.y0; k < tp.y1; ++k)
-        MP_SharedCurveTable[k] = powf(logf(1.0f + static_cast<float>(k) * MP_COLOUR_SCALE), 3.0f) * F;
+    for (int v = tp.y0; v < tp.y1; ++v) {
+        const int k = index16(static_cast<float>(v) * MP_COLOUR_SCALE * 65535.0f);
+        MP_SharedCurveTable[v] = powf(logf(1.0f + static_cast<float>(k) * MP_COLOUR_SCALE), 3.0f) * F;
+    }
 }
 
 MP_Vec3 keyTarget(const MP_ColourJob& j)
@@ -217,7 +220,7 @@ void keyPixel(const MP_ColourJob& j, const MP_Vec3& t, const std::uint16_t* s, f
     const float d = (MP_fabs(u.x - t.x) + MP_fabs(u.y - t.y) + MP_fabs(u.z - t.z)) * 0.333333f;
     float q[3];
     for (int i = 0; i < 3; ++i)
-        q[i] = MP_SharedCurveTable[index16(c[i] * 65535.0f)];
+        q[i] = MP_SharedCurveTable[s[i]];
     const float sumQ = q[0] + q[1] + q[2];
     const float f = sumQ > 0.0f ? (c[0] + c[1] + c[2]) / sumQ : 1.0f;
     const float y = MP_SharedFloatTable[index16((j.k[4] * c[0] + j.k[5] * c[1] + j.k[6] * c[2]) * 65535.0f)];
@@ -255,21 +258,21 @@ MP_AVX2 inline void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
     const __m256* c = p.c;
     const __m256 e = _mm256_set1_ps(0.001f);
     __m256 ux = _mm256_add_ps(c[0], e), uy = _mm256_add_ps(c[1], e), uz = _mm256_add_ps(c[2], e);
+    // Samples are never negative, so the length is at least 0.001 and the normalisation's
+    // zero-length case never arises.
     const __m256 len = _mm256_sqrt_ps(
         _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(uy, uy), _mm256_mul_ps(ux, ux)), _mm256_mul_ps(uz, uz)));
     const __m256 inv = _mm256_div_ps(one, len);
-    const __m256 positive = _mm256_cmp_ps(len, zero, _CMP_GT_OQ);
-    const __m256 diagonal = _mm256_set1_ps(0.57734996f);
-    ux = select8(positive, _mm256_mul_ps(ux, inv), diagonal);
-    uy = select8(positive, _mm256_mul_ps(uy, inv), diagonal);
-    uz = select8(positive, _mm256_mul_ps(uz, inv), diagonal);
+    ux = _mm256_mul_ps(ux, inv);
+    uy = _mm256_mul_ps(uy, inv);
+    uz = _mm256_mul_ps(uz, inv);
     const __m256 d = _mm256_mul_ps(
         _mm256_add_ps(_mm256_add_ps(abs8(_mm256_sub_ps(ux, _mm256_set1_ps(j.k[7]))), abs8(_mm256_sub_ps(uy, _mm256_set1_ps(j.k[8])))),
                       abs8(_mm256_sub_ps(uz, _mm256_set1_ps(j.k[9])))),
         _mm256_set1_ps(0.333333f));
     __m256 q[3];
     for (int i = 0; i < 3; ++i)
-        q[i] = gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(c[i], full)));
+        q[i] = gather8(MP_SharedCurveTable, p.v[i]);
     const __m256 sumQ = _mm256_add_ps(_mm256_add_ps(q[0], q[1]), q[2]);
     const __m256 sumC = _mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]);
     const __m256 f = select8(_mm256_cmp_ps(sumQ, zero, _CMP_GT_OQ), _mm256_div_ps(sumC, sumQ), one);
@@ -284,14 +287,16 @@ MP_AVX2 inline void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
         keep = _mm256_mul_ps(b, b);
     } else {
         __m256 t = _mm256_sub_ps(_mm256_mul_ps(d, _mm256_set1_ps(1.2f)), _mm256_set1_ps(0.2f));
-        t = select8(_mm256_cmp_ps(t, zero, _CMP_LT_OQ), zero, t);
+        // maxps turns -0 into +0 where the scalar form keeps -0; 1 - t is the same for both.
+        t = _mm256_max_ps(t, zero);
         const __m256 rest = _mm256_sub_ps(one, t);
         const __m256 a = _mm256_mul_ps(rest, rest);
         keep = _mm256_sub_ps(one, _mm256_mul_ps(a, a));
     }
     const __m256 grey = _mm256_mul_ps(_mm256_sub_ps(one, keep), y);
     for (int i = 0; i < 3; ++i)
-        out[i] = _mm256_add_ps(_mm256_mul_ps(keep, fmin8(_mm256_mul_ps(q[i], f), one)), grey);
+        // minps(a, 1) is MP_fmin(a, 1) for every a, NaN included.
+        out[i] = _mm256_add_ps(_mm256_mul_ps(keep, _mm256_min_ps(_mm256_mul_ps(q[i], f), one)), grey);
 }
 
 template <int Inverse>
@@ -313,8 +318,8 @@ int runKey(int width, int height, unsigned short* src, unsigned short* dst, MP_P
     j.k[8] = t.y;
     j.k[9] = t.z;
     MP_ColourRunTableStage(taskKeyTables, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFullWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>>
-                            : taskUnitFastWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>>,
+    MP_ColourRunPasses(full ? taskUnitFullWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>, 2>
+                            : taskUnitFastWide<keyUnitPixel<Inverse>, keyPixels8<Inverse>, 2>,
                        8);
     return MP_SUCCESS;
 }
