@@ -216,13 +216,8 @@ void hueShiftFull(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = k * n[i] + (1.0f - k) * c[i];
 }
 
-// Two groups a step: the chain of divisions, gathers and roots of one fills the other's waits.
 MP_AVX2 std::size_t hueShiftFastSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
 {
-    for (; i + 48 <= end; i += 48) {
-        hueShiftFastWide(j, j.src + i, j.dst + i);
-        hueShiftFastWide(j, j.src + i + 24, j.dst + i + 24);
-    }
     for (; i + 24 <= end; i += 24)
         hueShiftFastWide(j, j.src + i, j.dst + i);
     return i;
