@@ -288,7 +288,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned sh
     for (int f = 0; f < 6; ++f)
         j.k[f] = params->p[f][0] * 360.0f - 180.0f;
     MP_ColourRunTableStage(taskHueShiftTables, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskUnitFullWide<hueShiftFull, hueShiftPixels8, 2> : taskHueShiftFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<hueShiftFull, hueShiftPixels8> : taskHueShiftFast, 8);
     return MP_SUCCESS;
 }
 
