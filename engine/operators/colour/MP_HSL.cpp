@@ -31,6 +31,7 @@ inline void hsvToColour(float H, float S, float V, const float* own, float* out)
     }
 }
 
+// Both callers clamp S to 0.001 or more, so the grey case of the scalar form never arises here.
 MP_AVX2 inline void hsvToColourWide(__m256 H, __m256 S, __m256 V, const __m256* own, __m256* out)
 {
     using namespace rgblanes;
@@ -38,9 +39,8 @@ MP_AVX2 inline void hsvToColourWide(__m256 H, __m256 S, __m256 V, const __m256* 
     const __m256 once = select8(_mm256_cmp_ps(H, turn, _CMP_GE_OQ), _mm256_sub_ps(H, turn), H);
     __m256 n[3];
     const __m256 valid = hsvSectorColourWide(_mm256_mul_ps(once, _mm256_set1_ps(0.016666666f)), S, V, n);
-    const __m256 grey = _mm256_cmp_ps(S, _mm256_setzero_ps(), _CMP_EQ_OQ);
     for (int i = 0; i < 3; ++i)
-        out[i] = select8(grey, V, select8(valid, n[i], own[i]));
+        out[i] = select8(valid, n[i], own[i]);
 }
 
 // Job constants: k[0] hue shift h (fraction of a turn), k[1] saturation shift s, k[2] value
@@ -85,6 +85,12 @@ MP_AVX2 inline void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
                                                  _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[4]))),
                                    _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[5])));
     const __m256 m = gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
+    const __m256 unmasked = _mm256_cmp_ps(m, zero, _CMP_EQ_OQ);
+    if (_mm256_movemask_ps(unmasked) == 0xFF) {
+        for (int i = 0; i < 3; ++i)
+            out[i] = p.c[i];
+        return;
+    }
     __m256 H, S, V;
     hsvOfWide(p.c[0], p.c[1], p.c[2], H, S, V);
     V = rgblanes::clamp8(_mm256_add_ps(V, _mm256_set1_ps(j.k[2])), zero, one);
@@ -93,7 +99,6 @@ MP_AVX2 inline void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
     H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
     __m256 n[3];
     hsvToColourWide(H, S, V, p.c, n);
-    const __m256 unmasked = _mm256_cmp_ps(m, zero, _CMP_EQ_OQ);
     const __m256 rest = _mm256_sub_ps(one, m);
     for (int i = 0; i < 3; ++i)
         out[i] = select8(unmasked, p.c[i], _mm256_add_ps(_mm256_mul_ps(rest, p.c[i]), _mm256_mul_ps(m, n[i])));
@@ -114,7 +119,7 @@ int MP_calcPixelHSL(int width, int height, unsigned short* src, unsigned short* 
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
     MP_ColourRunTableStage(taskHslMask, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFullWide<hslPixel, hslPixels8> : taskUnitFastWide<hslPixel, hslPixels8>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<hslPixel, hslPixels8, 2> : taskUnitFastWide<hslPixel, hslPixels8, 2>, 8);
     return MP_SUCCESS;
 }
 
@@ -190,6 +195,6 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* src, unsigned s
     j.k[5] = params->p[4][3];
     j.k[6] = params->p[4][4];
     hsvOf(j.k[4], j.k[5], j.k[6], j.k[7], j.k[8], j.k[9]);
-    MP_ColourRunPasses(full ? taskUnitFullWide<adjustPixel, adjustPixels8> : taskUnitFastWide<adjustPixel, adjustPixels8>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<adjustPixel, adjustPixels8, 2> : taskUnitFastWide<adjustPixel, adjustPixels8, 2>, 8);
     return MP_SUCCESS;
 }

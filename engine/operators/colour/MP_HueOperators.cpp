@@ -173,8 +173,14 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     const __m256 sigma = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(S, full)));
     __m256 sq[3];
     const __m256 valid = hsvSectorColourWide(_mm256_mul_ps(H, _mm256_set1_ps(0.016666666f)), S, f.V, sq);
-    for (int k = 0; k < 3; ++k)
-        shifted[k] = rootOfIndex8(index16x8(_mm256_mul_ps(select8(valid, sq[k], f.sq[k]), full)));
+    // The sector colours and the squares lie in 0..1, so the index needs no clamp and its float
+    // is the product truncated in place.
+    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
+    for (int k = 0; k < 3; ++k) {
+        const __m256 at = _mm256_round_ps(_mm256_mul_ps(select8(valid, sq[k], f.sq[k]), full),
+                                          _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        shifted[k] = _mm256_sqrt_ps(_mm256_mul_ps(at, scale));
+    }
     return _mm256_mul_ps(w, sigma);
 }
 
@@ -210,16 +216,27 @@ void hueShiftFull(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = k * n[i] + (1.0f - k) * c[i];
 }
 
+MP_AVX2 std::size_t hueShiftFastSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
+{
+    for (; i + 24 <= end; i += 24)
+        hueShiftFastWide(j, j.src + i, j.dst + i);
+    return i;
+}
+
 void taskHueShiftFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    fastRowsWide<hueShiftFastWide>(tp, j, [&](const std::uint16_t* s, std::uint16_t* d) {
+    std::size_t i = rowStart(j, tp.y0);
+    const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX2())
+        i = hueShiftFastSteps(j, i, end);
+    for (; i < end; i += 3) {
         float c[3], n[3];
-        unitColour(s, c);
+        unitColour(j.src + i, c);
         const float K = hueShifted<true>(j, c, n) * 65535.0f;
-        for (int i = 0; i < 3; ++i)
-            d[i] = std::uint16_t(MP_TruncToInt(K * n[i] + (65535.0f - K) * c[i], 0, 65535));
-    });
+        for (int k = 0; k < 3; ++k)
+            j.dst[i + k] = std::uint16_t(MP_TruncToInt(K * n[k] + (65535.0f - K) * c[k], 0, 65535));
+    }
 }
 
 // ---- hue exposure ------------------------------------------------------------------------------
