@@ -174,8 +174,8 @@ int runPalette(int width, int height, unsigned short* src, unsigned short* dst, 
     MP_ColourJob& j = MP_ColourJobBlock;
     for (int k = 0; k < kFamilies; ++k)
         j.k[k] = 2.0f * params->p[k][0] - 1.0f;
-    MP_ColourRunPasses(full ? taskUnitFullWide<palettePixel<Spectrum>, palettePixels8<Spectrum>>
-                            : taskUnitFastWide<palettePixel<Spectrum>, palettePixels8<Spectrum>>,
+    MP_ColourRunPasses(full ? taskUnitFullWide<palettePixel<Spectrum>, palettePixels8<Spectrum>, 2>
+                            : taskUnitFastWide<palettePixel<Spectrum>, palettePixels8<Spectrum>, 2>,
                        4);
     return MP_SUCCESS;
 }
