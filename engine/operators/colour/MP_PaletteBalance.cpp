@@ -87,12 +87,37 @@ MP_AVX2 inline __m256 p12(__m256 x)
     return sq(_mm256_mul_ps(_mm256_mul_ps(x2, x2), x2));
 }
 
+// The wide loop's constants as whole vectors, so that they enter the arithmetic straight from
+// memory: sixteen registers do not hold them all, and broadcasting them anew costs an
+// instruction each. The family colours are fixed; the weights and the mask of the families in
+// use are set by each run (runs of the colour drivers never overlap).
+struct alignas(32) PaletteLanes {
+    float t[kFamilies][3][8];
+    float w[kFamilies][8];
+};
+
+PaletteLanes paletteFamilyLanes()
+{
+    PaletteLanes l{};
+    for (int k = 0; k < kFamilies; ++k)
+        for (int i = 0; i < 8; ++i) {
+            l.t[k][0][i] = kNormalisedFamilies.t[k].x;
+            l.t[k][1][i] = kNormalisedFamilies.t[k].y;
+            l.t[k][2][i] = kNormalisedFamilies.t[k].z;
+        }
+    return l;
+}
+
+PaletteLanes gPaletteLanes = paletteFamilyLanes();
+unsigned gPaletteActive = 0;  // bit k: family k's weight is not 0
+
 // palettePixel for eight pixels, lane by lane the same operations.
 template <bool Spectrum>
-MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
+MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_ColourJob&, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
-    const Families& fam = kNormalisedFamilies;
+    const PaletteLanes& L = gPaletteLanes;
+    const unsigned active = gPaletteActive;
     const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), milli = _mm256_set1_ps(0.001f);
     const __m256 R = p.c[0], G = p.c[1], B = p.c[2];
     __m256 ux = _mm256_add_ps(R, milli), uy = _mm256_add_ps(G, milli), uz = _mm256_add_ps(B, milli);
@@ -108,11 +133,11 @@ MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_Colou
     const __m256 third = _mm256_set1_ps(0.3333f);
     __m256 I = zero;
     for (int k = 0; k < kFamilies; ++k) {
-        if (j.k[k] == 0.0f)
+        if (!(active & (1u << k)))
             continue;
-        const __m256 dx = abs8(_mm256_sub_ps(ux, _mm256_set1_ps(fam.t[k].x)));
-        const __m256 dy = abs8(_mm256_sub_ps(uy, _mm256_set1_ps(fam.t[k].y)));
-        const __m256 dz = abs8(_mm256_sub_ps(uz, _mm256_set1_ps(fam.t[k].z)));
+        const __m256 dx = abs8(_mm256_sub_ps(ux, _mm256_load_ps(L.t[k][0])));
+        const __m256 dy = abs8(_mm256_sub_ps(uy, _mm256_load_ps(L.t[k][1])));
+        const __m256 dz = abs8(_mm256_sub_ps(uz, _mm256_load_ps(L.t[k][2])));
         const __m256 sk = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(dx, dy), dz), third));
         __m256 pk;
         switch (k) {
@@ -122,12 +147,14 @@ MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_Colou
         case 5: pk = sq(sk); break;
         default: pk = p12(sk); break;
         }
-        I = _mm256_add_ps(I, _mm256_mul_ps(_mm256_set1_ps(j.k[k]), pk));
+        I = _mm256_add_ps(I, _mm256_mul_ps(_mm256_load_ps(L.w[k]), pk));
     }
 
     // hsvOf: black gives (0, 0, 0); a grey's spread is raised to 0.001.
-    __m256 V = fmax8(fmax8(R, G), B);
-    __m256 d = _mm256_sub_ps(V, fmin8(fmin8(R, G), B));
+    // The colours come from samples: no NaN, no -0, so the plain maximum and minimum give
+    // MP_fmax's and MP_fmin's results.
+    __m256 V = _mm256_max_ps(_mm256_max_ps(R, G), B);
+    __m256 d = _mm256_sub_ps(V, _mm256_min_ps(_mm256_min_ps(R, G), B));
     d = select8(_mm256_cmp_ps(d, zero, _CMP_GT_OQ), d, milli);
     const __m256 lit = _mm256_cmp_ps(V, zero, _CMP_GT_OQ);
     // One quotient: the numerator and the sector offset of hueDegrees' branch for each lane.
@@ -147,22 +174,11 @@ MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_Colou
 
     // hsvSectorColour; sectors outside 0..5 (NaN included) keep the pixel's own colour.
     const __m256 pos = _mm256_div_ps(H, _mm256_set1_ps(60.0f));
-    const __m256 k = _mm256_floor_ps(pos);
-    const __m256 inRange =
-        _mm256_and_ps(_mm256_cmp_ps(k, zero, _CMP_GE_OQ), _mm256_cmp_ps(k, _mm256_set1_ps(5.0f), _CMP_LE_OQ));
-    const __m256 f = _mm256_sub_ps(pos, k);
-    const __m256 P = _mm256_mul_ps(_mm256_sub_ps(one, S1), V1);
-    const __m256 Q = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(f, S1)), V1);
-    const __m256 T = _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(one, f), S1)), V1);
-    auto is = [&](float n) MP_AVX2 { return _mm256_cmp_ps(k, _mm256_set1_ps(n), _CMP_EQ_OQ); };
-    const __m256 k0 = is(0.0f), k1 = is(1.0f), k2 = is(2.0f), k3 = is(3.0f), k4 = is(4.0f);
-    // Sector 5 is the default of each choice.
-    const __m256 r = select8(k0, V1, select8(k1, Q, select8(_mm256_or_ps(k2, k3), P, select8(k4, T, V1))));
-    const __m256 g = select8(k0, T, select8(_mm256_or_ps(k1, k2), V1, select8(k3, Q, P)));
-    const __m256 b = select8(_mm256_or_ps(k0, k1), P, select8(k2, T, select8(_mm256_or_ps(k3, k4), V1, Q)));
-    out[0] = select8(inRange, r, R);
-    out[1] = select8(inRange, g, G);
-    out[2] = select8(inRange, b, B);
+    __m256 sector[3];
+    const __m256 inRange = hsvSectorColourWide(pos, S1, V1, sector);
+    out[0] = select8(inRange, sector[0], R);
+    out[1] = select8(inRange, sector[1], G);
+    out[2] = select8(inRange, sector[2], B);
 }
 
 template <bool Spectrum>
@@ -172,10 +188,16 @@ int runPalette(int width, int height, unsigned short* src, unsigned short* dst, 
         return badResult(src, dst, params);
     const bool full = beginColourJob(width, height, src, dst, params, 8, 9);
     MP_ColourJob& j = MP_ColourJobBlock;
-    for (int k = 0; k < kFamilies; ++k)
+    gPaletteActive = 0;
+    for (int k = 0; k < kFamilies; ++k) {
         j.k[k] = 2.0f * params->p[k][0] - 1.0f;
-    MP_ColourRunPasses(full ? taskUnitFullWide<palettePixel<Spectrum>, palettePixels8<Spectrum>>
-                            : taskUnitFastWide<palettePixel<Spectrum>, palettePixels8<Spectrum>>,
+        for (int i = 0; i < 8; ++i)
+            gPaletteLanes.w[k][i] = j.k[k];
+        if (j.k[k] != 0.0f)
+            gPaletteActive |= 1u << k;
+    }
+    MP_ColourRunPasses(full ? taskUnitFullWide<palettePixel<Spectrum>, palettePixels8<Spectrum>, 2>
+                            : taskUnitFastWide<palettePixel<Spectrum>, palettePixels8<Spectrum>, 2>,
                        4);
     return MP_SUCCESS;
 }
