@@ -45,9 +45,7 @@ MP_AVX2 inline void basicPixels8(const MP_ColourJob& j, const Pixels8& p, __m256
     using namespace rgblanes;
     const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), full = _mm256_set1_ps(65535.0f);
     const __m256 k0 = _mm256_set1_ps(j.k[0]), k1 = _mm256_set1_ps(j.k[1]);
-    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p.c[0], _mm256_set1_ps(j.k[2])),
-                                                 _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[3]))),
-                                   _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[4])));
+    const __m256 L = weightedSum8(p.c, j.k + 2);
     const __m256 A = gather8(MP_SplineTable, index16x8(_mm256_mul_ps(L, full)));
     const __m256 rest = _mm256_sub_ps(one, A);
     const __m256 Ak0 = _mm256_mul_ps(A, k0);

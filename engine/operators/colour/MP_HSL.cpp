@@ -81,9 +81,7 @@ MP_AVX2 inline void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
-    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p.c[0], _mm256_set1_ps(j.k[3])),
-                                                 _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[4]))),
-                                   _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[5])));
+    const __m256 L = weightedSum8(p.c, j.k + 3);
     const __m256 m = gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
     const __m256 unmasked = _mm256_cmp_ps(m, zero, _CMP_EQ_OQ);
     if (_mm256_movemask_ps(unmasked) == 0xFF) {

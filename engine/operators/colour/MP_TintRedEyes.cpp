@@ -35,9 +35,7 @@ MP_AVX2 void tintPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
     const __m256 one = _mm256_set1_ps(1.0f), b = _mm256_set1_ps(j.k[0]);
-    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(p.c[0], _mm256_set1_ps(j.k[1])),
-                                                 _mm256_mul_ps(p.c[1], _mm256_set1_ps(j.k[2]))),
-                                   _mm256_mul_ps(p.c[2], _mm256_set1_ps(j.k[3])));
+    const __m256 L = weightedSum8(p.c, j.k + 1);
     const __m256 t = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
     const __m256 keep = _mm256_sub_ps(one, t), rb = _mm256_sub_ps(one, b);
     for (int i = 0; i < 3; ++i) {
