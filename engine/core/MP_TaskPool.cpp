@@ -26,8 +26,10 @@ struct MP_TaskGroup {
     }
     void wait()
     {
-        for (QFuture<void>& f : tasks)
-            f.waitForFinished();
+        // Newest first: waiting on a task no worker has taken yet runs it on this thread, so a
+        // worker that wakes late (or never gets a core) does not hold up the whole pass.
+        for (qsizetype i = tasks.size(); i-- > 0;)
+            tasks[i].waitForFinished();
         tasks.clear();
     }
 };

@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cmath>
+#include <vector>
 
 using namespace colourtest;
 
@@ -208,6 +210,39 @@ TEST_F(ColourFrameTest, BlendedRunsAreThePlainResultLaidOverTheSource)
                 }
         }
     }
+}
+
+// Rows of a pass go to whichever task asks first: every row must still be worked on exactly
+// once, in spans inside the pass, whatever the worker count and however tall the picture.
+std::vector<std::atomic<int>>* g_rowVisits = nullptr;
+std::atomic<int> g_badSpans{0};
+void countRows(TaskFuncParams tp)
+{
+    const int h = static_cast<int>(g_rowVisits->size());
+    if (tp.y0 >= tp.y1 || tp.y0 < 0 || tp.y1 > h)
+        ++g_badSpans;
+    for (int y = tp.y0; y < tp.y1 && y < h; ++y)
+        ++(*g_rowVisits)[static_cast<std::size_t>(y)];
+}
+
+TEST_F(ColourFrameTest, PassesWorkEveryRowOnce)
+{
+    for (int workers : {1, 3, 8})
+        for (int height : {1, 7, 64, 1000, 2051}) {
+            MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+            std::vector<std::atomic<int>> visits(static_cast<std::size_t>(height));
+            g_rowVisits = &visits;
+            g_badSpans = 0;
+            MP_Params p = record();
+            Image img(3);
+            MP_ColourFillJob(1, height, img.data(), img.data(), &p, -1, -1);
+            MP_ColourRunPasses(countRows, 1);
+            EXPECT_EQ(g_badSpans.load(), 0) << workers << " workers, height " << height;
+            for (int y = 0; y < height; ++y)
+                ASSERT_EQ(visits[static_cast<std::size_t>(y)].load(), 1)
+                    << workers << " workers, height " << height << ", row " << y;
+        }
+    g_rowVisits = nullptr;
 }
 
 } // namespace
