@@ -128,8 +128,8 @@ void MP_ColourRunPasses(MP_TaskFunc fn, int progressInterval)
     int first = 0;
     for (int k = 0; k < s.passes; ++k) {
         const int passEnd = MP_BandEndRow(s, k, s.bands);
-        // About eight chunks a band: enough to even out the workers, few enough to cost nothing.
-        g_pass.chunk = MP_max(1, (passEnd - first) / (8 * s.bands));
+        // About 32 chunks a band: enough to even out the workers, few enough to cost nothing.
+        g_pass.chunk = MP_max(1, (passEnd - first) / (32 * s.bands));
         g_pass.end = passEnd;
         g_pass.next.store(first, std::memory_order_relaxed);
         for (int b = 1; b <= s.bands; ++b) {

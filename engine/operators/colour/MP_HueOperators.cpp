@@ -184,7 +184,7 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     return _mm256_mul_ps(w, sigma);
 }
 
-MP_AVX2 inline void hueShiftFastWide(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
+MP_AVX2 inline __attribute__((always_inline)) void hueShiftFastWide(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
 {
     using namespace rgblanes;
     const Pixels8 p = loadPixels8(s);
