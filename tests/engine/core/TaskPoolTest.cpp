@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
 #include <atomic>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -120,6 +123,49 @@ TEST(TaskPoolTest, GroupGrowsAndKeepsCapacity)
     EXPECT_EQ(MP_MT_TaskGroupCount(group), 0);
     EXPECT_EQ(MP_MT_TaskGroupCapacity(group), 512);
     MP_MT_WaitForTaskGroup(group); // empty: returns at once
+}
+
+// A wait must not sit behind a task no worker has taken: with every pool thread busy, the
+// waiting thread runs the group's unstarted tasks itself, newest first, so a band that waits on
+// a later band's work (here: a flag) still finishes.
+std::atomic<int> g_blockersStarted{0};
+std::atomic<int> g_release{0};
+std::atomic<int> g_flag{0};
+std::atomic<int> g_sawFlag{0};
+
+bool spinUntil(const std::atomic<int>& v, int value, int seconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (v.load() != value)
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+    return true;
+}
+void blocker(TaskFuncParams)
+{
+    ++g_blockersStarted;
+    spinUntil(g_release, 1, 60);
+}
+void waitsForFlag(TaskFuncParams) { g_sawFlag = spinUntil(g_flag, 1, 5) ? 1 : 0; }
+void setsFlag(TaskFuncParams) { g_flag = 1; }
+
+TEST(TaskPoolTest, WaitRunsUnstartedTasksNewestFirst)
+{
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    g_blockersStarted = 0;
+    g_release = 0;
+    g_flag = 0;
+    g_sawFlag = 0;
+    TaskFuncParams tp{};
+    for (int i = 0; i < threads; ++i)
+        MP_MT_StartTaskInGroup(blocker, &tp, 5);
+    ASSERT_TRUE(spinUntil(g_blockersStarted, threads, 60));
+    MP_MT_StartTask(waitsForFlag, &tp);
+    MP_MT_StartTask(setsFlag, &tp);
+    MP_MT_WaitForTasks();
+    EXPECT_EQ(g_sawFlag.load(), 1);
+    g_release = 1;
+    MP_MT_WaitForTaskGroup(5);
 }
 
 } // namespace
