@@ -138,6 +138,11 @@ const std::vector<Operator>& operators()
         // Hue families (per_memcpy: the hue operators beside a plain copy).
         {"MP_calcPixelHueShift", {{0, {0.6f}}, {1, {0.45f}}, {2, {0.55f}}, {3, {0.4f}}, {4, {0.6f}}, {5, {0.5f}}}, 6, 2},
         {"MP_calcPixelHueExpose", {{0, {0.6f}}, {1, {0.45f}}, {2, {0.55f}}, {3, {0.4f}}, {4, {0.6f}}, {5, {0.5f}}}, 6, 2},
+        // Colour space conversion, Adobe RGB to sRGB through XYZ (no layer row).
+        {"MP_calcPixelColorSpaceConversion",
+         {{3, {0.6097559f, 0.2052401f, 0.1492240f, 0.3111242f, 0.6256560f, 0.0632197f, 0.0194811f, 0.0608902f, 0.7448387f}},
+          {4, {3.133856f, -1.616867f, -0.4906146f, -0.9787684f, 1.916142f, 0.033454f, 0.0719453f, -0.2289914f, 1.405243f}}},
+         -1, 2},
     };
     return ops;
 }

@@ -137,18 +137,19 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short* src, unsign
     const std::size_t imageBytes = std::size_t(width) * std::size_t(height) * 6;
     auto* derived = static_cast<float*>(MP_Alloc(lutBytes));
     auto* adjusted = static_cast<float*>(MP_Alloc(lutBytes));
-    auto* intermediate = static_cast<std::uint16_t*>(MP_Alloc(imageBytes));
+    const bool full = beginColourJob(width, height, src, dst, params, kLayerRow, kGeometryRow);
+    // Only the blended result needs the table's picture apart from the destination.
+    auto* intermediate = full ? static_cast<std::uint16_t*>(MP_Alloc(imageBytes)) : nullptr;
     auto release = [&] {
         MP_Free(derived);
         MP_Free(adjusted);
         MP_Free(intermediate);
     };
     // Only 16-bit RGB pictures can be read as such.
-    if (!picture.pixels || picture.bytesPerPixel != 6 || !derived || !adjusted || !intermediate) {
+    if (!picture.pixels || picture.bytesPerPixel != 6 || !derived || !adjusted || (full && !intermediate)) {
         release();
         return MP_SUCCESS;
     }
-    const bool full = beginColourJob(width, height, src, dst, params, kLayerRow, kGeometryRow);
 
     reportAt(0.01f);
     if (!MP_CalcColorSchemeLUT(reinterpret_cast<const std::uint16_t*>(picture.pixels), picture.width,
@@ -161,17 +162,14 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short* src, unsign
     MP_calcLUTtoLUTCalc(kLutSize, derived, adjusted, strength, a1, a2, a3, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f,
                         0.0f, a12, a13);
     if (full) {
-        std::memcpy(intermediate, src, imageBytes);
         reportAt(0.2f);
-        MP_calcLUTtoImage(width, height, kLutSize, adjusted, 0, intermediate);
+        MP_calcLUTtoImageFrom(width, height, kLutSize, adjusted, 0, src, intermediate);
         reportAt(0.6f);
         MP_ColourJobBlock.intermediate = intermediate;
         MP_ColourRunSinglePass(MP_TaskFinalBlendRow4, 0);
     } else {
-        if (src != dst)
-            std::memcpy(dst, src, imageBytes);
         reportAt(0.2f);
-        MP_calcLUTtoImage(width, height, kLutSize, adjusted, 0, dst);
+        MP_calcLUTtoImageFrom(width, height, kLutSize, adjusted, 0, src, dst);
         reportAt(0.6f);
     }
     reportAt(1.0f);

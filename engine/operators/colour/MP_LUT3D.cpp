@@ -24,6 +24,7 @@ struct LUTJob {
     const float* lut;
     int blendMode;
     std::uint16_t* image;
+    const std::uint16_t* source;  // rows copied into image just before they are applied
     const float* src;
     float* dst;
     float strength;
@@ -352,14 +353,30 @@ MP_AVX2 void lutRowsAVX2(const LUTJob& j, int y0, int y1)
     }
 }
 
+void lutRowRange(const LUTJob& j, int mode, int y0, int y1)
+{
+    if (j.N <= kPaddedMaxN && MP_CpuUseAVX2())
+        MP_DispatchLayerMethod(mode, [&](auto t) { lutRowsAVX2<decltype(t)::value>(j, y0, y1); });
+    else
+        MP_DispatchLayerMethod(mode, [&](auto t) { lutRows<decltype(t)::value>(j, y0, y1); });
+}
+
 void taskLUTToImage(TaskFuncParams tp)
 {
     const LUTJob& j = *static_cast<const LUTJob*>(tp.job);
     const int mode = j.blendMode > 0 ? j.blendMode : 0;
-    if (j.N <= kPaddedMaxN && MP_CpuUseAVX2())
-        MP_DispatchLayerMethod(mode, [&](auto t) { lutRowsAVX2<decltype(t)::value>(j, tp.y0, tp.y1); });
-    else
-        MP_DispatchLayerMethod(mode, [&](auto t) { lutRows<decltype(t)::value>(j, tp.y0, tp.y1); });
+    if (!j.source || j.source == j.image) {
+        lutRowRange(j, mode, tp.y0, tp.y1);
+        return;
+    }
+    // Each row is copied and then applied while it is still in cache: one pass over memory
+    // instead of a whole-picture copy followed by the table.
+    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const std::size_t at = stride * static_cast<std::size_t>(y);
+        std::memcpy(j.image + at, j.source + at, stride * sizeof(std::uint16_t));
+        lutRowRange(j, mode, y, y + 1);
+    }
 }
 
 inline void clamp3(float* c)
@@ -499,7 +516,13 @@ void runBands(MP_TaskFunc fn, int total)
 
 void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int blendMode, unsigned short* image)
 {
-    if (width <= 0 || height <= 0 || N < 1 || !lut || !image)
+    MP_calcLUTtoImageFrom(width, height, N, lut, blendMode, image, image);
+}
+
+void MP_calcLUTtoImageFrom(int width, int height, int N, const float* lut, int blendMode, const unsigned short* source,
+                           unsigned short* image)
+{
+    if (width <= 0 || height <= 0 || N < 1 || !lut || !image || !source)
         return;
     const double t0 = MP_GetTime();
     g_lutJob.width = width;
@@ -507,6 +530,7 @@ void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int blend
     g_lutJob.lut = lut;
     g_lutJob.blendMode = blendMode;
     g_lutJob.image = image;
+    g_lutJob.source = source;
     if (N <= kPaddedMaxN)
         padTable(N, lut);
     runBands(taskLUTToImage, height);

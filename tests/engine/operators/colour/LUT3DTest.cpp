@@ -135,6 +135,27 @@ TEST_F(LUT3DTest, PositiveBlendModeLaysTheTableColourOverThePixel)
     }
 }
 
+// Applying from a separate source gives what a copy followed by the in-place call gives, for
+// both interpolation paths (small and large tables) and a blend mode, and leaves the source.
+TEST_F(LUT3DTest, ApplyingFromASourceEqualsCopyThenApply)
+{
+    const Image src = noiseImage(W, H, 33);
+    for (int N : {17, 130})
+        for (int mode : {0, static_cast<int>(MP_LAYER_SCREEN)}) {
+            const std::vector<float> lut = makeLUT(N, [](float r, float g, float b, float* o) {
+                o[0] = g * g;
+                o[1] = 0.2f + 0.7f * b;
+                o[2] = std::sqrt(r);
+            });
+            Image expected = src;
+            MP_calcLUTtoImage(W, H, N, lut.data(), mode, expected.data());
+            Image img(src.size(), 7);
+            MP_calcLUTtoImageFrom(W, H, N, lut.data(), mode, src.data(), img.data());
+            EXPECT_EQ(img, expected) << "N " << N << " mode " << mode;
+            EXPECT_EQ(src, noiseImage(W, H, 33));
+        }
+}
+
 TEST_F(LUT3DTest, AdjustmentsMoveTheTableAsDescribed)
 {
     const int N = 17;
