@@ -5,12 +5,15 @@
 #include "engine/core/MP_DriversColour.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Progress.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_TaskPool.h"
 #include "engine/core/MP_Types.h"
 #include "engine/operators/colour/MP_ColorHarmonic.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "engine/operators/colour/MP_LUT3D.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +42,90 @@ int MP_ColorHarmonicSlot(float typ)
     return kFirstSlot + i;
 }
 
+namespace {
+
+// A pixel's hue bin (0..359) and saturation as the scheme sums them.
+inline void hueOfPixel(const std::uint16_t* p, int& bin, float& saturation)
+{
+    float h, s, v;
+    MP_RGBtoHSV(float(p[0]) * MP_COLOUR_SCALE, float(p[1]) * MP_COLOUR_SCALE, float(p[2]) * MP_COLOUR_SCALE, &h, &s, &v);
+    bin = MP_TruncToInt(h * 359.0f, 0, 359);
+    saturation = s;
+}
+
+// The reference picture's per-pixel work on the pool: each band counts its channel values into a
+// histogram of its own (integer counts add up the same in any order) and stores each pixel's hue
+// bin and saturation; the float hue sums are then taken on one thread in pixel order, as before.
+struct SchemeJob {
+    const std::uint16_t* picture;
+    std::size_t width;
+    std::uint32_t* counts;  // 3 x 65536 per band
+    std::uint16_t* bins;
+    float* saturations;
+};
+
+void taskSchemePixels(TaskFuncParams tp)
+{
+    const SchemeJob& j = *static_cast<const SchemeJob*>(tp.job);
+    std::uint32_t* c = j.counts + std::size_t(tp.band) * 3 * 65536;
+    std::memset(c, 0, 3 * 65536 * sizeof(std::uint32_t));
+    const std::size_t end = std::size_t(tp.y1) * j.width;
+    const std::uint16_t* p = j.picture + 3 * std::size_t(tp.y0) * j.width;
+    for (std::size_t i = std::size_t(tp.y0) * j.width; i < end; ++i, p += 3) {
+        ++c[p[0]];
+        ++c[65536 + p[1]];
+        ++c[2 * 65536 + p[2]];
+        int bin;
+        hueOfPixel(p, bin, j.saturations[i]);
+        j.bins[i] = static_cast<std::uint16_t>(bin);
+    }
+}
+
+// The channel histograms (3 x 65536, 64-bit) and the hue sums of the picture. The pool is used
+// when its buffers can be had and every band's count fits 32 bits; else one thread does it all.
+void countScheme(const std::uint16_t* picture, int width, int height, std::uint64_t* hist, float* hue)
+{
+    const std::uint64_t n = std::uint64_t(width) * std::uint64_t(height);
+    const int bands = MP_WorkerBands();
+    const std::uint64_t bandRows = (std::uint64_t(height) + std::uint64_t(bands) - 1) / std::uint64_t(bands) + 1;
+    auto* counts = bandRows * std::uint64_t(width) < (std::uint64_t(1) << 32)
+                       ? static_cast<std::uint32_t*>(MP_Alloc(std::size_t(bands) * 3 * 65536 * sizeof(std::uint32_t)))
+                       : nullptr;
+    auto* bins = counts ? static_cast<std::uint16_t*>(MP_Alloc(std::size_t(n) * sizeof(std::uint16_t))) : nullptr;
+    auto* saturations = bins ? static_cast<float*>(MP_Alloc(std::size_t(n) * sizeof(float))) : nullptr;
+    if (!saturations) {
+        MP_Free(counts);
+        MP_Free(bins);
+        const std::uint16_t* p = picture;
+        for (std::uint64_t i = 0; i < n; ++i, p += 3) {
+            ++hist[p[0]];
+            ++hist[65536 + p[1]];
+            ++hist[2 * 65536 + p[2]];
+            int bin;
+            float s;
+            hueOfPixel(p, bin, s);
+            hue[bin] += s;
+        }
+        return;
+    }
+    SchemeJob job{picture, std::size_t(width), counts, bins, saturations};
+    TaskFuncParams tp{};
+    tp.job = &job;
+    MP_MT_RunSinglePass(taskSchemePixels, &tp, height, MP_UI_GetThreadCount());
+    for (int b = 0; b < bands; ++b) {
+        const std::uint32_t* c = counts + std::size_t(b) * 3 * 65536;
+        for (int i = 0; i < 3 * 65536; ++i)
+            hist[i] += c[i];
+    }
+    for (std::uint64_t i = 0; i < n; ++i)
+        hue[bins[i]] += saturations[i];
+    MP_Free(counts);
+    MP_Free(bins);
+    MP_Free(saturations);
+}
+
+} // namespace
+
 bool MP_CalcColorSchemeLUT(const std::uint16_t* picture, int width, int height, float* lut, int N, int mode)
 {
     if (!picture || !lut || width <= 0 || height <= 0 || N < 2)
@@ -50,29 +137,17 @@ bool MP_CalcColorSchemeLUT(const std::uint16_t* picture, int width, int height, 
     std::memset(hist, 0, 3 * 65536 * sizeof(std::uint64_t));
     const std::uint64_t n = std::uint64_t(width) * std::uint64_t(height);
     float hue[360] = {};
-    const std::uint16_t* p = picture;
-    for (std::uint64_t i = 0; i < n; ++i, p += 3) {
-        ++hist[p[0]];
-        ++hist[65536 + p[1]];
-        ++hist[2 * 65536 + p[2]];
-        float h, s, v;
-        MP_RGBtoHSV(float(p[0]) * MP_COLOUR_SCALE, float(p[1]) * MP_COLOUR_SCALE, float(p[2]) * MP_COLOUR_SCALE, &h,
-                    &s, &v);
-        hue[MP_TruncToInt(h * 359.0f, 0, 359)] += s;
-    }
+    countScheme(picture, width, height, hist, hue);
     std::vector<int> q(3 * std::size_t(N), 65536);
     for (int c = 0; c < 3; ++c) {
         std::uint64_t* cum = hist + c * 65536;
         for (int i = 1; i < 65536; ++i)
             cum[i] += cum[i - 1];
+        // The counts never fall, so the first entry past (or at) t is found by bisection.
         for (int k = 0; k < N; ++k) {
             const std::uint64_t t = std::uint64_t(k) * n / std::uint64_t(N - 1);
-            const bool lower = k < N / 2;
-            for (int i = 0; i < 65536; ++i)
-                if (lower ? cum[i] > t : cum[i] >= t) {
-                    q[std::size_t(c * N + k)] = i;
-                    break;
-                }
+            const std::uint64_t* at = k < N / 2 ? std::upper_bound(cum, cum + 65536, t) : std::lower_bound(cum, cum + 65536, t);
+            q[std::size_t(c * N + k)] = static_cast<int>(at - cum);
         }
     }
     MP_Free(hist);

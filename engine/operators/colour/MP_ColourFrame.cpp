@@ -88,33 +88,45 @@ void afterPass(void* ctx, int endRow, int height)
 
 } // namespace
 
-namespace {
-
-// The rows of the running pass, handed out in small chunks to whichever of its tasks asks first.
-// The family's row workers write only their own rows, so it does not matter which task does which
-// rows; a task that starts late or shares its core with another thread simply takes fewer chunks
-// instead of holding up the pass.
-struct SharedPass {
-    MP_TaskFunc fn;
-    std::atomic<int> next;
-    int end;
-    int chunk;
-};
-SharedPass g_pass;
-
-void taskSharedRows(TaskFuncParams tp)
+void MP_RunSharedChunks(MP_SharedRowPass& pass, TaskFuncParams tp)
 {
-    const int end = g_pass.end, chunk = g_pass.chunk;
+    const int end = pass.end, chunk = pass.chunk;
     for (;;) {
-        const int y0 = g_pass.next.fetch_add(chunk, std::memory_order_relaxed);
+        const int y0 = pass.next.fetch_add(chunk, std::memory_order_relaxed);
         if (y0 >= end)
             return;
         tp.y0 = y0;
         tp.y1 = y0 + chunk < end ? y0 + chunk : end;
-        g_pass.fn(tp);
+        pass.fn(tp);
     }
 }
 
+int MP_StartSharedRowPass(MP_SharedRowPass& pass, MP_TaskFunc worker, MP_TaskFunc fn, const TaskFuncParams& rec,
+                          const MP_BandSchedule& s, int k, int first)
+{
+    const int passEnd = MP_BandEndRow(s, k, s.bands);
+    pass.fn = fn;
+    // About 32 chunks a band: enough to even out the workers, few enough to cost nothing.
+    pass.chunk = MP_max(1, (passEnd - first) / (32 * s.bands));
+    pass.end = passEnd;
+    pass.next.store(first, std::memory_order_relaxed);
+    TaskFuncParams band = rec;
+    band.bands = s.bands;
+    for (int b = 1; b <= s.bands; ++b) {
+        const int end = MP_BandEndRow(s, k, b);
+        if (first < end) {
+            band.y0 = first;
+            band.y1 = end;
+            band.band = b - 1;
+            MP_MT_StartTask(worker, &band);
+            first = end;
+        }
+    }
+    return first;
+}
+
+namespace {
+MP_SharedRowPass g_colourPass;
 } // namespace
 
 void MP_ColourRunPasses(MP_TaskFunc fn, int progressInterval)
@@ -122,26 +134,9 @@ void MP_ColourRunPasses(MP_TaskFunc fn, int progressInterval)
     MP_ColourJob& j = MP_ColourJobBlock;
     PassProgress progress{progressInterval, 0};
     const MP_BandSchedule s = MP_MakeBandSchedule(j.height, MP_UI_GetThreadCount());
-    TaskFuncParams rec = j.task;
-    rec.bands = s.bands;
-    g_pass.fn = fn;
     int first = 0;
     for (int k = 0; k < s.passes; ++k) {
-        const int passEnd = MP_BandEndRow(s, k, s.bands);
-        // About 32 chunks a band: enough to even out the workers, few enough to cost nothing.
-        g_pass.chunk = MP_max(1, (passEnd - first) / (32 * s.bands));
-        g_pass.end = passEnd;
-        g_pass.next.store(first, std::memory_order_relaxed);
-        for (int b = 1; b <= s.bands; ++b) {
-            const int end = MP_BandEndRow(s, k, b);
-            if (first < end) {
-                rec.y0 = first;
-                rec.y1 = end;
-                rec.band = b - 1;
-                MP_MT_StartTask(taskSharedRows, &rec);
-                first = end;
-            }
-        }
+        first = MP_StartSharedRowPass(g_colourPass, MP_TaskSharedRows<g_colourPass>, fn, j.task, s, k, first);
         MP_MT_WaitForTasks();
         afterPass(&progress, first, j.height);
     }

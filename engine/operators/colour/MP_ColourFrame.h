@@ -6,6 +6,7 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_TaskPool.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,6 +58,28 @@ bool MP_ColourFillJob(int width, int height, const std::uint16_t* src, std::uint
 void MP_ColourRunPasses(MP_TaskFunc fn, int progressInterval);
 // One pass of `bands` bands over the whole height (bands <= 0: the worker-count bands).
 void MP_ColourRunSinglePass(MP_TaskFunc fn, int bands);
+
+// Rows of a pass handed out in small chunks to whichever of the pass's tasks asks first, for
+// row workers that write only their own rows (which task does which rows then changes nothing).
+// A task that starts late or shares its core takes fewer chunks instead of holding up the pass.
+// Each user keeps one static MP_SharedRowPass and starts its bands with MP_TaskSharedRows<it>.
+struct MP_SharedRowPass {
+    MP_TaskFunc fn;
+    std::atomic<int> next;
+    int end;
+    int chunk;
+};
+void MP_RunSharedChunks(MP_SharedRowPass& pass, TaskFuncParams tp);
+template <MP_SharedRowPass& Pass>
+void MP_TaskSharedRows(TaskFuncParams tp)
+{
+    MP_RunSharedChunks(Pass, tp);
+}
+// Starts pass k of schedule s (its bands from row `first` on, records copied from rec) with
+// `worker` (an MP_TaskSharedRows of `pass`) sharing out the rows to fn; returns the pass's end row.
+// The caller waits.
+int MP_StartSharedRowPass(MP_SharedRowPass& pass, MP_TaskFunc worker, MP_TaskFunc fn, const TaskFuncParams& rec,
+                          const MP_BandSchedule& s, int k, int first);
 // The 65,536-entry table range cut into `parts` parts, one task each, then a wait.
 void MP_ColourRunTableStage(MP_TaskFunc fn, int parts);
 // min(16, workers): the table stages of several operators.

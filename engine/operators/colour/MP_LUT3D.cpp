@@ -512,6 +512,18 @@ void runBands(MP_TaskFunc fn, int total)
     MP_MT_RunSinglePass(fn, &tp, total, MP_UI_GetThreadCount());
 }
 
+// The picture's rows go to the pass's tasks in chunks: each row is worked on by itself.
+MP_SharedRowPass g_imagePass;
+
+void runImageRows(int height)
+{
+    TaskFuncParams tp{};
+    tp.job = &g_lutJob;
+    const MP_BandSchedule s{height, 1, MP_WorkerBands()};
+    MP_StartSharedRowPass(g_imagePass, MP_TaskSharedRows<g_imagePass>, taskLUTToImage, tp, s, 0, 0);
+    MP_MT_WaitForTasks();
+}
+
 } // namespace
 
 void MP_calcLUTtoImage(int width, int height, int N, const float* lut, int blendMode, unsigned short* image)
@@ -533,7 +545,7 @@ void MP_calcLUTtoImageFrom(int width, int height, int N, const float* lut, int b
     g_lutJob.source = source;
     if (N <= kPaddedMaxN)
         padTable(N, lut);
-    runBands(taskLUTToImage, height);
+    runImageRows(height);
     if (MP_UI_GetVerbose())
         printf("%11.4f ms MP_calcLUTtoImage \r\n", MP_GetTimeSince(t0));
 }
