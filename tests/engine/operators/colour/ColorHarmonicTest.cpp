@@ -75,6 +75,24 @@ TEST_F(ColorHarmonicTest, QuantilesAndExponents)
     EXPECT_FALSE(MP_CalcColorSchemeLUT(nullptr, 8, 8, lut.data(), N, 2));
 }
 
+// The reference is counted in bands on the pool; the table must not depend on the worker count
+// and must equal the one-thread count that runs when the band buffers cannot be had.
+TEST_F(ColorHarmonicTest, SchemeIsTheSameOnAnyWorkerCountAndWithoutThePool)
+{
+    const int w = 37, h = 29;
+    const Image pic = noiseImage(w, h, 91);
+    Table single(3 * N * N * N, -1.0f);
+    MP_FailAllocationAt(2);  // the band counts: the one-thread count runs
+    ASSERT_TRUE(MP_CalcColorSchemeLUT(pic.data(), w, h, single.data(), N, 2));
+    MP_FailAllocationAt(0);
+    for (int workers : {1, 3, 8}) {
+        MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+        Table lut(3 * N * N * N, -1.0f);
+        ASSERT_TRUE(MP_CalcColorSchemeLUT(pic.data(), w, h, lut.data(), N, 2));
+        EXPECT_EQ(0, std::memcmp(lut.data(), single.data(), lut.size() * sizeof(float))) << workers << " workers";
+    }
+}
+
 // A flat grey reference has no hue: the table turns every colour grey.
 TEST_F(ColorHarmonicTest, FlatGreyReferenceMakesEveryColourGrey)
 {
