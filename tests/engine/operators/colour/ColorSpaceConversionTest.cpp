@@ -46,10 +46,12 @@ Image reference(const Image& src, const float a[9], const float b[9])
             xyz[r] = s >> 8;
         }
         for (int r = 0; r < 3; ++r) {
-            std::int64_t s = 0;
+            // Sums past 64 bits wrap.
+            std::uint64_t s = 0;
             for (int c = 0; c < 3; ++c)
-                s += static_cast<std::int64_t>(static_cast<std::int32_t>(b[3 * r + c] * 1024.0)) * xyz[c];
-            rgb[r] = s >> 12;
+                s += static_cast<std::uint64_t>(static_cast<std::int32_t>(b[3 * r + c] * 1024.0)) *
+                     static_cast<std::uint64_t>(xyz[c]);
+            rgb[r] = static_cast<std::int64_t>(s) >> 12;
             out[i + r] = static_cast<std::uint16_t>(rgb[r] < 0 ? 0 : (rgb[r] > 65535 ? 65535 : rgb[r]));
         }
     }
@@ -62,14 +64,21 @@ TEST_F(ColorSpaceConversionTest, MatricesInFixedPoint)
     const float negative[9] = {1, -0.5f, 0, 0, 1, 0, 0, 0, -1};
     const float big[9] = {3000, 0, 0, 0, 3000, 0, 0, 0, 3000};
     const float zero[9] = {};
+    // The largest entries the 32-bit path takes (8 x 1024), and just past them (64-bit sums).
+    const float edge[9] = {8, -8, 8, -8, 8, 8, 8, -8, -8};
+    const float past[9] = {8.001f, -8, 8, -8, 8, 8, 8, -8, -8};
+    // Coefficients near 2^31: the second sums pass 64 bits.
+    const float huge[9] = {2.0e6f, 2.0e6f, 2.0e6f, -2.0e6f, 2.0e6f, 1, 2.0e6f, -2.0e6f, 2.0e6f};
     struct Case {
         const char* name;
         const float* a;
         const float* b;
     };
-    const Image src = noiseImage(W, H, 23);
+    const Image src = withEdgeLevels(noiseImage(W, H, 23), 5);
     for (const Case& c : {Case{"sRGB", kSRGBToXYZ, kXYZToSRGB}, Case{"tiny", tiny, kIdentity},
-                          Case{"negative", kIdentity, negative}, Case{"big", big, big}, Case{"zero", zero, zero}}) {
+                          Case{"negative", kIdentity, negative}, Case{"big", big, big}, Case{"zero", zero, zero},
+                          Case{"edge", edge, edge}, Case{"edge then past", edge, past}, Case{"past then edge", past, edge},
+                          Case{"huge", huge, huge}}) {
         MP_Params p = matrices(c.a, c.b);
         const Image out = run("MP_calcPixelColorSpaceConversion", src, p);
         EXPECT_EQ(out, reference(src, c.a, c.b)) << c.name;
