@@ -136,24 +136,30 @@ void MP_MT_RunRowPassesOfGroup(MP_TaskFunc fn, const TaskFuncParams* tp, int hei
         if (s.passes < 1)
             s.passes = 1;
     }
-    TaskFuncParams rec = *tp;
-    rec.bands = s.bands;
     int first = 0;
     for (int k = 0; k < s.passes; ++k) {
-        for (int j = 1; j <= s.bands; ++j) {
-            const int end = MP_BandEndRow(s, k, j);
-            if (first < end) {
-                rec.y0 = first;
-                rec.y1 = end;
-                rec.band = j - 1;
-                MP_MT_StartTask(fn, &rec);
-                first = end;
-            }
-        }
+        first = MP_MT_StartPassBands(fn, tp, s, k, first);
         MP_MT_WaitForTasks();
         if (afterPass)
             afterPass(ctx, first, height);
     }
+}
+
+int MP_MT_StartPassBands(MP_TaskFunc fn, const TaskFuncParams* tp, const MP_BandSchedule& s, int pass, int first)
+{
+    TaskFuncParams rec = *tp;
+    rec.bands = s.bands;
+    for (int j = 1; j <= s.bands; ++j) {
+        const int end = MP_BandEndRow(s, pass, j);
+        if (first < end) {
+            rec.y0 = first;
+            rec.y1 = end;
+            rec.band = j - 1;
+            MP_MT_StartTask(fn, &rec);
+            first = end;
+        }
+    }
+    return first;
 }
 
 void MP_ReportEveryNthGroup(void* ctx, int endRow, int height)
@@ -166,20 +172,9 @@ void MP_ReportEveryNthGroup(void* ctx, int endRow, int height)
 
 void MP_MT_RunSinglePass(MP_TaskFunc fn, const TaskFuncParams* tp, int height, int workers)
 {
-    const int bands = MP_BandsPerThread * (workers < 1 ? 1 : workers);
-    TaskFuncParams rec = *tp;
-    rec.bands = bands;
-    int first = 0;
-    for (int j = 1; j <= bands; ++j) {
-        const int end = MP_SinglePassBandEnd(height, bands, j);
-        if (first < end) {
-            rec.y0 = first;
-            rec.y1 = end;
-            rec.band = j - 1;
-            MP_MT_StartTask(fn, &rec);
-            first = end;
-        }
-    }
+    // One pass of the row schedule ends its bands where MP_SinglePassBandEnd does.
+    const MP_BandSchedule s{height, 1, MP_BandsPerThread * (workers < 1 ? 1 : workers)};
+    MP_MT_StartPassBands(fn, tp, s, 0, 0);
     MP_MT_WaitForTasks();
 }
 

@@ -48,6 +48,9 @@ MP_BandSchedule MP_MakeBandSchedule(int height, int workers);
 // in float. The last band of the last pass always ends at the height, so no bottom row is lost
 // to float rounding.
 int MP_BandEndRow(const MP_BandSchedule& s, int pass, int band);
+// Starts the non-empty bands of pass `pass` from row `first` on, each with a copy of tp whose
+// rows, band and band count are set; returns the row after the pass. The caller waits.
+int MP_MT_StartPassBands(MP_TaskFunc fn, const TaskFuncParams* tp, const MP_BandSchedule& s, int pass, int first);
 // End row of band j (1-based) of a single pass of B bands: min(height, truncate(j x height / B)),
 // the last band again ending at the height.
 int MP_SinglePassBandEnd(int height, int bands, int band);

@@ -110,19 +110,7 @@ int MP_StartSharedRowPass(MP_SharedRowPass& pass, MP_TaskFunc worker, MP_TaskFun
     pass.chunk = MP_max(1, (passEnd - first) / (32 * s.bands));
     pass.end = passEnd;
     pass.next.store(first, std::memory_order_relaxed);
-    TaskFuncParams band = rec;
-    band.bands = s.bands;
-    for (int b = 1; b <= s.bands; ++b) {
-        const int end = MP_BandEndRow(s, k, b);
-        if (first < end) {
-            band.y0 = first;
-            band.y1 = end;
-            band.band = b - 1;
-            MP_MT_StartTask(worker, &band);
-            first = end;
-        }
-    }
-    return first;
+    return MP_MT_StartPassBands(worker, &rec, s, k, first);
 }
 
 namespace {
@@ -147,19 +135,7 @@ void MP_ColourRunSinglePass(MP_TaskFunc fn, int bands)
     MP_ColourJob& j = MP_ColourJobBlock;
     if (bands <= 0)
         bands = MP_BandsPerThread * MP_UI_GetThreadCount();
-    TaskFuncParams rec = j.task;
-    rec.bands = bands;
-    int first = 0;
-    for (int b = 1; b <= bands; ++b) {
-        const int end = MP_SinglePassBandEnd(j.height, bands, b);
-        if (first < end) {
-            rec.y0 = first;
-            rec.y1 = end;
-            rec.band = b - 1;
-            MP_MT_StartTask(fn, &rec);
-            first = end;
-        }
-    }
+    MP_MT_StartPassBands(fn, &j.task, MP_BandSchedule{j.height, 1, bands}, 0, 0);
     MP_MT_WaitForTasks();
 }
 
