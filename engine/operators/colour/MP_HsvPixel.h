@@ -51,14 +51,16 @@ inline bool hsvSectorColour(float c, float S, float V, float* out)
 
 // The same eight lanes at a time, with the scalar forms' operations in their order.
 
-// hsvOf of eight colours. The hue takes one division: its three numerators are never -0
-// (x - x is +0), so adding the sector's 0 to the red quotient leaves it as it was.
+// hsvOf of eight colours made from samples (or their squares): finite, not negative, no -0, so
+// the plain maximum and minimum give MP_fmax's and MP_fmin's results. The hue takes one
+// division: its three numerators are never -0 (x - x is +0), so adding the sector's 0 to the red
+// quotient leaves it as it was.
 MP_AVX2 inline void hsvOfWide(__m256 R, __m256 G, __m256 B, __m256& H, __m256& S, __m256& V)
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps();
-    const __m256 mx = fmax8(fmax8(R, G), B);
-    __m256 d = _mm256_sub_ps(mx, fmin8(fmin8(R, G), B));
+    const __m256 mx = _mm256_max_ps(_mm256_max_ps(R, G), B);
+    __m256 d = _mm256_sub_ps(mx, _mm256_min_ps(_mm256_min_ps(R, G), B));
     d = select8(_mm256_cmp_ps(d, zero, _CMP_GT_OQ), d, _mm256_set1_ps(0.001f));
     const __m256 isR = _mm256_cmp_ps(R, mx, _CMP_EQ_OQ);
     const __m256 isG = _mm256_cmp_ps(G, mx, _CMP_EQ_OQ);

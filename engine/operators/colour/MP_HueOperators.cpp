@@ -169,7 +169,8 @@ MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m
     __m256 H = _mm256_add_ps(f.H, _mm256_permutevar8x32_ps(angles, f.j));
     H = select8(_mm256_cmp_ps(H, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_add_ps(H, turn),
                 select8(_mm256_cmp_ps(H, turn, _CMP_GE_OQ), _mm256_sub_ps(H, turn), H));
-    const __m256 S = rgblanes::clamp8(f.S, _mm256_set1_ps(0.001f), one);
+    // S is finite: the plain bounds clamp it as MP_clamp does.
+    const __m256 S = _mm256_min_ps(_mm256_max_ps(f.S, _mm256_set1_ps(0.001f)), one);
     const __m256 sigma = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(S, full)));
     __m256 sq[3];
     const __m256 valid = hsvSectorColourWide(_mm256_mul_ps(H, _mm256_set1_ps(0.016666666f)), S, f.V, sq);
