@@ -114,31 +114,22 @@ void taskOriginalFull(TaskFuncParams tp)
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const float d = j.k[0];
     const bool wide = MP_CpuUseAVX2();
-    const bool geometry = j.params && j.params->geometry_needed != 0;
     float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = spanLength(j, x0);
-            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            const std::uint16_t* k = j.dst + at;
-            const std::uint16_t* u = j.src + at;
-            // The current colour is the epilogue's source: outside the area the result stays.
-            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(j.dst + at, j.dst + at, n);
-                continue;
+    // The current colour is the epilogue's source: outside the area the result stays.
+    spansInArea(tp, j, j.dst, [&](std::size_t at, int n, const float* area) {
+        const std::uint16_t* k = j.dst + at;
+        const std::uint16_t* u = j.src + at;
+        const int first = wide ? originalFull8(j, k, u, res, n) : 0;
+        for (int i = 3 * first; i < 3 * n; i += 3) {
+            const float m = blendMask(j, k + i);
+            for (int c = 0; c < 3; ++c) {
+                const float kc = k[i + c] * MP_COLOUR_SCALE;
+                const float uc = u[i + c] * MP_COLOUR_SCALE;
+                res[i + c] = (1.0f - m) * kc + m * ((1.0f - d) * kc + d * uc);
             }
-            const int first = wide ? originalFull8(j, k, u, res, n) : 0;
-            for (int i = 3 * first; i < 3 * n; i += 3) {
-                const float m = blendMask(j, k + i);
-                for (int c = 0; c < 3; ++c) {
-                    const float kc = k[i + c] * MP_COLOUR_SCALE;
-                    const float uc = u[i + c] * MP_COLOUR_SCALE;
-                    res[i + c] = (1.0f - m) * kc + m * ((1.0f - d) * kc + d * uc);
-                }
-            }
-            MP_ColourEpilogueSpanArea(j.dst + at, res, j.dst + at, n, geometry ? area : nullptr, j);
         }
+        MP_ColourEpilogueSpanArea(j.dst + at, res, j.dst + at, n, area, j);
+    });
 }
 
 } // namespace

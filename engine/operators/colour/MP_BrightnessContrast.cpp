@@ -460,25 +460,17 @@ void taskProtectFull(TaskFuncParams tp)
         return;
     }
     const bool wide = MP_CpuUseAVX2();
-    const bool geometry = j.params && j.params->geometry_needed != 0;
     float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = spanLength(j, x0);
-            std::uint16_t* at = j.dst + rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            const bool inside = MP_ColourSpanArea(x0, n, y, j, area);
-            for (int k = 0; k < j.ik[0]; ++k) {
-                if (!inside) {
-                    MP_ColourSourceSpan(at, at, n);
-                    continue;
-                }
-                const int m = wide ? unitFullGroupSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
-                for (int i = m; i < n; ++i)
-                    protectPixel(j, at + 3 * i, res + 3 * i);
-                MP_ColourEpilogueSpanArea(at, res, at, n, geometry ? area : nullptr, j);
-            }
+    // In place every round reads the one before's result, the span's own samples.
+    spansInArea(tp, j, j.dst, [&](std::size_t offset, int n, const float* area) {
+        std::uint16_t* at = j.dst + offset;
+        for (int k = 0; k < j.ik[0]; ++k) {
+            const int m = wide ? unitFullGroupSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
+            for (int i = m; i < n; ++i)
+                protectPixel(j, at + 3 * i, res + 3 * i);
+            MP_ColourEpilogueSpanArea(at, res, at, n, area, j);
         }
+    });
 }
 
 } // namespace

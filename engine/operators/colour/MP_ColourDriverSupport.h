@@ -153,25 +153,36 @@ inline void fullRows(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
         }
 }
 
-// fullRows that leaves out the operator's work on spans the area does not reach: there the
-// epilogue only stores the source again, so the samples are the same.
+// Every span of the band's rows that the selective area reaches gets fn(at, n, area): at is the
+// span's first sample, area its n weights (null when the record has no area). On the spans it
+// does not reach, the operator's work is left out and the epilogue's source `from` is stored as
+// it is, which gives the same samples.
 template <class Fn>
-inline void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+inline void spansInArea(const TaskFuncParams& tp, const MP_ColourJob& j, const std::uint16_t* from, Fn fn)
 {
     const bool geometry = j.params && j.params->geometry_needed != 0;
-    float res[3 * MP_COLOUR_SPAN];
     float area[MP_COLOUR_SPAN];
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
             const int n = spanLength(j, x0);
             const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
             if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
+                MP_ColourSourceSpan(from + at, j.dst + at, n);
                 continue;
             }
-            fn(j.src + at, res, n);
-            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
+            fn(at, n, geometry ? area : nullptr);
         }
+}
+
+// fullRows that leaves out the operator's work on spans the area does not reach.
+template <class Fn>
+inline void fullRowsInArea(const TaskFuncParams& tp, const MP_ColourJob& j, Fn fn)
+{
+    float res[3 * MP_COLOUR_SPAN];
+    spansInArea(tp, j, j.src, [&](std::size_t at, int n, const float* area) {
+        fn(j.src + at, res, n);
+        MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, area, j);
+    });
 }
 
 // Runs fn(px, out) for every pixel of the band's rows, px the source and out the destination pixel.

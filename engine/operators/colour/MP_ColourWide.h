@@ -37,6 +37,22 @@ MP_AVX2 inline __m256 weightedSum8(const __m256* c, const float* w)
                          _mm256_mul_ps(c[2], _mm256_set1_ps(w[2])));
 }
 
+// MP_normalize of (c + 0.001) for eight sample colours, in its order of operations: every
+// channel is at least 0.001, so the length is positive and the zero-length case never arises.
+MP_AVX2 inline void unitDirection8(const __m256* c, __m256& ux, __m256& uy, __m256& uz)
+{
+    const __m256 milli = _mm256_set1_ps(0.001f);
+    ux = _mm256_add_ps(c[0], milli);
+    uy = _mm256_add_ps(c[1], milli);
+    uz = _mm256_add_ps(c[2], milli);
+    const __m256 len = _mm256_sqrt_ps(
+        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(uy, uy), _mm256_mul_ps(ux, ux)), _mm256_mul_ps(uz, uz)));
+    const __m256 inv = _mm256_div_ps(_mm256_set1_ps(1.0f), len);
+    ux = _mm256_mul_ps(ux, inv);
+    uy = _mm256_mul_ps(uy, inv);
+    uz = _mm256_mul_ps(uz, inv);
+}
+
 // Wide forms of a driver's pixel work over eight pixels at s:
 // FastPixels8 writes the 24 samples at d; FullPixels8 writes the 24 results (0..1) at r for the
 // epilogue; UnitPixels8 gives the three channel results (0..1) of a UnitPixel in out.

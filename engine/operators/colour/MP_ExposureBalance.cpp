@@ -9,6 +9,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "engine/operators/colour/MP_RgbLanes.h"
 
@@ -180,23 +181,12 @@ void taskExposureFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const bool wide = MP_CpuUseAVX2();
-    const bool geometry = j.params->geometry_needed != 0;
-    float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
-            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
-                continue;
-            }
-            if (wide)
-                exposureResultsAVX2(j.src + at, res, 3 * n);
-            else
-                exposureResults(j.src + at, res, 3 * n);
-            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
-        }
+    colourdrv::fullRowsInArea(tp, j, [wide](const std::uint16_t* s, float* res, int n) {
+        if (wide)
+            exposureResultsAVX2(s, res, 3 * n);
+        else
+            exposureResults(s, res, 3 * n);
+    });
 }
 
 } // namespace
@@ -512,22 +502,11 @@ void taskBalanceFast(TaskFuncParams tp)
 void taskBalanceFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const bool geometry = j.params->geometry_needed != 0;
-    float res[3 * MP_COLOUR_SPAN];
-    float area[MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
-            const std::size_t at = rowStart(j, y) + 3 * static_cast<std::size_t>(x0);
-            if (!MP_ColourSpanArea(x0, n, y, j, area)) {
-                MP_ColourSourceSpan(j.src + at, j.dst + at, n);
-                continue;
-            }
-            for (int i = 0; i < 3 * n; i += 3)
-                for (int c = 0; c < 3; ++c)
-                    res[i + c] = (static_cast<float>(j.src[at + i + c]) * MP_COLOUR_SCALE - j.k[c]) / (j.k[3 + c] - j.k[c]);
-            MP_ColourEpilogueSpanArea(j.src + at, res, j.dst + at, n, geometry ? area : nullptr, j);
-        }
+    colourdrv::fullRowsInArea(tp, j, [&j](const std::uint16_t* s, float* res, int n) {
+        for (int i = 0; i < 3 * n; i += 3)
+            for (int c = 0; c < 3; ++c)
+                res[i + c] = (static_cast<float>(s[i + c]) * MP_COLOUR_SCALE - j.k[c]) / (j.k[3 + c] - j.k[c]);
+    });
 }
 
 void runBalance(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params, int layerRow,

@@ -266,9 +266,7 @@ MP_AVX2 inline void hueExposePixels8(const MP_ColourJob& j, const Pixels8& p, __
     familyOfWide(p.c, f);
     __m256 w = _mm256_sub_ps(one, _mm256_mul_ps(f.distance, _mm256_set1_ps(0.0333333f)));
     w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
-    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(j.k[6]), p.c[0]),
-                                                 _mm256_mul_ps(_mm256_set1_ps(j.k[7]), p.c[1])),
-                                   _mm256_mul_ps(_mm256_set1_ps(j.k[8]), p.c[2]));
+    const __m256 L = weightedSum8(p.c, j.k + 6);
     const __m256 amount = _mm256_permutevar8x32_ps(_mm256_loadu_ps(j.k), f.j);
     const __m256 F = _mm256_div_ps(
         _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sqrt_ps(w), f.S), amount), one), L),

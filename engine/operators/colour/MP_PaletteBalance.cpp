@@ -120,14 +120,8 @@ MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_Colou
     const unsigned active = gPaletteActive;
     const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), milli = _mm256_set1_ps(0.001f);
     const __m256 R = p.c[0], G = p.c[1], B = p.c[2];
-    __m256 ux = _mm256_add_ps(R, milli), uy = _mm256_add_ps(G, milli), uz = _mm256_add_ps(B, milli);
-    // The length is positive for every colour here (each channel at least 0.001).
-    const __m256 len = _mm256_sqrt_ps(
-        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(uy, uy), _mm256_mul_ps(ux, ux)), _mm256_mul_ps(uz, uz)));
-    const __m256 inv = _mm256_div_ps(one, len);
-    ux = _mm256_mul_ps(ux, inv);
-    uy = _mm256_mul_ps(uy, inv);
-    uz = _mm256_mul_ps(uz, inv);
+    __m256 ux, uy, uz;
+    unitDirection8(p.c, ux, uy, uz);
     // A family whose weight is 0 adds a zero of either sign to I; the sign of a zero I changes
     // no result (S + sqrt(S) I and V - I / 2 with S, V >= 0), so such families are left out.
     const __m256 third = _mm256_set1_ps(0.3333f);

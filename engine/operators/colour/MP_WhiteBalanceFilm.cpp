@@ -256,16 +256,8 @@ MP_AVX2 inline void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
     using namespace rgblanes;
     const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), full = _mm256_set1_ps(65535.0f);
     const __m256* c = p.c;
-    const __m256 e = _mm256_set1_ps(0.001f);
-    __m256 ux = _mm256_add_ps(c[0], e), uy = _mm256_add_ps(c[1], e), uz = _mm256_add_ps(c[2], e);
-    // Samples are never negative, so the length is at least 0.001 and the normalisation's
-    // zero-length case never arises.
-    const __m256 len = _mm256_sqrt_ps(
-        _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(uy, uy), _mm256_mul_ps(ux, ux)), _mm256_mul_ps(uz, uz)));
-    const __m256 inv = _mm256_div_ps(one, len);
-    ux = _mm256_mul_ps(ux, inv);
-    uy = _mm256_mul_ps(uy, inv);
-    uz = _mm256_mul_ps(uz, inv);
+    __m256 ux, uy, uz;
+    unitDirection8(c, ux, uy, uz);
     const __m256 d = _mm256_mul_ps(
         _mm256_add_ps(_mm256_add_ps(abs8(_mm256_sub_ps(ux, _mm256_set1_ps(j.k[7]))), abs8(_mm256_sub_ps(uy, _mm256_set1_ps(j.k[8])))),
                       abs8(_mm256_sub_ps(uz, _mm256_set1_ps(j.k[9])))),
@@ -276,8 +268,7 @@ MP_AVX2 inline void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
     const __m256 sumQ = _mm256_add_ps(_mm256_add_ps(q[0], q[1]), q[2]);
     const __m256 sumC = _mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]);
     const __m256 f = select8(_mm256_cmp_ps(sumQ, zero, _CMP_GT_OQ), _mm256_div_ps(sumC, sumQ), one);
-    const __m256 lum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(j.k[4]), c[0]), _mm256_mul_ps(_mm256_set1_ps(j.k[5]), c[1])),
-                                     _mm256_mul_ps(_mm256_set1_ps(j.k[6]), c[2]));
+    const __m256 lum = weightedSum8(c, j.k + 4);
     const __m256 y = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(lum, full)));
     __m256 keep;
     if constexpr (Inverse == 0) {
