@@ -352,7 +352,7 @@ void BM_LUT3DApplyPaths(benchmark::State& state)
                    std::to_string(state.range(2)));
     state.counters["per_memcpy"] = benchref::median(ratios);
     setBytes(state, 2);
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
     useWorkers(allCores());
 }
 BENCHMARK(BM_LUT3DApplyPaths)

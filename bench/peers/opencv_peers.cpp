@@ -108,7 +108,7 @@ void BM_BoxBlur50_OursBaseline(benchmark::State& state)
 {
     MP_CpuSetVectorLimit(0);
     BM_BoxBlur50_Ours(state);
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 BENCHMARK(BM_BoxBlur50_OursBaseline)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -168,7 +168,7 @@ void BM_AreaDown4_OursBaseline(benchmark::State& state)
 {
     MP_CpuSetVectorLimit(0);
     ours(state, MP_MT_ResampleRGB16AreaAverage, kWidth / 4, kHeight / 4);
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 BENCHMARK(BM_AreaDown4_OursBaseline)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -465,7 +465,7 @@ void taskProtectFull(TaskFuncParams tp)
     spansInArea(tp, j, j.dst, [&](std::size_t offset, int n, const float* area) {
         std::uint16_t* at = j.dst + offset;
         for (int k = 0; k < j.ik[0]; ++k) {
-            const int m = wide ? unitFullGroupSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
+            const int m = wide ? w8::unitFullSteps<protectPixels8, kProtectGroups>(j, at, res, n) : 0;
             for (int i = m; i < n; ++i)
                 protectPixel(j, at + 3 * i, res + 3 * i);
             MP_ColourEpilogueSpanArea(at, res, at, n, area, j);

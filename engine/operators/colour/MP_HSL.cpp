@@ -38,7 +38,7 @@ MP_AVX2 inline void hsvToColourWide(__m256 H, __m256 S, __m256 V, const __m256* 
     const __m256 turn = _mm256_set1_ps(360.0f);
     const __m256 once = select8(_mm256_cmp_ps(H, turn, _CMP_GE_OQ), _mm256_sub_ps(H, turn), H);
     __m256 n[3];
-    const __m256 valid = hsvSectorColourWide(_mm256_mul_ps(once, _mm256_set1_ps(0.016666666f)), S, V, n);
+    const __m256 valid = w8::hsvSectorColour(_mm256_mul_ps(once, _mm256_set1_ps(0.016666666f)), S, V, n);
     for (int i = 0; i < 3; ++i)
         out[i] = select8(valid, n[i], own[i]);
 }
@@ -90,7 +90,7 @@ MP_AVX2 inline void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
         return;
     }
     __m256 H, S, V;
-    hsvOfWide(p.c[0], p.c[1], p.c[2], H, S, V);
+    w8::hsvOf(p.c[0], p.c[1], p.c[2], H, S, V);
     V = rgblanes::clamp8(_mm256_add_ps(V, _mm256_set1_ps(j.k[2])), zero, one);
     S = rgblanes::clamp8(_mm256_add_ps(S, _mm256_set1_ps(j.k[1])), _mm256_set1_ps(0.001f), one);
     H = _mm256_add_ps(H, _mm256_set1_ps(j.k[0] * 360.0f));
@@ -151,7 +151,7 @@ MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m25
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), turn = _mm256_set1_ps(360.0f);
     __m256 H, S, V;
-    hsvOfWide(p.c[0], p.c[1], p.c[2], H, S, V);
+    w8::hsvOf(p.c[0], p.c[1], p.c[2], H, S, V);
     const __m256 t = _mm256_set1_ps(j.k[3]);
     const __m256 dh = abs8(_mm256_sub_ps(_mm256_set1_ps(j.k[7]), H));
     const __m256 arc = fmin8(dh, _mm256_sub_ps(turn, dh));

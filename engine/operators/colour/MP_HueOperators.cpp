@@ -46,34 +46,6 @@ inline void familyOf(const float* c, HueFamily& f)
     }
 }
 
-// familyOf for eight colours.
-struct HueFamily8 {
-    __m256 sq[3];
-    __m256 H, S, V;
-    __m256i j;
-    __m256 distance;
-};
-
-MP_AVX2 inline void familyOfWide(const __m256* c, HueFamily8& f)
-{
-    using namespace rgblanes;
-    for (int i = 0; i < 3; ++i)
-        f.sq[i] = _mm256_mul_ps(c[i], c[i]);
-    hsvOfWide(f.sq[0], f.sq[1], f.sq[2], f.H, f.S, f.V);
-    const __m256 H = f.H;
-    const __m256 top = _mm256_cmp_ps(H, _mm256_set1_ps(330.0f), _CMP_GE_OQ);
-    const __m256 red = _mm256_or_ps(_mm256_or_ps(top, _mm256_cmp_ps(H, _mm256_set1_ps(30.0f), _CMP_LT_OQ)),
-                                    _mm256_cmp_ps(H, H, _CMP_UNORD_Q));
-    const __m256 redDistance =
-        select8(top, _mm256_sub_ps(_mm256_set1_ps(360.0f), H), _mm256_and_ps(_mm256_cmp_ps(H, H, _CMP_ORD_Q), H));
-    __m256i k = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_add_ps(H, _mm256_set1_ps(30.0f)), _mm256_set1_ps(1.0f / 60.0f)));
-    k = _mm256_min_epi32(k, _mm256_set1_epi32(5));
-    const __m256 other =
-        _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), _mm256_set1_ps(60.0f)), H));
-    f.j = _mm256_andnot_si256(_mm256_castps_si256(red), k);
-    f.distance = select8(red, redDistance, other);
-}
-
 // ---- hue shift ---------------------------------------------------------------------------------
 
 // The x^0.8 and x^0.6 curves side by side (entry 2i and 2i + 1), so that the wide loops read
@@ -134,79 +106,30 @@ inline float hueShifted(const MP_ColourJob& j, const float* c, float* shifted)
     return w * sigma;
 }
 
-// MP_SharedFloatTable3[i] for eight indices, computed as the table stage fills it (a correctly
-// rounded root of the same product): cheaper than a gather.
-MP_AVX2 inline __m256 rootOfIndex8(__m256i i)
-{
-    return _mm256_sqrt_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(i), _mm256_set1_ps(MP_COLOUR_SCALE)));
-}
+} // namespace
 
-// hueShifted for eight colours.
-template <bool Fast>
-MP_AVX2 inline __m256 hueShiftedWide(const MP_ColourJob& j, const __m256* c, __m256* shifted)
-{
-    using namespace rgblanes;
-    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f), turn = _mm256_set1_ps(360.0f);
-    HueFamily8 f;
-    familyOfWide(c, f);
-    const __m256 x = _mm256_sub_ps(one, _mm256_mul_ps(f.distance, _mm256_set1_ps(0.033333335f)));
-    const __m256i i = Fast ? index16x8(_mm256_sub_ps(full, _mm256_mul_ps(f.distance, _mm256_set1_ps(2184.5f))))
-                           : index16x8(_mm256_mul_ps(x, full));
-    const __m256i is4i = _mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(4));
-    const __m256 is4 = _mm256_castsi256_ps(is4i);
-    // Families 2, 3 and 5 read a curve (2: x^0.8, 3 and 5: x^0.6), 0, 1 and 4 none; neighbouring
-    // pixels mostly share a family, so the curves are read only when a lane needs them.
-    const __m256i curved = _mm256_andnot_si256(is4i, _mm256_cmpgt_epi32(f.j, _mm256_set1_epi32(1)));
-    __m256 w = x;
-    if (_mm256_movemask_ps(_mm256_castsi256_ps(curved))) {
-        const __m256i second = _mm256_andnot_si256(_mm256_cmpeq_epi32(f.j, _mm256_set1_epi32(2)), _mm256_set1_epi32(1));
-        const __m256i at = _mm256_add_epi32(_mm256_add_epi32(i, i), second);
-        w = select8(_mm256_castsi256_ps(curved), gather8(g_curvePairs, at), w);
-    }
-    if (_mm256_movemask_ps(is4))
-        w = select8(is4, Fast ? rootOfIndex8(i) : _mm256_sqrt_ps(x), w);
-    const __m256 angles = _mm256_loadu_ps(j.k);
-    __m256 H = _mm256_add_ps(f.H, _mm256_permutevar8x32_ps(angles, f.j));
-    H = select8(_mm256_cmp_ps(H, _mm256_setzero_ps(), _CMP_LT_OQ), _mm256_add_ps(H, turn),
-                select8(_mm256_cmp_ps(H, turn, _CMP_GE_OQ), _mm256_sub_ps(H, turn), H));
-    // S is finite: the plain bounds clamp it as MP_clamp does.
-    const __m256 S = _mm256_min_ps(_mm256_max_ps(f.S, _mm256_set1_ps(0.001f)), one);
-    const __m256 sigma = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(S, full)));
-    __m256 sq[3];
-    const __m256 valid = hsvSectorColourWide(_mm256_mul_ps(H, _mm256_set1_ps(0.016666666f)), S, f.V, sq);
-    // The sector colours and the squares lie in 0..1, so the index needs no clamp and its float
-    // is the product truncated in place.
-    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
-    for (int k = 0; k < 3; ++k) {
-        const __m256 at = _mm256_round_ps(_mm256_mul_ps(select8(valid, sq[k], f.sq[k]), full),
-                                          _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-        shifted[k] = _mm256_sqrt_ps(_mm256_mul_ps(at, scale));
-    }
-    return _mm256_mul_ps(w, sigma);
-}
+// The wide forms of hue shift at both widths.
+MP_TARGET_AVX2_BEGIN
+namespace {
+namespace hue8 {
+using namespace lanes8;
+using namespace colourdrv::w8;
+#include "engine/operators/colour/MP_HueLanes.inc"
+} // namespace hue8
+} // namespace
+MP_TARGET_END
 
-MP_AVX2 inline __attribute__((always_inline)) void hueShiftFastWide(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* d)
-{
-    using namespace rgblanes;
-    const Pixels8 p = loadPixels8(s);
-    __m256 n[3];
-    const __m256 full = _mm256_set1_ps(65535.0f);
-    const __m256 K = _mm256_mul_ps(hueShiftedWide<true>(j, p.c, n), full);
-    const __m256 rest = _mm256_sub_ps(full, K);
-    __m256i o[3];
-    for (int i = 0; i < 3; ++i)
-        o[i] = index16x8(_mm256_add_ps(_mm256_mul_ps(K, n[i]), _mm256_mul_ps(rest, p.c[i])));
-    store8(d, o[0], o[1], o[2]);
-}
+MP_TARGET_AVX512_BEGIN
+namespace {
+namespace hue16 {
+using namespace lanes16;
+using namespace colourdrv::w16;
+#include "engine/operators/colour/MP_HueLanes.inc"
+} // namespace hue16
+} // namespace
+MP_TARGET_AVX512_END
 
-MP_AVX2 inline void hueShiftPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
-{
-    __m256 n[3];
-    const __m256 k = hueShiftedWide<false>(j, p.c, n);
-    const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), k);
-    for (int i = 0; i < 3; ++i)
-        out[i] = _mm256_add_ps(_mm256_mul_ps(k, n[i]), _mm256_mul_ps(rest, p.c[i]));
-}
+namespace {
 
 void hueShiftFull(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 {
@@ -217,20 +140,15 @@ void hueShiftFull(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = k * n[i] + (1.0f - k) * c[i];
 }
 
-MP_AVX2 std::size_t hueShiftFastSteps(const MP_ColourJob& j, std::size_t i, std::size_t end)
-{
-    for (; i + 24 <= end; i += 24)
-        hueShiftFastWide(j, j.src + i, j.dst + i);
-    return i;
-}
-
 void taskHueShiftFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     std::size_t i = rowStart(j, tp.y0);
     const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX512())
+        i = hue16::hueShiftFastSteps(j, i, end);
     if (MP_CpuUseAVX2())
-        i = hueShiftFastSteps(j, i, end);
+        i = hue8::hueShiftFastSteps(j, i, end);
     for (; i < end; i += 3) {
         float c[3], n[3];
         unitColour(j.src + i, c);
@@ -262,8 +180,8 @@ MP_AVX2 inline void hueExposePixels8(const MP_ColourJob& j, const Pixels8& p, __
 {
     using namespace rgblanes;
     const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
-    HueFamily8 f;
-    familyOfWide(p.c, f);
+    hue8::HueFamilyLanes f;
+    hue8::familyOf(p.c, f);
     __m256 w = _mm256_sub_ps(one, _mm256_mul_ps(f.distance, _mm256_set1_ps(0.0333333f)));
     w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
     const __m256 L = weightedSum8(p.c, j.k + 6);
@@ -287,7 +205,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned sh
     for (int f = 0; f < 6; ++f)
         j.k[f] = params->p[f][0] * 360.0f - 180.0f;
     MP_ColourRunTableStage(taskHueShiftTables, MP_ColourSmallTableParts());
-    MP_ColourRunPasses(full ? taskUnitFullWide<hueShiftFull, hueShiftPixels8> : taskHueShiftFast, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<hueShiftFull, hue8::hueShiftPixels, 1, hue16::hueShiftPixels> : taskHueShiftFast, 8);
     return MP_SUCCESS;
 }
 

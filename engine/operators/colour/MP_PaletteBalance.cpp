@@ -72,35 +72,20 @@ void palettePixel(const MP_ColourJob& j, const std::uint16_t* px, float* out)
     }
 }
 
-// The powers of palettePixel, from multiplications in the same order.
-MP_AVX2 inline __m256 sq(__m256 x) { return _mm256_mul_ps(x, x); }
-MP_AVX2 inline __m256 p3(__m256 x) { return _mm256_mul_ps(sq(x), x); }
-MP_AVX2 inline __m256 p4(__m256 x) { return sq(sq(x)); }
-MP_AVX2 inline __m256 p7(__m256 x)
-{
-    const __m256 x2 = sq(x);
-    return _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(x2, x2), x2), x);
-}
-MP_AVX2 inline __m256 p12(__m256 x)
-{
-    const __m256 x2 = sq(x);
-    return sq(_mm256_mul_ps(_mm256_mul_ps(x2, x2), x2));
-}
-
 // The wide loop's constants as whole vectors, so that they enter the arithmetic straight from
 // memory: sixteen registers do not hold them all, and broadcasting them anew costs an
 // instruction each. The family colours are fixed; the weights and the mask of the families in
 // use are set by each run (runs of the colour drivers never overlap).
-struct alignas(32) PaletteLanes {
-    float t[kFamilies][3][8];
-    float w[kFamilies][8];
+struct alignas(64) PaletteLanes {
+    float t[kFamilies][3][16];
+    float w[kFamilies][16];
 };
 
 PaletteLanes paletteFamilyLanes()
 {
     PaletteLanes l{};
     for (int k = 0; k < kFamilies; ++k)
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 16; ++i) {
             l.t[k][0][i] = kNormalisedFamilies.t[k].x;
             l.t[k][1][i] = kNormalisedFamilies.t[k].y;
             l.t[k][2][i] = kNormalisedFamilies.t[k].z;
@@ -111,69 +96,30 @@ PaletteLanes paletteFamilyLanes()
 PaletteLanes gPaletteLanes = paletteFamilyLanes();
 unsigned gPaletteActive = 0;  // bit k: family k's weight is not 0
 
-// palettePixel for eight pixels, lane by lane the same operations.
-template <bool Spectrum>
-MP_AVX2 inline __attribute__((always_inline)) void palettePixels8(const MP_ColourJob&, const Pixels8& p, __m256* out)
-{
-    using namespace rgblanes;
-    const PaletteLanes& L = gPaletteLanes;
-    const unsigned active = gPaletteActive;
-    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), milli = _mm256_set1_ps(0.001f);
-    const __m256 R = p.c[0], G = p.c[1], B = p.c[2];
-    __m256 ux, uy, uz;
-    unitDirection8(p.c, ux, uy, uz);
-    // A family whose weight is 0 adds a zero of either sign to I; the sign of a zero I changes
-    // no result (S + sqrt(S) I and V - I / 2 with S, V >= 0), so such families are left out.
-    const __m256 third = _mm256_set1_ps(0.3333f);
-    __m256 I = zero;
-    for (int k = 0; k < kFamilies; ++k) {
-        if (!(active & (1u << k)))
-            continue;
-        const __m256 dx = abs8(_mm256_sub_ps(ux, _mm256_load_ps(L.t[k][0])));
-        const __m256 dy = abs8(_mm256_sub_ps(uy, _mm256_load_ps(L.t[k][1])));
-        const __m256 dz = abs8(_mm256_sub_ps(uz, _mm256_load_ps(L.t[k][2])));
-        const __m256 sk = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(dx, dy), dz), third));
-        __m256 pk;
-        switch (k) {
-        case 0: pk = p4(sk); break;
-        case 3: pk = p3(sk); break;
-        case 4: pk = p7(sk); break;
-        case 5: pk = sq(sk); break;
-        default: pk = p12(sk); break;
-        }
-        I = _mm256_add_ps(I, _mm256_mul_ps(_mm256_load_ps(L.w[k]), pk));
-    }
+} // namespace
 
-    // hsvOf: black gives (0, 0, 0); a grey's spread is raised to 0.001.
-    // The colours come from samples: no NaN, no -0, so the plain maximum and minimum give
-    // MP_fmax's and MP_fmin's results.
-    __m256 V = _mm256_max_ps(_mm256_max_ps(R, G), B);
-    __m256 d = _mm256_sub_ps(V, _mm256_min_ps(_mm256_min_ps(R, G), B));
-    d = select8(_mm256_cmp_ps(d, zero, _CMP_GT_OQ), d, milli);
-    const __m256 lit = _mm256_cmp_ps(V, zero, _CMP_GT_OQ);
-    // One quotient: the numerator and the sector offset of hueDegrees' branch for each lane.
-    const __m256 atR = _mm256_cmp_ps(R, V, _CMP_EQ_OQ), atG = _mm256_cmp_ps(G, V, _CMP_EQ_OQ);
-    const __m256 num = select8(atR, _mm256_sub_ps(G, B), select8(atG, _mm256_sub_ps(B, R), _mm256_sub_ps(R, G)));
-    const __m256 q = _mm256_div_ps(num, d);
-    __m256 H = select8(atR, q, _mm256_add_ps(q, select8(atG, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f))));
-    H = _mm256_mul_ps(H, _mm256_set1_ps(60.0f));
-    H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
-    H = _mm256_and_ps(H, lit);
-    const __m256 S = _mm256_and_ps(_mm256_div_ps(d, V), lit);
-    V = _mm256_and_ps(V, lit);
+// palettePixel over lanes at both widths.
+MP_TARGET_AVX2_BEGIN
+namespace {
+namespace palette8 {
+using namespace lanes8;
+using namespace colourdrv::w8;
+#include "engine/operators/colour/MP_PaletteLanes.inc"
+} // namespace palette8
+} // namespace
+MP_TARGET_END
 
-    const __m256 S1 = rgblanes::clamp8(_mm256_add_ps(S, _mm256_mul_ps(_mm256_sqrt_ps(S), I)), milli, one);
-    const __m256 V1 =
-        Spectrum ? rgblanes::clamp8(_mm256_sub_ps(V, _mm256_mul_ps(_mm256_set1_ps(0.5f), I)), milli, one) : V;
+MP_TARGET_AVX512_BEGIN
+namespace {
+namespace palette16 {
+using namespace lanes16;
+using namespace colourdrv::w16;
+#include "engine/operators/colour/MP_PaletteLanes.inc"
+} // namespace palette16
+} // namespace
+MP_TARGET_AVX512_END
 
-    // hsvSectorColour; sectors outside 0..5 (NaN included) keep the pixel's own colour.
-    const __m256 pos = _mm256_div_ps(H, _mm256_set1_ps(60.0f));
-    __m256 sector[3];
-    const __m256 inRange = hsvSectorColourWide(pos, S1, V1, sector);
-    out[0] = select8(inRange, sector[0], R);
-    out[1] = select8(inRange, sector[1], G);
-    out[2] = select8(inRange, sector[2], B);
-}
+namespace {
 
 template <bool Spectrum>
 int runPalette(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params)
@@ -185,13 +131,15 @@ int runPalette(int width, int height, unsigned short* src, unsigned short* dst, 
     gPaletteActive = 0;
     for (int k = 0; k < kFamilies; ++k) {
         j.k[k] = 2.0f * params->p[k][0] - 1.0f;
-        for (int i = 0; i < 8; ++i)
-            gPaletteLanes.w[k][i] = j.k[k];
+        for (float& w : gPaletteLanes.w[k])
+            w = j.k[k];
         if (j.k[k] != 0.0f)
             gPaletteActive |= 1u << k;
     }
-    MP_ColourRunPasses(full ? taskUnitFullWide<palettePixel<Spectrum>, palettePixels8<Spectrum>, 2>
-                            : taskUnitFastWide<palettePixel<Spectrum>, palettePixels8<Spectrum>, 2>,
+    MP_ColourRunPasses(full ? taskUnitFullWide<palettePixel<Spectrum>, palette8::palettePixels<Spectrum>, 2,
+                                               palette16::palettePixels<Spectrum>>
+                            : taskUnitFastWide<palettePixel<Spectrum>, palette8::palettePixels<Spectrum>, 2,
+                                               palette16::palettePixels<Spectrum>>,
                        4);
     return MP_SUCCESS;
 }

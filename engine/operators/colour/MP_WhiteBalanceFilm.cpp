@@ -257,7 +257,7 @@ MP_AVX2 inline void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
     const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps(), full = _mm256_set1_ps(65535.0f);
     const __m256* c = p.c;
     __m256 ux, uy, uz;
-    unitDirection8(c, ux, uy, uz);
+    w8::unitDirection(c, ux, uy, uz);
     const __m256 d = _mm256_mul_ps(
         _mm256_add_ps(_mm256_add_ps(abs8(_mm256_sub_ps(ux, _mm256_set1_ps(j.k[7]))), abs8(_mm256_sub_ps(uy, _mm256_set1_ps(j.k[8])))),
                       abs8(_mm256_sub_ps(uz, _mm256_set1_ps(j.k[9])))),

@@ -96,7 +96,7 @@ protected:
     void TearDown() override
     {
         MP_SettingsSetWorkersAndScreen(saved_, 0, 0);
-        MP_CpuSetVectorLimit(1);
+        MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
     }
 
 private:
@@ -119,7 +119,7 @@ TEST_F(BlurResampleHashTest, ResultsKeepTheirHashes)
         {"area by 3.7", [] { return area(76, 46, 0, 0, kW, kH); }, 0xeb1b271f0a808fbaull},
         {"area by 2.5 from a fractional corner", [] { return area(50, 30, 10.25f, 20.5f, 135.25f, 95.5f); }, 0x23658b2878fb251full},
     };
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (int workers : {1, 4})
             for (const HashCase& c : cases) {
                 MP_CpuSetVectorLimit(limit);

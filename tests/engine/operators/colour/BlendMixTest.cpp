@@ -246,7 +246,7 @@ TEST_F(BlendMixTest, ChannelOperatorsKeepTheirResultInPlaceAndOnAnyWorkerCount)
     for (const int h : {H, 5})
         for (const Case& cs : cases)
             for (const LayerCase& layer : layers)
-                for (int limit : {0, 1}) {
+                for (int limit : {0, 1, 2}) {
                     MP_CpuSetVectorLimit(limit);
                     const Image src = noiseImage(W + 3, h, 35);
                     // A fresh record per run: the driver completes the one it is given.
@@ -275,7 +275,7 @@ TEST_F(BlendMixTest, ChannelOperatorsKeepTheirResultInPlaceAndOnAnyWorkerCount)
                     EXPECT_EQ(MP_ExecuteKernelOnCPU(cs.key, W + 3, h, same.data(), same.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
                     EXPECT_EQ(same, one) << cs.key << " in one buffer, rows " << h << " limit " << limit;
                 }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

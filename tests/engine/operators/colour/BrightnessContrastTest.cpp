@@ -246,7 +246,7 @@ TEST_F(BrightnessContrastTest, HighlightToolsKeepTheirResultsInPlaceAndAtTheirEd
         {"protection 3 rounds in place", "MP_calcPixelHighlightProtect", protect(0.25f, 0.6f, 0.3f), false, true, 0xac55300831e04a74ull, 0x877dfa35e18c5227ull},
         {"protection once", "MP_calcPixelHighlightProtect", protect(0.25f, 0.6f, 0.3f), false, false, 0x17bd292879d24cf6ull, 0x2ede2e433824705eull},
     };
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases)
             for (bool full : {false, true}) {
                 MP_CpuSetVectorLimit(limit);
@@ -269,7 +269,7 @@ TEST_F(BrightnessContrastTest, HighlightToolsKeepTheirResultsInPlaceAndAtTheirEd
                 EXPECT_EQ(got, full ? c.blended : c.plain)
                     << c.name << (full ? " blended" : " plain") << " vector limit " << limit << " got 0x" << std::hex << got;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

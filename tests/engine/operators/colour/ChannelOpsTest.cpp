@@ -188,7 +188,7 @@ TEST_F(ChannelOpsTest, ResultsKeepTheirHashesOnBothVectorPaths)
         {"MP_calcPixelGammaColor", sliders({0.0f, 1.0f, 0.5f}), 3, 0x8be00b5aa11e60e3ull, 0x8d72ed078a03162full},
         {"MP_calcPixelSigmoidColor", sliders({1.0f, 0.0f, 0.0f, 1.0f, 0.5f, 0.9f}), 6, 0xd928e056b509c4dfull, 0x6e023425398ac4b4ull},
     };
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases)
             for (int full : {0, 1}) {
                 MP_CpuSetVectorLimit(limit);
@@ -201,7 +201,7 @@ TEST_F(ChannelOpsTest, ResultsKeepTheirHashesOnBothVectorPaths)
                 EXPECT_EQ(got, full ? c.blended : c.plain) << c.key << (full ? " blended" : " plain") << " vector limit "
                                                            << limit << " got 0x" << std::hex << got;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
          6, {35.0f, 90.0f, true}, 0x5417c2651fa99d8aull},
     };
     const Image src = picture();
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
     for (const HashCase& c : cases) {
         MP_CpuSetVectorLimit(limit);
         MP_Params p = record();
@@ -98,7 +98,7 @@ TEST_F(ColourResultHashTest, ResultsKeepTheirHashes)
         EXPECT_EQ(h, c.hash) << c.key << " layer " << c.layer.mode << "/" << c.layer.opacity << " vector limit "
                              << limit;
     }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 // Every layer mode over the exposure result, with opacity and an area of two shapes (one added,
@@ -115,7 +115,7 @@ TEST_F(ColourResultHashTest, EveryLayerModeKeepsItsHash)
         {19, 0xf32c5a1f570dea39ull}, {20, 0xfe6617c6757b306aull}, {21, 0x99e62d3c67a93f6cull}, {28, 0x52d7a71381a0f9ccull},
         {30, 0x4219f8ef1093bc72ull}, {35, 0xbc6f6eb088e253e7ull}, {39, 0xd98ce35236c01f50ull}, {46, 0x5fac994afd6aa07eull},
         {52, 0x931aeaaf16b5986full}, {62, 0x55fc8a367256b68cull}, {64, 0xdcc4b82653170dc8ull}, {0, 0x7371d6260c114090ull}};
-    for (int limit : {0, 1}) {
+    for (int limit : {0, 1, 2}) {
         MP_CpuSetVectorLimit(limit);
         std::uint64_t all = 1469598103934665603ull;
         for (const MP_LayerMethodEntry& e : MP_LayerMethodTable) {
@@ -131,13 +131,14 @@ TEST_F(ColourResultHashTest, EveryLayerModeKeepsItsHash)
             const std::uint64_t hash = SampleHash(run("MP_calcPixelExposureValue", src, p, w, h));
             all = (all ^ hash) * 1099511628211ull;
             for (const auto& [mode, expected] : pinned) {
-                if (mode == e.id)
+                if (mode == e.id) {
                     EXPECT_EQ(hash, expected) << "mode " << mode << " vector limit " << limit;
+                }
             }
         }
         EXPECT_EQ(all, 0x7e242585e4a1793dull) << "vector limit " << limit;
     }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 // Pictures whose rows do not fill whole vector steps, curves that leave 0..1 or are degenerate,
@@ -190,7 +191,7 @@ TEST_F(ColourResultHashTest, EdgeResultsKeepTheirHashes)
         if (i + 3 < src.size())
             src[i + 3 + (i / 3) % 3] = 65535;
     }
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
     for (const EdgeCase& c : cases) {
         MP_CpuSetVectorLimit(limit);
         MP_Params p = record();
@@ -208,7 +209,7 @@ TEST_F(ColourResultHashTest, EdgeResultsKeepTheirHashes)
         const Image out = direct(c.key, src, p, w, h);
         EXPECT_EQ(SampleHash(out), c.hash) << c.key << " case " << (&c - cases.data()) << " vector limit " << limit;
     }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 // The balance statistics on a picture whose darkest and brightest parts are large flat areas
@@ -229,7 +230,7 @@ TEST_F(ColourResultHashTest, BalanceOnLargeFlatAreasKeepsItsHash)
     const Case cases[] = {{"MP_calcPixelBalanceShadowLight", 2, {0.0f, 100.0f, false}, 0x85578c40743743ebull},
                           {"MP_calcPixelBalanceShadowLight", 2, {3.0f, 80.0f, true}, 0xb87762bd2cdd13deull},
                           {"MP_calcPixelBalanceRGBShadowLight", 6, {0.0f, 100.0f, false}, 0x786cbac0cf7fef48ull}};
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases) {
             MP_CpuSetVectorLimit(limit);
             MP_Params p = record();
@@ -241,7 +242,7 @@ TEST_F(ColourResultHashTest, BalanceOnLargeFlatAreasKeepsItsHash)
             const Image out = run(c.key, src, p, kW, kH);
             EXPECT_EQ(SampleHash(out), c.hash) << c.key << " vector limit " << limit;
         }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 // A picture with fewer rows than bands leaves bands without rows: the counts of an earlier,
@@ -303,7 +304,7 @@ TEST_F(ColourResultHashTest, LutResultsKeepTheirHashes)
                               {3, 0, kW - 1, false, 0xc7090537345a78a5ull},
                               {17, 0, kW, true, 0xf043402846cc6c48ull},
                               {17, 3, kW, true, 0x42020b25eb8bd5ffull}};
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
     for (const LutCase& c : cases) {
         MP_CpuSetVectorLimit(limit);
         std::vector<float> lut = cube(c.N == 1 ? 2 : c.N);
@@ -316,7 +317,7 @@ TEST_F(ColourResultHashTest, LutResultsKeepTheirHashes)
         EXPECT_EQ(h, c.hash) << "N " << c.N << " mode " << c.blendMode << " width " << c.width << " damaged "
                              << c.damaged << " vector limit " << limit;
     }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

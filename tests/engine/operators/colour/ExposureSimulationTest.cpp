@@ -154,7 +154,7 @@ TEST_F(ExposureSimulationTest, SyntheticResultsKeepTheirHashes)
                           {1.0f, 0.0f, 0xc2d07e3c2a206fcdull},
                           {0.35f, 0.7f, 0x4824399f359c402aull},
                           {0.9f, 0.7f, 0x402e9ef2f9499cbaull}};
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases) {
             MP_CpuSetVectorLimit(limit);
             MP_Params p = synthetic(c.s);
@@ -163,7 +163,7 @@ TEST_F(ExposureSimulationTest, SyntheticResultsKeepTheirHashes)
             const std::uint64_t got = SampleHash(direct("MP_calcPixelSyntheticExposePicture", src, p, w, h));
             EXPECT_EQ(got, c.hash) << c.s << " weights " << c.lum << " vector limit " << limit << " got 0x" << std::hex << got;
         }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST_F(HSLTest, ResultsKeepTheirHashesOnBothVectorPaths)
     };
     constexpr int w = 131, h = 37;
     const Image src = edgeLevelsImage(w, h, 3);
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (std::size_t k = 0; k < cases.size(); ++k)
             for (int blended : {0, 1}) {
                 const Case& c = cases[k];
@@ -235,7 +235,7 @@ TEST_F(HSLTest, ResultsKeepTheirHashesOnBothVectorPaths)
                 EXPECT_EQ(got, blended ? c.blended : c.plain) << c.key << " case " << k << (blended ? " blended" : " plain")
                                                               << " vector limit " << limit << " got 0x" << std::hex << got;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(HueOperatorsTest, ResultsKeepTheirHashesOnBothVectorPaths)
     };
     constexpr int w = 131, h = 37;
     const Image src = edgeLevelsImage(w, h, 3);
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (std::size_t k = 0; k < std::size(cases); ++k)
             for (int blended : {0, 1}) {
                 const Case& c = cases[k];
@@ -176,7 +176,7 @@ TEST_F(HueOperatorsTest, ResultsKeepTheirHashesOnBothVectorPaths)
                 EXPECT_EQ(got, blended ? c.blended : c.plain) << c.key << " case " << k << (blended ? " blended" : " plain")
                                                               << " vector limit " << limit << " got 0x" << std::hex << got;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

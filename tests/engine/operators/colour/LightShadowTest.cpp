@@ -160,7 +160,7 @@ TEST_F(LightShadowTest, ResultsKeepTheirHashesOnBothVectorPaths)
         {"MP_calcPixelColorLightShadow", {0.1f, 0.9f}, 0.7f, 0x1797307584dd1049ull, 0x67c1a4f889f70d96ull},
         {"MP_calcPixelColorLightShadow", {1.0f, 0.0f}, 0.0f, 0x17eac65416fad271ull, 0x5b251bc6ee7d5c2cull},
     };
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases)
             for (int full : {0, 1}) {
                 if (full && !c.key)
@@ -189,7 +189,7 @@ TEST_F(LightShadowTest, ResultsKeepTheirHashesOnBothVectorPaths)
                                                            << c.sliders[0] << (full ? " blended" : " plain")
                                                            << " vector limit " << limit << " got 0x" << std::hex << got;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

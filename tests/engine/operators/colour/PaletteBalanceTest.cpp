@@ -217,7 +217,7 @@ TEST_F(PaletteBalanceTest, ResultsAtTheRangeEndsKeepTheirHashes)
         {"MP_calcPixelColorExchange", {0.5f, 0.5f, 0.5f}, 0x7190c8db006e46e8ull, 0x2fb49b088b4979ddull},
         {"MP_calcPixelColorExchange", {1.5f, -0.5f, 2}, 0x716efc534b35ed70ull, 0x16f32dfab42ed73aull},
     };
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases)
             for (int full : {0, 1}) {
                 MP_CpuSetVectorLimit(limit);
@@ -233,7 +233,7 @@ TEST_F(PaletteBalanceTest, ResultsAtTheRangeEndsKeepTheirHashes)
                                                            << (full ? " blended" : " plain") << " vector limit "
                                                            << limit << " got 0x" << std::hex << got;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

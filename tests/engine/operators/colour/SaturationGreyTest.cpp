@@ -260,7 +260,7 @@ TEST_F(SaturationGreyTest, ResultsKeepTheirHashesOnBothVectorPaths)
     }
     std::vector<LayerCase> layers = fullEpilogueCases();
     layers.insert(layers.begin(), LayerCase{0.0f, 100.0f, false});
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases) {
             MP_CpuSetVectorLimit(limit);
             std::uint64_t acc = 0;
@@ -278,7 +278,7 @@ TEST_F(SaturationGreyTest, ResultsKeepTheirHashesOnBothVectorPaths)
             EXPECT_EQ(acc, c.hash) << c.key << " " << c.rows[0].second[0] << " vector limit " << limit << " got 0x"
                                  << std::hex << acc;
         }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

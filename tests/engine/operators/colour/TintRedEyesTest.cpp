@@ -97,7 +97,7 @@ TEST_F(TintRedEyesTest, TintAtTheRangeEndsKeepsItsHashes)
         {0.7f, {1.0f, 1.0f, 1.0f}, 0x1bbe3de8c2f562a8ull, 0xbf1bf8f201d89469ull},
         {1.5f, {2.0f, 0.5f, -0.25f}, 0x180829422d755c20ull, 0x647563b8ed19d7b2ull},
     };
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases)
             for (int full : {0, 1}) {
                 MP_CpuSetVectorLimit(limit);
@@ -115,7 +115,7 @@ TEST_F(TintRedEyesTest, TintAtTheRangeEndsKeepsItsHashes)
                 EXPECT_EQ(got, full ? c.blended : c.plain) << "b " << c.b << " weights " << c.lum[0] << (full ? " blended" : " plain")
                                                            << " vector limit " << limit << " got 0x" << std::hex << got;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 TEST_F(TintRedEyesTest, RedEyesReplacesStrongRed)

@@ -73,7 +73,7 @@ TEST_F(TonalColourHashTest, ResultsKeepTheirHashes)
         {"MP_calcPixelHueExpose", {{0, {0.6f}}, {1, {0.45f}}, {2, {0.55f}}, {3, {0.4f}}, {4, {0.6f}}, {5, {0.5f}}}, 6, 0x6128038b8c36c7afull, 0x5227a10060bc6b83ull},
     };
     const Image src = edgeLevelsImage(kW, kH);
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const HashCase& c : cases)
             for (int full : {0, 1}) {
                 if (full && c.layerRow < 0)
@@ -92,7 +92,7 @@ TEST_F(TonalColourHashTest, ResultsKeepTheirHashes)
                 EXPECT_EQ(h, full ? c.blended : c.plain)
                     << c.key << (full ? " blended" : " plain") << " vector limit " << limit << " got 0x" << std::hex << h;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
 } // namespace

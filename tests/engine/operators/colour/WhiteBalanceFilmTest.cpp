@@ -210,7 +210,7 @@ TEST_F(WhiteBalanceFilmTest, LooksKeepTheirResultsWithHeavyLuminanceWeights)
         {"MP_calcPixelInvSinCity", key(0.6f, 0.1f, 0.7f, 0.3f), 2, 0x7e33ce89693d7090ull, 0x257a578378ba1352ull},
     };
     MP_UI_SetLuminanceWeights(0.6f, 0.7f, 0.5f);
-    for (int limit : {0, 1})
+    for (int limit : {0, 1, 2})
         for (const Case& c : cases)
             for (bool full : {false, true}) {
                 MP_CpuSetVectorLimit(limit);
@@ -225,7 +225,7 @@ TEST_F(WhiteBalanceFilmTest, LooksKeepTheirResultsWithHeavyLuminanceWeights)
                 EXPECT_EQ(got, full ? c.blended : c.plain)
                     << c.key << (full ? " blended" : " plain") << " vector limit " << limit << " got 0x" << std::hex << got;
             }
-    MP_CpuSetVectorLimit(1);
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
     MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
 }
 
