@@ -2,7 +2,7 @@
 // Which vector paths the engine may take on this processor. Every path gives the same samples
 // bit for bit (no fused multiply-add, the same operations in the same order); the choice only
 // changes speed. Wide loops live in functions marked __attribute__((target("avx2"))) and are
-// called only when MP_CpuUseAVX2() says so; the widest (16 lanes) are built for MP_AVX512_TARGET
+// called only when MP_CpuUseAVX2() says so; the widest (16 lanes) are built for MP_AVX512_TARGET and
 // called only when MP_CpuUseAVX512() says so.
 
 // True when the processor runs AVX2 and the limit below allows it. Cheap: read on every band.
