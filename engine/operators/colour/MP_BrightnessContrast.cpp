@@ -145,109 +145,42 @@ inline void recoverPixelPasses(const MP_ColourJob& j, const std::uint16_t* s, st
     o[2] = static_cast<std::uint16_t>(c[2]);
 }
 
-// The same over eight pixels, lane by lane the same operations; dRest is 16384 - d. Every value
-// here is finite and not negative, so the clamps to 0..65535 keep only their upper bound and
-// the floor on u is a plain maximum.
-MP_AVX2 inline void recoverPixels8(__m256i* c, __m256i d, __m256i dRest)
-{
-    using namespace rgblanes;
-    const __m256i q14 = _mm256_set1_epi32(16384);
-    const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(c[0], _mm256_add_epi32(c[1], c[1])), c[2]);
-    const __m256i v = gather8(MP_SharedChannelTables[1], _mm256_srai_epi32(sum, 2));
-    const __m256i w = _mm256_sub_epi32(q14, v);
-    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
-    const __m256 top = _mm256_set1_ps(65535.0f);
-    __m256i b[3];
-    for (int k = 0; k < 3; ++k) {
-        // The squared-value table's entry, computed as its table stage does.
-        const __m256 e = _mm256_mul_ps(_mm256_cvtepi32_ps(c[k]), scale);
-        const __m256i sq = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_mul_ps(_mm256_mul_ps(e, e), top), top));
-        const __m256i x = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sq, d), _mm256_mullo_epi32(dRest, c[k])), 14);
-        b[k] = _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(x, v), _mm256_mullo_epi32(w, c[k])), 14);
-    }
-    const __m256 u = _mm256_max_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(c[0], c[1]), c[2])),
-                                                 _mm256_set1_ps(0.3333f)), _mm256_set1_ps(0.001f));
-    const __m256i lo = _mm256_min_epi32(_mm256_min_epi32(b[0], b[1]), b[2]);
-    const __m256i hi = _mm256_max_epi32(_mm256_max_epi32(b[0], b[1]), b[2]);
-    const __m256 H = _mm256_sqrt_ps(_mm256_div_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(hi, lo)),
-                                                  _mm256_cvtepi32_ps(_mm256_max_epi32(_mm256_set1_epi32(1), hi))));
-    const __m256 I = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_add_epi32(b[0], b[1]), b[2])), _mm256_set1_ps(0.3333f));
-    const __m256 HI = _mm256_sub_ps(_mm256_set1_ps(1.0f), H);
-    for (int k = 0; k < 3; ++k) {
-        const __m256 t = _mm256_mul_ps(_mm256_mul_ps(_mm256_div_ps(_mm256_cvtepi32_ps(c[k]), u), HI), I);
-        // The clamp alone: MP_fmin(65535, v) before it changes no stored value, NaN included.
-        c[k] = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(b[k]), H), t), top));
-    }
-}
-
-// G groups of eight pixels at s side by side: each pass's chain of gathers, divisions and roots
-// is long, and independent groups fill its waits.
-template <int G>
-MP_AVX2 inline void recoverGroups(const MP_ColourJob& j, const std::uint16_t* s, __m256i (*c)[3])
-{
-    const std::uint16_t* plane = static_cast<const std::uint16_t*>(j.intermediate) + (s - j.src) / 3;
-    const __m256i S = _mm256_set1_epi32(j.ik[0]);
-    __m256i d[G], dRest[G];
-    for (int g = 0; g < G; ++g) {
-        const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plane + 8 * g)));
-        d[g] = _mm256_srai_epi32(_mm256_mullo_epi32(m, S), 16);
-        dRest[g] = _mm256_sub_epi32(_mm256_set1_epi32(16384), d[g]);
-        rgblanes::load8(s + 24 * g, c[g][0], c[g][1], c[g][2]);
-    }
-    for (int pass = 0; pass < kRecoverPasses; ++pass)
-        for (int g = 0; g < G; ++g)
-            recoverPixels8(c[g], d[g], dRest[g]);
-}
-
 constexpr int kRecoverGroups = 4;
 
-// Pixels from sample i on in steps of 32, then 8; returns where the scalar loop goes on.
-MP_AVX2 std::size_t recoverFastWide(const MP_ColourJob& j, std::size_t i, std::size_t end)
-{
-    __m256i c[kRecoverGroups][3];
-    for (; i + 24 * kRecoverGroups <= end; i += 24 * kRecoverGroups) {
-        recoverGroups<kRecoverGroups>(j, j.src + i, c);
-        for (int g = 0; g < kRecoverGroups; ++g)
-            rgblanes::store8(j.dst + i + 24 * g, c[g][0], c[g][1], c[g][2]);
-    }
-    for (; i + 24 <= end; i += 24) {
-        recoverGroups<1>(j, j.src + i, c);
-        rgblanes::store8(j.dst + i, c[0][0], c[0][1], c[0][2]);
-    }
-    return i;
-}
+} // namespace
 
-MP_AVX2 inline void storeUnit8(float* r, const __m256i* c)
-{
-    const __m256 scale = _mm256_set1_ps(MP_COLOUR_SCALE);
-    rgblanes::store8f(r, _mm256_mul_ps(_mm256_cvtepi32_ps(c[0]), scale), _mm256_mul_ps(_mm256_cvtepi32_ps(c[1]), scale),
-                      _mm256_mul_ps(_mm256_cvtepi32_ps(c[2]), scale));
-}
+// The recovery's wide forms at both widths.
+MP_TARGET_AVX2_BEGIN
+namespace {
+namespace recover8 {
+using namespace lanes8;
+using namespace colourdrv::w8;
+#include "engine/operators/colour/MP_RecoverLanes.inc"
+} // namespace recover8
+} // namespace
+MP_TARGET_END
 
-// The stored results of n pixels at s on the 0..1 scale; returns the pixels done.
-MP_AVX2 int recoverFullWide(const MP_ColourJob& j, const std::uint16_t* s, float* r, int n)
-{
-    __m256i c[kRecoverGroups][3];
-    int i = 0;
-    for (; i + 8 * kRecoverGroups <= n; i += 8 * kRecoverGroups) {
-        recoverGroups<kRecoverGroups>(j, s + 3 * i, c);
-        for (int g = 0; g < kRecoverGroups; ++g)
-            storeUnit8(r + 3 * i + 24 * g, c[g]);
-    }
-    for (; i + 8 <= n; i += 8) {
-        recoverGroups<1>(j, s + 3 * i, c);
-        storeUnit8(r + 3 * i, c[0]);
-    }
-    return i;
-}
+MP_TARGET_AVX512_BEGIN
+namespace {
+namespace recover16 {
+using namespace lanes16;
+using namespace colourdrv::w16;
+#include "engine/operators/colour/MP_RecoverLanes.inc"
+} // namespace recover16
+} // namespace
+MP_TARGET_AVX512_END
+
+namespace {
 
 void taskRecoverFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     std::size_t i = rowStart(j, tp.y0);
     const std::size_t end = rowStart(j, tp.y1);
+    if (MP_CpuUseAVX512())
+        i = recover16::recoverFastSteps(j, i, end);
     if (MP_CpuUseAVX2())
-        i = recoverFastWide(j, i, end);
+        i = recover8::recoverFastSteps(j, i, end);
     for (; i < end; i += 3)
         recoverPixelPasses(j, j.src + i, j.dst + i);
 }
@@ -256,9 +189,11 @@ void taskRecoverFast(TaskFuncParams tp)
 void taskRecoverFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
-    const bool wide = MP_CpuUseAVX2();
+    const bool wide = MP_CpuUseAVX2(), widest = MP_CpuUseAVX512();
     fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        const int m = wide ? recoverFullWide(j, s, r, n) : 0;
+        int m = widest ? recover16::recoverFullSteps(j, s, r, n) : 0;
+        if (wide)
+            m += recover8::recoverFullSteps(j, s + 3 * m, r + 3 * m, n - m);
         s += 3 * m;
         r += 3 * m;
         for (int i = m; i < n; ++i, s += 3, r += 3) {
@@ -271,33 +206,16 @@ void taskRecoverFull(TaskFuncParams tp)
     });
 }
 
-// The grey mask: the luminance in 14-bit weights through the exponent table.
-MP_AVX2 std::size_t recoverGreyWide(const MP_ColourJob& j, std::uint16_t* plane, std::size_t i, std::size_t end)
-{
-    const __m256i w1 = _mm256_set1_epi32(j.ik[1]), w2 = _mm256_set1_epi32(j.ik[2]), w3 = _mm256_set1_epi32(j.ik[3]);
-    const __m256i top = _mm256_set1_epi32(65535);
-    for (; i + 8 <= end; i += 8) {
-        __m256i r, g, b;
-        rgblanes::load8(j.src + 3 * i, r, g, b);
-        // Up to 3 x 65535 x 16384: past INT_MAX, so the shift and the clamp are unsigned.
-        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(r, w1), _mm256_mullo_epi32(g, w2)),
-                                             _mm256_mullo_epi32(b, w3));
-        const __m256i k = _mm256_min_epu32(_mm256_srli_epi32(sum, 14), top);
-        const __m256i v = rgblanes::gather8(MP_SharedChannelTables[0], k);
-        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0xD8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(plane + i), _mm256_castsi256_si128(packed));
-    }
-    return i;
-}
-
 void taskRecoverGrey(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     std::uint16_t* plane = static_cast<std::uint16_t*>(j.intermediate);
     std::size_t i = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
+    if (MP_CpuUseAVX512())
+        i = recover16::recoverGreySteps(j, plane, i, end);
     if (MP_CpuUseAVX2())
-        i = recoverGreyWide(j, plane, i, end);
+        i = recover8::recoverGreySteps(j, plane, i, end);
     const std::uint16_t* s = j.src + 3 * i;
     for (; i < end; ++i, s += 3) {
         const int k = static_cast<int>(MP_min((s[0] * static_cast<unsigned>(j.ik[1]) + s[1] * static_cast<unsigned>(j.ik[2]) + s[2] * static_cast<unsigned>(j.ik[3])) >> 14, 65535u));

@@ -67,6 +67,9 @@ template <int N>
 MP_LANES8 VI srai32(VI a) { return _mm256_srai_epi32(a, N); }
 MP_LANES8 VI min32(VI a, VI b) { return _mm256_min_epi32(a, b); }
 MP_LANES8 VI max32(VI a, VI b) { return _mm256_max_epi32(a, b); }
+template <int N>
+MP_LANES8 VI srli32(VI a) { return _mm256_srli_epi32(a, N); }
+MP_LANES8 VI minu32(VI a, VI b) { return _mm256_min_epu32(a, b); }
 MP_LANES8 VM eq32(VI a, VI b) { return _mm256_castsi256_ps(_mm256_cmpeq_epi32(a, b)); }
 MP_LANES8 VM gt32(VI a, VI b) { return _mm256_castsi256_ps(_mm256_cmpgt_epi32(a, b)); }
 
@@ -80,6 +83,16 @@ MP_LANES8 VF pick8(const float* eight, VI k) { return _mm256_permutevar8x32_ps(_
 
 // kLanes interleaved RGB pixels (3 x kLanes samples) as channel lanes and back; the stored
 // values are saturated to 0..65535.
+// kLanes 16-bit values of a plane as lanes and back (stored saturated to 0..65535).
+MP_LANES8 VI loadPlane(const std::uint16_t* s)
+{
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+}
+MP_LANES8 void storePlane(std::uint16_t* d, VI v)
+{
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0xD8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm256_castsi256_si128(packed));
+}
 MP_LANES8 void loadRGB(const std::uint16_t* s, VI& r, VI& g, VI& b) { rgblanes::load8(s, r, g, b); }
 MP_LANES8 void storeRGB(std::uint16_t* d, VI r, VI g, VI b) { rgblanes::store8(d, r, g, b); }
 MP_LANES8 void storeRGBf(float* d, VF r, VF g, VF b) { rgblanes::store8f(d, r, g, b); }
@@ -132,6 +145,9 @@ template <int N>
 MP_LANES16 VI srai32(VI a) { return _mm512_srai_epi32(a, N); }
 MP_LANES16 VI min32(VI a, VI b) { return _mm512_min_epi32(a, b); }
 MP_LANES16 VI max32(VI a, VI b) { return _mm512_max_epi32(a, b); }
+template <int N>
+MP_LANES16 VI srli32(VI a) { return _mm512_srli_epi32(a, N); }
+MP_LANES16 VI minu32(VI a, VI b) { return _mm512_min_epu32(a, b); }
 MP_LANES16 VM eq32(VI a, VI b) { return _mm512_cmpeq_epi32_mask(a, b); }
 MP_LANES16 VM gt32(VI a, VI b) { return _mm512_cmpgt_epi32_mask(a, b); }
 
@@ -168,6 +184,15 @@ inline constexpr WordIndex kStoreLow = interleavedWords(0), kStoreHigh = interle
 
 MP_LANES16 __m512i words(const WordIndex& w) { return _mm512_load_si512(w.at); }
 
+MP_LANES16 VI loadPlane(const std::uint16_t* s)
+{
+    return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s)));
+}
+MP_LANES16 void storePlane(std::uint16_t* d, VI v)
+{
+    const __m512i clamped = _mm512_min_epi32(_mm512_max_epi32(v, _mm512_setzero_si512()), _mm512_set1_epi32(65535));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm512_cvtepi32_epi16(clamped));
+}
 MP_LANES16 void loadRGB(const std::uint16_t* s, VI& r, VI& g, VI& b)
 {
     const __m512i lo = _mm512_loadu_si512(s);
