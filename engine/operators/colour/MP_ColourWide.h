@@ -15,11 +15,12 @@
 #include <cstddef>
 #include <cstdint>
 
-// The shared lane steps at both widths: colourdrv::w8 (AVX2) and colourdrv::w16 (AVX-512).
+// The shared lane steps and HSV forms at both widths: colourdrv::w8 (AVX2) and colourdrv::w16 (AVX-512).
 MP_TARGET_AVX2_BEGIN
 namespace colourdrv::w8 {
 using namespace lanes8;
 #include "engine/operators/colour/MP_PixelLanes.inc"
+#include "engine/operators/colour/MP_HsvLanes.inc"
 } // namespace colourdrv::w8
 MP_TARGET_END
 
@@ -27,6 +28,7 @@ MP_TARGET_AVX512_BEGIN
 namespace colourdrv::w16 {
 using namespace lanes16;
 #include "engine/operators/colour/MP_PixelLanes.inc"
+#include "engine/operators/colour/MP_HsvLanes.inc"
 } // namespace colourdrv::w16
 MP_TARGET_AVX512_END
 

@@ -1,6 +1,7 @@
 #pragma once
 // Hue, saturation and value (value = the largest channel) of a pixel and the way back, as the
-// HSL, palette and spectrum operators compute them per pixel.
+// HSL, palette and spectrum operators compute them per pixel. Their lane forms are
+// colourdrv::w8::hsvOf and w16::hsvOf (MP_HsvLanes.inc, through MP_ColourWide.h).
 
 #include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Math.h"
@@ -50,17 +51,3 @@ inline bool hsvSectorColour(float c, float S, float V, float* out)
 }
 
 } // namespace colourdrv
-
-MP_TARGET_AVX2_BEGIN
-namespace colourdrv::w8 {
-using namespace lanes8;
-#include "engine/operators/colour/MP_HsvLanes.inc"
-} // namespace colourdrv::w8
-MP_TARGET_END
-
-MP_TARGET_AVX512_BEGIN
-namespace colourdrv::w16 {
-using namespace lanes16;
-#include "engine/operators/colour/MP_HsvLanes.inc"
-} // namespace colourdrv::w16
-MP_TARGET_AVX512_END
