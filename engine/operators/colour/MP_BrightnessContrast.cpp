@@ -23,6 +23,38 @@
 
 using namespace colourdrv;
 
+namespace {
+
+// Highlight recovery: the passes over each pixel, and the groups of lanes side by side in its
+// wide loops.
+constexpr int kRecoverPasses = 4;
+constexpr int kRecoverGroups = 4;
+
+} // namespace
+
+// The wide forms of brightness, contrast and gamma and of the recovery, at both widths.
+MP_TARGET_AVX2_BEGIN
+namespace {
+namespace tools8 {
+using namespace lanes8;
+using namespace colourdrv::w8;
+#include "engine/operators/colour/MP_BasicToolsLanes.inc"
+#include "engine/operators/colour/MP_RecoverLanes.inc"
+} // namespace tools8
+} // namespace
+MP_TARGET_END
+
+MP_TARGET_AVX512_BEGIN
+namespace {
+namespace tools16 {
+using namespace lanes16;
+using namespace colourdrv::w16;
+#include "engine/operators/colour/MP_BasicToolsLanes.inc"
+#include "engine/operators/colour/MP_RecoverLanes.inc"
+} // namespace tools16
+} // namespace
+MP_TARGET_AVX512_END
+
 // Brightness, contrast and gamma ---------------------------------------------------------------------
 
 namespace {
@@ -37,25 +69,6 @@ void basicPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     for (int i = 0; i < 3; ++i) {
         const float t = MP_clamp01(A * ((A * j.k[0] + c[i] - 0.5f) * j.k[1] + 0.5f) + (1.0f - A) * c[i]);
         out[i] = A * MP_WorkTable[index16(t * 65535.0f)] + (1.0f - A) * c[i];
-    }
-}
-
-MP_AVX2 inline void basicPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
-{
-    using namespace rgblanes;
-    const __m256 one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f), full = _mm256_set1_ps(65535.0f);
-    const __m256 k0 = _mm256_set1_ps(j.k[0]), k1 = _mm256_set1_ps(j.k[1]);
-    const __m256 L = weightedSum8(p.c, j.k + 2);
-    const __m256 A = gather8(MP_SplineTable, index16x8(_mm256_mul_ps(L, full)));
-    const __m256 rest = _mm256_sub_ps(one, A);
-    const __m256 Ak0 = _mm256_mul_ps(A, k0);
-    for (int i = 0; i < 3; ++i) {
-        const __m256 c = p.c[i];
-        const __m256 u = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(Ak0, c), half), k1), half);
-        const __m256 t = clamp01x8(_mm256_add_ps(_mm256_mul_ps(A, u), _mm256_mul_ps(rest, c)));
-        // t is in 0..1 (NaN already 0), so its index needs no clamp.
-        const __m256 w = gather8(MP_WorkTable, _mm256_cvttps_epi32(_mm256_mul_ps(t, full)));
-        out[i] = _mm256_add_ps(_mm256_mul_ps(A, w), _mm256_mul_ps(rest, c));
     }
 }
 
@@ -82,7 +95,8 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short* src, unsigned 
     j.k[2] = params->lumr;
     j.k[3] = params->lumg;
     j.k[4] = params->lumb;
-    MP_ColourRunPasses(full ? taskUnitFullWide<basicPixel, basicPixels8, 2> : taskUnitFastWide<basicPixel, basicPixels8, 2>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<basicPixel, tools8::basicPixels, 2, tools16::basicPixels>
+                                 : taskUnitFastWide<basicPixel, tools8::basicPixels, 2, tools16::basicPixels>, 8);
     return MP_SUCCESS;
 }
 
@@ -129,8 +143,6 @@ inline void recoverPixel(int* c, int d)
     c[2] = o[2];
 }
 
-constexpr int kRecoverPasses = 4;
-
 // All passes over the pixel at s (each pass takes the one before's stored result; the mask
 // value is the same for all), into o.
 inline void recoverPixelPasses(const MP_ColourJob& j, const std::uint16_t* s, std::uint16_t* o)
@@ -145,42 +157,15 @@ inline void recoverPixelPasses(const MP_ColourJob& j, const std::uint16_t* s, st
     o[2] = static_cast<std::uint16_t>(c[2]);
 }
 
-constexpr int kRecoverGroups = 4;
-
-} // namespace
-
-// The recovery's wide forms at both widths.
-MP_TARGET_AVX2_BEGIN
-namespace {
-namespace recover8 {
-using namespace lanes8;
-using namespace colourdrv::w8;
-#include "engine/operators/colour/MP_RecoverLanes.inc"
-} // namespace recover8
-} // namespace
-MP_TARGET_END
-
-MP_TARGET_AVX512_BEGIN
-namespace {
-namespace recover16 {
-using namespace lanes16;
-using namespace colourdrv::w16;
-#include "engine/operators/colour/MP_RecoverLanes.inc"
-} // namespace recover16
-} // namespace
-MP_TARGET_AVX512_END
-
-namespace {
-
 void taskRecoverFast(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     std::size_t i = rowStart(j, tp.y0);
     const std::size_t end = rowStart(j, tp.y1);
     if (MP_CpuUseAVX512())
-        i = recover16::recoverFastSteps(j, i, end);
+        i = tools16::recoverFastSteps(j, i, end);
     if (MP_CpuUseAVX2())
-        i = recover8::recoverFastSteps(j, i, end);
+        i = tools8::recoverFastSteps(j, i, end);
     for (; i < end; i += 3)
         recoverPixelPasses(j, j.src + i, j.dst + i);
 }
@@ -191,9 +176,9 @@ void taskRecoverFull(TaskFuncParams tp)
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const bool wide = MP_CpuUseAVX2(), widest = MP_CpuUseAVX512();
     fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* r, int n) {
-        int m = widest ? recover16::recoverFullSteps(j, s, r, n) : 0;
+        int m = widest ? tools16::recoverFullSteps(j, s, r, n) : 0;
         if (wide)
-            m += recover8::recoverFullSteps(j, s + 3 * m, r + 3 * m, n - m);
+            m += tools8::recoverFullSteps(j, s + 3 * m, r + 3 * m, n - m);
         s += 3 * m;
         r += 3 * m;
         for (int i = m; i < n; ++i, s += 3, r += 3) {
@@ -213,9 +198,9 @@ void taskRecoverGrey(TaskFuncParams tp)
     std::size_t i = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y0);
     const std::size_t end = static_cast<std::size_t>(j.width) * static_cast<std::size_t>(tp.y1);
     if (MP_CpuUseAVX512())
-        i = recover16::recoverGreySteps(j, plane, i, end);
+        i = tools16::recoverGreySteps(j, plane, i, end);
     if (MP_CpuUseAVX2())
-        i = recover8::recoverGreySteps(j, plane, i, end);
+        i = tools8::recoverGreySteps(j, plane, i, end);
     const std::uint16_t* s = j.src + 3 * i;
     for (; i < end; ++i, s += 3) {
         const int k = static_cast<int>(MP_min((s[0] * static_cast<unsigned>(j.ik[1]) + s[1] * static_cast<unsigned>(j.ik[2]) + s[2] * static_cast<unsigned>(j.ik[3])) >> 14, 65535u));
