@@ -40,11 +40,7 @@ using Pixels8 = w8::Pixels;
 MP_AVX2 inline Pixels8 loadPixels8(const std::uint16_t* s) { return w8::loadPixels(s); }
 
 // c[0] w[0] + c[1] w[1] + c[2] w[2] in the scalar order: a weighted luminance of eight pixels.
-MP_AVX2 inline __m256 weightedSum8(const __m256* c, const float* w)
-{
-    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(w[0])), _mm256_mul_ps(c[1], _mm256_set1_ps(w[1]))),
-                         _mm256_mul_ps(c[2], _mm256_set1_ps(w[2])));
-}
+MP_AVX2 inline __m256 weightedSum8(const __m256* c, const float* w) { return w8::weightedSum(c, w); }
 
 // Wide forms of a driver's pixel work over eight pixels at s:
 // FastPixels8 writes the 24 samples at d; FullPixels8 writes the 24 results (0..1) at r for the

@@ -176,23 +176,6 @@ void hueExposePixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = MP_clamp(c[i] * F, 0.0f, 1.0f);
 }
 
-MP_AVX2 inline void hueExposePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
-{
-    using namespace rgblanes;
-    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
-    hue8::HueFamilyLanes f;
-    hue8::familyOf(p.c, f);
-    __m256 w = _mm256_sub_ps(one, _mm256_mul_ps(f.distance, _mm256_set1_ps(0.0333333f)));
-    w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
-    const __m256 L = weightedSum8(p.c, j.k + 6);
-    const __m256 amount = _mm256_permutevar8x32_ps(_mm256_loadu_ps(j.k), f.j);
-    const __m256 F = _mm256_div_ps(
-        _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sqrt_ps(w), f.S), amount), one), L),
-        _mm256_add_ps(L, _mm256_set1_ps(0.001f)));
-    for (int i = 0; i < 3; ++i)
-        out[i] = rgblanes::clamp8(_mm256_mul_ps(p.c[i], F), zero, one);
-}
-
 } // namespace
 
 int MP_calcPixelHueShift(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -221,6 +204,7 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short* src, unsigned s
     j.k[6] = params->lumr;
     j.k[7] = params->lumg;
     j.k[8] = params->lumb;
-    MP_ColourRunPasses(full ? taskUnitFullWide<hueExposePixel, hueExposePixels8> : taskUnitFastWide<hueExposePixel, hueExposePixels8>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<hueExposePixel, hue8::hueExposePixels, 1, hue16::hueExposePixels>
+                            : taskUnitFastWide<hueExposePixel, hue8::hueExposePixels, 1, hue16::hueExposePixels>, 8);
     return MP_SUCCESS;
 }
