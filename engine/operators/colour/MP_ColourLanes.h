@@ -50,6 +50,7 @@ MP_LANES8 VM mand(VM a, VM b) { return _mm256_and_ps(a, b); }
 // b where a is clear.
 MP_LANES8 VM mandnot(VM a, VM b) { return _mm256_andnot_ps(a, b); }
 MP_LANES8 bool any(VM m) { return _mm256_movemask_ps(m) != 0; }
+MP_LANES8 bool all(VM m) { return _mm256_movemask_ps(m) == 0xFF; }
 // Lanes where m is set take a, the others b.
 MP_LANES8 VF select(VM m, VF a, VF b) { return _mm256_blendv_ps(b, a, m); }
 MP_LANES8 VI selecti(VM m, VI a, VI b)
@@ -133,6 +134,7 @@ MP_LANES16 VM mor(VM a, VM b) { return static_cast<VM>(a | b); }
 MP_LANES16 VM mand(VM a, VM b) { return static_cast<VM>(a & b); }
 MP_LANES16 VM mandnot(VM a, VM b) { return static_cast<VM>(~a & b); }
 MP_LANES16 bool any(VM m) { return m != 0; }
+MP_LANES16 bool all(VM m) { return m == 0xFFFF; }
 MP_LANES16 VF select(VM m, VF a, VF b) { return _mm512_mask_blend_ps(m, b, a); }
 MP_LANES16 VI selecti(VM m, VI a, VI b) { return _mm512_mask_blend_epi32(m, b, a); }
 MP_LANES16 VF keep(VM m, VF x) { return _mm512_maskz_mov_ps(m, x); }

@@ -14,6 +14,27 @@
 
 using namespace colourdrv;
 
+// The wide forms at both widths.
+MP_TARGET_AVX2_BEGIN
+namespace {
+namespace hsl8 {
+using namespace lanes8;
+using namespace colourdrv::w8;
+#include "engine/operators/colour/MP_HslLanes.inc"
+} // namespace hsl8
+} // namespace
+MP_TARGET_END
+
+MP_TARGET_AVX512_BEGIN
+namespace {
+namespace hsl16 {
+using namespace lanes16;
+using namespace colourdrv::w16;
+#include "engine/operators/colour/MP_HslLanes.inc"
+} // namespace hsl16
+} // namespace
+MP_TARGET_AVX512_END
+
 namespace {
 
 // HSV back to RGB after the shifts; a hue of a full turn or more is reduced once.
@@ -29,18 +50,6 @@ inline void hsvToColour(float H, float S, float V, const float* own, float* out)
         out[1] = own[1];
         out[2] = own[2];
     }
-}
-
-// Both callers clamp S to 0.001 or more, so the grey case of the scalar form never arises here.
-MP_AVX2 inline void hsvToColourWide(__m256 H, __m256 S, __m256 V, const __m256* own, __m256* out)
-{
-    using namespace rgblanes;
-    const __m256 turn = _mm256_set1_ps(360.0f);
-    const __m256 once = select8(_mm256_cmp_ps(H, turn, _CMP_GE_OQ), _mm256_sub_ps(H, turn), H);
-    __m256 n[3];
-    const __m256 valid = w8::hsvSectorColour(_mm256_mul_ps(once, _mm256_set1_ps(0.016666666f)), S, V, n);
-    for (int i = 0; i < 3; ++i)
-        out[i] = select8(valid, n[i], own[i]);
 }
 
 // Job constants: k[0] hue shift h (fraction of a turn), k[1] saturation shift s, k[2] value
@@ -77,31 +86,6 @@ void hslPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
         out[i] = (1.0f - m) * c[i] + m * n[i];
 }
 
-MP_AVX2 inline void hslPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
-{
-    using namespace rgblanes;
-    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
-    const __m256 L = weightedSum8(p.c, j.k + 3);
-    const __m256 m = gather8(MP_SharedCurveTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
-    const __m256 unmasked = _mm256_cmp_ps(m, zero, _CMP_EQ_OQ);
-    if (_mm256_movemask_ps(unmasked) == 0xFF) {
-        for (int i = 0; i < 3; ++i)
-            out[i] = p.c[i];
-        return;
-    }
-    __m256 H, S, V;
-    w8::hsvOf(p.c[0], p.c[1], p.c[2], H, S, V);
-    V = rgblanes::clamp8(_mm256_add_ps(V, _mm256_set1_ps(j.k[2])), zero, one);
-    S = rgblanes::clamp8(_mm256_add_ps(S, _mm256_set1_ps(j.k[1])), _mm256_set1_ps(0.001f), one);
-    H = _mm256_add_ps(H, _mm256_set1_ps(j.k[0] * 360.0f));
-    H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
-    __m256 n[3];
-    hsvToColourWide(H, S, V, p.c, n);
-    const __m256 rest = _mm256_sub_ps(one, m);
-    for (int i = 0; i < 3; ++i)
-        out[i] = select8(unmasked, p.c[i], _mm256_add_ps(_mm256_mul_ps(rest, p.c[i]), _mm256_mul_ps(m, n[i])));
-}
-
 void taskHslMask(TaskFuncParams tp) { splineRowToTable(tp.params, 3, MP_SharedCurveTable, tp.y0, tp.y1); }
 
 } // namespace
@@ -117,7 +101,8 @@ int MP_calcPixelHSL(int width, int height, unsigned short* src, unsigned short* 
     j.k[4] = params->lumg;
     j.k[5] = params->lumb;
     MP_ColourRunTableStage(taskHslMask, MP_UI_GetThreadCount());
-    MP_ColourRunPasses(full ? taskUnitFullWide<hslPixel, hslPixels8, 2> : taskUnitFastWide<hslPixel, hslPixels8, 2>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<hslPixel, hsl8::hslPixels, 2, hsl16::hslPixels>
+                            : taskUnitFastWide<hslPixel, hsl8::hslPixels, 2, hsl16::hslPixels>, 8);
     return MP_SUCCESS;
 }
 
@@ -146,38 +131,6 @@ void adjustPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
     hsvToColour(H, S, V, c, out);
 }
 
-MP_AVX2 inline void adjustPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
-{
-    using namespace rgblanes;
-    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), turn = _mm256_set1_ps(360.0f);
-    __m256 H, S, V;
-    w8::hsvOf(p.c[0], p.c[1], p.c[2], H, S, V);
-    const __m256 t = _mm256_set1_ps(j.k[3]);
-    const __m256 dh = abs8(_mm256_sub_ps(_mm256_set1_ps(j.k[7]), H));
-    const __m256 arc = fmin8(dh, _mm256_sub_ps(turn, dh));
-    // Hues clearly beyond the tolerance get weight 0 whatever the other factors are (0, -0 and
-    // NaN all end as 0); the product with the reciprocal is within a few ulps of the quotient,
-    // far inside the margin, so the divisions are needed only where a lane may be near.
-    const __m256 far = _mm256_cmp_ps(
-        _mm256_sub_ps(_mm256_sub_ps(one, _mm256_mul_ps(arc, _mm256_set1_ps(1.0f / 360.0f))), t),
-        _mm256_set1_ps(-1e-5f), _CMP_LT_OQ);
-    __m256 w = zero;
-    if (_mm256_movemask_ps(far) != 0xFF) {
-        const __m256 near = _mm256_sub_ps(_mm256_sub_ps(one, _mm256_div_ps(arc, turn)), t);
-        w = _mm256_div_ps(fmax8(zero, near), _mm256_set1_ps(1.0f - j.k[3]));
-        w = _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(_mm256_set1_ps(j.k[8]), S))));
-        w = _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(_mm256_set1_ps(j.k[9]), V))));
-        w = _mm256_and_ps(_mm256_cmp_ps(w, zero, _CMP_GT_OQ), w);
-    }
-    const __m256 V1 = rgblanes::clamp8(
-        _mm256_add_ps(V, _mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(j.k[2])), _mm256_set1_ps(0.25f))), zero, one);
-    const __m256 dS = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(j.k[1])), S), _mm256_set1_ps(2.0f));
-    const __m256 S1 = rgblanes::clamp8(_mm256_add_ps(S, dS), _mm256_set1_ps(0.001f), one);
-    H = _mm256_add_ps(H, _mm256_mul_ps(_mm256_set1_ps(j.k[0] * 360.0f), w));
-    H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, turn), H);
-    hsvToColourWide(H, S1, V1, p.c, out);
-}
-
 } // namespace
 
 int MP_calcPixelAdjustHSL(int width, int height, unsigned short* src, unsigned short* dst, int, int,
@@ -193,6 +146,7 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short* src, unsigned s
     j.k[5] = params->p[4][3];
     j.k[6] = params->p[4][4];
     hsvOf(j.k[4], j.k[5], j.k[6], j.k[7], j.k[8], j.k[9]);
-    MP_ColourRunPasses(full ? taskUnitFullWide<adjustPixel, adjustPixels8, 2> : taskUnitFastWide<adjustPixel, adjustPixels8, 2>, 8);
+    MP_ColourRunPasses(full ? taskUnitFullWide<adjustPixel, hsl8::adjustPixels, 2, hsl16::adjustPixels>
+                            : taskUnitFastWide<adjustPixel, hsl8::adjustPixels, 2, hsl16::adjustPixels>, 8);
     return MP_SUCCESS;
 }
