@@ -8,6 +8,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "engine/operators/colour/MP_RgbLanes.h"
 
@@ -87,21 +88,13 @@ void taskBWFull(TaskFuncParams tp)
     const std::uint16_t* t = static_cast<const std::uint16_t*>(j.intermediate);
     const std::uint16_t* tg = t + j.ik[1];
     const std::uint16_t* tb = tg + j.ik[1];
-    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
-    float res[3 * MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y) {
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
-            const std::size_t at = stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
-            const std::uint16_t* s = j.src + at;
-            for (int i = 0; i < 3 * n; i += 3) {
-                res[i] = static_cast<float>(t[s[i]]) * MP_COLOUR_SCALE;
-                res[i + 1] = static_cast<float>(tg[s[i + 1]]) * MP_COLOUR_SCALE;
-                res[i + 2] = static_cast<float>(tb[s[i + 2]]) * MP_COLOUR_SCALE;
-            }
-            MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
+    colourdrv::fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* res, int n) {
+        for (int i = 0; i < 3 * n; i += 3) {
+            res[i] = static_cast<float>(t[s[i]]) * MP_COLOUR_SCALE;
+            res[i + 1] = static_cast<float>(tg[s[i + 1]]) * MP_COLOUR_SCALE;
+            res[i + 2] = static_cast<float>(tb[s[i + 2]]) * MP_COLOUR_SCALE;
         }
-    }
+    });
 }
 
 // Applies the table(s) in one pass with the worker the layer and geometry rows ask for.
@@ -356,19 +349,12 @@ void taskPercentFull(TaskFuncParams tp)
 {
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const bool wide = MP_CpuUseAVX2();
-    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
-    float res[3 * MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
-            const std::size_t at = stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
-            const std::uint16_t* s = j.src + at;
-            const int done = wide ? percentSpanWide(j, s, res, n) : 0;
-            for (int i = 3 * done; i < 3 * n; i += 3)
-                percentPixel(j.k, static_cast<float>(s[i]) * MP_COLOUR_SCALE, static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE,
-                             static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE, res + i);
-            MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
-        }
+    colourdrv::fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* res, int n) {
+        const int done = wide ? percentSpanWide(j, s, res, n) : 0;
+        for (int i = 3 * done; i < 3 * n; i += 3)
+            percentPixel(j.k, static_cast<float>(s[i]) * MP_COLOUR_SCALE, static_cast<float>(s[i + 1]) * MP_COLOUR_SCALE,
+                         static_cast<float>(s[i + 2]) * MP_COLOUR_SCALE, res + i);
+    });
 }
 
 std::uint32_t g_percentHistogram[65536];

@@ -10,6 +10,7 @@
 #include "engine/core/MP_Tables.h"
 #include "engine/core/MP_Types.h"
 #include "engine/image/MP_SplineTable.h"
+#include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "engine/operators/colour/MP_RgbLanes.h"
 
@@ -262,19 +263,12 @@ void taskGainFull(TaskFuncParams tp)
     const MP_ColourJob& j = *static_cast<const MP_ColourJob*>(tp.job);
     const bool wide = MP_CpuUseAVX2();
     const bool one = j.ik[1] == 0;
-    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
-    float res[3 * MP_COLOUR_SPAN];
-    for (int y = tp.y0; y < tp.y1; ++y)
-        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
-            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
-            const std::size_t at = stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
-            const std::uint16_t* s = j.src + at;
-            int done = 0;
-            if (wide)
-                done = one ? gainSpanWide<true>(j, s, res, n) : gainSpanWide<false>(j, s, res, n);
-            gainSpanScalar(j, s + 3 * done, res + 3 * done, n - done);
-            MP_ColourEpilogueSpan(s, res, j.dst + at, x0, n, y, j);
-        }
+    colourdrv::fullRowsInArea(tp, j, [&](const std::uint16_t* s, float* res, int n) {
+        int done = 0;
+        if (wide)
+            done = one ? gainSpanWide<true>(j, s, res, n) : gainSpanWide<false>(j, s, res, n);
+        gainSpanScalar(j, s + 3 * done, res + 3 * done, n - done);
+    });
 }
 
 // Fills the job for the image pass over the gain table(s); returns the worker.
