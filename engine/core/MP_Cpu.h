@@ -18,11 +18,13 @@ void MP_CpuSetVectorLimit(int level);
 #define MP_AVX2 __attribute__((target("avx2")))
 #define MP_AVX512_TARGET "avx2,avx512f,avx512bw,avx512dq,avx512vl"
 // Regions of definitions for one target: a loop written once is included in both.
-#define MP_TARGET_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define MP_PRAGMA(x) _Pragma(#x)
+#define MP_PRAGMA_TARGET(t) MP_PRAGMA(GCC target(t))
+#define MP_TARGET_AVX2_BEGIN _Pragma("GCC push_options") MP_PRAGMA_TARGET("avx2")
 // GCC 12 takes the placeholder operand of many AVX-512 intrinsics for an uninitialised value
 // (a false alarm), so that warning is off inside the AVX-512 regions.
 #define MP_TARGET_AVX512_BEGIN                                                                    \
-    _Pragma("GCC push_options") _Pragma("GCC target(\"avx2,avx512f,avx512bw,avx512dq,avx512vl\")") \
+    _Pragma("GCC push_options") MP_PRAGMA_TARGET(MP_AVX512_TARGET)                                \
         _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wmaybe-uninitialized\"")    \
             _Pragma("GCC diagnostic ignored \"-Wuninitialized\"")
 #define MP_TARGET_AVX512_END _Pragma("GCC diagnostic pop") _Pragma("GCC pop_options")

@@ -169,7 +169,7 @@ void mixPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 
 MP_AVX2 inline void mixPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
-    const __m256 L = _mm256_mul_ps(weightedSum8(p.c, j.k + 5),
+    const __m256 L = _mm256_mul_ps(w8::weightedSum(p.c, j.k + 5),
                                    _mm256_set1_ps(j.k[4]));
     const __m256 keep = _mm256_set1_ps(1.0f - j.k[0]);
     for (int i = 0; i < 3; ++i)
@@ -234,7 +234,7 @@ void temperaturePixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 MP_AVX2 inline void temperaturePixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
-    const __m256 L = weightedSum8(p.c, j.k + 3);
+    const __m256 L = w8::weightedSum(p.c, j.k + 3);
     const __m256 m = gather8(MP_SharedFloatTable3, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
     const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), m);
     const float* tables[3] = {MP_SharedFloatTable, MP_SharedCurveTable, MP_SharedFloatTable2};

@@ -332,7 +332,7 @@ MP_AVX2 inline void protectPixels8(const MP_ColourJob& j, const Pixels8& p, __m2
     const __m256 h = _mm256_add_ps(_mm256_div_ps(_mm256_mul_ps(a, I), L), _mm256_sub_ps(one, I));
     const __m256 kept = _mm256_mul_ps(_mm256_sub_ps(one, L3), h);
     for (int i = 0; i < 3; ++i) {
-        const __m256 v = _mm256_add_ps(_mm256_mul_ps(kept, c[i]), _mm256_mul_ps(L3, fmin8(one, _mm256_mul_ps(F[i], q))));
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(kept, c[i]), _mm256_mul_ps(L3, w8::fminLanes(one, _mm256_mul_ps(F[i], q))));
         out[i] = select8(active, v, c[i]);
     }
 }

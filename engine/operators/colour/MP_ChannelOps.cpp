@@ -71,7 +71,7 @@ void sepiaPixel(const MP_ColourJob& j, const std::uint16_t* s, float* out)
 MP_AVX2 inline void sepiaPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
-    const __m256 L = weightedSum8(p.c, j.k + 3);
+    const __m256 L = w8::weightedSum(p.c, j.k + 3);
     const __m256 w = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
     const __m256 rest = _mm256_sub_ps(_mm256_set1_ps(1.0f), w);
     const __m256 wL = _mm256_mul_ps(w, L);

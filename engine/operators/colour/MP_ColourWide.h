@@ -37,11 +37,6 @@ namespace colourdrv {
 // Eight pixels: their 16-bit values as 32-bit lanes and the same scaled to 0..1.
 using Pixels8 = w8::Pixels;
 
-MP_AVX2 inline Pixels8 loadPixels8(const std::uint16_t* s) { return w8::loadPixels(s); }
-
-// c[0] w[0] + c[1] w[1] + c[2] w[2] in the scalar order: a weighted luminance of eight pixels.
-MP_AVX2 inline __m256 weightedSum8(const __m256* c, const float* w) { return w8::weightedSum(c, w); }
-
 // Wide forms of a driver's pixel work over eight pixels at s:
 // FastPixels8 writes the 24 samples at d; FullPixels8 writes the 24 results (0..1) at r for the
 // epilogue; UnitPixels8 gives the three channel results (0..1) of a UnitPixel in out.

@@ -102,11 +102,7 @@ MP_AVX2 inline __m256i storeU16x8(__m256 v)
 }
 
 // The scalar helpers of MP_Math.h eight lanes at a time, with their exact NaN and signed-zero
-// behaviour (minps/maxps alone differ from them on both).
-// MP_fmin(a, b): b >= a ? a : b.
-MP_AVX2 inline __m256 fmin8(__m256 a, __m256 b) { return _mm256_blendv_ps(b, a, _mm256_cmp_ps(b, a, _CMP_GE_OQ)); }
-// MP_fmax(a, b): a >= b ? a : b.
-MP_AVX2 inline __m256 fmax8(__m256 a, __m256 b) { return _mm256_blendv_ps(b, a, _mm256_cmp_ps(a, b, _CMP_GE_OQ)); }
+// behaviour (MP_fmin and MP_fmax: fminLanes and fmaxLanes of MP_PixelLanes.inc).
 // MP_clamp01: 0..1, NaN and -0 to +0.
 MP_AVX2 inline __m256 clamp01x8(__m256 v)
 {
@@ -122,24 +118,8 @@ MP_AVX2 inline __m256i gather8(const std::int32_t* table, __m256i k)
 {
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), k, 4);
 }
-// f applied lane by lane, for the library functions (powf, logf, expf) whose results the wide
-// loops must keep exactly.
-template <class F>
-MP_AVX2 inline __m256 map8(__m256 v, F f)
-{
-    alignas(32) float x[8];
-    _mm256_store_ps(x, v);
-    for (float& e : x)
-        e = f(e);
-    return _mm256_load_ps(x);
-}
 // Lanes where the mask is set take a, the others b.
 MP_AVX2 inline __m256 select8(__m256 mask, __m256 a, __m256 b) { return _mm256_blendv_ps(b, a, mask); }
-// MP_clamp(v, lo, hi): NaN passes through.
-MP_AVX2 inline __m256 clamp8(__m256 v, __m256 lo, __m256 hi)
-{
-    return select8(_mm256_cmp_ps(v, lo, _CMP_LT_OQ), lo, select8(_mm256_cmp_ps(v, hi, _CMP_GT_OQ), hi, v));
-}
 // MP_fabs: the sign bit cleared.
 MP_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
 

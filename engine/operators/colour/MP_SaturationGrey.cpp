@@ -207,12 +207,12 @@ inline void filterPixel(const float* k, float R, float G, float B, float* out)
 MP_AVX2 SG_INLINE void filterPixel8(const float* k, const __m256* c, __m256* out)
 {
     using namespace rgblanes;
-    const __m256 o = fmin8(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(k[0])),
+    const __m256 o = w8::fminLanes(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(k[0])),
                                                                      _mm256_mul_ps(c[1], _mm256_set1_ps(k[1]))),
                                                        _mm256_mul_ps(c[2], _mm256_set1_ps(k[2]))),
                                          _mm256_set1_ps(k[3])),
                            _mm256_set1_ps(k[5]));
-    const __m256 mean = fmax8(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), _mm256_set1_ps(0.33333f)),
+    const __m256 mean = w8::fmaxLanes(_mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), _mm256_set1_ps(0.33333f)),
                               _mm256_set1_ps(0.001f));
     const __m256 u = _mm256_mul_ps(_mm256_div_ps(o, mean), _mm256_set1_ps(k[4]));
     const __m256 rest = _mm256_mul_ps(_mm256_set1_ps(1.0f - k[4]), o);
@@ -232,7 +232,7 @@ MP_AVX2 void filterFast8(const MP_ColourJob& j, const std::uint16_t* s, std::uin
 MP_AVX2 void filterFull8(const MP_ColourJob& j, const std::uint16_t* s, float* res)
 {
     using namespace rgblanes;
-    const Pixels8 p = loadPixels8(s);
+    const Pixels8 p = w8::loadPixels(s);
     __m256 r[3];
     filterPixel8(j.k, p.c, r);
     store8f(res, clamp01x8(r[0]), clamp01x8(r[1]), clamp01x8(r[2]));
@@ -415,7 +415,7 @@ MP_AVX2 SG_INLINE __m256 curveAndMask8(const MP_ColourJob& j, const std::uint16_
     const __m256 q = select8(_mm256_cmp_ps(sumF, _mm256_setzero_ps(), _CMP_GT_OQ),
                              _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sumF), one);
     for (int i = 0; i < 3; ++i)
-        V[i] = fmin8(_mm256_mul_ps(F[i], q), one);
+        V[i] = w8::fminLanes(_mm256_mul_ps(F[i], q), one);
     const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], _mm256_set1_ps(j.k[3])),
                                                  _mm256_mul_ps(c[1], _mm256_set1_ps(j.k[4]))),
                                    _mm256_mul_ps(c[2], _mm256_set1_ps(j.k[5])));

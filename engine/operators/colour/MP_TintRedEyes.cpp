@@ -35,7 +35,7 @@ MP_AVX2 void tintPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* out)
 {
     using namespace rgblanes;
     const __m256 one = _mm256_set1_ps(1.0f), b = _mm256_set1_ps(j.k[0]);
-    const __m256 L = weightedSum8(p.c, j.k + 1);
+    const __m256 L = w8::weightedSum(p.c, j.k + 1);
     const __m256 t = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(L, _mm256_set1_ps(65535.0f))));
     const __m256 keep = _mm256_sub_ps(one, t), rb = _mm256_sub_ps(one, b);
     for (int i = 0; i < 3; ++i) {
@@ -164,7 +164,7 @@ MP_AVX2 inline __m256 redEyeRed8(__m256 k, __m256 R, __m256 G, __m256 B)
     if (_mm256_movemask_ps(hit) == 0)
         return R;
     const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 t = fmin8(one, _mm256_mul_ps(_mm256_sub_ps(q, k), _mm256_set1_ps(0.75f)));
+    const __m256 t = w8::fminLanes(one, _mm256_mul_ps(_mm256_sub_ps(q, k), _mm256_set1_ps(0.75f)));
     return select8(hit, _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, t), R), _mm256_mul_ps(t, m)), R);
 }
 

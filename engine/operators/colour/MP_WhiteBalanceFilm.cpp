@@ -129,7 +129,7 @@ MP_AVX2 inline void bleachPixels8(const MP_ColourJob& j, const __m256* c, __m256
     const __m256 gain = gather8(MP_SharedFloatTable, k);
     __m256 cc[3];
     for (int i = 0; i < 3; ++i)
-        cc[i] = fmin8(_mm256_mul_ps(gain, c[i]), top);
+        cc[i] = w8::fminLanes(_mm256_mul_ps(gain, c[i]), top);
     const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(w0, cc[0]), _mm256_mul_ps(w1, cc[1])), _mm256_mul_ps(w2, cc[2]));
     const __m256 d = _mm256_set1_ps(j.k[2]);
     const __m256 Lrest = _mm256_mul_ps(L, _mm256_sub_ps(one, d));
@@ -268,7 +268,7 @@ MP_AVX2 inline void keyPixels8(const MP_ColourJob& j, const Pixels8& p, __m256* 
     const __m256 sumQ = _mm256_add_ps(_mm256_add_ps(q[0], q[1]), q[2]);
     const __m256 sumC = _mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]);
     const __m256 f = select8(_mm256_cmp_ps(sumQ, zero, _CMP_GT_OQ), _mm256_div_ps(sumC, sumQ), one);
-    const __m256 lum = weightedSum8(c, j.k + 4);
+    const __m256 lum = w8::weightedSum(c, j.k + 4);
     const __m256 y = gather8(MP_SharedFloatTable, index16x8(_mm256_mul_ps(lum, full)));
     __m256 keep;
     if constexpr (Inverse == 0) {

@@ -3,6 +3,7 @@
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_TaskPoolGroups.h"
 #include "engine/core/MP_Types.h"
 #include "engine/operators/denoise/MP_DenoiseClassic.h"
 #include "engine/operators/denoise/MP_DenoiseHD.h"
@@ -15,19 +16,6 @@ namespace MP_DenoiseClassic {
 MP_JobBlock g_ClassicJob = {};
 
 namespace {
-
-struct GroupProgress {
-    int every;
-    int group;
-};
-
-void afterGroup(void* ctx, int endRow, int height)
-{
-    auto* g = static_cast<GroupProgress*>(ctx);
-    if (g->every > 0 && g->group % g->every == 0)
-        MP_ReportRowProgress(endRow, height);
-    ++g->group;
-}
 
 TaskFuncParams taskRecord(MP_Params* params)
 {
@@ -48,8 +36,8 @@ bool MP_ClassicBlended(const MP_Params* params, int layerRow) { return MP_Denois
 void MP_RunFilterGroups(MP_TaskFunc worker, MP_Params* params, int every)
 {
     const TaskFuncParams tp = taskRecord(params);
-    GroupProgress g{every < 0 ? 0 : every, 0};
-    MP_MT_RunRowPasses(worker, &tp, g_ClassicJob.height, MP_ClassicWorkers(), afterGroup, &g);
+    MP_GroupProgress g{every < 0 ? 0 : every, 0};
+    MP_MT_RunRowPasses(worker, &tp, g_ClassicJob.height, MP_ClassicWorkers(), MP_ReportEveryNthGroup, &g);
 }
 
 void MP_RunTableFill(MP_TaskFunc worker, MP_Params* params, int parts)
