@@ -10,6 +10,8 @@ PACKAGES=(
   ffmpeg
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The tests compile the wide loops' target regions with clang as well.
+  clang
   locales
 )
 # Later layers append here.

@@ -17,8 +17,16 @@ void MP_CpuSetVectorLimit(int level);
 // The target of the wide loops (never "fma": results must equal the baseline's).
 #define MP_AVX2 __attribute__((target("avx2")))
 #define MP_AVX512_TARGET "avx2,avx512f,avx512bw,avx512dq,avx512vl"
-// Regions of definitions for one target: a loop written once is included in both.
+// Regions of definitions for one target: a loop written once is included in both. GCC takes a
+// target pragma; clang ignores it and needs the attribute pushed onto every function instead.
 #define MP_PRAGMA(x) _Pragma(#x)
+#if defined(__clang__)
+#define MP_PRAGMA_TARGET(t) MP_PRAGMA(clang attribute push(__attribute__((target(t))), apply_to = function))
+#define MP_TARGET_AVX2_BEGIN MP_PRAGMA_TARGET("avx2")
+#define MP_TARGET_AVX512_BEGIN MP_PRAGMA_TARGET(MP_AVX512_TARGET)
+#define MP_TARGET_AVX512_END _Pragma("clang attribute pop")
+#define MP_TARGET_END _Pragma("clang attribute pop")
+#else
 #define MP_PRAGMA_TARGET(t) MP_PRAGMA(GCC target(t))
 #define MP_TARGET_AVX2_BEGIN _Pragma("GCC push_options") MP_PRAGMA_TARGET("avx2")
 // GCC 12 takes the placeholder operand of many AVX-512 intrinsics for an uninitialised value
@@ -29,3 +37,4 @@ void MP_CpuSetVectorLimit(int level);
             _Pragma("GCC diagnostic ignored \"-Wuninitialized\"")
 #define MP_TARGET_AVX512_END _Pragma("GCC diagnostic pop") _Pragma("GCC pop_options")
 #define MP_TARGET_END _Pragma("GCC pop_options")
+#endif
