@@ -21,6 +21,9 @@ int MP_IsOriginalBlendKernel(const char* key);
 // Reach in pixels before the unit multiplier; 500 for a key in no list; the most negative
 // int when the product is NaN or outside the int range.
 int MP_GetKernelRadius(const char* key, const MP_Params* params);
+// The radius the kernel's shape is built for: MP_GetKernelRadius, except for the local tone
+// mappers, which take their slider rows clamped to 0..1 (NaN as 0) and so their radius too.
+int MP_GetShapeRadius(const char* key, const MP_Params* params);
 // Rows a device stripe must overlap for a kernel profile of `radius`: the radius, raised for
 // the kernels whose reach is not their profile's (the pencil drawing reaches
 // max(2, trunc(25 x scale x unit multiplier)) rows, at most 500; the HD and U2HD luminance keys

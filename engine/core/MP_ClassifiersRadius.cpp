@@ -18,10 +18,8 @@ int truncRadius(float v)
 }
 
 // Products in single precision, in the order written.
-int radiusOf(MP_KernelRadiusRule rule, const MP_Params* params)
+int radiusOf(MP_KernelRadiusRule rule, float p, float s)
 {
-    const float p = params ? params->p[0][0] : 0.0f;
-    const float s = params ? params->previewscalingfactor : 1.0f;
     switch (rule) {
     case MP_RADIUS_P0_X500: return truncRadius(p * 500.0f * s);
     case MP_RADIUS_P0_X200: return truncRadius(p * 200.0f * s);
@@ -64,7 +62,15 @@ auto firstMatch(const List& list, const char* key) -> decltype(list.entries)
 int MP_GetKernelRadius(const char* key, const MP_Params* params)
 {
     const MP_KernelRadiusEntry* e = firstMatch(MP_KernelRadiusTable, key);
-    return e ? radiusOf(e->rule, params) : 500;
+    return e ? radiusOf(e->rule, params ? params->p[0][0] : 0.0f, params ? params->previewscalingfactor : 1.0f) : 500;
+}
+
+int MP_GetShapeRadius(const char* key, const MP_Params* params)
+{
+    if (!params || !MP_KernelKeyListMatches(MP_SliderClampKernelList, key))
+        return MP_GetKernelRadius(key, params);
+    const MP_KernelRadiusEntry* e = firstMatch(MP_KernelRadiusTable, key);
+    return e ? radiusOf(e->rule, MP_clamp01(params->p[0][0]), params->previewscalingfactor) : 500;
 }
 
 int MP_GetStripeReach(const char* key, const MP_Params* params, int radius)

@@ -110,7 +110,7 @@ int OpenCLManager::executeOnCPU(const char* key, int width, int height, unsigned
 {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    MP_calcKernelShape(effectiveRadius(MP_GetKernelRadius(key, params), params->unit_kernel_multiplier), params);
+    MP_calcKernelShape(effectiveRadius(MP_GetShapeRadius(key, params), params->unit_kernel_multiplier), params);
     // The CPU computes the whole image: a stripe offset left by a failed device run would
     // shift every row-dependent lookup.
     params->y_offset = 0;
@@ -169,7 +169,7 @@ int OpenCLManager::executeKernel(const char* key, int width, int height, unsigne
     params->height = height;
     params->y_offset = 0;
 
-    const int r0 = MP_max(MP_GetKernelRadius(m_key, params), 1);
+    const int r0 = MP_max(MP_GetShapeRadius(m_key, params), 1);
 
     // Device choice. Without both buffers or with an empty size nothing may reach a device;
     // the CPU dispatcher reports the fault.

@@ -106,6 +106,13 @@ const char* const kToneMapping[] = {
     "MP_calcPixelLumRetinex",
 };
 
+// Local tone mappers whose drivers take the slider rows 0..4 clamped to 0..1.
+const char* const kSliderClamp[] = {
+    "MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog",    "MP_calcPixelTMmeanlin",      "MP_calcPixelTMmeanexp",
+    "MP_calcPixelTMfattal",   "MP_calcPixelTMgradlum",    "MP_calcPixelTMconstgradlum", "MP_calcPixelTMsigmoid",
+    "MP_calcPixelTMlummeangrad", "MP_calcPixelTMintense",
+};
+
 // Operators that blend with the chain's input image.
 const char* const kOriginalBlend[] = {
     "MP_calcPixelOriginalBlend",
@@ -1253,6 +1260,7 @@ constexpr int countOf(const T (&)[N]) { return N; }
 const MP_KernelKeyList MP_WholeImageKernelList = {kWholeImage, countOf(kWholeImage)};
 const MP_KernelKeyList MP_MaskKernelList = {kMask, countOf(kMask)};
 const MP_KernelKeyList MP_ToneMappingKernelList = {kToneMapping, countOf(kToneMapping)};
+const MP_KernelKeyList MP_SliderClampKernelList = {kSliderClamp, countOf(kSliderClamp)};
 const MP_KernelKeyList MP_OriginalBlendKernelList = {kOriginalBlend, countOf(kOriginalBlend)};
 const MP_KernelKeyList MP_DisabledDeviceKernelList = {kDisabledDevice, countOf(kDisabledDevice)};
 const MP_KernelKeyList MP_Loopstep09KernelList = {kLoopstep09, countOf(kLoopstep09)};

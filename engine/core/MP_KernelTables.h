@@ -108,6 +108,7 @@ struct MP_KernelRowList {
 extern const MP_KernelKeyList MP_WholeImageKernelList;
 extern const MP_KernelKeyList MP_MaskKernelList;
 extern const MP_KernelKeyList MP_ToneMappingKernelList;
+extern const MP_KernelKeyList MP_SliderClampKernelList; // take rows 0..4 clamped to 0..1
 extern const MP_KernelKeyList MP_OriginalBlendKernelList;
 extern const MP_KernelKeyList MP_DisabledDeviceKernelList; // device kernels the program build disables
 extern const MP_KernelKeyList MP_Loopstep09KernelList;

@@ -239,6 +239,29 @@ TEST(ClassifiersTest, Radius)
     }
 }
 
+// The shape radius: the local tone mappers' radius row clamped to 0..1 (NaN as 0); every other
+// key as MP_GetKernelRadius.
+TEST(ClassifiersTest, ShapeRadius)
+{
+    struct Case {
+        const char* key;
+        float p0;
+        float scale;
+        int radius;
+    } cases[] = {
+        {"MP_calcPixelTMmeanlin", 1e6f, 1.0f, 500},   {"MP_calcPixelTMfattal", 1e30f, 0.5f, 250},
+        {"MP_calcPixelTMsigmoid", -0.5f, 1.0f, 0},    {"MP_calcPixelTMintense", kNaN, 1.0f, 0},
+        {"MP_calcPixelTMmeandiff", 0.5f, 0.25f, 62},  {"MP_calcPixelTMitercontrast", 1e6f, 1.0f, 500000000},
+        {"MP_calcPixelLocalContrast", -0.5f, 1.0f, -250}, {"MP_calcPixelRadialBlur", 0.5f, 1.0f, 100},
+    };
+    for (const Case& c : cases) {
+        auto p = record({{0, 0, c.p0}});
+        p->previewscalingfactor = c.scale;
+        EXPECT_EQ(MP_GetShapeRadius(c.key, p.get()), c.radius) << c.key << " " << c.p0 << " " << c.scale;
+    }
+    EXPECT_EQ(MP_GetShapeRadius("MP_calcPixelTMmeanlin", nullptr), MP_GetKernelRadius("MP_calcPixelTMmeanlin", nullptr));
+}
+
 TEST(ClassifiersTest, StripeReachCoversEachDeviceKernel)
 {
     // The overlap of device stripes: the profile radius, raised to the kernel's own reach.

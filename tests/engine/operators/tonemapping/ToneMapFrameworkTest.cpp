@@ -292,6 +292,25 @@ TEST_F(ToneMapFramework, OutOfRangeSlidersRunLikeTheirClampedValues)
     }
 }
 
+// The radius row is taken clamped as well, and the kernel's shape follows it: out of range it
+// gives the picture of its clamped value (1e6 once widened the shape past its table, so each walk
+// row read its centre column only).
+TEST_F(ToneMapFramework, OutOfRangeRadiusShapesTheKernelOfItsClampedValue)
+{
+    const int w = 12, h = 9;
+    const Image src = gradientNoise(w, h, 17);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float cases[][2] = {{1e6f, 1.0f}, {2.5f, 1.0f}, {-1.0f, 0.0f}, {nan, 0.0f}};
+    for (const char* key : allKeys())
+        for (const auto& c : cases) {
+            MP_Params bad = record(Path::Plain, w, h);
+            bad.p[0][0] = c[0];
+            MP_Params good = record(Path::Plain, w, h);
+            good.p[0][0] = c[1];
+            EXPECT_EQ(run(key, src, bad, w, h), run(key, src, good, w, h)) << key << " radius " << c[0];
+        }
+}
+
 TEST_F(ToneMapFramework, AbortedMeandiffLeavesTheDestinationAlone)
 {
     const Image src = gradientNoise(W, H, 16);
