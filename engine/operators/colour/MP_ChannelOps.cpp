@@ -79,13 +79,13 @@ MP_AVX2 inline void sepiaPixels8(const MP_ColourJob& j, const Pixels8& p, __m256
         out[i] = _mm256_add_ps(_mm256_mul_ps(rest, p.c[i]), _mm256_mul_ps(wL, _mm256_set1_ps(j.k[i])));
 }
 
-// 14 fractional bits; factors kept to 0..2 (what colours 0..1 give, at most 5/3), so no
-// intermediate leaves 32 bits.
-inline std::int64_t tint14(float k) { return MP_TruncToInt(k * 16383.0f, 0, 2 * 16383); }
+// 14 fractional bits. Colours outside 0..1 give factors below 0 or above 5/3; only what 32-bit
+// lanes hold is kept (-2..2), and NaN counts as 0.
+inline std::int64_t tint14(float k) { return k != k ? 0 : MP_TruncToInt(k * 16383.0f, -32768, 32767); }
 
-// The fixed-point pixel eight at a time. Every intermediate is below 2^32 (the luminance sum at
-// most 3 x 16384 x 65535, the tint product at most 32766 x 65535, the blend sum at most
-// 16384 x 65535 + 16384 x 131068), so unsigned 32-bit lanes give the 64-bit results.
+// The fixed-point pixel eight at a time, in signed 32-bit lanes: the tint product |t x Y| stays
+// below 32768 x 65536, and the blend sum, a mix of v and tY with weights summing to 16384, within
+// 16384 x max(|v|, |tY|) < 2^31. A negative tone ends at 0.
 MP_AVX2 std::size_t sepiaFastWide(const MP_ColourJob& j, std::size_t i, std::size_t end, const std::int64_t* wt,
                                   const std::int64_t* t)
 {
@@ -94,7 +94,7 @@ MP_AVX2 std::size_t sepiaFastWide(const MP_ColourJob& j, std::size_t i, std::siz
                   wB = _mm256_set1_epi32(static_cast<int>(wt[2]));
     const __m256i tc[3] = {_mm256_set1_epi32(static_cast<int>(t[0])), _mm256_set1_epi32(static_cast<int>(t[1])),
                            _mm256_set1_epi32(static_cast<int>(t[2]))};
-    const __m256i white = _mm256_set1_epi32(65535), one14 = _mm256_set1_epi32(16384);
+    const __m256i white = _mm256_set1_epi32(65535), one14 = _mm256_set1_epi32(16384), zero = _mm256_setzero_si256();
     const __m256 one14f = _mm256_set1_ps(16384.0f);
     for (; i + 24 <= end; i += 24) {
         __m256i c[3];
@@ -106,10 +106,10 @@ MP_AVX2 std::size_t sepiaFastWide(const MP_ColourJob& j, std::size_t i, std::siz
         const __m256i rest = _mm256_sub_epi32(one14, q);
         __m256i o[3];
         for (int k = 0; k < 3; ++k) {
-            const __m256i tY = _mm256_srli_epi32(_mm256_mullo_epi32(tc[k], Y), 14);
-            const __m256i v = _mm256_srli_epi32(
+            const __m256i tY = _mm256_srai_epi32(_mm256_mullo_epi32(tc[k], Y), 14);
+            const __m256i v = _mm256_srai_epi32(
                 _mm256_add_epi32(_mm256_mullo_epi32(rest, c[k]), _mm256_mullo_epi32(q, tY)), 14);
-            o[k] = _mm256_min_epu32(v, white);
+            o[k] = _mm256_min_epi32(_mm256_max_epi32(v, zero), white);
         }
         store8(j.dst + i, o[0], o[1], o[2]);
     }
@@ -135,7 +135,7 @@ void taskSepiaFast(TaskFuncParams tp)
         const std::int64_t q = MP_TruncToInt(MP_SharedFloatTable[Y] * 16384.0f, 0, 16384);
         for (int c = 0; c < 3; ++c) {
             const std::int64_t v = ((16384 - q) * s[c] + q * ((t[c] * Y) >> 14)) >> 14;
-            d[c] = static_cast<std::uint16_t>(v > 65535 ? 65535 : v);
+            d[c] = static_cast<std::uint16_t>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
         }
     }
 }

@@ -82,6 +82,56 @@ TEST_F(ChannelOpsTest, SepiaPathsDifferByTheirQuantisation)
         ASSERT_TRUE(toned[i] >= toned[i + 1] && toned[i + 1] >= toned[i + 2]) << "pixel " << i / 3;
 }
 
+// Colours outside 0..1 give tint factors outside 0..2: the fast path takes them signed, on every
+// vector path, keeps only -2..2 (what its 32-bit arithmetic holds) and ends a tone below 0 at 0.
+// A grey of 32768 has Y = 32764; at mask 0.75, q = 12288.
+TEST_F(ChannelOpsTest, SepiaTakesTintsOutsideZeroToTwo)
+{
+    const auto fixed = [](std::int64_t t, std::int64_t q) {
+        const std::int64_t v = ((16384 - q) * 32768 + q * ((t * 32764) >> 14)) >> 14;
+        return static_cast<int>(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+    };
+    struct Case {
+        float r, g, b, mask;
+        std::int64_t tint[3]; // trunc(k x 16383), kept to -32768..32767
+        std::int64_t q;
+    };
+    const Case cases[] = {
+        {-1.5f, 0.3f, 0.3f, 0.75f, {-3276, 26212, 26212}, 12288},  // red 3278
+        {-1.5f, 0.3f, 0.3f, 1.0f, {-3276, 26212, 26212}, 16384},   // red below 0
+        {3.0f, 0.0f, 0.0f, 0.75f, {32767, 0, 0}, 12288},           // red factor 3
+    };
+    const Image grey = flatImage(W, H, 32768, 32768, 32768);
+    for (int limit : {0, 1, 2})
+        for (const Case& c : cases) {
+            MP_CpuSetVectorLimit(limit);
+            const Image fast = runPath("MP_calcPixelSepia", Path::Fast, grey, 2, [&](MP_Params& p) {
+                sepia(c.mask)(p);
+                p.p[1][2] = c.r;
+                p.p[1][3] = c.g;
+                p.p[1][4] = c.b;
+            });
+            for (std::size_t i = 0; i < fast.size(); i += 3)
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_EQ(fast[i + k], fixed(c.tint[k], c.q))
+                        << "colour " << c.r << " mask " << c.mask << " channel " << k << " vector limit " << limit;
+        }
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
+    EXPECT_EQ(fixed(-3276, 12288), 3278);
+    // The full path tones the same grey in floats: 0.25 x 0.5 + 0.75 x 0.5 x -0.2 = 0.05.
+    MP_Params p;
+    const Image full = runPath("MP_calcPixelSepia", Path::Full, grey, 2, [](MP_Params& q) {
+        sepia(0.75f)(q);
+        q.p[1][2] = -1.5f;
+        q.p[1][3] = 0.3f;
+        q.p[1][4] = 0.3f;
+    }, &p);
+    forOwnPixels(Path::Full, p, 2, [&](std::size_t i) {
+        ASSERT_NEAR(full[i], 3278, 8);
+        ASSERT_NEAR(full[i + 1], fixed(26212, 12288), 16);
+    });
+}
+
 // Weights that sum to more than 1 keep the fast path's luminance index inside the mask table.
 TEST_F(ChannelOpsTest, SepiaLuminanceIndexStaysInTheTable)
 {
