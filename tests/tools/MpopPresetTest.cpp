@@ -86,4 +86,38 @@ TEST_F(MpopPresetTest, DumpAndRoundtripReportTheReader)
     EXPECT_EQ(mpop({"preset", "shuffle", "@in.ini"}).exitCode, 2);
 }
 
+// What is not a preset is refused with a message and exit 2, never dumped or run as an empty
+// stack: a missing path, a folder, random bytes, an ini file of another kind.
+TEST_F(MpopPresetTest, DumpAndChainRefuseWhatIsNotAPreset)
+{
+    QByteArray noise;
+    for (int i = 0; i < 512; ++i)
+        noise += char((i * 7919 + 13) % 251);
+    write("noise.ini", noise);
+    write("other.ini", "[General]\nLanguage=de\n[Window]\ngeometry=1\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    ASSERT_EQ(mpop({"gen", "ramp", "16", "8", "@in.ppm"}).exitCode, 0);
+    struct Case {
+        const char *file;
+        const char *reason;
+    };
+    const Case cases[] = {{"@missing.ini", "no such file"},
+                          {"/nonexistent", "no such file"},
+                          {"@folder.ini", "not a file"},
+                          {"@noise.ini", "not a preset file"},
+                          {"@other.ini", "not a preset file"}};
+    for (const Case &c : cases) {
+        for (const std::vector<std::string> &args :
+             {std::vector<std::string>{"preset", "dump", c.file}, {"preset", "roundtrip", c.file, "@out.ini"},
+              {"chain", "--preset", c.file, "@in.ppm", "@out.ppm"}}) {
+            const MpopRun r = mpop(args);
+            EXPECT_EQ(r.exitCode, 2) << args[0] << " " << c.file << "\n" << r.out;
+            EXPECT_NE(r.err.find(c.reason), std::string::npos) << args[0] << " " << c.file << "\n" << r.err;
+            EXPECT_EQ(r.out.find("operators:"), std::string::npos) << r.out;
+        }
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.ppm")))) << c.file;
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.ini")))) << c.file;
+    }
+}
+
 } // namespace

@@ -40,6 +40,9 @@ int commandChain(const std::vector<std::string>& args)
     }
     if ((presetPath.empty() && cubePath.empty()) || files.size() != 2)
         return fail("chain needs --preset P and/or --cube C, [--trace] IN.ppm OUT.ppm");
+    // A wrong preset path must not run as an empty stack.
+    if (std::string error; !presetPath.empty() && !isPresetFile(presetPath, error))
+        return fail("chain: " + error);
 
     Image16 image;
     std::string error;

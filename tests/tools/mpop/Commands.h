@@ -23,4 +23,9 @@ int commandCube(const std::vector<std::string>& args);
 // Prints "mpop: " and the message to standard error and returns kExitError.
 int fail(const std::string& message);
 
+// True when path is a regular, readable file holding a preset's keys (an operator group or the
+// preset's name, category, search tag or time stamp); otherwise false with the reason in error.
+// The program's reader takes any file as a preset with defaults, which would hide a wrong path.
+bool isPresetFile(const std::string& path, std::string& error);
+
 } // namespace mpop

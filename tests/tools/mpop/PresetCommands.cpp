@@ -6,12 +6,48 @@
 #include "postprocessing/PostProcessing.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtCore/QStringList>
 
 #include <cstdio>
 #include <initializer_list>
 
 namespace mpop {
+
+bool isPresetFile(const std::string &path, std::string &error)
+{
+    const QString file = QString::fromStdString(path);
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        error = path + ": no such file";
+        return false;
+    }
+    // Checked before any open: a FIFO would block the open.
+    if (!info.isFile()) {
+        error = path + ": not a file";
+        return false;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    f.close();
+    const QSettings settings(file, QSettings::IniFormat);
+    bool found = false;
+    for (const QString &group : settings.childGroups())
+        found = found || group.startsWith(QLatin1String("Operator_"), Qt::CaseInsensitive);
+    for (const QString &key : settings.childKeys())
+        for (const char *name : {"DisplayName", "Category", "SearchTag", "TimeStamp"})
+            found = found || key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    if (settings.status() != QSettings::NoError || !found) {
+        error = path + ": not a preset file (no operator and no preset name)";
+        return false;
+    }
+    return true;
+}
 
 namespace {
 
@@ -65,6 +101,9 @@ int presetDump(const std::vector<std::string> &args)
 {
     if (args.size() != 1)
         return fail("usage: mpop preset dump FILE");
+    std::string error;
+    if (!isPresetFile(args[0], error))
+        return fail(error);
     CPostProcessing preset;
     preset.SetFilePath(QString::fromStdString(args[0]));
     const bool ok = preset.Load();
@@ -77,6 +116,9 @@ int presetRoundtrip(const std::vector<std::string> &args)
 {
     if (args.size() != 2)
         return fail("usage: mpop preset roundtrip IN OUT");
+    std::string error;
+    if (!isPresetFile(args[0], error))
+        return fail(error);
     CPostProcessing preset;
     preset.SetFilePath(QString::fromStdString(args[0]));
     const bool ok = preset.Load();
