@@ -13,7 +13,9 @@
 #include "engine/operators/hdr/MP_BlockDCT.h"
 #include "gui/OutOfProcessDecode.h"
 #include "gui/HDRTimelineDockWidget.h"
+#include "gui/ShellServices.h"
 #include "gui/ShortcutManager.h"
+#include "gui/HelperServices.h"
 #include "postprocessing/HDRPositionPicker.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/HandOffFile.h"
@@ -22,8 +24,12 @@
 #include "postprocessing/LUTCubeFile.h"
 #include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
+#include "platform/SingleInstance.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
+#ifdef MP_FUZZ_HAS_APP
+#include "app/shell/Startup.h"
+#endif
 
 #include <FreeImage.h>
 #include <QtCore/QCoreApplication>
@@ -32,6 +38,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QListWidgetItem>
 #include <QtXml/QDomDocument>
 #include <cstring>
 #include <memory>
@@ -283,44 +291,86 @@ void releaseCatalogueDock()
     s_pCatalogueDock = nullptr;
 }
 
+// What the dock held when built; each input's additions are dropped again.
+struct SCatalogueMark {
+    qsizetype kernels = 0, items = 0, entries = 0, controls = 0;
+    int pages = 0;
+    QStringList typeNames;
+    QHash<QString, QList<QListWidgetItem *>> typeGroups;
+};
+SCatalogueMark s_CatalogueMark;
+
+// One dock per process, built once (it takes a second); every input starts from its built state.
+HDRPostProcessingDockWidget *catalogueDock()
+{
+    if (!s_pCatalogueDock) {
+        qAddPostRoutine(releaseCatalogueDock);
+        s_pCatalogueDock = new HDRPostProcessingDockWidget();
+        HDRPostProcessingDockWidget *d = s_pCatalogueDock;
+        s_CatalogueMark = {d->m_lstKnownKernels.size(), d->m_vecCatalogueItems.size(), d->m_vecCatalogueEntries.size(),
+                           d->m_vecPageControls.size(), d->m_pFilterStackedWidget ? d->m_pFilterStackedWidget->count() : 0,
+                           d->m_lstTypeNames, d->m_TypeGroups};
+    }
+    return s_pCatalogueDock;
+}
+
+void resetCatalogueDock()
+{
+    HDRPostProcessingDockWidget *d = s_pCatalogueDock;
+    const SCatalogueMark &m = s_CatalogueMark;
+    d->m_lstKnownKernels.resize(m.kernels);
+    d->m_vecCatalogueEntries.resize(m.entries);
+    d->m_vecPageControls.resize(m.controls);
+    // The items of an input were never put into a list widget: the dock does not own them.
+    for (qsizetype i = m.items; i < d->m_vecCatalogueItems.size(); ++i)
+        delete d->m_vecCatalogueItems[i];
+    d->m_vecCatalogueItems.resize(m.items);
+    d->m_lstTypeNames = m.typeNames;
+    d->m_TypeGroups = m.typeGroups;
+    if (QStackedWidget *pages = d->m_pFilterStackedWidget)
+        while (pages->count() > m.pages) {
+            QWidget *page = pages->widget(pages->count() - 1);
+            pages->removeWidget(page);
+            delete page;
+        }
+}
+
 } // namespace
 
 int FuzzOperatorCatalogue(const uint8_t *data, size_t size)
 {
-    // One dock serves many inputs; a fresh one now and then keeps the kernel list short.
-    static int uses = 0;
-    if (!s_pCatalogueDock)
-        qAddPostRoutine(releaseCatalogueDock);
-    if (!s_pCatalogueDock || ++uses % 64 == 0) {
-        releaseCatalogueDock();
-        s_pCatalogueDock = new HDRPostProcessingDockWidget();
-    }
-    HDRPostProcessingDockWidget *dock = s_pCatalogueDock;
+    HDRPostProcessingDockWidget *dock = catalogueDock();
     QDomDocument document;
     (void)PPParseCatalogue(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), &document,
                            nullptr, nullptr, nullptr);
     dock->AddEffectsToStackedWidget(document);
     for (const SPPOperator &entry : std::as_const(dock->m_vecCatalogueEntries))
         (void)dock->catalogueIndexOf(entry.uiID);
+    resetCatalogueDock();
     return 0;
 }
 
 int FuzzCurveFile(const uint8_t *data, size_t size)
 {
-    // Loaded into a spline picker as its load button does, then drawn and dragged.
+    // Loaded into a spline picker as its load button does, then drawn and dragged. One picker
+    // serves every input; choosing the preset first puts it back to the same curve.
     const QString path = scratchFolder() + QStringLiteral("curve.ini");
     if (!writeInput(path, data, size))
         return 0;
-    HDRPositionPicker picker(HDRPositionPicker::eSpline, QString(), nullptr, 0);
-    picker.setSplinePreset(0, 1);
-    picker.loadSpline(path);
-    picker.redraw();
-    picker.matchSplinePreset();
+    static HDRPositionPicker *picker = [] {
+        auto *p = new HDRPositionPicker(HDRPositionPicker::eSpline, QString(), nullptr, 0);
+        qAddPostRoutine([] { delete picker; });
+        return p;
+    }();
+    picker->setSplinePreset(0, 1);
+    picker->loadSpline(path);
+    picker->redraw();
+    picker->matchSplinePreset();
     f32 values[HDRPositionPicker::kValues];
-    picker.getValues(values);
-    picker.mouseMove(values[4], 1.0f - values[5]);
-    picker.mouseDrag(0.5f, 0.5f);
-    picker.horMirrorButtonClicked();
+    picker->getValues(values);
+    picker->mouseMove(values[4], 1.0f - values[5]);
+    picker->mouseDrag(0.5f, 0.5f);
+    picker->horMirrorButtonClicked();
     return 0;
 }
 
@@ -386,11 +436,7 @@ int FuzzFilmTypes(const uint8_t *data, size_t size)
     const QString path = scratchFolder() + QStringLiteral("filmtypes_tavrel.xml");
     if (!writeInput(path, data, size))
         return 0;
-    if (!s_pCatalogueDock) {
-        qAddPostRoutine(releaseCatalogueDock);
-        s_pCatalogueDock = new HDRPostProcessingDockWidget();
-    }
-    HDRPostProcessingDockWidget *dock = s_pCatalogueDock;
+    HDRPostProcessingDockWidget *dock = catalogueDock();
     GUI::CComboBox *combo = dock->m_pFilmTypComboBox;
     {
         const QSignalBlocker blocker(combo);
@@ -403,6 +449,157 @@ int FuzzFilmTypes(const uint8_t *data, size_t size)
         dock->handleFilmTypIndexChanged();
         (void)dock->filmTypeRecord(dock->currentFilmTypeId());
     }
+    return 0;
+}
+
+namespace {
+
+// The main window, built once per process for the readers that are its members.
+HDRMainWindow *s_pWindow = nullptr;
+
+HDRMainWindow *mainWindow()
+{
+    if (!s_pWindow) {
+        s_pWindow = new HDRMainWindow(QString(), QString());
+        qAddPostRoutine([] {
+            delete s_pWindow;
+            s_pWindow = nullptr;
+        });
+    }
+    return s_pWindow;
+}
+
+// Extensions the message's text is taken apart at, as the program tries them.
+const char *const kMessageExtensions[] = {".ppm", ".jpg", ".jpeg", ".tif", ".tiff", ".png", ".cr2", ".dng", ".nef",
+                                          ".exr", ".hdr", ".lif", ".tavrelProject"};
+
+} // namespace
+
+int FuzzInstanceMessage(const uint8_t *data, size_t size)
+{
+    // The bytes arrive in pieces: the framing sees every prefix a socket could deliver.
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QString text;
+    Platform::SingleInstance::Frame frame = Platform::SingleInstance::Frame::Incomplete;
+    qsizetype end = 0;
+    do {
+        end = std::min<qsizetype>(bytes.size(), end + 1 + end / 2);
+        frame = Platform::SingleInstance::parseFrame(bytes.left(end), &text);
+    } while (frame == Platform::SingleInstance::Frame::Incomplete && end < bytes.size());
+    if (frame != Platform::SingleInstance::Frame::Complete)
+        return 0;
+    // The text as the window takes it apart: one path or several at an extension.
+    for (const char *ext : kMessageExtensions) {
+        const QString extension = QLatin1String(ext);
+        if (countExtensionOccurrences(text, extension) > 1)
+            (void)splitPathsAtExtension(text, extension);
+    }
+    return 0;
+}
+
+int FuzzOptionsIni(const uint8_t *data, size_t size)
+{
+    // One options window per process; each input is read into its controls as at start-up.
+    static HDROptionsWindow *options = [] {
+        auto *w = new HDROptionsWindow();
+        qAddPostRoutine([] { delete options; });
+        return w;
+    }();
+    const QString path = HDROptionsWindow::settingsFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (writeInput(path, data, size))
+        options->readSettings();
+    QFile::remove(path);
+    return 0;
+}
+
+int FuzzLanguageIni(const uint8_t *data, size_t size)
+{
+    // "language.ini" as start-up reads it; the chosen language is written back.
+    const QString path = Helper::PerUserFolder() + QStringLiteral("language.ini");
+    QDir().mkpath(Helper::PerUserFolder());
+    if (writeInput(path, data, size))
+        COptions::instance()->init();
+    QFile::remove(path);
+    return 0;
+}
+
+int FuzzStyleIni(const uint8_t *data, size_t size)
+{
+    // "stylecode.ini" of the per-user folder as the window's style and font menus read it.
+    HDRMainWindow *window = mainWindow();
+    const QString path = window->getUserFolder() + QStringLiteral("stylecode.ini");
+    QDir().mkpath(window->getUserFolder());
+    if (!writeInput(path, data, size))
+        return 0;
+    (void)window->styleCodeFromFolderSettings();
+    (void)window->styleColorFromFolderSettings();
+    (void)window->styleBorderFromFolderSettings();
+    (void)window->styleFontSizeFromFolderSettings();
+    (void)window->styleFontFamilyFromFolderSettings();
+    window->updateStyleMenu();
+    window->updateFontSizeMenu();
+    window->updateFontMenuTitle();
+    QFile::remove(path);
+    return 0;
+}
+
+int FuzzLastSaveFormatIni(const uint8_t *data, size_t size)
+{
+    // "lastsaveformat.ini": the last format and dialog folder of the save commands.
+    HDRMainWindow *window = mainWindow();
+    const QString path = window->getUserFolder() + QStringLiteral("lastsaveformat.ini");
+    QDir().mkpath(window->getUserFolder());
+    if (!writeInput(path, data, size))
+        return 0;
+    bool ok = false;
+    (void)window->loadLastSaveFormatValue(QStringLiteral("lastSavedFormat")).toUInt(&ok);
+    (void)window->loadLastSaveFormatValue(QStringLiteral("lastDialogPath"));
+    QFile::remove(path);
+    return 0;
+}
+
+int FuzzTimelineIni(const uint8_t *data, size_t size)
+{
+    // A project's "timeline.ini" beside 0..3 undo copies (the first byte's low bits).
+    const QString dataFolder = scratchFolder() + QStringLiteral("timeline/Projekt.tavreldata");
+    QDir(dataFolder).removeRecursively();
+    const int copies = size ? data[0] & 3 : 0;
+    for (int i = 0; i < copies; ++i)
+        QDir().mkpath(dataFolder + QStringLiteral("/temp%1").arg(i));
+    QDir().mkpath(dataFolder);
+    if (!writeInput(dataFolder + QStringLiteral("/timeline.ini"), data, size))
+        return 0;
+    QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+    const int level = HDRMainWindow::storedUndoLevel(timeline, dataFolder);
+    if (level >= copies)
+        std::abort(); // never more undo points than copies present
+    return 0;
+}
+
+int FuzzLinkFile(const uint8_t *data, size_t size)
+{
+#ifdef MP_FUZZ_HAS_APP
+    // "link_tavrel.ini" and the start counter "oem.ini" as start-up reads them (the page is not
+    // opened here). The same bytes serve as both files.
+    const QString link = scratchFolder() + QStringLiteral("link_tavrel.ini");
+    const QString oem = scratchFolder() + QStringLiteral("oem.ini");
+    if (!writeInput(link, data, size) || !writeInput(oem, data, size))
+        return 0;
+    (void)MP_LinkPageOfThisStart(link, oem);
+#else
+    (void)data;
+    (void)size;
+#endif
+    return 0;
+}
+
+int FuzzFileType(const uint8_t *data, size_t size)
+{
+    // The signature check of a picture file, as the loader asks it before any decode.
+    const QString path = scratchFolder() + QStringLiteral("signature");
+    if (writeInput(path, data, size))
+        (void)IShellServices::fiGetFileType(path, 0);
     return 0;
 }
 
@@ -421,5 +618,13 @@ const SFuzzEntry kFuzzEntries[] = {
     {"lif_file", FuzzHandOffFile},
     {"hdr_catalogue", FuzzHDRCatalogue},
     {"film_types", FuzzFilmTypes},
+    {"instance_message", FuzzInstanceMessage},
+    {"options_ini", FuzzOptionsIni},
+    {"language_ini", FuzzLanguageIni},
+    {"style_ini", FuzzStyleIni},
+    {"lastsaveformat_ini", FuzzLastSaveFormatIni},
+    {"timeline_ini", FuzzTimelineIni},
+    {"link_file", FuzzLinkFile},
+    {"file_type", FuzzFileType},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -48,6 +48,24 @@ int FuzzHandOffFile(const uint8_t *data, size_t size);
 // The HDR merge catalogue, read and built into an operator dock.
 int FuzzHDRCatalogue(const uint8_t *data, size_t size);
 
+// The single-instance message another start sends: its framing, piece by piece, and the text
+// taken apart into paths.
+int FuzzInstanceMessage(const uint8_t *data, size_t size);
+// "options.ini" read into the options window.
+int FuzzOptionsIni(const uint8_t *data, size_t size);
+// "language.ini" as start-up chooses the language.
+int FuzzLanguageIni(const uint8_t *data, size_t size);
+// "stylecode.ini" as the window's style and font menus read it.
+int FuzzStyleIni(const uint8_t *data, size_t size);
+// "lastsaveformat.ini": the save commands' last format and folder.
+int FuzzLastSaveFormatIni(const uint8_t *data, size_t size);
+// A project's "timeline.ini" beside its undo copies.
+int FuzzTimelineIni(const uint8_t *data, size_t size);
+// The link settings "link_tavrel.ini" and the start counter "oem.ini".
+int FuzzLinkFile(const uint8_t *data, size_t size);
+// The in-process signature check of a picture file.
+int FuzzFileType(const uint8_t *data, size_t size);
+
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {
     const char *name;

@@ -137,6 +137,18 @@ void SingleInstance::onNewConnection()
     }
 }
 
+SingleInstance::Frame SingleInstance::parseFrame(const QByteArray &buffer, QString *text)
+{
+    const bool badFraming = !buffer.isEmpty() && buffer.at(0) != '1';
+    const qsizetype end = buffer.indexOf('\0', 1);
+    if (badFraming || (end < 0 && buffer.size() >= kMaxMessageBytes) || end >= kMaxMessageBytes)
+        return Frame::Refused;
+    if (end < 0)
+        return Frame::Incomplete;
+    *text = QString::fromUtf8(buffer.constData() + 1, end - 1);
+    return Frame::Complete;
+}
+
 void SingleInstance::onReadyRead(QLocalSocket *socket)
 {
     QByteArray buffer = socket->property("mp_buffer").toByteArray();
@@ -145,21 +157,21 @@ void SingleInstance::onReadyRead(QLocalSocket *socket)
         return;
     }
     buffer += socket->readAll();
-    const bool badFraming = !buffer.isEmpty() && buffer.at(0) != '1';
-    const qsizetype end = buffer.indexOf('\0', 1);
-    if (badFraming || (end < 0 && buffer.size() >= kMaxMessageBytes) || end >= kMaxMessageBytes) {
+    QString text;
+    const Frame frame = parseFrame(buffer, &text);
+    if (frame == Frame::Refused) {
         socket->setProperty("mp_done", true);
         socket->abort();
         socket->deleteLater();
         return;
     }
-    if (end < 0) {
+    if (frame == Frame::Incomplete) {
         socket->setProperty("mp_buffer", buffer);
         return;
     }
     socket->setProperty("mp_done", true);
     socket->setProperty("mp_buffer", QByteArray());
-    m_Queue.append(QString::fromUtf8(buffer.constData() + 1, end - 1));
+    m_Queue.append(text);
     socket->write("0");
     socket->flush();
     socket->disconnectFromServer();

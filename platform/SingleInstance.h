@@ -36,6 +36,11 @@ public:
     bool takeMessage(QString *text);
     int pendingMessages() const { return m_Queue.size(); }
 
+    // A message as it arrives: "1", the UTF-8 text, a zero byte. Complete gives the text;
+    // Incomplete asks for more bytes; Refused is bad framing or a message above the limit.
+    enum class Frame { Incomplete, Complete, Refused };
+    static Frame parseFrame(const QByteArray &buffer, QString *text);
+
     // Lock and socket paths for key in this user's runtime folder.
     static QString lockPath(const QString &key);
     static QString socketPath(const QString &key);

@@ -138,22 +138,26 @@ void MP_StoreInstallerLanguage(const QStringList &arguments)
     }
 }
 
-void MP_OpenLinkPageOfFirstStarts()
+QString MP_LinkPageOfThisStart(const QString &linkFile, const QString &oemFile)
 {
-    const QString linkFile = QDir::currentPath() + QStringLiteral("/settings/link_tavrel.ini");
-    if (!QFileInfo::exists(linkFile))
-        return;
+    if (!QFileInfo(linkFile).isFile())
+        return QString();
     const QString page = QSettings(linkFile, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
     if (page.isEmpty())
-        return;
-    const QString oemPath = Helper::PerUserFolder() + QStringLiteral("oem.ini");
-    QSettings oem(oemPath, QSettings::IniFormat);
+        return QString();
+    QSettings oem(oemFile, QSettings::IniFormat);
     const uint loaded = oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1;
     oem.setValue(QStringLiteral("loaded"), loaded);
     oem.sync();
-    if (loaded > 2)
-        return;
-    QDesktopServices::openUrl(QUrl(page));
+    return loaded > 2 ? QString() : page;
+}
+
+void MP_OpenLinkPageOfFirstStarts()
+{
+    const QString page = MP_LinkPageOfThisStart(QDir::currentPath() + QStringLiteral("/settings/link_tavrel.ini"),
+                                                Helper::PerUserFolder() + QStringLiteral("oem.ini"));
+    if (!page.isEmpty())
+        QDesktopServices::openUrl(QUrl(page));
 }
 
 int HDRMain(int argc, char **argv)

@@ -28,6 +28,9 @@ QString MP_OperatingSystemText();
 void MP_StoreInstallerLanguage(const QStringList &arguments);
 // Opens the link page of the first two starts; the counter in "oem.ini" keeps growing.
 void MP_OpenLinkPageOfFirstStarts();
+// The reading part of it: the "openbrowserpage" of linkFile when this start (counted in oemFile
+// when there is a page) is one of the first two; empty otherwise.
+QString MP_LinkPageOfThisStart(const QString &linkFile, const QString &oemFile);
 
 // The whole program: start-up, event loop, shut-down. Returns the exit code.
 int HDRMain(int argc, char **argv);
