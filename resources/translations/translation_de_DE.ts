@@ -2,152 +2,439 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>Program</name>
+    <name>CExposureSeries</name>
     <message>
-        <source>VERSION_NAME_NEUTRAL TAVREL</source>
-        <translation>Tavrel</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>TAVREL VERSION_PRO</source>
-        <translation>Tavrel Pro</translation>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>SplashScreen</name>
+    <name>CImageLoader</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisiere System</translation>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HDRApplication</name>
+    <name>CLoadThread</name>
     <message>
-        <source>Betriebssystem</source>
-        <translation>Betriebssystem</translation>
-    </message>
-    <message>
-        <source>Client Version</source>
-        <translation>Client Version</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+        <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HDRMainWindow</name>
+    <name>CMovieHandling</name>
     <message>
-        <source>Beenden</source>
-        <translation>Beenden</translation>
+        <source>Videobearbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HDRTonemappingListWidget</name>
+    <name>CSePlBottomControls</name>
     <message>
-        <source>hinzufügen</source>
-        <translation>hinzufügen</translation>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HDRPostProcessListWidget</name>
+    <name>CSePlTopControls</name>
     <message>
-        <source>m_pFilterAllAct</source>
-        <translation>Alle Kategorien anzeigen</translation>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>Alle Kategorien ausblenden</translation>
+        <source>Gewichtung</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pFilterMaskAct</source>
-        <translation>Masken</translation>
-    </message>
-    <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Kantenfilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Geometriefilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Belichtungsfilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Farbfilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Glättungsfilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Künstlerische Filter</translation>
-    </message>
-    <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>360-Grad-Panorama</translation>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>_QListWidget</name>
+    <name>CSequencePlayer</name>
     <message>
-        <source>aktivieren</source>
-        <translation>aktivieren</translation>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>deaktivieren</source>
-        <translation>deaktivieren</translation>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pFilterAllActivateAct</source>
-        <translation>Alle einschalten</translation>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pFilterAllToggleAct</source>
-        <translation>Bis hierher einschalten</translation>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pFilterAllSingleAct</source>
-        <translation>Nur diesen einschalten</translation>
+        <source>Geschwindigkeit</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pFilterAllDeactivateAct</source>
-        <translation>Alle ausschalten</translation>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
     <message>
-        <source>kopieren</source>
-        <translation>kopieren</translation>
-    </message>
-    <message>
-        <source>zurücksetzen</source>
-        <translation>zurücksetzen</translation>
-    </message>
-    <message>
-        <source>zum Listenanfang</source>
-        <translation>zum Listenanfang</translation>
-    </message>
-    <message>
-        <source>zum Listenende</source>
-        <translation>zum Listenende</translation>
-    </message>
-    <message>
-        <source>entfernen</source>
-        <translation>entfernen</translation>
-    </message>
-    <message>
-        <source>alle entfernen</source>
-        <translation>alle entfernen</translation>
+        <source>Texture Selector</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -302,6 +589,157 @@
     </message>
 </context>
 <context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client Version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDRExposureDockWidget tavrel</source>
+        <translation>&lt;h3&gt;Belichtungsreihe&lt;/h3&gt;&lt;p&gt;Zeigt das erste Bild der geöffneten Belichtungsreihe mit Farb- und Gewichtungsbild. Schalten Sie das Bild für die HDR-Berechnung an oder aus, stellen Sie sein globales Gewicht und seinen Belichtungswert ein oder entfernen Sie es aus der Reihe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Gewichtungsvorgaben</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Legt fest, wie die globalen Gewichte der Bilder bestimmt werden.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleiche Gewichte</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Nach Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Nach Helligkeit und Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Schaltet das Bild für die HDR-Berechnung an oder aus.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Klicken zeigt das Bild in der Vorschau; ein zweiter Klick zeigt wieder das HDR-Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Klicken zeigt das Gewichtungsbild in der Vorschau; ein zweiter Klick zeigt wieder das HDR-Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Erzeugt aus diesem Bild ein synthetisches Bild.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Wie stark das Bild in die HDR-Berechnung eingeht.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Belichtungswert des synthetischen Bildes.</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -345,6 +783,60 @@
     </message>
 </context>
 <context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished">Informationen</translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDockWidget</name>
     <message>
         <source>Informationen</source>
@@ -352,30 +844,658 @@
     </message>
 </context>
 <context>
-    <name>HDRRAWDevelopmentWindow</name>
+    <name>HDRMainWindow</name>
     <message>
-        <source>LocalMTB Method</source>
-        <translation>Art der Szene für die lokale Geisterbildkorrektur</translation>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
     </message>
     <message>
-        <source>Landschaft/Himmel</source>
-        <translation>Landschaft/Himmel</translation>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished">Belichtungsreihe</translation>
     </message>
     <message>
-        <source>Straßen/Gebäude</source>
-        <translation>Straßen/Gebäude</translation>
+        <source>HDR Algorithmen</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menschen/Tiere</source>
-        <translation>Menschen/Tiere</translation>
+        <source>Exif-Informationen</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sportwagen/Feuer</source>
-        <translation>Sportwagen/Feuer</translation>
+        <source>HDR-Histogramm</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip panorama checkbox</source>
-        <translation>Geisterbildkorrektur für Panoramaaufnahmen</translation>
+        <source>Expertenmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished">Informationen</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tavrel-Kestrova Projektdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zudirad Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">Ok</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tavrel kestrova Einzelbild laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished">Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -996,6 +2116,58 @@
         <source>stark</source>
         <translation>stark</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished">-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished">+</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished">Glättung</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -1087,145 +2259,966 @@
         <source>tooltip MP_calcPixelFastHDRentropy</source>
         <translation>Gewichtung nach Informationsgehalt</translation>
     </message>
-    <message>
-        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
-        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
-    </message>
-    <message>
-        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
-        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
-    </message>
-    <message>
-        <source>stop:0 #07070f, stop:1 #efefcf</source>
-        <translation>stop:0 #07070f, stop:1 #efefcf</translation>
-    </message>
 </context>
 <context>
-    <name>_QListWidgetWithContextMenu</name>
+    <name>HDROptionsWindow</name>
     <message>
-        <source>zurücksetzen</source>
-        <translation>zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureDockWidget</name>
-    <message>
-        <source>HDRExposureDockWidget tavrel</source>
-        <translation>&lt;h3&gt;Belichtungsreihe&lt;/h3&gt;&lt;p&gt;Zeigt das erste Bild der geöffneten Belichtungsreihe mit Farb- und Gewichtungsbild. Schalten Sie das Bild für die HDR-Berechnung an oder aus, stellen Sie sein globales Gewicht und seinen Belichtungswert ein oder entfernen Sie es aus der Reihe.&lt;/p&gt;</translation>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>HDR WeightPresets</source>
-        <translation>Gewichtungsvorgaben</translation>
+        <source>Programm</source>
+        <translation>Programm</translation>
     </message>
     <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Legt fest, wie die globalen Gewichte der Bilder bestimmt werden.</translation>
+        <source>Automatiken</source>
+        <translation>Automatiken</translation>
     </message>
     <message>
-        <source>HDR WeightPreset custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset equal</source>
-        <translation>Gleiche Gewichte</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Luminance</source>
-        <translation>Nach Helligkeit</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Congruence</source>
-        <translation>Nach Übereinstimmung</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>Nach Helligkeit und Übereinstimmung</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Schaltet das Bild für die HDR-Berechnung an oder aus.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation>Belichtungsreihe</translation>
-    </message>
-    <message numerus="yes">
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation>
-            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
-            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureGroupBox</name>
-    <message>
-        <source>Master</source>
-        <translation>Master</translation>
-    </message>
-    <message>
-        <source>Synthetisch</source>
-        <translation>Synthetisch</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>Klicken zeigt das Bild in der Vorschau; ein zweiter Klick zeigt wieder das HDR-Ergebnis.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>Klicken zeigt das Gewichtungsbild in der Vorschau; ein zweiter Klick zeigt wieder das HDR-Ergebnis.</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Erzeugt aus diesem Bild ein synthetisches Bild.</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Bild entfernen</translation>
-    </message>
-    <message>
-        <source>Globales Gewicht</source>
-        <translation>Globales Gewicht</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>schwach</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>stark</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>Wie stark das Bild in die HDR-Berechnung eingeht.</translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation>Belichtungswert</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dunkel</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>hell</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Belichtungswert des synthetischen Bildes.</translation>
-    </message>
-    <message>
-        <source>Löschen nicht möglich</source>
-        <translation>Löschen nicht möglich</translation>
-    </message>
-    <message>
-        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Standardpfade</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Ergebnisvideos</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Anzeigesprache</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Erfordert einen Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU Beschleunigung</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>OpenCL verwenden</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Fortschrittsbalken:</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo-Speicherung</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Undo Stufen in Projekten speichern</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximale Undo-Stufen</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimal freier Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Sicherheitsabfragen</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Sicherheitsabfragen immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Informationsdialoge immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Pfad auswählen</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Tooltips aktivieren</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>nach 1/2 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>nach 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Diese Einstellungen beeinflussen Rechenzeit und Speicherbedarf.</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Startordner der Projektdateien; leer: der zuletzt benutzte Ordner.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Startordner der Belichtungsreihen.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Startordner der Einzelbilder.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Startordner der Ergebnisbilder und -videos.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Startordner der Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma, mit dem Fließkomma-Bilder gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Zeigt HDR-Bilder mit dem HDR-Gamma an.</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Berechnungen auf der Grafikkarte ausführen.</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Schaltet alle Tooltips des Programms ein oder aus.</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Wann das Fortschrittsfenster erscheint.</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompressionsstufe der Projektdateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Komprimiert Projektdaten auf allen Prozessorkernen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Speichert die Undo-Stufen mit dem Projekt.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der Undo-Stufen.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Unter diesem freien Speicherplatz werden keine Undo-Stufen mehr angelegt.</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Vorschau in voller Auflösung.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Schnelle, kleine Vorschau.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschau in Megapixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Dateiformat der Exportdateien.</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Speichert Exportdateien im Ordner des Ausgangsbildes.</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Anfang der Exportdateinamen.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Ende der Exportdateinamen.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Besteht die Datei schon, wird eine Nummer angehängt.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Dieses Programm kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Programm umbenennen.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Pfad des externen Bildbearbeiters.</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Berechnungsqualität.</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form der Superquadrik.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Verlauf der Qualitätskurve.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Abtastrate der Berechnung.</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Glättungsmodus.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Belichtungskurve.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Verlauf der Belichtungskurve.</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Iterationen des Tonemappings.</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Gewichte der Luminanzumrechnung.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Gewicht von Rot.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Gewicht von Grün.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Gewicht von Blau.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Farbbild.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Graubild aus den Gewichten.</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG-Qualität.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimierte Huffman-Tabellen.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Progressives JPEG.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>TIFF-Kompression.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>PNG-Kompression.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>PNG mit Zeilensprung.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Welches Bild nach dem Laden zuerst erscheint.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Fragt vor folgenreichen Schritten nach.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Zeigt Hinweisdialoge an.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Undo-Punkt vor der RAW-Entwicklung.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Undo-Punkt vor dem HDR-Painter.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Undo-Punkt vor der Sensorfehlerkorrektur.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Undo-Punkt vor dem selektiven Zeichnen.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Undo-Punkt vor dem Farbmodul.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Zeigt die Bildvorbereitung beim Import.</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Einstellungen übernehmen und schließen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Änderungen verwerfen und schließen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Einstellungen übernehmen</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm MAC tavrel</source>
+        <translation>&lt;h3&gt;Programm&lt;/h3&gt;&lt;p&gt;Standardordner, Sprache und Grafikkarte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Tooltips und Fortschrittsanzeige.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;Undo-Stufen und der dafür freizuhaltende Speicherplatz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung tavrel</source>
+        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Qualität und Luminanzgewichte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;Dateiformate&lt;/h3&gt;&lt;p&gt;JPEG, TIFF und PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatiken&lt;/h3&gt;&lt;p&gt;Sicherheitsabfragen und Hinweise.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Achtung: Abtastdichte Stufe 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Achtung: Abtastdichte Stufe 6</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Unzulässiger Export exe Pfad gefunden</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Exportfeld umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished">-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished">+</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished">hoch</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished">Kompression</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Alle Kategorien anzeigen</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Alle Kategorien ausblenden</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masken</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>360-Grad-Panorama</translation>
     </message>
 </context>
 <context>
@@ -1970,456 +3963,3433 @@
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
         <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
     </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
     <message>
-        <source>Einstellungen</source>
-        <translation>Einstellungen</translation>
+        <source>Blendmode Normal</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Programm</source>
-        <translation>Programm</translation>
+        <source>Blendmode Aufhellen</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatiken</source>
-        <translation>Automatiken</translation>
+        <source>Blendmode Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect lights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT einstellbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+        <source>LUT Preset löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation>Abbrechen</translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
-        <source>Übernehmen</source>
-        <translation>Übernehmen</translation>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Standardpfade</source>
-        <translation>Standardpfade</translation>
+        <source>wird ermittelt</source>
+        <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
     <message>
-        <source>Projekte</source>
-        <translation>Projekte</translation>
+        <source>LocalMTB Method</source>
+        <translation>Art der Szene für die lokale Geisterbildkorrektur</translation>
     </message>
     <message>
-        <source>Ergebnisvideos</source>
-        <translation>Ergebnisvideos</translation>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
     </message>
     <message>
-        <source>Sprache</source>
-        <translation>Sprache</translation>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
     </message>
     <message>
-        <source>Anzeigesprache</source>
-        <translation>Anzeigesprache</translation>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
     </message>
     <message>
-        <source>Erfordert einen Neustart des Programms.</source>
-        <translation>Erfordert einen Neustart des Programms.</translation>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
-        <source>GPU Beschleunigung</source>
-        <translation>GPU Beschleunigung</translation>
+        <source>tooltip panorama checkbox</source>
+        <translation>Geisterbildkorrektur für Panoramaaufnahmen</translation>
     </message>
+</context>
+<context>
+    <name>HDRSlider</name>
     <message>
-        <source>OpenCL verwenden</source>
-        <translation>OpenCL verwenden</translation>
+        <source>%</source>
+        <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
     <message>
-        <source>Fortschrittsanzeige</source>
-        <translation>Fortschrittsanzeige</translation>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fortschrittsbalken:</source>
-        <translation>Fortschrittsbalken:</translation>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undo-Speicherung</source>
-        <translation>Undo-Speicherung</translation>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undo Stufen in Projekten speichern</source>
-        <translation>Undo Stufen in Projekten speichern</translation>
+        <source>Undo-Eintrag</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>maximale Undo-Stufen</source>
-        <translation>maximale Undo-Stufen</translation>
+        <source>Undo-Einträge</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>beliebig</source>
-        <translation>beliebig</translation>
+        <source>verfügbar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>minimal freier Speicherplatz</source>
-        <translation>minimal freier Speicherplatz</translation>
+        <source>Notiz eintragen</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sicherheitsabfragen</source>
-        <translation>Sicherheitsabfragen</translation>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation>Sicherheitsabfragen immer anzeigen</translation>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation>Informationsdialoge immer anzeigen</translation>
+        <source>Abbrechen</source>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
-        <source>Pfad auswählen</source>
-        <translation>Pfad auswählen</translation>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Groupbox ToolTips</source>
-        <translation>Tooltips</translation>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ToolTips Aktivieren</source>
-        <translation>Tooltips aktivieren</translation>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
     </message>
     <message>
-        <source>Groupbox Previewgröße</source>
-        <translation>Vorschaugröße</translation>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
     </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
     <message>
-        <source>ProgressBar Nie</source>
-        <translation>Nie</translation>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
     </message>
+</context>
+<context>
+    <name>IExposure</name>
     <message>
-        <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation>nach 1/2 Sekunde</translation>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ProgressBar nach 1 Sekunden</source>
-        <translation>nach 1 Sekunde</translation>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ProgressBar Immer</source>
-        <translation>Immer</translation>
+        <source>Hotpixel werden entfernt</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>png compress schnell</source>
-        <translation>schnell</translation>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>png compress normal</source>
-        <translation>normal</translation>
+        <source>Weißabgleich wird berechnet</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>png compress maximal</source>
-        <translation>maximal</translation>
+        <source>Entrauschen wird berechnet</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Warnung CalcOptions</source>
-        <translation>Diese Einstellungen beeinflussen Rechenzeit und Speicherbedarf.</translation>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
+        <source>Kritischer Fehler</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PATH_PROJECTS</source>
-        <translation>Startordner der Projektdateien; leer: der zuletzt benutzte Ordner.</translation>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>IShellServices</name>
     <message>
-        <source>PATH_SERIES</source>
-        <translation>Startordner der Belichtungsreihen.</translation>
+        <source>Informationen</source>
+        <translation type="unfinished">Informationen</translation>
     </message>
     <message>
-        <source>PATH_SINGLE</source>
-        <translation>Startordner der Einzelbilder.</translation>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
     <message>
-        <source>PATH_RESULTVIDEOS</source>
-        <translation>Startordner der Ergebnisbilder und -videos.</translation>
+        <source>Maske entfernen</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PATH_PRESETS</source>
-        <translation>Startordner der Voreinstellungen.</translation>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip HDR Gamma Wert</source>
-        <translation>Gamma, mit dem Fließkomma-Bilder gespeichert werden.</translation>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip HDR Gamma View</source>
-        <translation>Zeigt HDR-Bilder mit dem HDR-Gamma an.</translation>
+        <source>tooltip Geometry</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OpenCL aktivieren/deaktivieren</source>
-        <translation>Berechnungen auf der Grafikkarte ausführen.</translation>
+        <source>Maske - Details</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ToolTips aktivieren/deaktivieren</source>
-        <translation>Schaltet alle Tooltips des Programms ein oder aus.</translation>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip ProgressBar ComboBox</source>
-        <translation>Wann das Fortschrittsfenster erscheint.</translation>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Projektkompression</source>
-        <translation>Kompressionsstufe der Projektdateien.</translation>
+        <source>tooltip MA Maskenstärke</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation>Komprimiert Projektdaten auf allen Prozessorkernen.</translation>
+        <source>Maske glätten</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Undo in Projekten speichern</source>
-        <translation>Speichert die Undo-Stufen mit dem Projekt.</translation>
+        <source>tooltip MA Maskenglättung</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip m_pUndoMaxAmount</source>
-        <translation>Höchstzahl der Undo-Stufen.</translation>
+        <source>Luminanz addieren</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation>Unter diesem freien Speicherplatz werden keine Undo-Stufen mehr angelegt.</translation>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip 1:1 Pixel</source>
-        <translation>Vorschau in voller Auflösung.</translation>
+        <source>Maske invertieren</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Schnell</source>
-        <translation>Schnelle, kleine Vorschau.</translation>
+        <source>tooltip MA MaskenInvers</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip HDR Preview Size</source>
-        <translation>Größe der Vorschau in Megapixeln.</translation>
+        <source>Maske anzeigen</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip Exportformat</source>
-        <translation>Dateiformat der Exportdateien.</translation>
+        <source>tooltip MA MaskeShow</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip im Originalpfad speichern</source>
-        <translation>Speichert Exportdateien im Ordner des Ausgangsbildes.</translation>
+        <source>Maske - NonDetails</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prefix eingeben</source>
-        <translation>Anfang der Exportdateinamen.</translation>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Suffix eingeben</source>
-        <translation>Ende der Exportdateinamen.</translation>
+        <source>NonDetails</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Suffix Extend on FileExist</source>
-        <translation>Besteht die Datei schon, wird eine Nummer angehängt.</translation>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation>Dieses Programm kann nicht umbenannt werden.</translation>
+        <source>Maske - Luminanz</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip Externe Anwendung umbenennen</source>
-        <translation>Programm umbenennen.</translation>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>EXTERNAL_EDITOR</source>
-        <translation>Pfad des externen Bildbearbeiters.</translation>
+        <source>Luminanz</source>
+        <translation type="unfinished">Luminanz</translation>
     </message>
     <message>
-        <source>Programm auswählen</source>
-        <translation>Programm auswählen</translation>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pQualitySlider</source>
-        <translation>Berechnungsqualität.</translation>
+        <source>Maske - Sättigung</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pSuperquadricSlider</source>
-        <translation>Form der Superquadrik.</translation>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pQualityLabel</source>
-        <translation>Verlauf der Qualitätskurve.</translation>
+        <source>Sättigung</source>
+        <translation type="unfinished">Sättigung</translation>
     </message>
     <message>
-        <source>Tooltip Abtastrate low</source>
-        <translation>Abtastrate der Berechnung.</translation>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pBlurModeComboBox</source>
-        <translation>Glättungsmodus.</translation>
+        <source>Maske - Farbton</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pOptimizeSlider</source>
-        <translation>Belichtungskurve.</translation>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pOptimizeLabel</source>
-        <translation>Verlauf der Belichtungskurve.</translation>
+        <source>Toleranz</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation>Iterationen des Tonemappings.</translation>
+        <source>scharf</source>
+        <translation type="unfinished">scharf</translation>
     </message>
     <message>
-        <source>m_pLuminancePresetsComboBox</source>
-        <translation>Gewichte der Luminanzumrechnung.</translation>
+        <source>weich</source>
+        <translation type="unfinished">weich</translation>
     </message>
     <message>
-        <source>m_pLuminanceRSlider</source>
-        <translation>Gewicht von Rot.</translation>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pLuminanceGSlider</source>
-        <translation>Gewicht von Grün.</translation>
+        <source>Farbton</source>
+        <translation type="unfinished">Farbton</translation>
     </message>
     <message>
-        <source>m_pLuminanceBSlider</source>
-        <translation>Gewicht von Blau.</translation>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pLuminanceColorLabel</source>
-        <translation>Farbbild.</translation>
+        <source>Maske - Lichter</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>m_pLuminanceGrayLabel</source>
-        <translation>Graubild aus den Gewichten.</translation>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip jpg qualität</source>
-        <translation>JPEG-Qualität.</translation>
+        <source>Lichter</source>
+        <translation type="unfinished">Lichter</translation>
     </message>
     <message>
-        <source>Tooltip Jpeg optimize</source>
-        <translation>Optimierte Huffman-Tabellen.</translation>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Jpeg progressive</source>
-        <translation>Progressives JPEG.</translation>
+        <source>Maske - Mitteltöne</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation>TIFF-Kompression.</translation>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Fileformat Png Compression Type</source>
-        <translation>PNG-Kompression.</translation>
+        <source>Mitteltöne</source>
+        <translation type="unfinished">Mitteltöne</translation>
     </message>
     <message>
-        <source>Tooltip png interlace</source>
-        <translation>PNG mit Zeilensprung.</translation>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation>Welches Bild nach dem Laden zuerst erscheint.</translation>
+        <source>Maske - Schatten</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation>Fragt vor folgenreichen Schritten nach.</translation>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation>Zeigt Hinweisdialoge an.</translation>
+        <source>Schatten</source>
+        <translation type="unfinished">Schatten</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation>Undo-Punkt vor der RAW-Entwicklung.</translation>
+        <source>tooltip MA MaskenShadows</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation>Undo-Punkt vor dem HDR-Painter.</translation>
+        <source>Maske - Farbanteil Rot</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation>Undo-Punkt vor der Sensorfehlerkorrektur.</translation>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Undo-Punkt vor dem selektiven Zeichnen.</translation>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation>Undo-Punkt vor dem Farbmodul.</translation>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation>Zeigt die Bildvorbereitung beim Import.</translation>
+        <source>Maske - Farbanteil Grün</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Einstellungen Bestätigen</source>
-        <translation>Einstellungen übernehmen und schließen</translation>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Einstellungen Abbrechen</source>
-        <translation>Änderungen verwerfen und schließen</translation>
+        <source>Maske - Farbanteil Blau</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Einstellungen Übernehmen</source>
-        <translation>Einstellungen übernehmen</translation>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDROptionsWindow Programm MAC tavrel</source>
-        <translation>&lt;h3&gt;Programm&lt;/h3&gt;&lt;p&gt;Standardordner, Sprache und Grafikkarte.&lt;/p&gt;</translation>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDROptionsWindow ToolTips</source>
-        <translation>&lt;p&gt;Tooltips und Fortschrittsanzeige.&lt;/p&gt;</translation>
+        <source>Maske - MinMax</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;Undo-Stufen und der dafür freizuhaltende Speicherplatz.&lt;/p&gt;</translation>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDROptionsWindow Berechnung tavrel</source>
-        <translation>&lt;h3&gt;Berechnung&lt;/h3&gt;&lt;p&gt;Qualität und Luminanzgewichte.&lt;/p&gt;</translation>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDROptionsWindow Fileformat</source>
-        <translation>&lt;h3&gt;Dateiformate&lt;/h3&gt;&lt;p&gt;JPEG, TIFF und PNG.&lt;/p&gt;</translation>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>HDROptionsWindow Automatics</source>
-        <translation>&lt;h3&gt;Automatiken&lt;/h3&gt;&lt;p&gt;Sicherheitsabfragen und Hinweise.&lt;/p&gt;</translation>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Programme</source>
-        <translation>Programme</translation>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Achtung: Abtastdichte Stufe 5</translation>
+        <source>Maske - Gradation</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Achtung: Abtastdichte Stufe 6</translation>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation>Unzulässiger Export exe Pfad gefunden</translation>
+        <source>tooltip MA Gradation</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exportfeld umbenennen</source>
-        <translation>Exportfeld umbenennen</translation>
+        <source>Maske - Hauttöne</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vergeben Sie einen Namen:</source>
-        <translation>Vergeben Sie einen Namen:</translation>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dateiname</source>
-        <translation>Dateiname</translation>
+        <source>Hauttöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished">Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished">gering</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished">stark</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished">Radius</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation type="unfinished">Radius der Gewichtung</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished">Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished">hoch</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dithering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Dithering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished">Glättung</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation type="unfinished">hart</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation type="unfinished">Gewichte glätten</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Zentrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Bogenminuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Twist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Verzerrung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Justieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished">dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished">hell</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished">schwach</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichtschärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Hellrot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Hellgrün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Hellblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schatten rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichter rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schatten grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichter grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schatten blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichter blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>14500 K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtonauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished">stärker</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Rotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Grünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Blauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Lila</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Rot-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Rot-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Grün-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Bleichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO Jahreszeit Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Länge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME_NEUTRAL TAVREL</source>
+        <translation>Tavrel</translation>
+    </message>
+    <message>
+        <source>TAVREL VERSION_PRO</source>
+        <translation>Tavrel Pro</translation>
+    </message>
+    <message>
+        <source>Tavrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished">Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished">Tiefenkarte speichern</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Tavrel Kestrova Projektdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>aktivieren</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>deaktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Alle einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Bis hierher einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Nur diesen einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Alle ausschalten</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>zum Listenanfang</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>zum Listenende</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>entfernen</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
