@@ -37,8 +37,6 @@ constexpr double kCountingSharpness = 0.001;
 constexpr int kAnalysisStep = 37;
 constexpr int kRemovalStep = 38;
 
-QString seriesText(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
-
 const char kDashLine[] = "------------------------------------ \r\n";
 
 // Zeroed, loop step 1, the engine's luminance weights, no preview scaling, kernel exponent 2.
@@ -423,7 +421,7 @@ void HDRMainWindow::analyseExposureSeries()
         greenButtonStyleSheet(blurButton);
     }
     if (lumCount >= 1) {
-        exposureButton = box.addButton(seriesText("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"),
+        exposureButton = box.addButton(QCoreApplication::translate("CExposureSeries", "Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"),
                                        QMessageBox::ActionRole);
         if (sharpCount >= 1)
             allButton = box.addButton(

@@ -5,436 +5,440 @@
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde erfolgreich ausgerichtet</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>erreichte keine Verbesserung</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>benötigt keine Ausrichtung</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält zu wenig Information</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält einen Leerzeiger</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug freier Speicher verfügbar</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Bildausrichtung</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbild wird temporär umbelichtet</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>wird temporär umbelichtet</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Rotate-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Zoom-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Detail-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Unnötige Bereiche werden entfernt</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbild wird wieder hergestellt</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne HDR-Bild</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge Gewichtungsmaps</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusioniere Belichtungsreihe</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Berechnung abgeschlossen</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungen werden ermittelt</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermittle Geisterbilder</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätte Geisterbildbereiche</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird vorbereitet</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere Projektdatei.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Geduld</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt gespeichert</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade Projektdatei.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge Previewbilder</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge synthetische Bilder</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt geladen</translation>
     </message>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-1 .. 0 EV .. +1)</translation>
     </message>
     <message>
         <source>(-2 .. 0 EV .. +2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-2 .. 0 EV .. +2)</translation>
     </message>
     <message>
         <source>(-4 .. 0 EV .. +4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-4 .. 0 EV .. +4)</translation>
     </message>
     <message>
         <source>(-6 .. 0 EV .. +6)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-6 .. 0 EV .. +6)</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe erzeugen</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
     </message>
     <message>
         <source>Drei</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Fünf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Sieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Neun</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>Elf</translation>
     </message>
     <message>
         <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
     </message>
     <message>
         <source>Welches Verfahren soll verwendet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Verfahren soll verwendet werden?</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung (EV)</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Korrektur</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenanalyse</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Unscharfe Bilder deaktivieren</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entfernen</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Methode auswählen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode auswählen?</translation>
     </message>
     <message>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
     </message>
     <message>
         <source>Gewichtsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsbasiert</translation>
     </message>
     <message>
         <source>Inhaltsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsbasiert</translation>
     </message>
     <message>
         <source>Ungenutztes Bild entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungenutztes Bild entfernen?</translation>
     </message>
     <message>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
     </message>
     <message>
         <source>Ungenutzte Bilder entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungenutzte Bilder entfernen?</translation>
     </message>
     <message>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Reduzierte Bildasequenz laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzierte Bildasequenz laden?</translation>
     </message>
     <message>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
     </message>
     <message>
         <source>Neu Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu Laden</translation>
     </message>
     <message>
         <source>Nicht neu laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht neu laden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Bilder mit Belichtungsproblemen deaktivieren</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade Bild</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe Datei</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist kein Bild</translation>
     </message>
 </context>
 <context>
     <name>CMovieHandling</name>
     <message>
         <source>Videobearbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobearbeitung</translation>
     </message>
     <message>
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird bearbeitet</translation>
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Videobearbeitung wirklich abgebrochen werden?</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird bearbeitet (Video)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird bearbeitet (Konvertierung)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird bearbeitet (Audio)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei wird bearbeitet (Abschluss)</translation>
     </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen des Players wiederherstellen</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz-Player schließen</translation>
     </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufeinanderfolgende Bilder bei der Wiedergabe überblenden</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Überblendung zwischen aufeinanderfolgenden Bildern</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor und zurück abspielen (Pingpong)</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts abspielen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts abspielen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen oder anhalten</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabegeschwindigkeit in Bildern pro Sekunde</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturauswahl</translation>
     </message>
 </context>
 <context>
@@ -592,7 +596,7 @@
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe löschen</translation>
     </message>
 </context>
 <context>
@@ -786,54 +790,54 @@
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzpixel anzeigen</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>größer</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>passende Größe</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Informationen</translation>
+        <translation>Informationen</translation>
     </message>
 </context>
 <context>
@@ -851,651 +855,651 @@
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished">Belichtungsreihe</translation>
+        <translation>Belichtungsreihe</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Algorithmen</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif-Informationen</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Histogramm</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenmodus</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Informationen</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeline-Fenster</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoeinstellungen</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Tavrel-Kestrova Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel-Kestrova Projektdatei</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch gespeichertes Projekt</translation>
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als HDR .hdr gespeichert.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern erfolgreich</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen...</translation>
     </message>
     <message>
         <source>Beispiel laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel laden</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern unter...</translation>
     </message>
     <message>
         <source>Video einladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video einladen...</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten-Browser...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild speichern...</translation>
     </message>
     <message>
         <source>Video speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video speichern...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild drucken...</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undopunkt setzen</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undopunkt holen</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz Player</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama Viewer</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungseinstellungen</translation>
     </message>
     <message>
         <source>Zudirad Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zudirad Homepage</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Updateprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Updateprüfung</translation>
     </message>
     <message>
         <source>Über dieses Programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm...</translation>
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel-Fenster...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsfenster</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
         <source>StyleSheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil %1</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Stil</translation>
     </message>
     <message>
         <source>Fontsize %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße %1</translation>
     </message>
     <message>
         <source>Addon importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon importieren</translation>
     </message>
     <message>
         <source>Addon entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon entfernen</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon Informationen</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden zugeschnitten</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinBild</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch öffnen</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe wird exportiert.</translation>
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden gespiegelt</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden gedreht</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Ok</translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Font...</translation>
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardschrift</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße...</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Addons</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang abgelehnt</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nur eine Video-Datei einladen.</translation>
     </message>
     <message>
         <source>Bitte laden Sie nur Videodateien ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte laden Sie nur Videodateien ein.</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz laden</translation>
     </message>
     <message>
         <source>tavrel kestrova Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>tavrel kestrova Einzelbild laden</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt überschreiben nicht nöglich</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinProjekt</translation>
     </message>
     <message>
         <source>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Wiederherstellung</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Belichtungsreihenanalyse prüft die aktiven Bilder der Belichtungsreihe auf Belichtungs- und Schärfeprobleme.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Bild der Belichtungsreihe ist aktiv; es gibt nichts zu vergleichen.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den aktiven Bildern der Belichtungsreihe wurden keine Auffälligkeiten gefunden.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild Nr.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation type="unfinished"></translation>
+        <translation>sehr dunkel</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>sehr hell</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>leicht unscharf</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>unscharf</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Bild muss aktiv bleiben.</translation>
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ungenutzten Bilder gefunden</translation>
     </message>
     <message>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64-Bit</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfunktionen</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Post Processing</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Speicherplatz</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
         <source>Video laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Video laden</translation>
     </message>
     <message>
         <source>Videodatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei öffnen</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Video speichern</translation>
     </message>
     <message>
         <source>Mein Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Video</translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit</translation>
     </message>
     <message>
         <source>HomepageURL NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>HomepageURL NEUTRAL</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
         <source>Kurvendatei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvendatei einladen</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvendatei</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvendatei speichern</translation>
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Kurve</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview-Modus! Neu berechnen für SendTo?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview-Modus! Neu berechnen?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished">Tiefenkarte speichern</translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>Tiefenkarte wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte wird gespeichert</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -2118,55 +2122,55 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik:</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished">Glättung</translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Dynamik Optimierung</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
     </message>
 </context>
 <context>
@@ -2712,470 +2716,470 @@
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Programme</translation>
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat:</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8-Bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportdateien im Originalpfad speichern</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Prefix:</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Suffix:</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter ELE11</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsqualität</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrik</translation>
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsmodus</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinear</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadlinear</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping Optionen</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximal</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Datei</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished">hoch</translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiertes Jpeg</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressive Jpeg speichern</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished">Kompression</translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht komprimiert</translation>
     </message>
     <message>
         <source>Packbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Packbits</translation>
     </message>
     <message>
         <source>Deflate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflate</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>Png</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlaced</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Optionen</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzkonvertierung</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Optionen</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Gamma-Wert</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>English GB</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>English US</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanol</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanese</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russian</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Prozessorkerne nutzen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Previewgröße</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 Pixel</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Primäre Anzeige</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Bildanzeige:</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Bild</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Undo-Punkte</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem Farbmodul</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung</translation>
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
     </message>
     <message>
         <source>Bildspeicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildspeicherung</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Position im Bild auswählen</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Kurve</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Überbelichtet</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbelichtet</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandieren</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark komprimieren</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Überexpandieren</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Licht</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer Schatten</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerisch</translation>
     </message>
     <message>
         <source>eSplGradation inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertiert</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Kurve</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstant niedrig</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme abschneiden</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter schützen</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten schützen</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter &amp; Schatten schützen</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>tooltip SplineFromClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>tooltip HorMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve horizontal spiegeln</translation>
     </message>
     <message>
         <source>tooltip VerMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve vertikal spiegeln</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve in eine Datei speichern</translation>
     </message>
     <message>
         <source>tooltip LoadSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve aus einer Datei laden</translation>
     </message>
 </context>
 <context>
@@ -3965,845 +3969,845 @@
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhellen</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt addieren</translation>
     </message>
     <message>
         <source>Blendmode Differenz Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz addieren</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Stärke</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubisch</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euklidisch</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblenden</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negation</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschluss</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invers addieren</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ multiplizieren</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiches Licht</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Hartes Licht</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineares Licht</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahlendes Licht</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtpunkt</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbig abwedeln</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbig nachbelichten</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear abwedeln</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear nachbelichten</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflektieren</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe expandieren</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe komprimieren</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Harte Mischung</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Division</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phoenix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe Schatten</translation>
     </message>
     <message>
         <source>Blendmode Schatten dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten dominieren</translation>
     </message>
     <message>
         <source>Blendmode Mitteltöne dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne dominieren</translation>
     </message>
     <message>
         <source>Blendmode Lichter dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter dominieren</translation>
     </message>
     <message>
         <source>Blendmode helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helle Lichter</translation>
     </message>
     <message>
         <source>Blendmode Graustufen dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen dominieren</translation>
     </message>
     <message>
         <source>Blendmode Farben dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben dominieren</translation>
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotkanal</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünkanal</translation>
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaukanal</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rotkanal</translation>
     </message>
     <message>
         <source>Blendmode kein Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Grünkanal</translation>
     </message>
     <message>
         <source>Blendmode kein Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Blaukanal</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Farbton</translation>
     </message>
     <message>
         <source>Blendmode HSV Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Sättigung</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSV Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Geometrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Geometrisch</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Minimum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Maximum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Minimum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV Maximum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Farbton</translation>
     </message>
     <message>
         <source>Blendmode HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Sättigung</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Geometrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Geometrisch</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Minimum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Maximum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Minimum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL Maximum Farbe</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping-Operatoren: zum Anwenden doppelklicken oder auf den Stapel ziehen</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing-Filter: zum Anwenden doppelklicken oder auf den Stapel ziehen</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle aktivieren</translation>
     </message>
     <message>
         <source>Masken Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken Filter</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenfilter</translation>
     </message>
     <message>
         <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometriefilter</translation>
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsfilter</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsfilter</translation>
     </message>
     <message>
         <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>künstlerische Filter</translation>
     </message>
     <message>
         <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle deaktivieren</translation>
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte nach Namen suchen</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>gewählte Filter</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die auf das Bild angewendeten Filter in Verarbeitungsreihenfolge</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle gewählten Filter aktivieren</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>nur selektierten Filter einschalten</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle gewählten Filter deaktivieren</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad-Panoramamodus</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild als 360-Grad-Panorama behandeln, damit Filter über den linken und rechten Rand hinweg wirken</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiusanzeige ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing Filter</translation>
     </message>
     <message>
         <source>LUT Title</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb-Lookup-Tabellen (LUT): Fotostile anwenden, erstellen und verwalten</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT zurücksetzen</translation>
     </message>
     <message>
         <source>LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus Bild</translation>
     </message>
     <message>
         <source>tooltip LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus dem aktuellen Bild erstellen</translation>
     </message>
     <message>
         <source>tooltip LUT Active Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT ein- oder ausschalten</translation>
     </message>
     <message>
         <source>tooltip Creaste new Lut</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue LUT erstellen</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus einer Datei laden</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Referenzbild</translation>
     </message>
     <message>
         <source>tooltip LUT Image Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzbild der LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Next Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Referenzbild</translation>
     </message>
     <message>
         <source>tooltip LUT Size17 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Größe 17 × 17 × 17</translation>
     </message>
     <message>
         <source>tooltip LUT Size25 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Größe 25 × 25 × 25</translation>
     </message>
     <message>
         <source>tooltip LUT Size32 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Größe 32 × 32 × 32</translation>
     </message>
     <message>
         <source>tooltip LUT Size64 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Größe 64 × 64 × 64</translation>
     </message>
     <message>
         <source>tooltip LUT Type1 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Typ 1</translation>
     </message>
     <message>
         <source>tooltip LUT Type2 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Typ 2</translation>
     </message>
     <message>
         <source>LUT Database</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Bibliothek</translation>
     </message>
     <message>
         <source>tooltip LUT Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Stile durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip LUT Styles Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte LUT-Stile</translation>
     </message>
     <message>
         <source>tooltip LUT AddDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle LUT zur Bibliothek hinzufügen</translation>
     </message>
     <message>
         <source>tooltip LUT DelDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte LUT aus der Bibliothek entfernen</translation>
     </message>
     <message>
         <source>LUT Export</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT exportieren</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT als .cube-Datei speichern</translation>
     </message>
     <message>
         <source>LUT Layermethod</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Ebenenmodus</translation>
     </message>
     <message>
         <source>tooltip LUT Layer Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenenmodi durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip LUT Layermethod Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die LUT mit dem Bild verrechnet wird</translation>
     </message>
     <message>
         <source>LUT Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der LUT</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des LUT-Ergebnisses</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des LUT-Ergebnisses</translation>
     </message>
     <message>
         <source>LUT Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung des LUT-Ergebnisses</translation>
     </message>
     <message>
         <source>LUT balance white</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichterbalance</translation>
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance der Lichter</translation>
     </message>
     <message>
         <source>LUT balance black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenbalance</translation>
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance der Schatten</translation>
     </message>
     <message>
         <source>LUT balance red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotbalance</translation>
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des Rotkanals</translation>
     </message>
     <message>
         <source>LUT balance green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünbalance</translation>
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des Grünkanals</translation>
     </message>
     <message>
         <source>LUT balance blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaubalance</translation>
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des Blaukanals</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect lights Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt die Lichter vor der Änderung durch die LUT</translation>
     </message>
     <message>
         <source>LUT protect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect shadows Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt die Schatten vor der Änderung durch die LUT</translation>
     </message>
     <message>
         <source>LUT protect saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt gesättigte Farben vor der Änderung durch die LUT</translation>
     </message>
     <message>
         <source>LUT protect skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauttöne schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect skin Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt Hauttöne vor der Änderung durch die LUT</translation>
     </message>
     <message>
         <source>LUT protect sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect sky Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt den Himmel vor der Änderung durch die LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Parameter Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Parameter zurücksetzen</translation>
     </message>
     <message>
         <source>LUT parameter Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>tooltip LUT parameter button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Parameter ein- oder ausblenden</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Balance Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance zurücksetzen</translation>
     </message>
     <message>
         <source>LUT balance Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance</translation>
     </message>
     <message>
         <source>tooltip LUT balance button</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance ein- oder ausblenden</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Protect Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz zurücksetzen</translation>
     </message>
     <message>
         <source>LUT protect Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>tooltip LUT protect button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutzeinstellungen ein- oder ausblenden</translation>
     </message>
     <message>
         <source>kein LUT vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>kein LUT vorhanden</translation>
     </message>
     <message>
         <source>Es sind keine LUT Stile gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine LUT Stile gespeichert.</translation>
     </message>
     <message>
         <source>LUT Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Browser</translation>
     </message>
     <message>
         <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die LUT-Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>LUT message lut file loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datei geladen: %1</translation>
     </message>
     <message>
         <source>LUT message size found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Größe: %1</translation>
     </message>
     <message>
         <source>LUT message allowed from 2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt: 2 bis %1</translation>
     </message>
     <message>
         <source>LUT not loadable headline</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT nicht ladbar</translation>
     </message>
     <message>
         <source>My LUT Savename</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine LUT</translation>
     </message>
     <message>
         <source>LUT einstellbar</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT einstellbar</translation>
     </message>
     <message>
         <source>LUT Add Database Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Stil hinzufügen</translation>
     </message>
     <message>
         <source>LUT Enter Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LUT Preset löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Voreinstellung löschen</translation>
     </message>
     <message>
         <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</translation>
     </message>
     <message>
         <source>LUT neu erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT neu erstellen</translation>
     </message>
     <message>
         <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</translation>
     </message>
     <message>
         <source>LUT Name create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue LUT</translation>
     </message>
     <message>
         <source>LUT-Datei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datei einladen</translation>
     </message>
     <message>
         <source>LUT-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datei</translation>
     </message>
     <message>
         <source>My LUT style</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein LUT-Stil</translation>
     </message>
     <message>
         <source>LUT speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT speichern</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenenmodi durchsuchen</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft des Effekts in Prozent</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie im Bild bearbeiten</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien kopieren</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierte Geometrien einfügen</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geometrien dieses Effekts löschen</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur auswählen</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Parameter verfügbar</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien einfügen</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geometrien löschen</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit-Wiedergabe</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Echtzeit-Wiedergabe ist nur im Vorschau-Modus verfügbar.</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verfügbar</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Layer Effekt: </translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Operatoren entfernen</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Tag</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verstrichene Zeit: </translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Restzeit: </translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>wird ermittelt</translation>
     </message>
 </context>
 <context>
@@ -4837,66 +4841,66 @@
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Timeline-Punkt laden</translation>
     </message>
     <message>
         <source>tooltip Timeline-Notiz editieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz dieses Timeline-Punkts bearbeiten</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Timeline-Punkt löschen</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Eintrag</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Einträge</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>verfügbar</translation>
     </message>
     <message>
         <source>Notiz eintragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz eintragen</translation>
     </message>
     <message>
         <source>Geben Sie eine Notiz ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Notiz ein:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen eines Undo-Punktes</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -4910,2269 +4914,2269 @@
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel werden entfernt</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Bereiche werden optimiert</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich wird berechnet</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen wird berechnet</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
 </context>
 <context>
     <name>IShellServices</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Informationen</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske entfernen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die aktuelle Auswahlmaske, sodass die folgenden Filter wieder auf das ganze Bild wirken.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllmethode, mit der der Filter über das darunterliegende Bild gelegt wird, und seine Deckkraft.</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt den Filter auf einen ausgewählten Bildbereich.</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf detailreiche, strukturierte Bildbereiche.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>tooltip MA Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark detailreiche Bereiche ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske glätten</translation>
     </message>
     <message>
         <source>tooltip MA Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet die Kanten der Maske über den angegebenen Radius.</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz addieren</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Addiert die Bildhelligkeit zur Maske oder zieht sie ab.</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske invertieren</translation>
     </message>
     <message>
         <source>tooltip MA MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Maske um, sodass die gegenteiligen Bereiche ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske anzeigen</translation>
     </message>
     <message>
         <source>tooltip MA MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Maske über dem Bild, damit die Auswahl geprüft werden kann.</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - NonDetails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf flächige, detailarme Bildbereiche.</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>NonDetails</translation>
     </message>
     <message>
         <source>tooltip MA MaskenstärkeNonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark flächige, detailarme Bereiche ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Luminanz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf Bereiche, die nach ihrer Helligkeit ausgewählt werden.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished">Luminanz</translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>tooltip MA MaskenLuminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Helligkeitsbereich ausgewählt wird, von dunkel bis hell.</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Sättigung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf Bereiche, die nach ihrer Farbsättigung ausgewählt werden.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished">Sättigung</translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Sättigungsbereich ausgewählt wird, von gedämpften bis zu kräftigen Farben.</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbton</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf Bereiche nahe einem gewählten Farbton.</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">scharf</translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished">weich</translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>tooltip MA MaskenToleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit eine Farbe vom gewählten Farbton abweichen darf, um noch ausgewählt zu werden.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Farbton</translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Der auszuwählende Farbton; aus dem Bild aufnehmen oder auswählen.</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Lichter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf die Lichter des Bildes.</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished">Lichter</translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Lichter ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf die Mitteltöne des Bildes.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished">Mitteltöne</translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip MA MaskenMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Mitteltöne ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Schatten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf die Schatten des Bildes.</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished">Schatten</translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>tooltip MA MaskenShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Schatten ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Rot</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Rotanteil.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>tooltip MA MaskenRotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Bereiche mit hohem Rotanteil ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Grün</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Grünanteil.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenGrünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Bereiche mit hohem Grünanteil ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Blauanteil.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenBlauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Bereiche mit hohem Blauanteil ausgewählt werden.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - MinMax</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf einen Helligkeitsbereich zwischen Schwarz- und Weißpunkt.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSchwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelste Helligkeit, die noch zur Maske gehört.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenWeiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellste Helligkeit, die noch zur Maske gehört.</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Gradation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter über eine frei gezeichnete Kurve der Helligkeit.</translation>
     </message>
     <message>
         <source>tooltip MA Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die festlegt, wie stark jede Helligkeit ausgewählt wird.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Hauttöne</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschränkt die folgenden Filter auf Hauttöne.</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauttöne</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>wenige</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>viele</translation>
     </message>
     <message>
         <source>tooltip MA SkinColor Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie breit der ausgewählte Bereich der Hauttöne ist.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen mit einem patchbasierten Filter, der Kanten und feine Details erhält.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Schärfe</translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>tooltip Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Schärfe erhalten bleibt: niedrige Werte erhalten mehr Details, hohe Werte glätten stärker.</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>tooltip Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität des Filters; höhere Werte liefern bessere Ergebnisse, dauern aber länger.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskierung</translation>
     </message>
     <message>
         <source>tooltip Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die festlegt, wie stark der Filter bei jeder Helligkeit des Bildes wirkt.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft das Bild gegenüber einem patchbasierten Mittelwert, was Halos und verstärktes Rauschen vermeidet.</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished">gering</translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished">stark</translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>tooltip Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Median)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Störpixel und feines Korn mit einem 3 × 3-Medianfilter.</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Min-Max)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Helligkeitsrauschen und erhält dabei Farben und den Kontrast von Kanten.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Rauschen, indem jedes Pixel mit dem Mittel seiner Nachbarn ähnlicher Helligkeit gemischt wird.</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Farbwolken</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt großflächiges, fleckiges Farbrauschen (Farbwolken) aus dem Bild.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radius</translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished">Radius der Gewichtung</translation>
+        <translation>Radius des Bereichs um jedes Pixel, den der Filter berücksichtigt.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Banding)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Streifenbildung und Stufen in weichen Verläufen.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished">Intensität</translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>tooltip Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität des Effekts.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask Entrauschen Luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen mit dem HD-Filter nur dort, wo eine Detailmaske es zulässt, und schont feine Details.</translation>
     </message>
     <message>
         <source>tooltip Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark feine Details berücksichtigt werden.</translation>
     </message>
     <message>
         <source>tooltip Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet die Kanten der Detailmaske über den angegebenen Radius.</translation>
     </message>
     <message>
         <source>tooltip Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addiert die Bildhelligkeit zur Detailmaske oder zieht sie ab.</translation>
     </message>
     <message>
         <source>tooltip Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Detailmaske um, sodass der Filter auf die gegenteiligen Bereiche wirkt.</translation>
     </message>
     <message>
         <source>tooltip Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Detailmaske über dem Bild, damit sie geprüft werden kann.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask Schärfen Luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft mit dem HD-Filter nur dort, wo eine Detailmaske es zulässt, und schont flächige Bereiche.</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht den Kontrast im feinsten Maßstab, damit das Bild knackiger wirkt.</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt dunkle Bereiche in benachbarte helle Bereiche hineinwachsen.</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished">hoch</translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Bereiche in ihre Umgebung hineinwachsen.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe der Erosion: weich blendet sanft über, scharf ergibt harte Kanten.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die festlegt, wie stark die Erosion bei jeder Helligkeit wirkt.</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt helle Bereiche in benachbarte dunkle Bereiche hineinwachsen.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe der Dilatation: weich blendet sanft über, scharf ergibt harte Kanten.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die festlegt, wie stark die Dilatation bei jeder Helligkeit wirkt.</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte reduzieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Kompressionsartefakte und Streifenbildung und schließt mit einem feinen Dithering ab.</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Kompressionsartefakte korrigiert werden.</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Korrektur um jedes Artefakt verteilt wird.</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des feinen Ditherings, das verbleibende Stufen verbirgt.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither (Floyd Steinberg)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet Floyd-Steinberg-Fehlerdiffusion an, um Streifen in Verläufen zu verbergen.</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Fehlerdiffusions-Ditherings.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenverstärker</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt grobe und feine Details mit einem kantenerhaltenden Filter.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrodetail</translation>
     </message>
     <message>
         <source>tooltip Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt grobe Strukturen.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetail</translation>
     </message>
     <message>
         <source>tooltip Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt feine Strukturen.</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Kantenverstärker</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt grobe und feine Details nur in Bereichen eines gewählten Farbtons.</translation>
     </message>
     <message>
         <source>tooltip Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe bzw. der Farbton, den der Effekt verwendet.</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Iterativ)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert Rauschen in mehreren Durchgängen über einen gewählten Radius.</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen</translation>
     </message>
     <message>
         <source>tooltip Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Durchgänge; mehr Durchgänge ergeben eine stärkere Wirkung.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel entrauschen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Rauschen nur in Bereichen der gewählten Himmelsfarbe und lässt den Rest unberührt.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelfarbe</translation>
     </message>
     <message>
         <source>tooltip Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe der zu glättenden Bereiche, meist der Himmel.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild horizontal und vertikal.</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaler Betrag des Effekts.</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>tooltip Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikaler Betrag des Effekts.</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufloesen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreut die Pixel zufällig innerhalb eines Radius, als ob sich das Bild auflöst.</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>tooltip Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil des Zufalls am Effekt.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished">Glättung</translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">hart</translation>
+        <translation>hart</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished">Gewichte glätten</translation>
+        <translation>Wie stark das Ergebnis geglättet wird.</translation>
     </message>
     <message>
         <source>Spiegelung links-rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelung links-rechts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt eine Bildhälfte an einer senkrechten Achse auf die andere.</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>tooltip Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Seite auf die andere gespiegelt wird.</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>tooltip Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des Effekts im Bild; zum Verschieben die Markierung ziehen.</translation>
     </message>
     <message>
         <source>Spiegelung oben-unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelung oben-unten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt eine Bildhälfte an einer waagerechten Achse auf die andere.</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv verkleinern</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert das Bild um ein gewähltes Zentrum und lässt einen Rand darum frei.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>halbiert</translation>
     </message>
     <message>
         <source>tooltip Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert oder verkleinert das Bild.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrum</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrum des Effekts; zum Verschieben die Markierung ziehen.</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive korrigieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert die vertikale und horizontale Perspektive und zoomt um ein Zentrum.</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2-fach</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont ausrichten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht das Bild um wenige Grad, um einen schiefen Horizont auszurichten.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenminuten</translation>
     </message>
     <message>
         <source>tooltip Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel in Bogenminuten.</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht das Bild frei, mit einer wahlweisen Verdrehung, die zum Rand hin zunimmt.</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>tooltip Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel.</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Twist</translation>
     </message>
     <message>
         <source>tooltip Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Verdrehung, die zum Rand hin zunimmt.</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht oder drückt das Bild innerhalb eines Rings um das Zentrum.</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>anziehen</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>abstoßen</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>klein</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>groß</translation>
     </message>
     <message>
         <source>tooltip Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Effekts.</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Wölbt das Bild um eine gewählte Position nach außen.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzerrung</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>tooltip Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Verzerrung.</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwirbeln</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdreht das Bild innerhalb einer Kreisscheibe zu einem Wirbel.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Linsenkorrektur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert die tonnen- oder kissenförmige Verzeichnung des Objektivs.</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonne</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kissen</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt den Tonwertumfang zwischen einem selbst gesetzten Schwarz- und Weißpunkt.</translation>
     </message>
     <message>
         <source>tooltip Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, die zu reinem Schwarz wird.</translation>
     </message>
     <message>
         <source>tooltip Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, die zu reinem Weiß wird.</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt den Tonwertumfang automatisch, sodass das Bild den vollen Bereich von Schwarz bis Weiß nutzt.</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentile justieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildet die Helligkeitsperzentile von Schatten, Mitteltönen und Lichtern auf die eingestellten Werte ab.</translation>
     </message>
     <message>
         <source>tooltip Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Schatten an.</translation>
     </message>
     <message>
         <source>tooltip Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Mitteltöne an.</translation>
     </message>
     <message>
         <source>tooltip Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Lichter an.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung einstellen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Belichtung des Bildes in Lichtwertstufen, als wäre das Foto heller oder dunkler aufgenommen worden.</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>-10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 EV</translation>
     </message>
     <message>
         <source>10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>10 EV</translation>
     </message>
     <message>
         <source>tooltip Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Belichtung.</translation>
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>-1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 ev</translation>
     </message>
     <message>
         <source>1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ev</translation>
     </message>
     <message>
         <source>tooltip Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Feineinstellung der Belichtung innerhalb eines Lichtwerts.</translation>
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Helligkeit von Schatten und Lichtern aus.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Helligkeit mit einer frei gezeichneten Gradationskurve an und erhält dabei die Farben.</translation>
     </message>
     <message>
         <source>tooltip Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve: die Punkte ziehen, um die Helligkeit jedes Tonwerts zu ändern.</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve (logarithm.)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Helligkeit mit einer Gradationskurve auf logarithmischer Skala an, für feinere Kontrolle der Schatten.</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufenumwandlung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt das Bild in Schwarzweiß um, mit einstellbaren Anteilen von sechs Farbbereichen.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil</translation>
     </message>
     <message>
         <source>tooltip Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Rottöne.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbanteil</translation>
     </message>
     <message>
         <source>tooltip Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Gelbtöne.</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil</translation>
     </message>
     <message>
         <source>tooltip Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Grüntöne.</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyananteil</translation>
     </message>
     <message>
         <source>tooltip Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Cyantöne.</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil</translation>
     </message>
     <message>
         <source>tooltip Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Blautöne.</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Violettanteil</translation>
     </message>
     <message>
         <source>tooltip Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Violetttöne.</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht/Schatten anpassen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschneidet und passt die Lichter und die Schatten getrennt an.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter abschneiden</translation>
     </message>
     <message>
         <source>tooltip Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, oberhalb der die Lichter beschnitten werden.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten abschneiden</translation>
     </message>
     <message>
         <source>tooltip Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, unterhalb der die Schatten beschnitten werden.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter anpassen</translation>
     </message>
     <message>
         <source>tooltip Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Lichter auf oder ab.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten anpassen</translation>
     </message>
     <message>
         <source>tooltip Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Schatten auf oder ab.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit Kontrast Gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt Helligkeit, Kontrast und Gamma des Bildes ein.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild auf oder dunkelt es ab.</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>tooltip Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht oder senkt den Kontrast.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Korrektur</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Mitteltöne auf oder ab, ohne Schwarz und Weiß zu ändern.</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter wiederherstellen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt große helle Flächen ab, um Zeichnung in ausgefressenen Lichtern zurückzuholen.</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach Bypass</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahmt den Bleach-Bypass-Filmlook mit höherem Kontrast und gedämpften Farben nach.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfärbung</translation>
     </message>
     <message>
         <source>tooltip Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Farben entzogen werden.</translation>
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Local Contour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt örtliche Konturen, indem jedes Pixel mit einem kantenerhaltenden Mittel seiner Umgebung verglichen wird.</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">dunkel</translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished">hell</translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht den Kontrast weich durch Vergleich des Bildes mit einer stark weichgezeichneten Kopie.</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished">schwach</translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt Details weich gegenüber einer weichgezeichneten Kopie des Bildes hervor.</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht-Verteilung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild zu jedem seiner vier Ränder hin weich auf oder ab.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>tooltip Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild zum linken Rand hin auf oder ab.</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>tooltip Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild zum rechten Rand hin auf oder ab.</translation>
     </message>
     <message>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>tooltip Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild zum oberen Rand hin auf oder ab.</translation>
     </message>
     <message>
         <source>Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>tooltip Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild zum unteren Rand hin auf oder ab.</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiling Glare</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt den Schleier aus Streulicht und Dunst durch Erhöhen des lokalen Kontrasts.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Local Contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht oder senkt den Kontrast jedes Pixels gegenüber einem kantenerhaltenden Mittel seiner Umgebung.</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local Contrast (Mask)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast mit einstellbarer Detailmaske, die bestimmt, wo der Effekt wirkt.</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichttuner</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtet das Bild als Relief neu aus einer gewählten Lichtrichtung.</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtschärfe</translation>
     </message>
     <message>
         <source>tooltip Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie scharf das Licht auf das Relief fällt.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller RGB-Punkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Schwarz- und Weißpunkte des Rot-, Grün- und Blaukanals getrennt.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelrot</translation>
     </message>
     <message>
         <source>tooltip Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Rotkanals.</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellrot</translation>
     </message>
     <message>
         <source>tooltip Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Rotkanals.</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrün</translation>
     </message>
     <message>
         <source>tooltip Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Grünkanals.</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>tooltip Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Grünkanals.</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelblau</translation>
     </message>
     <message>
         <source>tooltip Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt des Blaukanals.</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellblau</translation>
     </message>
     <message>
         <source>tooltip Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt des Blaukanals.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisieren (RGB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht Schatten und Lichter für jeden Farbkanal getrennt aus.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten rot</translation>
     </message>
     <message>
         <source>tooltip Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Schatten des Rotkanals aus.</translation>
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter rot</translation>
     </message>
     <message>
         <source>tooltip Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Lichter des Rotkanals aus.</translation>
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten grün</translation>
     </message>
     <message>
         <source>tooltip Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Schatten des Grünkanals aus.</translation>
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter grün</translation>
     </message>
     <message>
         <source>tooltip Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Lichter des Grünkanals aus.</translation>
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten blau</translation>
     </message>
     <message>
         <source>tooltip Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Schatten des Blaukanals aus.</translation>
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter blau</translation>
     </message>
     <message>
         <source>tooltip Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Lichter des Blaukanals aus.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gradation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt den Rot-, Grün- und Blaukanal jeweils mit einer eigenen Gradationskurve an.</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung für den Rotkanal bzw. die Rottöne.</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung für den Grünkanal bzw. die Grüntöne.</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung für den Blaukanal bzw. die Blautöne.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gradation (logarithm.)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt jeden Farbkanal mit einer eigenen Gradationskurve auf logarithmischer Skala an.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt einen Farbfilter über das Bild wie vor das Objektiv.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbleuchtkraft</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht oder senkt die Sättigung aller Farben.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht die Sättigung schwacher Farben stärker als die kräftiger Farben.</translation>
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht oder senkt die Dynamik der Farben.</translation>
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik (Smart)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht die Dynamik schwacher Farben und schützt dabei Hauttöne und kräftige Farben.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht/Schatten färben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht oder senkt die Farbigkeit der Lichter und der Schatten getrennt.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter färben</translation>
     </message>
     <message>
         <source>tooltip Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbigkeit der Lichter.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten färben</translation>
     </message>
     <message>
         <source>tooltip Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbigkeit der Schatten.</translation>
     </message>
     <message>
         <source>Originalbild einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild einblenden</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet das unbearbeitete Originalbild wieder über das Ergebnis.</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton hinzumischen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt eine gewählte Farbe in das ganze Bild.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild wärmer oder kühler über eine Farbtemperatur in Kelvin.</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>1000 K</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 K</translation>
     </message>
     <message>
         <source>14500 K</source>
-        <translation type="unfinished"></translation>
+        <translation>14500 K</translation>
     </message>
     <message>
         <source>tooltip Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur des Lichts in Kelvin, von kalt bis warm.</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB Transformation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarzpunkt, Gamma und Weißpunkt für jeden Farbkanal.</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Farbkanals.</translation>
     </message>
     <message>
         <source>gewogene Farbkanäle</source>
-        <translation type="unfinished"></translation>
+        <translation>gewogene Farbkanäle</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt jeden Farbkanal entsprechend seinem Gewicht im Bild.</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung</translation>
     </message>
     <message>
         <source>tooltip Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Farbkanal gespreizt wird.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Sättigung Belichtung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht den Farbton und ändert Sättigung und Belichtung des ganzen Bildes.</translation>
     </message>
     <message>
         <source>tooltip Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht oder senkt die Sättigung.</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton korrigieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert Farbton, Sättigung und Belichtung nur von Farben nahe einem gewählten Farbton.</translation>
     </message>
     <message>
         <source>tooltip Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit eine Farbe vom gewählten Farbton abweichen darf, um noch geändert zu werden.</translation>
     </message>
     <message>
         <source>Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonauswahl</translation>
     </message>
     <message>
         <source>tooltip Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu ändernde Farbton; aus dem Bild aufnehmen oder auswählen.</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt das Bild in sein Negativ um.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia Tönung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tont das Bild in Sepia oder einer anderen gewählten Farbe.</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet auf jeden Farbkanal ein eigenes Gamma an.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Rotanteil</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>geringer</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished">stärker</translation>
+        <translation>stärker</translation>
     </message>
     <message>
         <source>tooltip Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Rotkanals.</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Grünanteil</translation>
     </message>
     <message>
         <source>tooltip Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Grünkanals.</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Blauanteil</translation>
     </message>
     <message>
         <source>tooltip Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Blaukanals.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht oder senkt die Sättigung von acht Farbfamilien getrennt.</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Orangetöne.</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>tooltip Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag für die Gelbtöne.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>tooltip Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag für die himmelblauen Töne.</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Königsblau</translation>
     </message>
     <message>
         <source>tooltip Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der königsblauen Töne.</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>tooltip Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der lila Töne.</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Magentatöne.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot, Magenta und Grün sowie Gelb und Blau.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-Rot</translation>
     </message>
     <message>
         <source>tooltip Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-Grün</translation>
     </message>
     <message>
         <source>tooltip Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben zwischen Magenta und Grün.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Blau</translation>
     </message>
     <message>
         <source>tooltip Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben zwischen Gelb und Blau.</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanäle mischen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt Paare von Farbkanälen ineinander.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Grün</translation>
     </message>
     <message>
         <source>tooltip Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt den Rot- und den Grünkanal.</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Blau</translation>
     </message>
     <message>
         <source>tooltip Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt den Rot- und den Blaukanal.</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün-Blau</translation>
     </message>
     <message>
         <source>tooltip Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt den Grün- und den Blaukanal.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Weißabgleich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt einen Farbstich, indem eine gewählte Farbe neutral grau wird.</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>tooltip Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vom Effekt verwendete Farbe bzw. wie stark die Farbe erhalten bleibt.</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>graue Tinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleicht das Bild zum Weiß hin, gewichtet nach seiner Helligkeit.</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleichung</translation>
     </message>
     <message>
         <source>tooltip Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Bild zum Weiß hin gebleicht wird.</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Augen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt durch Blitzlicht verursachte rote Augen.</translation>
     </message>
     <message>
         <source>tooltip Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Korrektur.</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Color Contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöht den lokalen Kontrast der Farben gegenüber ihrer Umgebung.</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischer lokaler Weißabgleich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt örtliche Farbstiche automatisch aus jedem Bildbereich.</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne anpassen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht den Farbton von sechs Farbfamilien getrennt.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>links drehen</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts drehen</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>tooltip Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag für die Cyantöne.</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag für die Violetttöne.</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne belichten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt sechs Farbfamilien getrennt auf oder ab.</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto-Reflektor</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Licht einer gewählten Farbe aus einer gewählten Richtung hinzu, wie ein Reflektor.</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>C64 Farben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduziert das Bild auf eine feste 16-Farben-Palette in groben Zellen wie ein früher Heimcomputer.</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fein</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grob</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Pixelzellen.</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtet das Bild für eine gewählte Tageszeit neu.</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>0 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Uhr</translation>
     </message>
     <message>
         <source>24 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Uhr</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit, deren Licht das Bild annimmt.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die festlegt, wie stark das neue Licht bei jeder Helligkeit wirkt.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreszeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben des Bildes zu einem gewählten Tag des Jahres.</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Jahres, dessen Farben das Bild annimmt.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>chromatische Aberrationen korrigieren</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbsäume neben Kanten und erhält dabei die Helligkeitsstruktur.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Umgebung, in der Farbsäume gesucht werden.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Farbsäume entfernt werden.</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet nur die Bereiche eines gewählten Farbtons und erhält dabei Kanten.</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildleuchten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die hellen Bereiche des Bildes in einem Licht der gewählten Farbtemperatur leuchten.</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>kalt</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon Leuchten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt Bereiche einer gewählten Farbe wie Neonröhren leuchten.</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>tooltip Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit des Leuchtens.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>tooltip Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Bild unter dem Leuchten abgedunkelt wird.</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensives Leuchten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die hellen Farbbereiche intensiv leuchten.</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>tooltip Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Leuchtens.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauss-Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das ganze Bild gleichmäßig weich.</translation>
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt einen weichen Schein über eine abgedunkelte Kopie des Bildes.</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet den Rot-, Grün- und Blaukanal unterschiedlich stark weich.</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>kantenerhaltende Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet das Bild und hält dabei seine Kanten scharf.</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian Leuchten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt leuchtende Schlieren entlang der Konturen hinzu, wie bei der Kirlian-Fotografie.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Bild vor dem Zeichnen des Leuchtens geglättet wird.</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>kurz</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>lang</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der leuchtenden Schlieren.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Leuchtens.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Originalbild sichtbar bleibt.</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Grundlage unter dem Leuchten.</translation>
     </message>
     <message>
         <source>Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohäsion</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie eng die Schlieren den Konturen folgen.</translation>
     </message>
     <message>
         <source>Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Unruhe</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>klar</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Unruhe der Schlieren.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe, zu der sich das Leuchten verschiebt.</translation>
     </message>
     <message>
         <source>Kirlian Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwischt das Bild weich entlang seiner eigenen Konturen.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Bild geglättet wird.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge des Verwischens entlang der Konturen.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie eng das Verwischen den Konturen folgt.</translation>
     </message>
     <message>
         <source>Verflüssigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verflüssigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwischt das Bild entlang seiner Konturen und nach oben, sodass es zu zerfließen scheint.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Bild geglättet wird.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit das Bild zerfließt.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie eng das Zerfließen den Konturen folgt.</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Warp</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht das Bild wie bei einem Zoomeffekt in Streifen zu einem gewählten Zentrum.</translation>
     </message>
     <message>
         <source>tooltip Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Strahlen.</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>matt</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>leuchtend</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt den Bildteil unter einem Horizont in eine Wasserspiegelung des Teils darüber.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Spiegelung.</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>flach</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Blickwinkel auf die Wasseroberfläche, von 1:1 bis flach.</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Brechung</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Wellen auf dem Wasser.</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont, an dem das Bild gespiegelt wird; zum Setzen die Markierung ziehen.</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselzeichnung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild mit flachen Farbtupfern.</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinsel</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Pinseltupfer.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie fein Farben unterschieden werden, von fein bis grob.</translation>
     </message>
 </context>
 <context>
@@ -7187,102 +7191,102 @@
     </message>
     <message>
         <source>Tavrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder laden</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausrichtung</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished">Geisterbildkorrektur</translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe erzeugen</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck wird vorbereitet</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Belichtungsreihe analysieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe analysieren</translation>
     </message>
     <message>
         <source>Signifikanz-Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Signifikanz-Prüfung</translation>
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht signifikante Bilder entfernen...</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Daten bereinigen</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished">Tiefenkarte speichern</translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
 </context>
 <context>
@@ -7296,7 +7300,7 @@
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Tavrel Kestrova Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel Kestrova Projektdatei</translation>
     </message>
 </context>
 <context>
@@ -7361,35 +7365,35 @@
     <name>_QPreviewLabel</name>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie wird erstellt</translation>
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubilder werden erzeugt</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC zum abbrechen</translation>
     </message>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Moment Geduld</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
 </TS>

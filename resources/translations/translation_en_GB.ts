@@ -5,436 +5,440 @@
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>The loaded image file does not have the matching resolution.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>The loaded image file has too low a resolution.</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>was aligned successfully</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>achieved no improvement</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>needs no alignment</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contains too little information</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contains a null pointer</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough free memory available</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating image alignment</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Master image is temporarily re-exposed</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>is temporarily re-exposed</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating rotation alignment</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating shift alignment</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating zoom alignment</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating detail alignment</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating micro-detail alignment</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Removing unneeded areas</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Restoring master image</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating preview of the exposure series</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating HDR image</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating weight maps</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Merging exposure series</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR calculation completed</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating exposure series optimisation</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Determining exposures</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series optimisation completed</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecting ghosts</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing ghost areas</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing image</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not all images could be loaded.</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving project file.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressing exposure series image</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>File error:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>A file could not be written</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Project saved</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading project file.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Project could not be loaded</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Decompressing exposure series image</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating preview images</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating synthetic images</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Project loaded</translation>
     </message>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-1 .. 0 EV .. +1)</translation>
     </message>
     <message>
         <source>(-2 .. 0 EV .. +2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-2 .. 0 EV .. +2)</translation>
     </message>
     <message>
         <source>(-4 .. 0 EV .. +4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-4 .. 0 EV .. +4)</translation>
     </message>
     <message>
         <source>(-6 .. 0 EV .. +6)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-6 .. 0 EV .. +6)</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create exposure series</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>How many exposures should the exposure series contain?</translation>
     </message>
     <message>
         <source>Drei</source>
-        <translation type="unfinished"></translation>
+        <translation>Three</translation>
     </message>
     <message>
         <source>Fünf</source>
-        <translation type="unfinished"></translation>
+        <translation>Five</translation>
     </message>
     <message>
         <source>Sieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Seven</translation>
     </message>
     <message>
         <source>Neun</source>
-        <translation type="unfinished"></translation>
+        <translation>Nine</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>Eleven</translation>
     </message>
     <message>
         <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which exposure range should the created series cover?</translation>
     </message>
     <message>
         <source>Welches Verfahren soll verwendet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which method should be used?</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure (EV)</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma correction</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series analysis</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate blurred images</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Methode auswählen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose method?</translation>
     </message>
     <message>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Which method do you want to use for the significance check?</translation>
     </message>
     <message>
         <source>Gewichtsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Weight-based</translation>
     </message>
     <message>
         <source>Inhaltsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Content-based</translation>
     </message>
     <message>
         <source>Ungenutztes Bild entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove unused image?</translation>
     </message>
     <message>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to remove the unused image found from memory?</translation>
     </message>
     <message>
         <source>Ungenutzte Bilder entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove unused images?</translation>
     </message>
     <message>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to remove the unused images found from memory?</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Reduzierte Bildasequenz laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Load reduced image sequence?</translation>
     </message>
     <message>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to load the reduced image sequence again?</translation>
     </message>
     <message>
         <source>Neu Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reload</translation>
     </message>
     <message>
         <source>Nicht neu laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not reload</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Deactivate images with exposure problems</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading image</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking file</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>File is not an image</translation>
     </message>
 </context>
 <context>
     <name>CMovieHandling</name>
     <message>
         <source>Videobearbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Video processing</translation>
     </message>
     <message>
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen video format will produce a large video file. Do you really want to continue?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file</translation>
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to cancel the video processing?</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (video)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (converting)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (audio)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing video file (finalisation)</translation>
     </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore the player&apos;s default settings</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the sequence player</translation>
     </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend successive images during playback</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighting</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the blend between successive images</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Play back and forth (ping-pong)</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Play forwards</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Play backwards</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Play or pause</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback speed in frames per second</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture selector</translation>
     </message>
 </context>
 <context>
@@ -592,7 +596,7 @@
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the input</translation>
     </message>
 </context>
 <context>
@@ -786,54 +790,54 @@
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode on/off</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show clipped pixels</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Original size</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom factor</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>smaller</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>larger</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit to window</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>MP</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -851,651 +855,651 @@
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished">Exposure series</translation>
+        <translation>Exposure series</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR algorithms</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF information</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR histogram</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert mode</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeline window</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Video settings</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>All files</translation>
     </message>
     <message>
         <source>Tavrel-Kestrova Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel Kestrova project file</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatically saved project</translation>
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available for cropping the image.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 8-bit .tif.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 8-bit .png.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 8-bit .jpg.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 16-bit .tiff.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 16-bit .png.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 16-bit .jp2.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 16-bit .ppm.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 32-bit .tif32.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>is saved as 32-bit .pfm.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available for saving.</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved successfully</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>File error:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>could not be created</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Start page</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open project...</translation>
     </message>
     <message>
         <source>Beispiel laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load example</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save project</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save project as...</translation>
     </message>
     <message>
         <source>Video einladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Load video...</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Image data browser...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save result image...</translation>
     </message>
     <message>
         <source>Video speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save video...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print result image...</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy result image to clipboard...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends the current image to the selected application of the &apos;Kestrova&apos; product family.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open result image externally</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set undo point</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore undo point</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Image sequence player</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama viewer</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare window</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset windows</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings...</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation settings</translation>
     </message>
     <message>
         <source>Zudirad Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zudirad homepage</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Updateprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>Über dieses Programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>About this program...</translation>
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcuts window...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Information window</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogram</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Show/hide interface</translation>
     </message>
     <message>
         <source>StyleSheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Style %1</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom style</translation>
     </message>
     <message>
         <source>Fontsize %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Font size %1</translation>
     </message>
     <message>
         <source>Addon importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Import add-on</translation>
     </message>
     <message>
         <source>Addon entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove add-on</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on information</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Cropping image data</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MyImage</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Export exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating exposure series.</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open automatically</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should the created exposure series be opened in your external editor?</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporting exposure series.</translation>
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirroring image data</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotating image data</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected area is smaller than the minimum size. The area will be adjusted</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Font...</translation>
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Default font</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Font size...</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-ons</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading refused</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No new image data can be loaded during a calculation.</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please load only one video file.</translation>
     </message>
     <message>
         <source>Bitte laden Sie nur Videodateien ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please load video files only.</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image sequence</translation>
     </message>
     <message>
         <source>tavrel kestrova Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load single image into tavrel kestrova</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load image</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory available.</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load project</translation>
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Project cannot be overwritten</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Example projects cannot be overwritten.</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MyProject</translation>
     </message>
     <message>
         <source>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>The project %1 already exists. Do you want to replace it?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Project not saved. Save it?</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project files incomplete.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project files are not compatible.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo recovery</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>The exposure series analysis checks the active images of the series for exposure and sharpness problems.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Only one image of the series is active; there is nothing to compare.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No anomalies were found in the active images of the exposure series.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Image no.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation type="unfinished"></translation>
+        <translation>very dark</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation type="unfinished"></translation>
+        <translation>dark</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>bright</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>very bright</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>slightly blurred</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>blurred</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one image must stay active.</translation>
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No unused images found</translation>
     </message>
     <message>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No unused images could be found.</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset interface</translation>
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all interface settings be reset to their defaults?</translation>
     </message>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64-bit</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes to the image size cannot be made in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Image functions</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating post-processing</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset calculation settings</translation>
     </message>
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all calculation settings be reset to their defaults?</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo storage</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Only little memory is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
         <source>Video laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Load video</translation>
     </message>
     <message>
         <source>Videodatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Open video file</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save video</translation>
     </message>
     <message>
         <source>Mein Video</source>
-        <translation type="unfinished"></translation>
+        <translation>My video</translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Created with</translation>
     </message>
     <message>
         <source>HomepageURL NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>HomepageURL NEUTRAL</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose save location</translation>
     </message>
     <message>
         <source>Kurvendatei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load curve file</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve file</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save curve file</translation>
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>My curve</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save result image</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode! Recalculate for sending?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview mode! Recalculate?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing to save.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished">Save depth map</translation>
+        <translation>Save depth map</translation>
     </message>
     <message>
         <source>Tiefenkarte wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving depth map</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough RAM available for saving.</translation>
     </message>
 </context>
 <context>
@@ -2118,55 +2122,55 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic range: full-size mode only</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamic range:</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished">Smoothing</translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR dynamic range optimisation</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>It is recommended to run the HDR dynamic range optimisation in preview mode. Should preview mode be switched on for the time being?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activate automatic ghost removal?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the current weights and activate automatic ghost removal?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactivate automatic ghost removal?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the current weights and deactivate ghost removal?</translation>
     </message>
 </context>
 <context>
@@ -2712,470 +2716,470 @@
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>External programs</translation>
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Export format:</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8-bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8-bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16-bit (*.tiff)</translation>
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save export files in the original folder</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>File prefix:</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>File suffix:</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Image editor ELE11</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation quality</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadric</translation>
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sampling rate</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing mode</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinear</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadlinear</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping options</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterations</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>small file</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished">high</translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimised JPEG</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save progressive JPEG</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished">Compression</translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>uncompressed</translation>
     </message>
     <message>
         <source>Packbits</source>
-        <translation type="unfinished"></translation>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Deflate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflate</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlaced</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR options</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance conversion</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure series</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Single images</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma options</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR gamma value</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Used only for floating-point image formats.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR gamma in the image display</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>English GB</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>English US</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>use all processor cores</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview size</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 pixels</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>fast</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixels</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Primary display</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation type="unfinished"></translation>
+        <translation>First image display:</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR image</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic undo points</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before RAW development</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before the HDR painter</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before sensor defect correction</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before selective painting</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic undo point before the colour module</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image preparation</translation>
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show image preparation on import</translation>
     </message>
     <message>
         <source>Bildspeicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image saving</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Eyedropper</translation>
     </message>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick the position in the image</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom curve</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Overexposed</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Underexposed</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress strongly</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Overexpand</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright light</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep shadow</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Artwork</translation>
     </message>
     <message>
         <source>eSplGradation inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverted</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom curve</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flat</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtones</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremes</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant low</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut extremes</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect highlights</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect shadows</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect highlights &amp; shadows</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Centred</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the curve to the clipboard</translation>
     </message>
     <message>
         <source>tooltip SplineFromClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste the curve from the clipboard</translation>
     </message>
     <message>
         <source>tooltip HorMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror the curve horizontally</translation>
     </message>
     <message>
         <source>tooltip VerMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror the curve vertically</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the curve to a file</translation>
     </message>
     <message>
         <source>tooltip LoadSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Load a curve from a file</translation>
     </message>
 </context>
 <context>
@@ -3965,845 +3969,845 @@
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lighten</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Darken</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Limited add</translation>
     </message>
     <message>
         <source>Blendmode Differenz Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference add</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiply</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Double strength</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubic</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euclidean</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-fade</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negation</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse add</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft light</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard light</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear light</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivid light</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin light</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour dodge</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour burn</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear dodge</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear burn</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflect</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand colour</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compress colour</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard mix</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratic division</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phoenix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep shadows</translation>
     </message>
     <message>
         <source>Blendmode Schatten dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows dominate</translation>
     </message>
     <message>
         <source>Blendmode Mitteltöne dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Midtones dominate</translation>
     </message>
     <message>
         <source>Blendmode Lichter dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights dominate</translation>
     </message>
     <message>
         <source>Blendmode helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bright highlights</translation>
     </message>
     <message>
         <source>Blendmode Graustufen dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Greyscale dominates</translation>
     </message>
     <message>
         <source>Blendmode Farben dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Colours dominate</translation>
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Red channel</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Green channel</translation>
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue channel</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>No red channel</translation>
     </message>
     <message>
         <source>Blendmode kein Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>No green channel</translation>
     </message>
     <message>
         <source>Blendmode kein Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>No blue channel</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV hue</translation>
     </message>
     <message>
         <source>Blendmode HSV Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV saturation</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV colour</translation>
     </message>
     <message>
         <source>Blendmode HSV Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV luminance</translation>
     </message>
     <message>
         <source>Blendmode HSV Geometrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV geometric</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV minimum luminance</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV maximum luminance</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV minimum colour</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV maximum colour</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL hue</translation>
     </message>
     <message>
         <source>Blendmode HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL saturation</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL colour</translation>
     </message>
     <message>
         <source>Blendmode HSL Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL luminance</translation>
     </message>
     <message>
         <source>Blendmode HSL Geometrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL geometric</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL minimum luminance</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL maximum luminance</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL minimum colour</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL maximum colour</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone-mapping operators: double-click or drag one onto the stack to apply it</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing filters: double-click or drag one onto the stack to apply it</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>show all</translation>
     </message>
     <message>
         <source>Masken Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask filters</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge filters</translation>
     </message>
     <message>
         <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometry filters</translation>
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure filters</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour filters</translation>
     </message>
     <message>
         <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing filters</translation>
     </message>
     <message>
         <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistic filters</translation>
     </message>
     <message>
         <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>hide all</translation>
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Search the effects by name</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chosen filters</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>The filters applied to the image, in processing order</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>switch on all chosen filters</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>switch on all filters up to the selected one</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>switch on the selected filter only</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>switch off all chosen filters</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360° panorama mode</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Treat the image as a 360° panorama so that filters wrap around its left and right edges</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the radius display</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing filters</translation>
     </message>
     <message>
         <source>LUT Title</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour look-up tables (LUT): apply, create and manage photo styles</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the LUT</translation>
     </message>
     <message>
         <source>LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT from image</translation>
     </message>
     <message>
         <source>tooltip LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a LUT from the current image</translation>
     </message>
     <message>
         <source>tooltip LUT Active Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch the LUT on or off</translation>
     </message>
     <message>
         <source>tooltip Creaste new Lut</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a new LUT</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Load a LUT from a file</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous reference image</translation>
     </message>
     <message>
         <source>tooltip LUT Image Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference image of the LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Next Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Next reference image</translation>
     </message>
     <message>
         <source>tooltip LUT Size17 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT size 17 × 17 × 17</translation>
     </message>
     <message>
         <source>tooltip LUT Size25 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT size 25 × 25 × 25</translation>
     </message>
     <message>
         <source>tooltip LUT Size32 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT size 32 × 32 × 32</translation>
     </message>
     <message>
         <source>tooltip LUT Size64 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT size 64 × 64 × 64</translation>
     </message>
     <message>
         <source>tooltip LUT Type1 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT type 1</translation>
     </message>
     <message>
         <source>tooltip LUT Type2 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT type 2</translation>
     </message>
     <message>
         <source>LUT Database</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT library</translation>
     </message>
     <message>
         <source>tooltip LUT Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse the LUT styles</translation>
     </message>
     <message>
         <source>Tooltip LUT Styles Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved LUT styles</translation>
     </message>
     <message>
         <source>tooltip LUT AddDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the current LUT to the library</translation>
     </message>
     <message>
         <source>tooltip LUT DelDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the chosen LUT from the library</translation>
     </message>
     <message>
         <source>LUT Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the LUT as a .cube file</translation>
     </message>
     <message>
         <source>LUT Layermethod</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT blend mode</translation>
     </message>
     <message>
         <source>tooltip LUT Layer Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse the blend modes</translation>
     </message>
     <message>
         <source>Tooltip LUT Layermethod Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>How the LUT is blended with the image</translation>
     </message>
     <message>
         <source>LUT Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the LUT</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>tooltip LUT Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the LUT result</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the LUT result</translation>
     </message>
     <message>
         <source>LUT Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the LUT result</translation>
     </message>
     <message>
         <source>LUT balance white</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour balance of the highlights</translation>
     </message>
     <message>
         <source>LUT balance black</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour balance of the shadows</translation>
     </message>
     <message>
         <source>LUT balance red</source>
-        <translation type="unfinished"></translation>
+        <translation>Red balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance of the red channel</translation>
     </message>
     <message>
         <source>LUT balance green</source>
-        <translation type="unfinished"></translation>
+        <translation>Green balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance of the green channel</translation>
     </message>
     <message>
         <source>LUT balance blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance of the blue channel</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect highlights</translation>
     </message>
     <message>
         <source>tooltip LUT protect lights Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps the highlights from the LUT&apos;s change</translation>
     </message>
     <message>
         <source>LUT protect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect shadows</translation>
     </message>
     <message>
         <source>tooltip LUT protect shadows Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps the shadows from the LUT&apos;s change</translation>
     </message>
     <message>
         <source>LUT protect saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect saturation</translation>
     </message>
     <message>
         <source>tooltip LUT protect saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps saturated colours from the LUT&apos;s change</translation>
     </message>
     <message>
         <source>LUT protect skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect skin tones</translation>
     </message>
     <message>
         <source>tooltip LUT protect skin Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps skin tones from the LUT&apos;s change</translation>
     </message>
     <message>
         <source>LUT protect sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Protect sky</translation>
     </message>
     <message>
         <source>tooltip LUT protect sky Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeps the sky from the LUT&apos;s change</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Parameter Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the LUT parameters</translation>
     </message>
     <message>
         <source>LUT parameter Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>tooltip LUT parameter button</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the LUT parameters</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Balance Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the colour balance</translation>
     </message>
     <message>
         <source>LUT balance Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance button</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the colour balance</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Protect Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset the protection</translation>
     </message>
     <message>
         <source>LUT protect Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>tooltip LUT protect button</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the protection settings</translation>
     </message>
     <message>
         <source>kein LUT vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>no LUT available</translation>
     </message>
     <message>
         <source>Es sind keine LUT Stile gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No LUT styles are saved.</translation>
     </message>
     <message>
         <source>LUT Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT browser</translation>
     </message>
     <message>
         <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the LUT browser although the current settings will be lost?</translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
-        <translation type="unfinished"></translation>
+        <translation>The LUT file could not be loaded.</translation>
     </message>
     <message>
         <source>LUT message lut file loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT file loaded: %1</translation>
     </message>
     <message>
         <source>LUT message size found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Size found: %1</translation>
     </message>
     <message>
         <source>LUT message allowed from 2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowed: 2 to %1</translation>
     </message>
     <message>
         <source>LUT not loadable headline</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT cannot be loaded</translation>
     </message>
     <message>
         <source>My LUT Savename</source>
-        <translation type="unfinished"></translation>
+        <translation>My LUT</translation>
     </message>
     <message>
         <source>LUT einstellbar</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT adjustable</translation>
     </message>
     <message>
         <source>LUT Add Database Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Add LUT style</translation>
     </message>
     <message>
         <source>LUT Enter Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LUT Preset löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete LUT preset</translation>
     </message>
     <message>
         <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete the currently selected preset?</translation>
     </message>
     <message>
         <source>LUT neu erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Create new LUT</translation>
     </message>
     <message>
         <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to create a new empty LUT photo style and discard your current settings?</translation>
     </message>
     <message>
         <source>LUT Name create new</source>
-        <translation type="unfinished"></translation>
+        <translation>New LUT</translation>
     </message>
     <message>
         <source>LUT-Datei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load LUT file</translation>
     </message>
     <message>
         <source>LUT-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT file</translation>
     </message>
     <message>
         <source>My LUT style</source>
-        <translation type="unfinished"></translation>
+        <translation>My LUT style</translation>
     </message>
     <message>
         <source>LUT speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save LUT</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse the blend modes</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacity of the effect in per cent</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the geometry in the image</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the geometries</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste the copied geometries</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all geometries of this effect</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the texture</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>no parameters available</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste geometries</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all geometries be pasted from the clipboard?</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all geometries</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all geometries of this effect be removed?</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Real-time playback</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Real-time playback is available in preview mode only.</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>not available</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Layer effect: </translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove all operators</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Should all operators be removed from the list?</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Tag</source>
-        <translation type="unfinished">Day</translation>
+        <translation>day</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>days</translation>
     </message>
     <message>
         <source>Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>hour</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation type="unfinished"></translation>
+        <translation>hours</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>second</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Time elapsed: </translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated time left: </translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred: view the log or continue</translation>
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>being determined</translation>
     </message>
 </context>
 <context>
@@ -4837,66 +4841,66 @@
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Load this timeline point</translation>
     </message>
     <message>
         <source>tooltip Timeline-Notiz editieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the note of this timeline point</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this timeline point</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>undo entry</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>undo entries</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>available</translation>
     </message>
     <message>
         <source>Notiz eintragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter note</translation>
     </message>
     <message>
         <source>Geben Sie eine Notiz ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a note:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete an undo point</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete this undo point?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -4910,2269 +4914,2269 @@
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory is available.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>File could not be loaded.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Removing hot pixels</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimising dark areas</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating white balance</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculating noise reduction</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>The image file could not be reloaded</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>The reloaded image file does not have the matching resolution</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical error</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough memory is available.</translation>
     </message>
 </context>
 <context>
     <name>IShellServices</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save project</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove mask</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the current selection mask so that the following filters act on the whole image again.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend mode with which the filter is laid over the image below, and its opacity.</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Limits the filter to a selected area of the image.</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to detailed, textured areas of the image.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>tooltip MA Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly detailed areas are selected.</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooth mask</translation>
     </message>
     <message>
         <source>tooltip MA Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths the edges of the mask over the given radius.</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Add luminance</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the image brightness to the mask or subtracts it.</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert mask</translation>
     </message>
     <message>
         <source>tooltip MA MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverts the mask so that the opposite areas are selected.</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show mask</translation>
     </message>
     <message>
         <source>tooltip MA MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the mask over the image so that you can check the selection.</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - non-details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to flat areas of the image with little detail.</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-details</translation>
     </message>
     <message>
         <source>tooltip MA MaskenstärkeNonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly flat areas with little detail are selected.</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - luminance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to areas selected by their brightness.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished">Luminance</translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>tooltip MA MaskenLuminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Which brightness range is selected, from dark to bright.</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - saturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to areas selected by their colour saturation.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which saturation range is selected, from muted to strong colours.</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - hue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to areas close to a chosen hue.</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerance</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">sharp</translation>
+        <translation>sharp</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished">soft</translation>
+        <translation>soft</translation>
     </message>
     <message>
         <source>tooltip MA MaskenToleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>How far a colour may lie from the chosen hue and still be selected.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Hue</translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>The hue to select; pick it from the image or choose it.</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to the highlights of the image.</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished">highlights</translation>
+        <translation>Highlights</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the highlights are selected.</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - midtones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to the midtones of the image.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished">midtones</translation>
+        <translation>Midtones</translation>
     </message>
     <message>
         <source>tooltip MA MaskenMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the midtones are selected.</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to the shadows of the image.</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished">shadows</translation>
+        <translation>Shadows</translation>
     </message>
     <message>
         <source>tooltip MA MaskenShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the shadows are selected.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - red share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to areas with a strong red share.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength</translation>
     </message>
     <message>
         <source>tooltip MA MaskenRotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly areas with a high red share are selected.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - green share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to areas with a strong green share.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenGrünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly areas with a high green share are selected.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - blue share</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to areas with a strong blue share.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenBlauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly areas with a high blue share are selected.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - min/max</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to a brightness range between a black point and a white point.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSchwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkest brightness that still belongs to the mask.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>White point</translation>
     </message>
     <message>
         <source>tooltip MA MaskenWeiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightest brightness that still belongs to the mask.</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - tone curve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters by a freely drawn curve over the brightness.</translation>
     </message>
     <message>
         <source>tooltip MA Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that sets how strongly each brightness is selected.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask - skin tones</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Restricts the following filters to skin tones.</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin tones</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>few</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>many</translation>
     </message>
     <message>
         <source>tooltip MA SkinColor Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>How wide a range of skin tones is selected.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes luminance noise with a patch-based filter that keeps edges and fine detail.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Sharpness</translation>
+        <translation>Sharpness</translation>
     </message>
     <message>
         <source>tooltip Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How much sharpness is kept: lower values keep more detail, higher values smooth more.</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>tooltip Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the filter; higher values give better results but take longer.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masking</translation>
     </message>
     <message>
         <source>tooltip Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that sets how strongly the filter acts at each brightness of the image.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens the image against a patch-based average, which avoids halos and amplified noise.</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>low</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished">strong</translation>
+        <translation>strong</translation>
     </message>
     <message>
         <source>tooltip Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction (median)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes speckles and fine grain with a 3 × 3 median filter.</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction (min-max)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths luminance noise while keeping colours and the contrast of edges.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces noise by mixing each pixel with the average of its neighbours of similar brightness.</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove colour blotches</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes large, blotchy colour noise (colour clouds) from the image.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Radius</translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished">Radius of the weighting</translation>
+        <translation>Radius of the area around each pixel that the filter takes into account.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction (banding)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths out banding and steps in soft gradients.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished">Intensity</translation>
+        <translation>Intensity</translation>
     </message>
     <message>
         <source>tooltip Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensity of the effect.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masked noise reduction luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes luminance noise with the HD filter only where a detail mask allows, sparing fine detail.</translation>
     </message>
     <message>
         <source>tooltip Details</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly fine details are taken into account.</translation>
     </message>
     <message>
         <source>tooltip Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths the edges of the detail mask over the given radius.</translation>
     </message>
     <message>
         <source>tooltip Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the image brightness to the detail mask or subtracts it.</translation>
     </message>
     <message>
         <source>tooltip Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverts the detail mask so that the filter acts on the opposite areas.</translation>
     </message>
     <message>
         <source>tooltip Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the detail mask over the image so that you can check it.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masked sharpen luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpens with the HD filter only where a detail mask allows, sparing flat areas.</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises the contrast at the finest scale to make the image look crisper.</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets dark areas grow into neighbouring bright areas.</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished">high</translation>
+        <translation>high</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>How far the areas grow into their surroundings.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness of the erosion: soft blends gently, sharp gives hard edges.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that sets how strongly the erosion acts at each brightness.</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets bright areas grow into neighbouring dark areas.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness of the dilation: soft blends gently, sharp gives hard edges.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that sets how strongly the dilation acts at each brightness.</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces compression artefacts and banding and finishes with a fine dither.</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly compression artefacts are corrected.</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatter</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>How widely the correction is spread around each artefact.</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the fine dither that hides remaining steps.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither (Floyd-Steinberg)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Applies Floyd-Steinberg error-diffusion dithering to hide banding in gradients.</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the error-diffusion dither.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge enhancer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhances coarse and fine detail with an edge-preserving filter.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro detail</translation>
     </message>
     <message>
         <source>tooltip Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhances coarse structures.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro detail</translation>
     </message>
     <message>
         <source>tooltip Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhances fine structures.</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue edge enhancer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhances coarse and fine detail only in areas of a chosen hue.</translation>
     </message>
     <message>
         <source>tooltip Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour or hue that the effect uses.</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noise reduction (iterative)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces noise in several passes over a chosen radius.</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterations</translation>
     </message>
     <message>
         <source>tooltip Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of passes; more passes give a stronger effect.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky noise reduction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths noise only in areas of the chosen sky colour and leaves the rest untouched.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky colour</translation>
     </message>
     <message>
         <source>tooltip Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour of the areas to smooth, usually the sky.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the image horizontally and vertically.</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal amount of the effect.</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical amount of the effect.</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatters the pixels at random within a radius, as if the image were dissolving.</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Randomness</translation>
     </message>
     <message>
         <source>tooltip Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of randomness in the effect.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished">Smoothing</translation>
+        <translation>Smoothing</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">hard</translation>
+        <translation>hard</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished">Smooth the weights</translation>
+        <translation>How strongly the result is smoothed.</translation>
     </message>
     <message>
         <source>Spiegelung links-rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror left-right</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors one half of the image onto the other along a vertical axis.</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>left</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>right</translation>
     </message>
     <message>
         <source>tooltip Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Which side is mirrored onto the other.</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>tooltip Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position of the effect in the image; drag the marker to move it.</translation>
     </message>
     <message>
         <source>Spiegelung oben-unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirror top-bottom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors one half of the image onto the other along a horizontal axis.</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>top</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>bottom</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrink subject</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces the picture about a chosen centre, leaving a border around it.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>halved</translation>
     </message>
     <message>
         <source>tooltip Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarges or reduces the image.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre of the effect; drag the marker to move it.</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct perspective</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects the vertical and horizontal perspective and zooms about a centre.</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2×</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Straighten horizon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates the image by a few degrees to straighten a tilted horizon.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc minutes</translation>
     </message>
     <message>
         <source>tooltip Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle of rotation in arc minutes.</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotates the image freely, with an optional twist that grows towards the edges.</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>tooltip Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle of rotation.</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Twist</translation>
     </message>
     <message>
         <source>tooltip Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional twist that grows towards the edges.</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulls or pushes the image inside a ring around the centre.</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>attract</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>repel</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>small</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>large</translation>
     </message>
     <message>
         <source>tooltip Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the effect.</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulges the image outwards around a chosen position.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distortion</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>tooltip Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the distortion.</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Twirl</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Twists the image into a swirl inside a disc.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Lens correction</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrects barrel or pincushion distortion of the lens.</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>barrel</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>pincushion</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual black/white point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches the tonal range between a black point and a white point that you set.</translation>
     </message>
     <message>
         <source>tooltip Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness that becomes pure black.</translation>
     </message>
     <message>
         <source>tooltip Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness that becomes pure white.</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic black/white point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretches the tonal range automatically so that the image uses the full range from black to white.</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust percentiles</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Maps the brightness percentiles of shadows, midtones and highlights to the values you set.</translation>
     </message>
     <message>
         <source>tooltip Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the shadows.</translation>
     </message>
     <message>
         <source>tooltip Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the midtones.</translation>
     </message>
     <message>
         <source>tooltip Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the highlights.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Set exposure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the exposure of the image in EV steps, as if the photograph had been taken brighter or darker.</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure</translation>
     </message>
     <message>
         <source>-10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 EV</translation>
     </message>
     <message>
         <source>10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>10 EV</translation>
     </message>
     <message>
         <source>tooltip Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the exposure.</translation>
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine-tune</translation>
     </message>
     <message>
         <source>-1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 EV</translation>
     </message>
     <message>
         <source>1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>1 EV</translation>
     </message>
     <message>
         <source>tooltip Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine adjustment of the exposure within one EV.</translation>
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the brightness of shadows and highlights.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the brightness with a freely drawn tone curve while keeping the colours.</translation>
     </message>
     <message>
         <source>tooltip Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve: drag the points to change the brightness of each tone.</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone curve (logarithmic)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the brightness with a tone curve on a logarithmic scale, for finer control of the shadows.</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Greyscale conversion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Converts the image to black and white with adjustable shares of six colour ranges.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Red share</translation>
     </message>
     <message>
         <source>tooltip Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the red tones.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow share</translation>
     </message>
     <message>
         <source>tooltip Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the yellow tones.</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Green share</translation>
     </message>
     <message>
         <source>tooltip Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the green tones.</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan share</translation>
     </message>
     <message>
         <source>tooltip Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the cyan tones.</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue share</translation>
     </message>
     <message>
         <source>tooltip Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the blue tones.</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet share</translation>
     </message>
     <message>
         <source>tooltip Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of the violet tones.</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust highlights/shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Clips and adjusts the highlights and the shadows separately.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness above which the highlights are clipped.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness below which the shadows are clipped.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the highlights.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the shadows.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness contrast gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts brightness, contrast and gamma of the image.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>tooltip Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the image.</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>tooltip Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises or lowers the contrast.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma correction</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the midtones without changing black and white.</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Recover highlights</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkens large bright areas to bring back detail in blown highlights.</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach bypass</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Imitates the bleach-bypass film look with higher contrast and muted colours.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desaturation</translation>
     </message>
     <message>
         <source>tooltip Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the colours are removed.</translation>
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Strengthens local contours by comparing each pixel with an edge-aware average of its surroundings.</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">dark</translation>
+        <translation>dark</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished">bright</translation>
+        <translation>light</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises contrast softly by comparing the image with a strongly blurred copy.</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished">weak</translation>
+        <translation>weak</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Brings out detail softly against a blurred copy of the image.</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge light distribution</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the image softly towards each of its four edges.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>tooltip Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the image towards the left edge.</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>tooltip Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the image towards the right edge.</translation>
     </message>
     <message>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>tooltip Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the image towards the top edge.</translation>
     </message>
     <message>
         <source>Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>tooltip Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens the image towards the bottom edge.</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Veiling glare</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the veil of stray light and haze by raising local contrast.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises or lowers the contrast of each pixel against an edge-aware average of its surroundings.</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast (mask)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Local contrast with an adjustable detail mask that decides where the effect acts.</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Light tuner</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Relights the image as a relief from a light direction that you choose.</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Light sharpness</translation>
     </message>
     <message>
         <source>tooltip Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How sharply the light falls on the relief.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual RGB point</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets the black and white points of the red, green and blue channels separately.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark red</translation>
     </message>
     <message>
         <source>tooltip Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the red channel.</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Light red</translation>
     </message>
     <message>
         <source>tooltip Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the red channel.</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark green</translation>
     </message>
     <message>
         <source>tooltip Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the green channel.</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Light green</translation>
     </message>
     <message>
         <source>tooltip Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the green channel.</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Dark blue</translation>
     </message>
     <message>
         <source>tooltip Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Black point of the blue channel.</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Light blue</translation>
     </message>
     <message>
         <source>tooltip Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>White point of the blue channel.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalise (RGB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances shadows and highlights separately for each colour channel.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows red</translation>
     </message>
     <message>
         <source>tooltip Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the shadows of the red channel.</translation>
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights red</translation>
     </message>
     <message>
         <source>tooltip Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the highlights of the red channel.</translation>
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows green</translation>
     </message>
     <message>
         <source>tooltip Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the shadows of the green channel.</translation>
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights green</translation>
     </message>
     <message>
         <source>tooltip Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the highlights of the green channel.</translation>
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Shadows blue</translation>
     </message>
     <message>
         <source>tooltip Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the shadows of the blue channel.</translation>
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Highlights blue</translation>
     </message>
     <message>
         <source>tooltip Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances the highlights of the blue channel.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel curves</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts the red, green and blue channels each with its own tone curve.</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>tooltip Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting for the red channel or the red tones.</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Green</translation>
     </message>
     <message>
         <source>tooltip Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting for the green channel or the green tones.</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blue</translation>
     </message>
     <message>
         <source>tooltip Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting for the blue channel or the blue tones.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel curves (logarithmic)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjusts each colour channel with its own tone curve on a logarithmic scale.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour filter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Places a coloured filter over the image, as in front of the lens.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour intensity</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises or lowers the saturation of all colours.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises the saturation of weak colours more than that of strong ones.</translation>
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises or lowers the vibrance of the colours.</translation>
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance (smart)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises the vibrance of weak colours while protecting skin tones and strong colours.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour highlights/shadows</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises or lowers the colourfulness of the highlights and of the shadows separately.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint highlights</translation>
     </message>
     <message>
         <source>tooltip Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colourfulness of the highlights.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint shadows</translation>
     </message>
     <message>
         <source>tooltip Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Colourfulness of the shadows.</translation>
     </message>
     <message>
         <source>Originalbild einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Blend in original</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Blends the unedited original image back over the result.</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mix in colour</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixes a chosen colour into the whole image.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour temperature</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes the image warmer or cooler by setting a colour temperature in kelvin.</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>1000 K</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 K</translation>
     </message>
     <message>
         <source>14500 K</source>
-        <translation type="unfinished"></translation>
+        <translation>14500 K</translation>
     </message>
     <message>
         <source>tooltip Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour temperature of the light in kelvin, from cold to warm.</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB transformation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets black point, gamma and white point for each colour channel.</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the colour channel.</translation>
     </message>
     <message>
         <source>gewogene Farbkanäle</source>
-        <translation type="unfinished"></translation>
+        <translation>Weighted colour channels</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreads each colour channel according to its weight in the image.</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread</translation>
     </message>
     <message>
         <source>tooltip Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the colour channel is spread.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue saturation exposure</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the hue and changes saturation and exposure of the whole image.</translation>
     </message>
     <message>
         <source>tooltip Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises or lowers the saturation.</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct hue</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes hue, saturation and exposure only of colours close to a chosen hue.</translation>
     </message>
     <message>
         <source>tooltip Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>How far a colour may lie from the chosen hue and still be changed.</translation>
     </message>
     <message>
         <source>Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue selection</translation>
     </message>
     <message>
         <source>tooltip Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>The hue to change; pick it from the image or choose it.</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverts the image into its negative.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia toning</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tones the image in sepia or another chosen colour.</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Applies a separate gamma to each colour channel.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma red</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>less</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished">stronger</translation>
+        <translation>more</translation>
     </message>
     <message>
         <source>tooltip Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the red channel.</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma green</translation>
     </message>
     <message>
         <source>tooltip Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the green channel.</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma blue</translation>
     </message>
     <message>
         <source>tooltip Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma of the blue channel.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour palette</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises or lowers the saturation of eight colour families separately.</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the orange tones.</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow</translation>
     </message>
     <message>
         <source>tooltip Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount for the yellow tones.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky blue</translation>
     </message>
     <message>
         <source>tooltip Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount for the sky-blue tones.</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Royal blue</translation>
     </message>
     <message>
         <source>tooltip Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the royal-blue tones.</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Purple</translation>
     </message>
     <message>
         <source>tooltip Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the purple tones.</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation of the magenta tones.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours between cyan and red, magenta and green, and yellow and blue.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-red</translation>
     </message>
     <message>
         <source>tooltip Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours between cyan and red.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-green</translation>
     </message>
     <message>
         <source>tooltip Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours between magenta and green.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Yellow-blue</translation>
     </message>
     <message>
         <source>tooltip Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts the colours between yellow and blue.</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel mixer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixes pairs of colour channels into each other.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Red-green</translation>
     </message>
     <message>
         <source>tooltip Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixes the red and green channels.</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Red-blue</translation>
     </message>
     <message>
         <source>tooltip Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixes the red and blue channels.</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Green-blue</translation>
     </message>
     <message>
         <source>tooltip Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixes the green and blue channels.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual white balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes a colour cast by making a picked colour neutral grey.</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>tooltip Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>The colour used by the effect, or how strongly colour is kept.</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Grey ink</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleaches the image towards white, weighted by its brightness.</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleaching</translation>
     </message>
     <message>
         <source>tooltip Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the image is bleached towards white.</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Red eyes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes red eyes caused by the flash.</translation>
     </message>
     <message>
         <source>tooltip Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the correction.</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour contrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Raises the local contrast of the colours against their surroundings.</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic local white balance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes local colour casts from each area of the image automatically.</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust hues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the hue of six colour families separately.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>rotate left</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>rotate right</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>tooltip Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount for the cyan tones.</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount for the violet tones.</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Expose hues</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightens or darkens six colour families separately.</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo reflector</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds light of a chosen colour from a chosen direction, like a reflector.</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>C64 colours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces the image to a fixed 16-colour palette in coarse cells, like an early home computer.</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fine</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>coarse</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the pixel cells.</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of day</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
-        <translation type="unfinished"></translation>
+        <translation>Re-lights the picture for a chosen hour of the day.</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of day</translation>
     </message>
     <message>
         <source>0 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>0:00</translation>
     </message>
     <message>
         <source>24 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>24:00</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hour of the day whose light the picture takes on.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that sets how strongly the new light acts at each brightness.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Season</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves the colours of the picture to a chosen day of the year.</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished">Day</translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>January</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Day of the year whose colours the picture takes on.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct chromatic aberration</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes coloured fringes beside edges while keeping the brightness structure.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the neighbourhood in which colour fringes are looked for.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly colour fringes are removed.</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths only the areas of a chosen hue while keeping edges.</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bloom</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the bright areas of the image glow in a light of the chosen colour temperature.</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>cold</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Makes areas of a chosen colour glow like neon tubes.</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Softness</translation>
     </message>
     <message>
         <source>tooltip Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Softness of the glow.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Darken</translation>
     </message>
     <message>
         <source>tooltip Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the image under the glow is darkened.</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Intense glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lets the bright colour areas glow intensely.</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow</translation>
     </message>
     <message>
         <source>tooltip Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the glow.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaussian blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs the whole image evenly.</translation>
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Lays a soft glow over a darkened copy of the image.</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour channel blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Blurs the red, green and blue channels by separate amounts.</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge-preserving blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Smooths the image while keeping its edges sharp.</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian glow</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds glowing streaks along the contours, like Kirlian photography.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the picture is smoothed before the glow is drawn.</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>short</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>long</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the glowing streaks.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the glow.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>How much of the original picture stays visible.</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the base under the glow.</translation>
     </message>
     <message>
         <source>Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohesion</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>How closely the streaks follow the contours.</translation>
     </message>
     <message>
         <source>Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbulence</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>clear</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbulence of the streaks.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour towards which the glow shifts.</translation>
     </message>
     <message>
         <source>Kirlian Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian blur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Smears the image softly along its own contours.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the picture is smoothed.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the smearing along the contours.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>How closely the smearing follows the contours.</translation>
     </message>
     <message>
         <source>Verflüssigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquify</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Smears the image along its contours and upwards, so that it seems to melt.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly the picture is smoothed.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>How far the picture melts.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>How closely the melting follows the contours.</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Warp</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaks the image towards a chosen centre like a zoom burst.</translation>
     </message>
     <message>
         <source>tooltip Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of the rays.</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>matt</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>bright</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflection</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Turns the part of the image below a horizon into a water reflection of the part above.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the reflection.</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>flat</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viewing angle of the water surface, from 1:1 to flat.</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Refraction</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the waves on the water.</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon at which the image is reflected; drag the marker to set it.</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush drawing</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paints the image with flat dabs of colour.</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Brush</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the brush dabs.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>How finely colours are told apart, from fine to coarse.</translation>
     </message>
 </context>
 <context>
@@ -7187,102 +7191,102 @@
     </message>
     <message>
         <source>Tavrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading images</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image alignment</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Image preparation</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure optimisation</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished">Deghosting</translation>
+        <translation>Ghost removal</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW development</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading image</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating exposure series</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporting exposure series</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparing to print</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving project</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading project</translation>
     </message>
     <message>
         <source>Belichtungsreihe analysieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysing exposure series</translation>
     </message>
     <message>
         <source>Signifikanz-Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Significance check</translation>
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Removing insignificant images...</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleaning up undo data</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Web animation</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving image</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished">Save depth map</translation>
+        <translation>Saving depth map</translation>
     </message>
 </context>
 <context>
@@ -7296,7 +7300,7 @@
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Tavrel Kestrova Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel Kestrova project file</translation>
     </message>
 </context>
 <context>
@@ -7361,35 +7365,35 @@
     <name>_QPreviewLabel</name>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>seconds</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating gallery</translation>
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Creating preview images</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC to cancel</translation>
     </message>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait a moment</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>remaining calculation time</translation>
     </message>
 </context>
 </TS>

@@ -5,436 +5,440 @@
     <name>CExposureSeries</name>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution du fichier image chargé est trop faible.</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>a été aligné avec succès</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a apporté aucune amélioration</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>ne nécessite aucun alignement</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>contient trop peu d&apos;informations</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>contient un pointeur nul</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire libre insuffisante</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de référence est temporairement réexposée</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>est temporairement réexposée</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement en rotation</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement par décalage</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement du zoom</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des détails</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;alignement des micro-détails</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des zones inutiles</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de l&apos;image de référence</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de l&apos;aperçu de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;image HDR</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des cartes de pondération</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul HDR terminé</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Détermination des expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des images fantômes</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage des zones fantômes</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du fichier de projet.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression de l&apos;image de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet enregistré</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du fichier de projet.</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet n&apos;a pas pu être chargé</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression de l&apos;image de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images d&apos;aperçu</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images synthétiques</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet chargé</translation>
     </message>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-1 .. 0 IL .. +1)</translation>
     </message>
     <message>
         <source>(-2 .. 0 EV .. +2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-2 .. 0 IL .. +2)</translation>
     </message>
     <message>
         <source>(-4 .. 0 EV .. +4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-4 .. 0 IL .. +4)</translation>
     </message>
     <message>
         <source>(-6 .. 0 EV .. +6)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-6 .. 0 IL .. +6)</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une série d&apos;expositions</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
     </message>
     <message>
         <source>Drei</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Fünf</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Sieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Neun</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>Onze</translation>
     </message>
     <message>
         <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle plage d&apos;exposition la série créée doit-elle couvrir ?</translation>
     </message>
     <message>
         <source>Welches Verfahren soll verwendet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition (IL)</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gamma</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les images floues</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Methode auswählen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la méthode ?</translation>
     </message>
     <message>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle méthode voulez-vous utiliser pour le contrôle de pertinence ?</translation>
     </message>
     <message>
         <source>Gewichtsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Par pondération</translation>
     </message>
     <message>
         <source>Inhaltsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Par contenu</translation>
     </message>
     <message>
         <source>Ungenutztes Bild entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;image inutilisée ?</translation>
     </message>
     <message>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée trouvée ?</translation>
     </message>
     <message>
         <source>Ungenutzte Bilder entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les images inutilisées ?</translation>
     </message>
     <message>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Reduzierte Bildasequenz laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la séquence d&apos;images réduite ?</translation>
     </message>
     <message>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous recharger la séquence d&apos;images réduite ?</translation>
     </message>
     <message>
         <source>Neu Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Nicht neu laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas recharger</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les images présentant des problèmes d&apos;exposition</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;image</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du fichier</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas une image</translation>
     </message>
 </context>
 <context>
     <name>CMovieHandling</name>
     <message>
         <source>Videobearbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement vidéo</translation>
     </message>
     <message>
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format vidéo choisi produira un fichier vidéo volumineux. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo</translation>
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler le traitement vidéo ?</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo (vidéo)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo (conversion)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo (audio)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier vidéo (finalisation)</translation>
     </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les réglages par défaut du lecteur</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le lecteur de séquences</translation>
     </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondre les images successives pendant la lecture</translation>
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du fondu entre les images successives</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture aller-retour (ping-pong)</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture vers l&apos;avant</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture vers l&apos;arrière</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture ou pause</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de lecture en images par seconde</translation>
     </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de texture</translation>
     </message>
 </context>
 <context>
@@ -592,7 +596,7 @@
     <name>GUI::CLineEdit</name>
     <message>
         <source>tooltip LineEdit Clear Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la saisie</translation>
     </message>
 </context>
 <context>
@@ -786,54 +790,54 @@
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu activé/désactivé</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les pixels écrêtés</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;origine</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>plus petit</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus grand</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Abkürzung Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mpx</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Informations</translation>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>
@@ -851,651 +855,651 @@
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished">Série d&apos;expositions</translation>
+        <translation>Série d&apos;expositions</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmes HDR</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations EXIF</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme HDR</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode expert</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Informations</translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de chronologie</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres vidéo</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>Tavrel-Kestrova Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de projet Tavrel Kestrova</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet enregistré automatiquement</translation>
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour recadrer l&apos;image.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tif 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .png 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .jpg 8 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tiff 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .png 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .jp2 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .ppm 16 bits.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .tif32 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement réussi</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier :</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet...</translation>
     </message>
     <message>
         <source>Beispiel laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un exemple</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous...</translation>
     </message>
     <message>
         <source>Video einladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une vidéo...</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur de données d&apos;image...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image finale...</translation>
     </message>
     <message>
         <source>Video speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;image finale...</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;image finale dans le presse-papiers...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie l&apos;image actuelle à l&apos;application choisie de la gamme de produits « Kestrova ».</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;image finale dans une application externe</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un point d&apos;annulation</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir un point d&apos;annulation</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de séquences d&apos;images</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse de panoramas</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre de comparaison</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping/post-traitement</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres...</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de calcul</translation>
     </message>
     <message>
         <source>Zudirad Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web de Zudirad</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc d&apos;essai</translation>
     </message>
     <message>
         <source>Updateprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Über dieses Programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce programme...</translation>
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre des raccourcis...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d&apos;informations</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer l&apos;interface</translation>
     </message>
     <message>
         <source>StyleSheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Style %1</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation type="unfinished"></translation>
+        <translation>Style libre</translation>
     </message>
     <message>
         <source>Fontsize %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police %1</translation>
     </message>
     <message>
         <source>Addon importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un module complémentaire</translation>
     </message>
     <message>
         <source>Addon entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un module complémentaire</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le module complémentaire</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrage des données d&apos;image</translation>
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MonImage</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la série d&apos;expositions.</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir automatiquement</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de la série d&apos;expositions.</translation>
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en miroir des données d&apos;image</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation des données d&apos;image</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone sélectionnée est inférieure à la taille minimale. La zone va être ajustée</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Police...</translation>
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Police par défaut</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police...</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules complémentaires</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement refusé</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle donnée d&apos;image ne peut être chargée pendant un calcul.</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ne charger qu&apos;un seul fichier vidéo.</translation>
     </message>
     <message>
         <source>Bitte laden Sie nur Videodateien ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ne charger que des fichiers vidéo.</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une séquence d&apos;images</translation>
     </message>
     <message>
         <source>tavrel kestrova Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image unique dans tavrel kestrova</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une image</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un projet</translation>
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écraser le projet</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets d&apos;exemple ne peuvent pas être écrasés.</translation>
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MonProjet</translation>
     </message>
     <message>
         <source>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet %1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de projet incomplets.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de projet ne sont pas compatibles.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des points d&apos;annulation</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse de la série d&apos;expositions vérifie les problèmes d&apos;exposition et de netteté des images actives de la série.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule image de la série est active ; il n&apos;y a rien à comparer.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune anomalie n&apos;a été trouvée dans les images actives de la série d&apos;expositions.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: BildNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Image n°</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
-        <translation type="unfinished"></translation>
+        <translation>très sombre</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -1</source>
-        <translation type="unfinished"></translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 1</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum 2</source>
-        <translation type="unfinished"></translation>
+        <translation>très clair</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>légèrement flou</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Sharp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>flou</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une image doit rester active.</translation>
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image inutilisée trouvée</translation>
     </message>
     <message>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l&apos;interface</translation>
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il rétablir les valeurs par défaut de tous les paramètres de l&apos;interface ?</translation>
     </message>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bits</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de la taille de l&apos;image sont impossibles en mode module externe.</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger de nouvelles données d&apos;image en mode module externe.</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traitement par lots ne peut pas être lancé en mode module externe.</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module externe.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données d&apos;image du module externe ne peuvent pas être chargées en mode autonome. Veuillez quitter le mode autonome.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode module externe, les données d&apos;image ne peuvent être envoyées qu&apos;au module externe.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions d&apos;image</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du post-traitement</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les paramètres de calcul</translation>
     </message>
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il rétablir les valeurs par défaut de tous les paramètres de calcul ?</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace des points d&apos;annulation</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne reste que peu de mémoire pour de nouveaux points d&apos;annulation. Voulez-vous nettoyer automatiquement les points d&apos;annulation ?</translation>
     </message>
     <message>
         <source>Video laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une vidéo</translation>
     </message>
     <message>
         <source>Videodatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier vidéo</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vidéo</translation>
     </message>
     <message>
         <source>Mein Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma vidéo</translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé avec</translation>
     </message>
     <message>
         <source>HomepageURL NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>HomepageURL NEUTRAL</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;emplacement d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Kurvendatei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier de courbe</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de courbe</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de courbe</translation>
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma courbe</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image finale</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ! Recalculer pour l&apos;envoi ?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode aperçu ! Recalculer ?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished">Enregistrer la carte de profondeur</translation>
+        <translation>Enregistrer la carte de profondeur</translation>
     </message>
     <message>
         <source>Tiefenkarte wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de la carte de profondeur</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire vive insuffisante pour l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -2118,55 +2122,55 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique : en mode pleine taille uniquement</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique :</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished">Lissage</translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de la dynamique HDR</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est recommandé d&apos;effectuer l&apos;optimisation de la dynamique HDR en mode aperçu. Faut-il activer ce mode temporairement ?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la correction automatique des images fantômes ?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles et activer la correction automatique des images fantômes ?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la correction automatique des images fantômes ?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles et désactiver la correction des images fantômes ?</translation>
     </message>
 </context>
 <context>
@@ -2712,470 +2716,470 @@
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes externes</translation>
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;exportation :</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8 bits (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 8 bits (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16 bits (*.tiff)</translation>
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixe de fichier :</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffixe de fichier :</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;images</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;images CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;images LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur d&apos;images ELE11</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité de calcul</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished">+</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrique</translation>
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de lissage</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinéaire</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinéaire</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrilinéaire</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de tone mapping</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>petit fichier</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>élevée</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG optimisé</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en JPEG progressif</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished">Compression</translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>non compressé</translation>
     </message>
     <message>
         <source>Packbits</source>
-        <translation type="unfinished"></translation>
+        <translation>PackBits</translation>
     </message>
     <message>
         <source>Deflate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflate</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrelacé</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options HDR</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion de la luminance</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries d&apos;expositions</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Images uniques</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Options gamma</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur gamma HDR</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisé uniquement pour les formats d&apos;image à virgule flottante.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English GB</source>
-        <translation type="unfinished"></translation>
+        <translation>English GB</translation>
     </message>
     <message>
         <source>English US</source>
-        <translation type="unfinished"></translation>
+        <translation>English US</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Espanol</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>utiliser tous les cœurs du processeur</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> Go</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;aperçu</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 pixels</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégapixels</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage principal</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier affichage :</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Image HDR</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping/post-traitement</translation>
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;annulation automatiques</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;annulation automatique avant le développement RAW</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;annulation automatique avant le pinceau HDR</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;annulation automatique avant la peinture sélective</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;annulation automatique avant le module couleur</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la préparation de l&apos;image à l&apos;importation</translation>
     </message>
     <message>
         <source>Bildspeicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des images</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la position dans l&apos;image</translation>
     </message>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe personnalisée</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linéaire</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Surexposé</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-exposé</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser fortement</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Surétendre</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière vive</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre profonde</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Artistique</translation>
     </message>
     <message>
         <source>eSplGradation inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversé</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe personnalisée</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plat</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrêmes</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Constante basse</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper les extrêmes</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les hautes lumières</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les ombres</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger hautes lumières et ombres</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la courbe dans le presse-papiers</translation>
     </message>
     <message>
         <source>tooltip SplineFromClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller la courbe depuis le presse-papiers</translation>
     </message>
     <message>
         <source>tooltip HorMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la courbe horizontalement</translation>
     </message>
     <message>
         <source>tooltip VerMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la courbe verticalement</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la courbe dans un fichier</translation>
     </message>
     <message>
         <source>tooltip LoadSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une courbe depuis un fichier</translation>
     </message>
 </context>
 <context>
@@ -3965,845 +3969,845 @@
     </message>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircir</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Obscurcir</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition limitée</translation>
     </message>
     <message>
         <source>Blendmode Differenz Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition de la différence</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Produit</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Double intensité</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubique</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euclidienne</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu enchaîné</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Négation</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusion</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition inverse</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposition négative</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière tamisée</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière crue</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière linéaire</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière vive</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière ponctuelle</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité couleur -</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité couleur +</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité linéaire -</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité linéaire +</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendre la couleur</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresser la couleur</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange maximal</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division quadratique</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phénix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres profondes</translation>
     </message>
     <message>
         <source>Blendmode Schatten dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante ombres</translation>
     </message>
     <message>
         <source>Blendmode Mitteltöne dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante tons moyens</translation>
     </message>
     <message>
         <source>Blendmode Lichter dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante hautes lumières</translation>
     </message>
     <message>
         <source>Blendmode helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières vives</translation>
     </message>
     <message>
         <source>Blendmode Graustufen dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante niveaux de gris</translation>
     </message>
     <message>
         <source>Blendmode Farben dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante couleurs</translation>
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche rouge</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche verte</translation>
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Couche bleue</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans couche rouge</translation>
     </message>
     <message>
         <source>Blendmode kein Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans couche verte</translation>
     </message>
     <message>
         <source>Blendmode kein Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans couche bleue</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte TSV</translation>
     </message>
     <message>
         <source>Blendmode HSV Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation TSV</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur TSV</translation>
     </message>
     <message>
         <source>Blendmode HSV Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance TSV</translation>
     </message>
     <message>
         <source>Blendmode HSV Geometrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrique TSV</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance minimale TSV</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance maximale TSV</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur minimale TSV</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur maximale TSV</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte TSL</translation>
     </message>
     <message>
         <source>Blendmode HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation TSL</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur TSL</translation>
     </message>
     <message>
         <source>Blendmode HSL Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance TSL</translation>
     </message>
     <message>
         <source>Blendmode HSL Geometrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrique TSL</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance minimale TSL</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance maximale TSL</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur minimale TSL</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur maximale TSL</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateurs de tone mapping : double-cliquez ou faites glisser un opérateur vers la pile pour l&apos;appliquer</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de post-traitement : double-cliquez ou faites glisser un filtre vers la pile pour l&apos;appliquer</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>tout afficher</translation>
     </message>
     <message>
         <source>Masken Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de masque</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de contours</translation>
     </message>
     <message>
         <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres géométriques</translation>
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres d&apos;exposition</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de couleur</translation>
     </message>
     <message>
         <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de lissage</translation>
     </message>
     <message>
         <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres artistiques</translation>
     </message>
     <message>
         <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>tout masquer</translation>
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les effets par nom</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres choisis</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Les filtres appliqués à l&apos;image, dans l&apos;ordre de traitement</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activer tous les filtres choisis</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>activer tous les filtres jusqu&apos;au filtre sélectionné</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>activer uniquement le filtre sélectionné</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>désactiver tous les filtres choisis</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode panorama 360°</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter l&apos;image comme un panorama à 360° afin que les filtres se raccordent entre les bords gauche et droit</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer l&apos;indicateur de rayon</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de post-traitement</translation>
     </message>
     <message>
         <source>LUT Title</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables de correspondance des couleurs (LUT) : appliquer, créer et gérer des styles photo</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la LUT</translation>
     </message>
     <message>
         <source>LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT depuis une image</translation>
     </message>
     <message>
         <source>tooltip LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une LUT à partir de l&apos;image actuelle</translation>
     </message>
     <message>
         <source>tooltip LUT Active Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver la LUT</translation>
     </message>
     <message>
         <source>tooltip Creaste new Lut</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle LUT</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une LUT depuis un fichier</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de référence précédente</translation>
     </message>
     <message>
         <source>tooltip LUT Image Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de référence de la LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Next Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de référence suivante</translation>
     </message>
     <message>
         <source>tooltip LUT Size17 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de LUT 17 × 17 × 17</translation>
     </message>
     <message>
         <source>tooltip LUT Size25 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de LUT 25 × 25 × 25</translation>
     </message>
     <message>
         <source>tooltip LUT Size32 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de LUT 32 × 32 × 32</translation>
     </message>
     <message>
         <source>tooltip LUT Size64 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de LUT 64 × 64 × 64</translation>
     </message>
     <message>
         <source>tooltip LUT Type1 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de LUT 1</translation>
     </message>
     <message>
         <source>tooltip LUT Type2 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de LUT 2</translation>
     </message>
     <message>
         <source>LUT Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les styles LUT</translation>
     </message>
     <message>
         <source>Tooltip LUT Styles Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles LUT enregistrés</translation>
     </message>
     <message>
         <source>tooltip LUT AddDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la LUT actuelle à la bibliothèque</translation>
     </message>
     <message>
         <source>tooltip LUT DelDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la LUT choisie de la bibliothèque</translation>
     </message>
     <message>
         <source>LUT Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la LUT en fichier .cube</translation>
     </message>
     <message>
         <source>LUT Layermethod</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fusion de la LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Layer Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les modes de fusion</translation>
     </message>
     <message>
         <source>Tooltip LUT Layermethod Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Manière dont la LUT est fusionnée avec l&apos;image</translation>
     </message>
     <message>
         <source>LUT Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la LUT</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>tooltip LUT Brightness Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité du résultat de la LUT</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste du résultat de la LUT</translation>
     </message>
     <message>
         <source>LUT Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation du résultat de la LUT</translation>
     </message>
     <message>
         <source>LUT balance white</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des hautes lumières</translation>
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des couleurs des hautes lumières</translation>
     </message>
     <message>
         <source>LUT balance black</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des ombres</translation>
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des couleurs des ombres</translation>
     </message>
     <message>
         <source>LUT balance red</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre du rouge</translation>
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre de la couche rouge</translation>
     </message>
     <message>
         <source>LUT balance green</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre du vert</translation>
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre de la couche verte</translation>
     </message>
     <message>
         <source>LUT balance blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre du bleu</translation>
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre de la couche bleue</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip LUT protect lights Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Préserve les hautes lumières de la modification de la LUT</translation>
     </message>
     <message>
         <source>LUT protect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les ombres</translation>
     </message>
     <message>
         <source>tooltip LUT protect shadows Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Préserve les ombres de la modification de la LUT</translation>
     </message>
     <message>
         <source>LUT protect saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger la saturation</translation>
     </message>
     <message>
         <source>tooltip LUT protect saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Préserve les couleurs saturées de la modification de la LUT</translation>
     </message>
     <message>
         <source>LUT protect skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger les tons chair</translation>
     </message>
     <message>
         <source>tooltip LUT protect skin Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Préserve les tons chair de la modification de la LUT</translation>
     </message>
     <message>
         <source>LUT protect sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger le ciel</translation>
     </message>
     <message>
         <source>tooltip LUT protect sky Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Préserve le ciel de la modification de la LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Parameter Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les paramètres de la LUT</translation>
     </message>
     <message>
         <source>LUT parameter Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>tooltip LUT parameter button</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les paramètres de la LUT</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Balance Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l&apos;équilibre des couleurs</translation>
     </message>
     <message>
         <source>LUT balance Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre des couleurs</translation>
     </message>
     <message>
         <source>tooltip LUT balance button</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer l&apos;équilibre des couleurs</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Protect Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la protection</translation>
     </message>
     <message>
         <source>LUT protect Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>tooltip LUT protect button</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les réglages de protection</translation>
     </message>
     <message>
         <source>kein LUT vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune LUT disponible</translation>
     </message>
     <message>
         <source>Es sind keine LUT Stile gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun style LUT n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>LUT Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur de LUT</translation>
     </message>
     <message>
         <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le navigateur de LUT malgré la perte des réglages actuels ?</translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier LUT n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>LUT message lut file loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier LUT chargé : %1</translation>
     </message>
     <message>
         <source>LUT message size found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille trouvée : %1</translation>
     </message>
     <message>
         <source>LUT message allowed from 2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé : de 2 à %1</translation>
     </message>
     <message>
         <source>LUT not loadable headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la LUT</translation>
     </message>
     <message>
         <source>My LUT Savename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma LUT</translation>
     </message>
     <message>
         <source>LUT einstellbar</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT réglable</translation>
     </message>
     <message>
         <source>LUT Add Database Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un style LUT</translation>
     </message>
     <message>
         <source>LUT Enter Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>LUT Preset löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage LUT</translation>
     </message>
     <message>
         <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer le préréglage actuellement sélectionné ?</translation>
     </message>
     <message>
         <source>LUT neu erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle LUT</translation>
     </message>
     <message>
         <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous créer un nouveau style photo LUT vide et abandonner vos réglages actuels ?</translation>
     </message>
     <message>
         <source>LUT Name create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle LUT</translation>
     </message>
     <message>
         <source>LUT-Datei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier LUT</translation>
     </message>
     <message>
         <source>LUT-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier LUT</translation>
     </message>
     <message>
         <source>My LUT style</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon style LUT</translation>
     </message>
     <message>
         <source>LUT speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la LUT</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les modes de fusion</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité de l&apos;effet en pour cent</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la géométrie dans l&apos;image</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les géométries</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les géométries copiées</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les géométries de cet effet</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la texture</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun paramètre disponible</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les géométries</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il coller toutes les géométries depuis le presse-papiers ?</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer toutes les géométries</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il supprimer toutes les géométries de cet effet ?</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture en temps réel</translation>
     </message>
     <message>
         <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture en temps réel n&apos;est disponible qu&apos;en mode aperçu.</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>non disponible</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Effet de calque : </translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les opérateurs</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faut-il retirer tous les opérateurs de la liste ?</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Tag</source>
-        <translation type="unfinished">Jour</translation>
+        <translation>jour</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>seconde</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé : </translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant estimé : </translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours de calcul</translation>
     </message>
 </context>
 <context>
@@ -4837,66 +4841,66 @@
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger ce point de la chronologie</translation>
     </message>
     <message>
         <source>tooltip Timeline-Notiz editieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note de ce point de la chronologie</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce point de la chronologie</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée d&apos;annulation</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>entrées d&apos;annulation</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>disponible(s)</translation>
     </message>
     <message>
         <source>Notiz eintragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une note</translation>
     </message>
     <message>
         <source>Geben Sie eine Notiz ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une note :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un point d&apos;annulation</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -4910,2269 +4914,2269 @@
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire disponible insuffisante.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des pixels chauds</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation des zones sombres</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la balance des blancs</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de la réduction du bruit</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image n&apos;a pas pu être rechargé</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier image rechargé n&apos;a pas la résolution correspondante</translation>
     </message>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur critique</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire disponible insuffisante.</translation>
     </message>
 </context>
 <context>
     <name>IShellServices</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished">Informations</translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le masque</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le masque de sélection actuel : les filtres suivants agissent de nouveau sur toute l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fusion avec lequel le filtre est appliqué sur l&apos;image inférieure, et son opacité.</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite le filtre à une zone sélectionnée de l&apos;image.</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - détails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux zones détaillées et texturées de l&apos;image.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>tooltip MA Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les zones détaillées sont sélectionnées.</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisser le masque</translation>
     </message>
     <message>
         <source>tooltip MA Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucit les bords du masque sur le rayon indiqué.</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la luminance</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la luminosité de l&apos;image au masque ou la soustrait.</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser le masque</translation>
     </message>
     <message>
         <source>tooltip MA MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse le masque pour sélectionner les zones opposées.</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le masque</translation>
     </message>
     <message>
         <source>tooltip MA MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le masque sur l&apos;image pour vérifier la sélection.</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - hors détails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux zones planes de l&apos;image, pauvres en détails.</translation>
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors détails</translation>
     </message>
     <message>
         <source>tooltip MA MaskenstärkeNonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les zones planes pauvres en détails sont sélectionnées.</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - luminance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux zones choisies selon leur luminosité.</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished">Luminance</translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>tooltip MA MaskenLuminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de luminosité sélectionnée, du sombre au clair.</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - saturation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux zones choisies selon leur saturation.</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished">Saturation</translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de saturation sélectionnée, des couleurs atténuées aux couleurs vives.</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux zones proches d&apos;une teinte choisie.</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished">net</translation>
+        <translation>net</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished">doux</translation>
+        <translation>doux</translation>
     </message>
     <message>
         <source>tooltip MA MaskenToleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart maximal d&apos;une couleur par rapport à la teinte choisie pour être encore sélectionnée.</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished">Teinte</translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte à sélectionner ; prélevez-la dans l&apos;image ou choisissez-la.</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux hautes lumières de l&apos;image.</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished">hautes lumières</translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les hautes lumières sont sélectionnées.</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - tons moyens</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux tons moyens de l&apos;image.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished">tons moyens</translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>tooltip MA MaskenMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les tons moyens sont sélectionnés.</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux ombres de l&apos;image.</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished">ombres</translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>tooltip MA MaskenShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les ombres sont sélectionnées.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - part de rouge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux zones à forte part de rouge.</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>tooltip MA MaskenRotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les zones à forte part de rouge sont sélectionnées.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - part de vert</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux zones à forte part de vert.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenGrünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les zones à forte part de vert sont sélectionnées.</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - part de bleu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux zones à forte part de bleu.</translation>
     </message>
     <message>
         <source>tooltip MA MaskenBlauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Force avec laquelle les zones à forte part de bleu sont sélectionnées.</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - min/max</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants à une plage de luminosité entre un point noir et un point blanc.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSchwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité la plus sombre qui appartient encore au masque.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc</translation>
     </message>
     <message>
         <source>tooltip MA MaskenWeiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité la plus claire qui appartient encore au masque.</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - courbe tonale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants selon une courbe librement tracée sur la luminosité.</translation>
     </message>
     <message>
         <source>tooltip MA Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui fixe la force de sélection de chaque luminosité.</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque - tons chair</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite les filtres suivants aux tons chair.</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons chair</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>peu</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>beaucoup</translation>
     </message>
     <message>
         <source>tooltip MA SkinColor Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de la plage de tons chair sélectionnée.</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit de luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le bruit de luminance avec un filtre par patchs qui préserve les contours et les détails fins.</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished">Netteté</translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>tooltip Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de netteté conservée : les valeurs basses gardent plus de détails, les valeurs hautes lissent davantage.</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>tooltip Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité du filtre ; des valeurs plus élevées donnent de meilleurs résultats mais prennent plus de temps.</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquage</translation>
     </message>
     <message>
         <source>tooltip Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui fixe la force du filtre pour chaque luminosité de l&apos;image.</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation de la luminance (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue l&apos;image par rapport à une moyenne par patchs, ce qui évite les halos et l&apos;amplification du bruit.</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished">faible</translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>fort</translation>
     </message>
     <message>
         <source>tooltip Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l&apos;effet.</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit (médiane)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les points parasites et le grain fin avec un filtre médian 3 × 3.</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit (min-max)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse le bruit de luminance en conservant les couleurs et le contraste des contours.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit le bruit en mélangeant chaque pixel avec la moyenne de ses voisins de luminosité semblable.</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des taches de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le bruit chromatique en grandes taches (nuages de couleur) de l&apos;image.</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished">Rayon</translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished">Rayon de la pondération</translation>
+        <translation>Rayon de la zone autour de chaque pixel prise en compte par le filtre.</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit (bandes)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Atténue les effets de bandes et les paliers dans les dégradés doux.</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished">Intensité</translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>tooltip Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l&apos;effet.</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit de luminance masquée (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le bruit de luminance avec le filtre HD uniquement là où un masque de détails le permet, en épargnant les détails fins.</translation>
     </message>
     <message>
         <source>tooltip Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise en compte des détails fins.</translation>
     </message>
     <message>
         <source>tooltip Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Adoucit les bords du masque de détails sur le rayon indiqué.</translation>
     </message>
     <message>
         <source>tooltip Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la luminosité de l&apos;image au masque de détails ou la soustrait.</translation>
     </message>
     <message>
         <source>tooltip Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse le masque de détails pour que le filtre agisse sur les zones opposées.</translation>
     </message>
     <message>
         <source>tooltip Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le masque de détails sur l&apos;image pour le vérifier.</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation de la luminance masquée (HD)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentue avec le filtre HD uniquement là où un masque de détails le permet, en épargnant les zones planes.</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente le contraste à l&apos;échelle la plus fine pour rendre l&apos;image plus nette.</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Érosion</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait s&apos;étendre les zones sombres sur les zones claires voisines.</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance sur laquelle les zones s&apos;étendent sur leur voisinage.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de l&apos;érosion : doux fond en douceur, net donne des bords francs.</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui fixe la force de l&apos;érosion pour chaque luminosité.</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait s&apos;étendre les zones claires sur les zones sombres voisines.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de la dilatation : doux fond en douceur, net donne des bords francs.</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui fixe la force de la dilatation pour chaque luminosité.</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les artefacts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les artefacts de compression et les effets de bandes, puis applique un tramage fin.</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de la correction des artefacts de compression.</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de la correction autour de chaque artefact.</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du tramage fin qui masque les paliers restants.</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage (Floyd-Steinberg)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Applique un tramage par diffusion d&apos;erreur de Floyd-Steinberg pour masquer les bandes dans les dégradés.</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du tramage par diffusion d&apos;erreur.</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcement des contours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce les détails grossiers et fins avec un filtre qui préserve les contours.</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro-détails</translation>
     </message>
     <message>
         <source>tooltip Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce les structures grossières.</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-détails</translation>
     </message>
     <message>
         <source>tooltip Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce les structures fines.</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcement des contours par teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce les détails grossiers et fins uniquement dans les zones d&apos;une teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur ou teinte utilisée par l&apos;effet.</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit (itérative)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit le bruit en plusieurs passes sur un rayon choisi.</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations</translation>
     </message>
     <message>
         <source>tooltip Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de passes ; davantage de passes renforcent l&apos;effet.</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction du bruit du ciel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse le bruit uniquement dans les zones de la couleur de ciel choisie et laisse le reste intact.</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du ciel</translation>
     </message>
     <message>
         <source>tooltip Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des zones à lisser, généralement le ciel.</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décale l&apos;image horizontalement et verticalement.</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur horizontale de l&apos;effet.</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>tooltip Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur verticale de l&apos;effet.</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolution</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
-        <translation type="unfinished"></translation>
+        <translation>Disperse les pixels au hasard dans un rayon, comme si l&apos;image se dissolvait.</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>tooltip Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de hasard dans l&apos;effet.</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished">Lissage</translation>
+        <translation>Lissage</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished">dur</translation>
+        <translation>dur</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished">Lisser les poids</translation>
+        <translation>Force du lissage du résultat.</translation>
     </message>
     <message>
         <source>Spiegelung links-rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir gauche-droite</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflète une moitié de l&apos;image sur l&apos;autre selon un axe vertical.</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>tooltip Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté reflété sur l&apos;autre.</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>tooltip Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de l&apos;effet dans l&apos;image ; faites glisser le repère pour la déplacer.</translation>
     </message>
     <message>
         <source>Spiegelung oben-unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir haut-bas</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflète une moitié de l&apos;image sur l&apos;autre selon un axe horizontal.</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le sujet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit l&apos;image autour d&apos;un centre choisi en laissant une bordure autour.</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>moitié</translation>
     </message>
     <message>
         <source>tooltip Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandit ou réduit l&apos;image.</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de l&apos;effet ; faites glisser le repère pour le déplacer.</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger la perspective</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige la perspective verticale et horizontale et zoome autour d&apos;un centre.</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>×2</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Redresser l&apos;horizon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait pivoter l&apos;image de quelques degrés pour redresser un horizon penché.</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes d&apos;arc</translation>
     </message>
     <message>
         <source>tooltip Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de rotation en minutes d&apos;arc.</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait pivoter librement l&apos;image, avec une torsion facultative qui augmente vers les bords.</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle</translation>
     </message>
     <message>
         <source>tooltip Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de rotation.</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsion</translation>
     </message>
     <message>
         <source>tooltip Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Torsion supplémentaire qui augmente vers les bords.</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimant</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Attire ou repousse l&apos;image à l&apos;intérieur d&apos;un anneau autour du centre.</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>attirer</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>repousser</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>tooltip Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;effet.</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombe l&apos;image vers l&apos;extérieur autour d&apos;une position choisie.</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>tooltip Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la distorsion.</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourbillon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Tord l&apos;image en tourbillon à l&apos;intérieur d&apos;un disque.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de l&apos;objectif</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige la distorsion en barillet ou en coussinet de l&apos;objectif.</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>barillet</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>coussinet</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir/blanc manuel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Étire la plage tonale entre un point noir et un point blanc que vous fixez.</translation>
     </message>
     <message>
         <source>tooltip Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité qui devient noir pur.</translation>
     </message>
     <message>
         <source>tooltip Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité qui devient blanc pur.</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir/blanc automatique</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Étire automatiquement la plage tonale pour que l&apos;image couvre toute la gamme du noir au blanc.</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les percentiles</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait correspondre les percentiles de luminosité des ombres, tons moyens et hautes lumières aux valeurs choisies.</translation>
     </message>
     <message>
         <source>tooltip Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les ombres.</translation>
     </message>
     <message>
         <source>tooltip Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les tons moyens.</translation>
     </message>
     <message>
         <source>tooltip Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les hautes lumières.</translation>
     </message>
     <message>
         <source>Belichtung einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;exposition</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie l&apos;exposition de l&apos;image par pas d&apos;IL, comme si la photo avait été prise plus claire ou plus sombre.</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>-10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 IL</translation>
     </message>
     <message>
         <source>10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>10 IL</translation>
     </message>
     <message>
         <source>tooltip Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie l&apos;exposition.</translation>
     </message>
     <message>
         <source>Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement fin</translation>
     </message>
     <message>
         <source>-1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 IL</translation>
     </message>
     <message>
         <source>1 ev</source>
-        <translation type="unfinished"></translation>
+        <translation>1 IL</translation>
     </message>
     <message>
         <source>tooltip Justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage fin de l&apos;exposition dans une plage d&apos;un IL.</translation>
     </message>
     <message>
         <source>Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre la luminosité des ombres et des hautes lumières.</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste la luminosité avec une courbe tonale librement tracée en conservant les couleurs.</translation>
     </message>
     <message>
         <source>tooltip Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale : faites glisser les points pour modifier la luminosité de chaque ton.</translation>
     </message>
     <message>
         <source>Gradationskurve (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe tonale (logarithmique)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste la luminosité avec une courbe tonale sur une échelle logarithmique, pour mieux contrôler les ombres.</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertit l&apos;image en noir et blanc avec des parts réglables de six plages de couleurs.</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de rouge</translation>
     </message>
     <message>
         <source>tooltip Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des tons rouges.</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de jaune</translation>
     </message>
     <message>
         <source>tooltip Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des tons jaunes.</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de vert</translation>
     </message>
     <message>
         <source>tooltip Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des tons verts.</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de cyan</translation>
     </message>
     <message>
         <source>tooltip Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des tons cyan.</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de bleu</translation>
     </message>
     <message>
         <source>tooltip Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des tons bleus.</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de violet</translation>
     </message>
     <message>
         <source>tooltip Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des tons violets.</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster hautes lumières/ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrête et ajuste séparément les hautes lumières et les ombres.</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité au-delà de laquelle les hautes lumières sont écrêtées.</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrêter les ombres</translation>
     </message>
     <message>
         <source>tooltip Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité en deçà de laquelle les ombres sont écrêtées.</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit les hautes lumières.</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les ombres</translation>
     </message>
     <message>
         <source>tooltip Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit les ombres.</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité contraste gamma</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la luminosité, le contraste et le gamma de l&apos;image.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>tooltip Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit l&apos;image.</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>tooltip Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou réduit le contraste.</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gamma</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit les tons moyens sans modifier le noir et le blanc.</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrit les grandes zones claires pour récupérer les détails des hautes lumières brûlées.</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans blanchiment</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Imite le rendu film « sans blanchiment » avec un contraste accru et des couleurs atténuées.</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Désaturation</translation>
     </message>
     <message>
         <source>tooltip Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du retrait des couleurs.</translation>
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour local</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforce les contours locaux en comparant chaque pixel à une moyenne de son voisinage qui respecte les contours.</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished">sombre</translation>
+        <translation>sombre</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished">clair</translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste doux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente le contraste en douceur en comparant l&apos;image à une copie très floutée.</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished">faible</translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails doux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait ressortir les détails en douceur par rapport à une copie floutée de l&apos;image.</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition de la lumière des bords</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit l&apos;image en douceur vers chacun de ses quatre bords.</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>tooltip Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit l&apos;image vers le bord gauche.</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>tooltip Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit l&apos;image vers le bord droit.</translation>
     </message>
     <message>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>tooltip Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit l&apos;image vers le bord supérieur.</translation>
     </message>
     <message>
         <source>Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>tooltip Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit l&apos;image vers le bord inférieur.</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile lumineux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime le voile de lumière parasite et la brume en augmentant le contraste local.</translation>
     </message>
     <message>
         <source>Local Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou réduit le contraste de chaque pixel par rapport à une moyenne de son voisinage qui respecte les contours.</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local (masque)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste local avec un masque de détails réglable qui décide où l&apos;effet agit.</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la lumière</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Rééclaire l&apos;image comme un relief depuis une direction de lumière choisie.</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de la lumière</translation>
     </message>
     <message>
         <source>tooltip Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté avec laquelle la lumière tombe sur le relief.</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point RVB manuel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle séparément les points noir et blanc des canaux rouge, vert et bleu.</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <source>tooltip Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal rouge.</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge clair</translation>
     </message>
     <message>
         <source>tooltip Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal rouge.</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert foncé</translation>
     </message>
     <message>
         <source>tooltip Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal vert.</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert clair</translation>
     </message>
     <message>
         <source>tooltip Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal vert.</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu foncé</translation>
     </message>
     <message>
         <source>tooltip Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir du canal bleu.</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu clair</translation>
     </message>
     <message>
         <source>tooltip Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc du canal bleu.</translation>
     </message>
     <message>
         <source>Normalisieren (RGB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliser (RVB)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre les ombres et les hautes lumières séparément pour chaque canal de couleur.</translation>
     </message>
     <message>
         <source>Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres rouge</translation>
     </message>
     <message>
         <source>tooltip Schatten rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre les ombres du canal rouge.</translation>
     </message>
     <message>
         <source>Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières rouge</translation>
     </message>
     <message>
         <source>tooltip Lichter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre les hautes lumières du canal rouge.</translation>
     </message>
     <message>
         <source>Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres vert</translation>
     </message>
     <message>
         <source>tooltip Schatten grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre les ombres du canal vert.</translation>
     </message>
     <message>
         <source>Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières vert</translation>
     </message>
     <message>
         <source>tooltip Lichter grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre les hautes lumières du canal vert.</translation>
     </message>
     <message>
         <source>Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres bleu</translation>
     </message>
     <message>
         <source>tooltip Schatten blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre les ombres du canal bleu.</translation>
     </message>
     <message>
         <source>Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières bleu</translation>
     </message>
     <message>
         <source>tooltip Lichter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre les hautes lumières du canal bleu.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes des canaux de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste les canaux rouge, vert et bleu chacun avec sa propre courbe tonale.</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>tooltip Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du canal rouge ou des tons rouges.</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>tooltip Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du canal vert ou des tons verts.</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>tooltip Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage du canal bleu ou des tons bleus.</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes des canaux de couleur (logarithmiques)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste chaque canal de couleur avec sa propre courbe tonale sur une échelle logarithmique.</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre coloré</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Place un filtre coloré sur l&apos;image, comme devant l&apos;objectif.</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité des couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou réduit la saturation de toutes les couleurs.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente davantage la saturation des couleurs faibles que celle des couleurs fortes.</translation>
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou réduit la vibrance des couleurs.</translation>
     </message>
     <message>
         <source>Farbdynamik (Smart)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrance (intelligente)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente la vibrance des couleurs faibles en protégeant les tons chair et les couleurs fortes.</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloration hautes lumières/ombres</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou réduit séparément la saturation des hautes lumières et des ombres.</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinter les hautes lumières</translation>
     </message>
     <message>
         <source>tooltip Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des hautes lumières.</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinter les ombres</translation>
     </message>
     <message>
         <source>tooltip Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des ombres.</translation>
     </message>
     <message>
         <source>Originalbild einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondu avec l&apos;original</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange l&apos;image originale non retouchée au résultat.</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger une couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange une couleur choisie à toute l&apos;image.</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend l&apos;image plus chaude ou plus froide en réglant une température de couleur en kelvins.</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>1000 K</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 K</translation>
     </message>
     <message>
         <source>14500 K</source>
-        <translation type="unfinished"></translation>
+        <translation>14500 K</translation>
     </message>
     <message>
         <source>tooltip Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur de la lumière en kelvins, du froid au chaud.</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation RVB</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle le point noir, le gamma et le point blanc de chaque canal de couleur.</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>tooltip Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal de couleur.</translation>
     </message>
     <message>
         <source>gewogene Farbkanäle</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux de couleur pondérés</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Étale chaque canal de couleur selon son poids dans l&apos;image.</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalement</translation>
     </message>
     <message>
         <source>tooltip Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l&apos;étalement du canal de couleur.</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte saturation exposition</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait tourner la teinte et modifie la saturation et l&apos;exposition de toute l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou réduit la saturation.</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger la teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie la teinte, la saturation et l&apos;exposition des seules couleurs proches d&apos;une teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart maximal d&apos;une couleur par rapport à la teinte choisie pour être encore modifiée.</translation>
     </message>
     <message>
         <source>Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de teinte</translation>
     </message>
     <message>
         <source>tooltip Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte à modifier ; prélevez-la dans l&apos;image ou choisissez-la.</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse l&apos;image en son négatif.</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Virage sépia</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Vire l&apos;image en sépia ou dans une autre couleur choisie.</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des canaux de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Applique un gamma distinct à chaque canal de couleur.</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma rouge</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished">plus fort</translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>tooltip Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal rouge.</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma vert</translation>
     </message>
     <message>
         <source>tooltip Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal vert.</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma bleu</translation>
     </message>
     <message>
         <source>tooltip Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma du canal bleu.</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente ou réduit séparément la saturation de huit familles de couleurs.</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des tons orangés.</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>tooltip Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur pour les tons jaunes.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>tooltip Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur pour les tons bleu ciel.</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu roi</translation>
     </message>
     <message>
         <source>tooltip Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des tons bleu roi.</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourpre</translation>
     </message>
     <message>
         <source>tooltip Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des tons pourpres.</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation des tons magenta.</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les couleurs entre cyan et rouge, magenta et vert, et jaune et bleu.</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-rouge</translation>
     </message>
     <message>
         <source>tooltip Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les couleurs entre cyan et rouge.</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-vert</translation>
     </message>
     <message>
         <source>tooltip Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les couleurs entre magenta et vert.</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune-bleu</translation>
     </message>
     <message>
         <source>tooltip Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace les couleurs entre jaune et bleu.</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélangeur de canaux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange des paires de canaux de couleur entre eux.</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge-vert</translation>
     </message>
     <message>
         <source>tooltip Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange les canaux rouge et vert.</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge-bleu</translation>
     </message>
     <message>
         <source>tooltip Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange les canaux rouge et bleu.</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert-bleu</translation>
     </message>
     <message>
         <source>tooltip Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange les canaux vert et bleu.</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs manuelle</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime une dominante de couleur en rendant neutre une couleur prélevée.</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>tooltip Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur utilisée par l&apos;effet, ou part de couleur conservée.</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Encre grise</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanchit l&apos;image vers le blanc, pondéré par sa luminosité.</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanchiment</translation>
     </message>
     <message>
         <source>tooltip Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du blanchiment de l&apos;image vers le blanc.</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeux rouges</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les yeux rouges dus au flash.</translation>
     </message>
     <message>
         <source>tooltip Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la correction.</translation>
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste des couleurs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente le contraste local des couleurs par rapport à leur voisinage.</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs locale automatique</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime automatiquement les dominantes de couleur locales de chaque zone de l&apos;image.</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les teintes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait tourner séparément la teinte de six familles de couleurs.</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner à gauche</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner à droite</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>tooltip Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur pour les tons cyan.</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur pour les tons violets.</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposer les teintes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclaircit ou assombrit séparément six familles de couleurs.</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflecteur photo</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une lumière de couleur choisie depuis une direction choisie, comme un réflecteur.</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs C64</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit l&apos;image à une palette fixe de 16 couleurs en cellules grossières, comme un ancien ordinateur familial.</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fin</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grossier</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des cellules de pixels.</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment de la journée</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
-        <translation type="unfinished"></translation>
+        <translation>Rééclaire l&apos;image pour une heure choisie de la journée.</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>0 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>0 h</translation>
     </message>
     <message>
         <source>24 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la journée dont l&apos;image prend la lumière.</translation>
     </message>
     <message>
         <source>tooltip CO Tageszeit Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui fixe la force de la nouvelle lumière pour chaque luminosité.</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Saison</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapte les couleurs de l&apos;image à un jour choisi de l&apos;année.</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished">Jour</translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>tooltip CO Jahreszeit Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de l&apos;année dont l&apos;image prend les couleurs.</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger l&apos;aberration chromatique</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les franges colorées le long des contours en conservant la structure de luminosité.</translation>
     </message>
     <message>
         <source>tooltip CO CA Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du voisinage dans lequel les franges colorées sont recherchées.</translation>
     </message>
     <message>
         <source>tooltip CO CA Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de la suppression des franges colorées.</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou par teinte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse uniquement les zones d&apos;une teinte choisie en conservant les contours.</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo lumineux</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait rayonner les zones claires de l&apos;image dans une lumière de la température de couleur choisie.</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>froid</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>chaud</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur néon</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait briller les zones d&apos;une couleur choisie comme des tubes néon.</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur</translation>
     </message>
     <message>
         <source>tooltip Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur de la lueur.</translation>
     </message>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Assombrir</translation>
     </message>
     <message>
         <source>tooltip Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Force de l&apos;assombrissement de l&apos;image sous la lueur.</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur intense</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait briller intensément les zones de couleurs claires.</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>tooltip Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la lueur.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou gaussien</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Floute uniformément toute l&apos;image.</translation>
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpose une lueur douce à une copie assombrie de l&apos;image.</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou des canaux de couleur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Floute les canaux rouge, vert et bleu de façon séparée.</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou préservant les contours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisse l&apos;image en gardant ses contours nets.</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur Kirlian</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute des traînées lumineuses le long des contours, comme la photographie Kirlian.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du lissage de l&apos;image avant le tracé de la lueur.</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>court</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>long</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur des traînées lumineuses.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de la lueur.</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de l&apos;image d&apos;origine qui reste visible.</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité de la base sous la lueur.</translation>
     </message>
     <message>
         <source>Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohésion</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité avec laquelle les traînées suivent les contours.</translation>
     </message>
     <message>
         <source>Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Agitation</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>clair</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Agitation des traînées.</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur vers laquelle la lueur évolue.</translation>
     </message>
     <message>
         <source>Kirlian Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Flou Kirlian</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Étale doucement l&apos;image le long de ses propres contours.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du lissage de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de l&apos;étalement le long des contours.</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité avec laquelle l&apos;étalement suit les contours.</translation>
     </message>
     <message>
         <source>Verflüssigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquéfier</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Étale l&apos;image le long de ses contours et vers le haut, comme si elle fondait.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Force du lissage de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance sur laquelle l&apos;image fond.</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidélité avec laquelle la fonte suit les contours.</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Distorsion radiale</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
-        <translation type="unfinished"></translation>
+        <translation>Étire l&apos;image en traînées vers un centre choisi, comme un effet de zoom.</translation>
     </message>
     <message>
         <source>tooltip Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur des rayons.</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>mat</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>lumineux</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Transforme la partie de l&apos;image sous un horizon en reflet dans l&apos;eau de la partie supérieure.</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité du reflet.</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>plat</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle de vue de la surface de l&apos;eau, de 1:1 à rasant.</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Réfraction</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité des vagues sur l&apos;eau.</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>tooltip AR Reflection Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizon auquel l&apos;image est reflétée ; faites glisser le repère pour le fixer.</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin au pinceau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
-        <translation type="unfinished"></translation>
+        <translation>Peint l&apos;image avec des touches de couleur uniformes.</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinceau</translation>
     </message>
     <message>
         <source>tooltip AR Painting Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des touches de pinceau.</translation>
     </message>
     <message>
         <source>tooltip AR Painting Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Finesse de la distinction des couleurs, de fine à grossière.</translation>
     </message>
 </context>
 <context>
@@ -7187,102 +7191,102 @@
     </message>
     <message>
         <source>Tavrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavrel</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des images</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement des images</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished">Correction des images fantômes</translation>
+        <translation>Correction des images fantômes</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Développement RAW</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de l&apos;image</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;impression</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du projet</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du projet</translation>
     </message>
     <message>
         <source>Belichtungsreihe analysieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de la série d&apos;expositions</translation>
     </message>
     <message>
         <source>Signifikanz-Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de pertinence</translation>
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression des images non pertinentes...</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone mapping</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation web</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l&apos;image</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished">Enregistrer la carte de profondeur</translation>
+        <translation>Enregistrement de la carte de profondeur</translation>
     </message>
 </context>
 <context>
@@ -7296,7 +7300,7 @@
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Tavrel Kestrova Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de projet Tavrel Kestrova</translation>
     </message>
 </context>
 <context>
@@ -7361,35 +7365,35 @@
     <name>_QPreviewLabel</name>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la galerie</translation>
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des images d&apos;aperçu</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap pour annuler</translation>
     </message>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter un instant</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>temps de calcul restant</translation>
     </message>
 </context>
 </TS>
