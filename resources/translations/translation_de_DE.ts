@@ -3441,23 +3441,23 @@
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation>Tooltip FilmType Browser Button</translation>
+        <translation>Zeigt das Bild mit allen Filmtypen nebeneinander</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
-        <translation>Tooltip Filmtyp ResetButton</translation>
+        <translation>Zurück zu keinem Filmtyp</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation>Tooltip Filmtyp</translation>
+        <translation>Der auf das Ergebnis angewendete Filmlook</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation>Tooltip Filmtyp PreButton</translation>
+        <translation>Filmlook vor dem Post-Processing</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation>Tooltip Filmtyp PostButton</translation>
+        <translation>Filmlook nach dem Post-Processing</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -3473,7 +3473,7 @@
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation>tooltip Filmtype Intensity Slider</translation>
+        <translation>Wie stark der Filmlook angewendet wird</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -3481,7 +3481,7 @@
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation>tooltip Filmtype Graining Slider</translation>
+        <translation>Stärke des Filmkorns</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
@@ -3489,39 +3489,39 @@
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
-        <translation>Tooltip Farbfilter Reset</translation>
+        <translation>Zurück zur neutralen Graustufenumwandlung</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation>Tooltip Farbfilter weiss</translation>
+        <translation>Kein Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation>Tooltip Farbfilter rot</translation>
+        <translation>Rotfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation>Tooltip Farbfilter orange</translation>
+        <translation>Orangefilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation>Tooltip Farbfilter gelb</translation>
+        <translation>Gelbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation>Tooltip Farbfilter grun</translation>
+        <translation>Grünfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation>Tooltip Farbfilter cyan</translation>
+        <translation>Cyanfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation>Tooltip Farbfilter blau</translation>
+        <translation>Blaufilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation>Tooltip Farbfilter violett</translation>
+        <translation>Violettfilter</translation>
     </message>
     <message>
         <source>Farbton</source>
@@ -3537,11 +3537,11 @@
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation>tooltip Greyscale Farbton Slider</translation>
+        <translation>Farbton des Farbfilters</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation>tooltip Greyscale Intensity Slider</translation>
+        <translation>Stärke des Farbfilters</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
@@ -3549,47 +3549,47 @@
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation>tooltip Farbtonungen Groupbox</translation>
+        <translation>Tönt das Bild mit einer Farbe</translation>
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
-        <translation>Tooltip ColorTones Reset</translation>
+        <translation>Keine Farbtonung</translation>
     </message>
     <message>
         <source>Tooltip Colortones 1</source>
-        <translation>Tooltip Colortones 1</translation>
+        <translation>Farbtonung 1</translation>
     </message>
     <message>
         <source>Tooltip Colortones 2</source>
-        <translation>Tooltip Colortones 2</translation>
+        <translation>Farbtonung 2</translation>
     </message>
     <message>
         <source>Tooltip Colortones 3</source>
-        <translation>Tooltip Colortones 3</translation>
+        <translation>Farbtonung 3</translation>
     </message>
     <message>
         <source>Tooltip Colortones 4</source>
-        <translation>Tooltip Colortones 4</translation>
+        <translation>Farbtonung 4</translation>
     </message>
     <message>
         <source>Tooltip Colortones 5</source>
-        <translation>Tooltip Colortones 5</translation>
+        <translation>Farbtonung 5</translation>
     </message>
     <message>
         <source>Tooltip Colortones 6</source>
-        <translation>Tooltip Colortones 6</translation>
+        <translation>Farbtonung 6</translation>
     </message>
     <message>
         <source>Tooltip Colortones 7</source>
-        <translation>Tooltip Colortones 7</translation>
+        <translation>Farbtonung 7</translation>
     </message>
     <message>
         <source>Tooltip Colortones 8</source>
-        <translation>Tooltip Colortones 8</translation>
+        <translation>Farbtonung 8</translation>
     </message>
     <message>
         <source>tooltip ColorTones Angle Slider</source>
-        <translation>tooltip ColorTones Angle Slider</translation>
+        <translation>Farbton der Tonung</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -3597,7 +3597,7 @@
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
-        <translation>tooltip ColorTones Saturation Slider</translation>
+        <translation>Sättigung der Tonung</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation>tooltip ColorTones Deckkraft Slider</translation>
+        <translation>Deckkraft der Tonung</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
@@ -3613,71 +3613,71 @@
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation>tooltip Struktur-Assistent</translation>
+        <translation>Erkennt Bildbereiche und verstärkt ihre Struktur getrennt</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation>tooltip Struktur Typ keiner</translation>
+        <translation>Keine Strukturerkennung</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation>tooltip Struktur Typ Landschaft</translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation>tooltip Struktur Typ Altstadt</translation>
+        <translation>Altstadt</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation>tooltip Struktur Typ Strand</translation>
+        <translation>Strand</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation>tooltip Struktur Typ Blumen</translation>
+        <translation>Blumen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation>tooltip Struktur Typ Wald</translation>
+        <translation>Wald</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation>tooltip Struktur Typ Wüste</translation>
+        <translation>Wüste</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation>tooltip Struktur Typ Schneeberge</translation>
+        <translation>Schneeberge</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation>tooltip Struktur Typ Schärfe</translation>
+        <translation>Nach Schärfe ordnen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation>tooltip Struktur Typ Helligkeit</translation>
+        <translation>Nach Helligkeit ordnen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation>tooltip Struktur Typ Farbe</translation>
+        <translation>Nach Farbstärke ordnen</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation>tooltip Struktur anzeigen</translation>
+        <translation>Die erkannten Bereiche anzeigen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation>tooltip Struktur Typ Zero</translation>
+        <translation>Alle Stärken auf 0 %</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation>tooltip Struktur Typ Full</translation>
+        <translation>Alle Stärken auf 100 %</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation>tooltip Struktur Slider</translation>
+        <translation>Strukturstärke dieser Bereichsklasse</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation>tooltip Struktur Glättung Slider</translation>
+        <translation>Glättung der Bereichsgrenzen</translation>
     </message>
     <message>
         <source>0%</source>
@@ -3801,19 +3801,19 @@
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation>tooltip Optimierungs-Assistent</translation>
+        <translation>Optimiert Rauschen, Tonwerte, Klarheit, Dynamik und Schärfe</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation>Tooltip OptimizerVarianten Browser Button</translation>
+        <translation>Alle Optimierungstypen nebeneinander vergleichen</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation>Tooltip OptimizeType Combobox</translation>
+        <translation>Optimierungstyp</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation>Tooltip Optimizer Reset</translation>
+        <translation>Alle Tendenzen löschen</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
@@ -3821,7 +3821,7 @@
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation>tooltip Optimize Alle aktivieren</translation>
+        <translation>Alle Optimierungen einschalten</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
@@ -3829,11 +3829,11 @@
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation>tooltip Optimize Alles abschalten</translation>
+        <translation>Alle Optimierungen ausschalten</translation>
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation>tooltip OptimizerOpacity Slider</translation>
+        <translation>Deckkraft der Optimierung</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
@@ -3841,7 +3841,7 @@
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation>tooltip Entrauschen Optimal</translation>
+        <translation>Optimale Entrauschung</translation>
     </message>
     <message>
         <source>schwächer</source>
@@ -3853,7 +3853,7 @@
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation>tooltip Entrauschen Slider</translation>
+        <translation>Entrauschung gegenüber ihrem Optimum</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
@@ -3861,7 +3861,7 @@
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation>tooltip Gamma Optimal</translation>
+        <translation>Optimaler Tonwert</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -3873,7 +3873,7 @@
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation>tooltip Gamma Slider</translation>
+        <translation>Tonwert gegenüber seinem Optimum</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
@@ -3881,11 +3881,11 @@
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation>tooltip Klarheit Optimal</translation>
+        <translation>Optimale Klarheit</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation>tooltip Klarheit Slider</translation>
+        <translation>Klarheit gegenüber ihrem Optimum</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
@@ -3893,11 +3893,11 @@
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation>tooltip Farbdynamik Optimal</translation>
+        <translation>Optimale Farbdynamik</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation>tooltip Farbdynamik Slider</translation>
+        <translation>Farbdynamik gegenüber ihrem Optimum</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
@@ -3905,11 +3905,11 @@
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation>tooltip Schärfen Optimal</translation>
+        <translation>Optimale Schärfe</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation>tooltip Schärfen Slider</translation>
+        <translation>Schärfe gegenüber ihrem Optimum</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>

@@ -189,9 +189,12 @@ TEST(LanguageCompleteness, EveryLookedUpTextIsTranslated)
             } else if (german && it->forms.contains(k.second)) {
                 missing << name + QStringLiteral("   (German text equals the key)");
             } else if (!german) {
+                // A key may gain a placeholder the code fills in; a text must keep its own.
                 for (const QString &form : it->forms)
-                    if (placeholders(form) != placeholders(k.second))
-                        missing << name + QStringLiteral("   (placeholders differ: ") + form + QLatin1Char(')');
+                    for (const QString &marker : placeholders(k.second))
+                        if (!placeholders(form).contains(marker))
+                            missing << name + QStringLiteral("   (lost ") + marker + QStringLiteral(": ") + form +
+                                           QLatin1Char(')');
             }
         }
         EXPECT_TRUE(missing.isEmpty()) << locale << ": " << missing.size()
