@@ -4836,6 +4836,218 @@
         <source>tooltip panorama checkbox</source>
         <translation>Deghosting for panorama shots</translation>
     </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Match the camera display</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Automatic rotation</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>1st-order B-spline</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilinear</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>cubic B-spline</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cubic</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>sinc filter</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Normal quality</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>High quality</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Ultra quality</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>reduce noise more strongly in dark images</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>correct hot pixels</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>optimise exposure</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimise the colours of dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB colour space</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB colour space</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB colour space</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Fast quality</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Ultra PLUS quality</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatic cropping of aligned images</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>No interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Linear interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratic interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Cubic interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-curve interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Quadratic S-curve interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Cubic S-curve interpolation</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>correct shift</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>correct camera rotation</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>correct camera zoom</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>correct movement/shear/rotation</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>correct micro-details</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>use genetic algorithm</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>use local MTB</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show window</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>

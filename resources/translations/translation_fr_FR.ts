@@ -4836,6 +4836,218 @@
         <source>tooltip panorama checkbox</source>
         <translation>Correction des images fantômes pour les panoramas</translation>
     </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Adapter à l&apos;affichage de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>Rotation automatique</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>B-spline d&apos;ordre 1</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilinéaire</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>B-spline cubique</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cubique</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>filtre sinc</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualité normale</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualité élevée</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualité ultra</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>réduire davantage le bruit des images sombres</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>optimiser l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>Espace colorimétrique sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Espace colorimétrique Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>Espace colorimétrique ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualité rapide</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualité ultra PLUS</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>recadrage automatique des images alignées</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Aucune interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Interpolation linéaire</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Interpolation quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Interpolation cubique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Interpolation en courbe en S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Interpolation en courbe en S quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Interpolation en courbe en S cubique</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>corriger le décalage</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>corriger la rotation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>corriger le zoom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>corriger mouvement/cisaillement/rotation</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>corriger les micro-détails</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>utiliser l&apos;algorithme génétique</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>utiliser le MTB local</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
