@@ -310,8 +310,9 @@ HDRExposureDockWidget::HDRExposureDockWidget(const QString &title, QWidget *pare
     auto *presetLayout = new QVBoxLayout(presetBox);
     presetLayout->setContentsMargins(4, largeScreen() ? 7 : 1, 4, 5);
     m_pWeightPresetComboBox = new GUI::CComboBox(presetBox);
-    for (const char *key : {"HDR WeightPreset custom", "HDR WeightPreset equal", "HDR WeightPreset Luminance",
-                            "HDR WeightPreset Congruence", "HDR WeightPreset LuminanceCongruence"})
+    for (const char *key : {QT_TR_NOOP("HDR WeightPreset custom"), QT_TR_NOOP("HDR WeightPreset equal"),
+                            QT_TR_NOOP("HDR WeightPreset Luminance"), QT_TR_NOOP("HDR WeightPreset Congruence"),
+                            QT_TR_NOOP("HDR WeightPreset LuminanceCongruence")})
         m_pWeightPresetComboBox->addItem(QIcon(), tr(key));
     m_pWeightPresetComboBox->setMaxVisibleItems(10);
     {

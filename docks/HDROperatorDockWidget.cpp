@@ -147,8 +147,8 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
         modeRow->addWidget(b);
         return b;
     };
-    m_pHDRMode1Button = makeMode("HDRMode1", "tooltip 32-Bit HDR", false);
-    m_pHDRMode2Button = makeMode("HDRMode2", "tooltip 64-Bit ultra HDR", true);
+    m_pHDRMode1Button = makeMode("HDRMode1", QT_TR_NOOP("tooltip 32-Bit HDR"), false);
+    m_pHDRMode2Button = makeMode("HDRMode2", QT_TR_NOOP("tooltip 64-Bit ultra HDR"), true);
     connect(m_pHDRMode1Button, &QPushButton::clicked, this, &HDROperatorDockWidget::hdrFusionButtonClicked);
     connect(m_pHDRMode2Button, &QPushButton::clicked, this, &HDROperatorDockWidget::hdrFusionButtonClicked);
     m_pScenarioLabel = new _QLabel(m_pHDRMethodGroupBox);
@@ -156,8 +156,10 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     m_pScenarioLabel->setFixedWidth(80);
     metricRow->addWidget(m_pScenarioLabel);
     m_pFusionMetricComboBox = new GUI::CComboBox(m_pHDRMethodGroupBox);
-    for (const char *m : {"Metrik: Tageslicht", "Metrik: Landschaft", "Metrik: blaue Stunde", "Metrik: Architektur",
-                          "Metrik: Innenraum", "Metrik: Nachtaufnahme", "Metrik: Innen & Außen"})
+    for (const char *m :
+         {QT_TR_NOOP("Metrik: Tageslicht"), QT_TR_NOOP("Metrik: Landschaft"), QT_TR_NOOP("Metrik: blaue Stunde"),
+          QT_TR_NOOP("Metrik: Architektur"), QT_TR_NOOP("Metrik: Innenraum"), QT_TR_NOOP("Metrik: Nachtaufnahme"),
+          QT_TR_NOOP("Metrik: Innen & Außen")})
         m_pFusionMetricComboBox->addItem(tr(m));
     m_pFusionMetricComboBox->setFixedHeight(bySize(24, 32));
     m_pFusionMetricComboBox->setMaxVisibleItems(20);
@@ -197,10 +199,10 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
         b->setFixedSize(width, bySize(36, 42));
         return b;
     };
-    m_pFusionSumButton = makeSum("FusionSum", "tooltip Fusion Sums Focus Squared", S / 4 + 54);
-    m_pFusionSum2Button = makeSum("FusionSum2", "tooltip Fusion Sums Focus Cubed", S / 4 + 54);
-    m_pFusionSum3Button = makeSum("FusionSum3", "tooltip Fusion Sums Focus Infinity", S / 4 + 54);
-    m_pFusionSharpButton = makeSum("FusionSharp", "tooltip Fusion Razor Sharp", S / 4 + 36);
+    m_pFusionSumButton = makeSum("FusionSum", QT_TR_NOOP("tooltip Fusion Sums Focus Squared"), S / 4 + 54);
+    m_pFusionSum2Button = makeSum("FusionSum2", QT_TR_NOOP("tooltip Fusion Sums Focus Cubed"), S / 4 + 54);
+    m_pFusionSum3Button = makeSum("FusionSum3", QT_TR_NOOP("tooltip Fusion Sums Focus Infinity"), S / 4 + 54);
+    m_pFusionSharpButton = makeSum("FusionSharp", QT_TR_NOOP("tooltip Fusion Razor Sharp"), S / 4 + 36);
     sumRow->addWidget(m_pFusionSumButton);
     sumRow->addWidget(m_pFusionSum2Button);
     sumRow->addWidget(m_pFusionSum3Button);
@@ -319,7 +321,8 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
     m_pDeGhostLocalComboBox->setFixedSize(S / 2 + 130, bySize(24, 32));
     m_pDeGhostLocalComboBox->setToolTip(GUI::TooltipHtml(tr("LocalMTB Method")));
-    for (const char *m : {"Landschaft/Himmel", "Straßen/Gebäude", "Menschen/Tiere", "Sportwagen/Feuer"})
+    for (const char *m : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"), QT_TR_NOOP("Menschen/Tiere"),
+                          QT_TR_NOOP("Sportwagen/Feuer")})
         m_pDeGhostLocalComboBox->addItem(tr(m));
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
@@ -421,11 +424,14 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
         dynRow->addWidget(b, 0, align | Qt::AlignVCenter);
         return b;
     };
-    m_pSigmoidDarkButton = makeDyn("Hochkontrast", "Tooltip Sigmoid Hochkontrast Button", Qt::AlignLeft);
+    m_pSigmoidDarkButton =
+        makeDyn(QT_TR_NOOP("Hochkontrast"), QT_TR_NOOP("Tooltip Sigmoid Hochkontrast Button"), Qt::AlignLeft);
     connect(m_pSigmoidDarkButton, &QPushButton::clicked, this, &HDROperatorDockWidget::sigmoidDarkButtonClicked);
-    m_pSigmoidOptimalButton = makeDyn("Optimal", "Tooltip Sigmoid Optimal Button", Qt::AlignHCenter);
+    m_pSigmoidOptimalButton =
+        makeDyn(QT_TR_NOOP("Optimal"), QT_TR_NOOP("Tooltip Sigmoid Optimal Button"), Qt::AlignHCenter);
     connect(m_pSigmoidOptimalButton, &QPushButton::clicked, this, &HDROperatorDockWidget::sigmoidOptimalButtonClicked);
-    m_pSigmoidBrightButton = makeDyn("Komprimiert", "Tooltip Sigmoid Komprimiert Button", Qt::AlignRight);
+    m_pSigmoidBrightButton =
+        makeDyn(QT_TR_NOOP("Komprimiert"), QT_TR_NOOP("Tooltip Sigmoid Komprimiert Button"), Qt::AlignRight);
     connect(m_pSigmoidBrightButton, &QPushButton::clicked, this, &HDROperatorDockWidget::sigmoidBrightButtonClicked);
     m_pSigmoidCurveLabel = new _QLabel(m_pSigmoidGroupBox);
     m_pSigmoidCurveLabel->setFixedSize(S + 236, S * 3 / 4 + 150);
@@ -458,6 +464,16 @@ void HDROperatorDockWidget::build(const QByteArray &catalogue, bool opened)
 
 void HDROperatorDockWidget::createExportButtons()
 {
+    // The texts GUI::CreateExportButtons looks up in this dock's context.
+    [[maybe_unused]] static const char *const kExportTexts[] = {
+        QT_TR_NOOP("Export -> Lightroom"),
+        QT_TR_NOOP("Export -> Photoshop"),
+        QT_TR_NOOP("Export -> Photoshop Elements"),
+        QT_TR_NOOP("Abbrechen"),
+        QT_TR_NOOP("tooltip Abschließen and Export to LR"),
+        QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"),
+        QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"),
+        QT_TR_NOOP("tooltip Export Abbrechen")};
     const GUI::SExportButtons buttons{&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton};
     GUI::CreateExportButtons(buttons, this, m_pContentLayout, "HDROperatorDockWidget");
     connect(m_pExportLRButton, &QPushButton::clicked, this, &HDROperatorDockWidget::exportLRButtonClicked);
@@ -613,7 +629,7 @@ void HDROperatorDockWidget::updateSmoothingComboBox()
         m_pSmoothingComboBox->setEnabled(false);
     } else {
         m_pSmoothingComboBox->setEnabled(true);
-        const char *texts[] = {"scharf", "normal", "weich", "sehr weich"};
+        const char *texts[] = {"scharf", QT_TR_NOOP("normal"), "weich", QT_TR_NOOP("sehr weich")};
         const float values[] = {0.0f, 0.25f, 0.5f, 0.75f};
         for (int i = 0; i < 4; ++i)
             m_pSmoothingComboBox->addItem(tr(texts[i]), values[i]);

@@ -170,7 +170,7 @@ bool CExposure::Develop(FIBITMAP *&bitmap, float x)
     if (denoise && checked(raw->m_pDenoiseHotPixelCheckBox)) {
         const int panorama = MP_UI_GetPanoramaMode();
         MP_UI_SetPanoramaMode(1);
-        LogStep("Hotpixel werden entfernt");
+        LogStep(QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"));
         p.p[0][0] = 1.0f;
         flatSpline(p, 1);
         normalLayer(p, 2);
@@ -181,14 +181,14 @@ bool CExposure::Develop(FIBITMAP *&bitmap, float x)
     int k = 0;
     p.p[1][0] = 0.0f;
     if (raw && checked(raw->m_pOptimizeGroupBox) && checked(raw->m_pOptimizeDarkGreyCheckBox)) {
-        LogStep("dunkle Bereiche werden optimiert");
+        LogStep(QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"));
         k += 1;
         p.p[1][0] = 1.0f;
     }
 
     p.p[2][0] = p.p[2][1] = p.p[2][2] = 1.0f;
     if (raw && checked(raw->m_pWhiteBalanceGroupBox)) {
-        LogStep("Weißabgleich wird berechnet");
+        LogStep(QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"));
         k += 2;
         const double t0 = MP_GetTime();
         const float T = mirrorTemperature(raw->m_fWhiteBalanceTemperature);
@@ -199,7 +199,7 @@ bool CExposure::Develop(FIBITMAP *&bitmap, float x)
 
     p.p[0][0] = -1.0f;
     if (denoise && quality == 0) {
-        LogStep("Entrauschen wird berechnet");
+        LogStep(QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"));
         k += 4;
         p.p[0][0] = std::sqrt(s);
         if (darker) {

@@ -121,7 +121,8 @@ void CImageLoader::Run()
         for (CLoadThread *t : m_Threads) {
             if (t->isRunning() || t->isFinished())
                 continue;
-            const char *what = t->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+            const char *what = t->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
+                                          : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
             HDRProgressThread::logMessage(1,
                                           ExtractFileName(t->m_strPath) + QStringLiteral(": ") +
                                               QCoreApplication::translate("CImageLoader", what),

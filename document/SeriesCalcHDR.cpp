@@ -149,7 +149,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnlyInVideo)
         const bool last = pass == lastPass;
         options->m_bPreviewMode = preview;
         if (last)
-            report("Berechne HDR-Bild", 0.0f);
+            report(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne HDR-Bild"), 0.0f);
         if (verbose)
             std::printf("%s\n%11.4f ms Time since last HDR - MP_buffer_size: %llu\n", kRule,
                         MP_GetTimeSince(g_fLastCalcTime), static_cast<unsigned long long>(MP_GetBufferCapacity()));
@@ -190,8 +190,8 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnlyInVideo)
             std::printf("Resolution (%d,%d) - Megapixel: %f - Preview scaling: %f\n", width, height,
                         double(width) * double(height) / 1000000.0, double(scaling));
         if (last) {
-            report("Erzeuge Gewichtungsmaps", 0.01f);
-            report("Fusioniere Belichtungsreihe", 0.7f);
+            report(QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Gewichtungsmaps"), 0.01f);
+            report(QT_TRANSLATE_NOOP("CExposureSeries", "Fusioniere Belichtungsreihe"), 0.7f);
         }
         MP_StartTimer();
         MP_ClearBuffer();
@@ -209,7 +209,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnlyInVideo)
                         ms > 0.0 ? double(height) * double(width) / ms / 1000.0 : 0.0);
         }
         if (last)
-            report("HDR-Berechnung abgeschlossen", 1.0f);
+            report(QT_TRANSLATE_NOOP("CExposureSeries", "HDR-Berechnung abgeschlossen"), 1.0f);
     }
     if (window && !(window->m_pPostProcessingDockWidget && window->m_pPostProcessingDockWidget->isVisible()))
         window->refreshCompareDock();

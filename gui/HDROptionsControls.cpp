@@ -66,9 +66,9 @@ void HDROptionsWindow::sampleRateClicked()
         for (int i = 0; i < 6; ++i)
             m_pSampleRateButton[i]->setChecked(i == clicked);
     if (clicked == 4)
-        OptionsBuild::warn(this, "Achtung: Abtastdichte Stufe 5");
+        OptionsBuild::warn(this, QT_TR_NOOP("Achtung: Abtastdichte Stufe 5"));
     else if (clicked == 5)
-        OptionsBuild::warn(this, "Achtung: Abtastdichte Stufe 6");
+        OptionsBuild::warn(this, QT_TR_NOOP("Achtung: Abtastdichte Stufe 6"));
     anythingChanged();
 }
 

@@ -78,8 +78,8 @@ void HDROptionsWindow::selectRenameExternalClicked()
             index = i;
     if (index < 0)
         return;
-    HDRInputDialog dialog(this, text("Exportfeld umbenennen"), text("Vergeben Sie einen Namen:"),
-                          m_pExternalCheckBox[index]->text(), text("OK"), text("Abbrechen"));
+    HDRInputDialog dialog(this, tr("Exportfeld umbenennen"), tr("Vergeben Sie einen Namen:"),
+                          m_pExternalCheckBox[index]->text(), tr("OK"), tr("Abbrechen"));
     dialog.setStyleSheet(MP_UI_GetScreenWidth() < 3840
                              ? QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};")
                              : QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};"));
@@ -101,9 +101,9 @@ void HDROptionsWindow::selectExternalClicked()
     if (index < 0)
         return;
     // Any executable is a program here: an extension filter would hide them all.
-    QFileDialog dialog(this, text("Programm auswählen"), m_pExternalPathLineEdit[index]->text());
+    QFileDialog dialog(this, tr("Programm auswählen"), m_pExternalPathLineEdit[index]->text());
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(text("Programme") + QStringLiteral(" (*)"));
+    dialog.setNameFilter(tr("Programme") + QStringLiteral(" (*)"));
     if (GUI::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString program = dialog.selectedFiles().constFirst();
@@ -134,7 +134,7 @@ void HDROptionsWindow::updateExternalControls()
     QString name = QStringLiteral("-> <b>");
     if (!prefix.isEmpty())
         name += prefix + QLatin1Char('_');
-    name += text("Dateiname");
+    name += tr("Dateiname");
     if (!suffix.isEmpty())
         name += QLatin1Char('_') + suffix;
     static const char *const kExtensions[3] = {".tif", ".jpg", ".tiff"};
@@ -164,5 +164,5 @@ void HDROptionsWindow::updateExternalControls()
     for (GUI::CLineEdit *edit : own)
         edit->clear();
     m_bClearingOwnProgram = false;
-    OptionsBuild::warn(this, "Unzulässiger Export exe Pfad gefunden");
+    OptionsBuild::warn(this, QT_TR_NOOP("Unzulässiger Export exe Pfad gefunden"));
 }

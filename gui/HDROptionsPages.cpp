@@ -65,19 +65,19 @@ void HDROptionsWindow::buildExternalPage()
     m_pExternalPage = page("properties_program", &pageLayout);
     QWidget *p = m_pExternalPage;
     QVBoxLayout *column = nullptr;
-    QGroupBox *g = columnGroup(pageLayout, "Externe Programme", 25, &column);
+    QGroupBox *g = columnGroup(pageLayout, QT_TRANSLATE_NOOP("HDROptionsWindow", "Externe Programme"), 25, &column);
 
     QHBoxLayout *row1 = alignedRow(column);
-    m_pSaveFormatLabel = caption(p, text("Exportformat:"), bySize(164, 214));
+    m_pSaveFormatLabel = caption(p, tr("Exportformat:"), bySize(164, 214));
     m_pSaveFormatComboBox = comboBox(p);
     m_pSaveFormatComboBox->setFixedWidth(bySize(130, 180));
-    m_pSaveFormatComboBox->addItem(text("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
-    m_pSaveFormatComboBox->addItem(text("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
-    m_pSaveFormatComboBox->addItem(text("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
+    m_pSaveFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
+    m_pSaveFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
+    m_pSaveFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
     m_pSaveFormatComboBox->setCurrentIndex(2);
-    m_pSaveFormatComboBox->setToolTip(tip("tooltip Exportformat"));
-    m_pUseOriginalPathCheckBox = new QCheckBox(text("Exportdateien im Originalpfad speichern"), p);
-    m_pUseOriginalPathCheckBox->setToolTip(tip("Tooltip im Originalpfad speichern"));
+    m_pSaveFormatComboBox->setToolTip(tip(QT_TR_NOOP("tooltip Exportformat")));
+    m_pUseOriginalPathCheckBox = new QCheckBox(tr("Exportdateien im Originalpfad speichern"), p);
+    m_pUseOriginalPathCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip im Originalpfad speichern")));
     row1->addWidget(m_pSaveFormatLabel);
     row1->addWidget(m_pSaveFormatComboBox);
     row1->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
@@ -87,18 +87,18 @@ void HDROptionsWindow::buildExternalPage()
     connect(m_pUseOriginalPathCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
 
     QHBoxLayout *row2 = alignedRow(column);
-    m_pExportPrefixLabel = caption(p, text("Datei-Prefix:"), bySize(70, 110));
+    m_pExportPrefixLabel = caption(p, tr("Datei-Prefix:"), bySize(70, 110));
     m_pExportPrefixLineEdit = lineEdit(p);
     m_pExportPrefixLineEdit->setFixedSize(bySize(110, 150), bySize(24, 32));
     m_pExportPrefixLineEdit->setText(QStringLiteral("Export"));
-    m_pExportPrefixLineEdit->setToolTip(tip("Prefix eingeben"));
-    m_pExportSuffixLabel = caption(p, text("Datei-Suffix:"), bySize(70, 110));
+    m_pExportPrefixLineEdit->setToolTip(tip(QT_TR_NOOP("Prefix eingeben")));
+    m_pExportSuffixLabel = caption(p, tr("Datei-Suffix:"), bySize(70, 110));
     m_pExportSuffixLineEdit = lineEdit(p);
     m_pExportSuffixLineEdit->setFixedSize(bySize(110, 150), bySize(24, 32));
-    m_pExportSuffixLineEdit->setToolTip(tip("Suffix eingeben"));
+    m_pExportSuffixLineEdit->setToolTip(tip(QT_TR_NOOP("Suffix eingeben")));
     m_pExportNameLabel = new QLabel(p);
     m_pExportNameLabel->setFixedWidth(210);
-    m_pExportNameLabel->setToolTip(tip("Suffix Extend on FileExist"));
+    m_pExportNameLabel->setToolTip(tip(QT_TR_NOOP("Suffix Extend on FileExist")));
     row2->addWidget(m_pExportPrefixLabel);
     row2->addWidget(m_pExportPrefixLineEdit);
     row2->addSpacing(20);
@@ -110,10 +110,10 @@ void HDROptionsWindow::buildExternalPage()
     connect(m_pExportPrefixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     connect(m_pExportSuffixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
 
-    m_strExternalName[0] = text("Bildbearbeiter");
-    m_strExternalName[1] = text("Bildbearbeiter CS6");
-    m_strExternalName[2] = text("Bildbearbeiter LR4");
-    m_strExternalName[3] = text("Bildbearbeiter ELE11");
+    m_strExternalName[0] = tr("Bildbearbeiter");
+    m_strExternalName[1] = tr("Bildbearbeiter CS6");
+    m_strExternalName[2] = tr("Bildbearbeiter LR4");
+    m_strExternalName[3] = tr("Bildbearbeiter ELE11");
     for (int i = 4; i < 12; ++i)
         m_strExternalName[i] = QStringLiteral("---");
     for (int i = 0; i < 12; ++i) {
@@ -128,14 +128,15 @@ void HDROptionsWindow::buildExternalPage()
         const bool fixedName = i >= 1 && i <= 3;
         m_pExternalRenameButton[i]->setIcon(
             QIcon::fromTheme(fixedName ? QStringLiteral("RenameExternalEditorNo") : QStringLiteral("RenameExternalEditor")));
-        m_pExternalRenameButton[i]->setToolTip(tip(fixedName ? "tooltip Externe Anwendung kann nicht umbenannt werden"
-                                                             : "tooltip Externe Anwendung umbenennen"));
+        m_pExternalRenameButton[i]->setToolTip(
+            tip(fixedName ? QT_TR_NOOP("tooltip Externe Anwendung kann nicht umbenannt werden")
+                          : QT_TR_NOOP("tooltip Externe Anwendung umbenennen")));
         m_pExternalRenameButton[i]->setEnabled(!fixedName);
         m_pExternalPathLineEdit[i] = lineEdit(p);
         m_pExternalPathLineEdit[i]->setFixedSize(bySize(376, 466), bySize(24, 32));
         m_pExternalSelectButton[i] = new QPushButton(QStringLiteral("..."), p);
         m_pExternalSelectButton[i]->setFixedSize(64, bySize(24, 32));
-        m_pExternalSelectButton[i]->setToolTip(tip("Programm auswählen"));
+        m_pExternalSelectButton[i]->setToolTip(tip(QT_TR_NOOP("Programm auswählen")));
         row->addWidget(m_pExternalCheckBox[i]);
         row->addWidget(m_pExternalRenameButton[i], 0, Qt::AlignLeft | Qt::AlignVCenter);
         row->addWidget(m_pExternalPathLineEdit[i]);
@@ -151,7 +152,7 @@ void HDROptionsWindow::buildExternalPage()
         connect(m_pExternalPathLineEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
         connect(m_pExternalSelectButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectExternalClicked);
     }
-    m_pExternalPathLineEdit[0]->setToolTip(tip("EXTERNAL_EDITOR"));
+    m_pExternalPathLineEdit[0]->setToolTip(tip(QT_TR_NOOP("EXTERNAL_EDITOR")));
     g->setVisible(false);
 }
 
@@ -166,7 +167,7 @@ void HDROptionsWindow::buildCalcPage()
     {
         QVBoxLayout *column = nullptr;
         QGroupBox *g = columnGroup(pageLayout, "Qualität", 56, &column);
-        QLabel *warning = caption(p, text("Warnung CalcOptions"), -1);
+        QLabel *warning = caption(p, tr("Warnung CalcOptions"), -1);
         warning->setAlignment(Qt::AlignLeft);
         column->addWidget(warning);
         QLabel *blank = caption(p, QStringLiteral(" "), 10);
@@ -175,23 +176,23 @@ void HDROptionsWindow::buildCalcPage()
         auto *row = new QHBoxLayout;
         column->addLayout(row);
         auto *sliders = new QVBoxLayout;
-        m_pQualitySlider = slider(p, text("Berechnungsqualität"), text("-"), text("+"), QStringLiteral("%"), 1, 200, 5,
-                                  grey, 100);
-        m_pQualitySlider->setToolTip(tip("m_pQualitySlider"));
+        m_pQualitySlider =
+            slider(p, tr("Berechnungsqualität"), tr("-"), tr("+"), QStringLiteral("%"), 1, 200, 5, grey, 100);
+        m_pQualitySlider->setToolTip(tip(QT_TR_NOOP("m_pQualitySlider")));
         m_pSuperquadricSlider =
-            slider(p, text("Superquadrik"), text("-"), text("+"), QStringLiteral("%"), 1, 100, 5, grey, 50);
-        m_pSuperquadricSlider->setToolTip(tip("m_pSuperquadricSlider"));
+            slider(p, tr("Superquadrik"), tr("-"), tr("+"), QStringLiteral("%"), 1, 100, 5, grey, 50);
+        m_pSuperquadricSlider->setToolTip(tip(QT_TR_NOOP("m_pSuperquadricSlider")));
         sliders->addWidget(m_pQualitySlider);
         sliders->addWidget(m_pSuperquadricSlider);
         row->addLayout(sliders);
         row->addSpacing(10);
-        m_pQualityLabel = pictureLabel(p, 101, 101, "m_pQualityLabel");
+        m_pQualityLabel = pictureLabel(p, 101, 101, QT_TR_NOOP("m_pQualityLabel"));
         row->addWidget(m_pQualityLabel);
         row->addSpacing(10);
         auto *rates = new QVBoxLayout;
         rates->setSpacing(1);
         row->addLayout(rates);
-        QLabel *rateCaption = caption(p, text("Abtastrate"));
+        QLabel *rateCaption = caption(p, tr("Abtastrate"));
         rateCaption->setFixedHeight(18);
         rateCaption->setAlignment(Qt::AlignTop);
         rates->addWidget(rateCaption);
@@ -200,7 +201,7 @@ void HDROptionsWindow::buildCalcPage()
             m_pSampleRateButton[i] = new QPushButton(text(names[i]), p);
             m_pSampleRateButton[i]->setCheckable(true);
             m_pSampleRateButton[i]->setFixedSize(160, 18);
-            m_pSampleRateButton[i]->setToolTip(tip("Tooltip Abtastrate low"));
+            m_pSampleRateButton[i]->setToolTip(tip(QT_TR_NOOP("Tooltip Abtastrate low")));
             rates->addWidget(m_pSampleRateButton[i], 0, Qt::AlignLeft);
             if (i >= 4) {
                 m_pSampleRateButton[i]->setFlat(true);
@@ -219,13 +220,15 @@ void HDROptionsWindow::buildCalcPage()
         QGroupBox *g = group(pageLayout, "HDR Optionen", &box, false);
         box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QHBoxLayout *row1 = alignedRow(box);
-        m_pBlurModeLabel = caption(p, text("Glättungsmodus"));
+        m_pBlurModeLabel = caption(p, tr("Glättungsmodus"));
         m_pBlurModeComboBox = comboBox(p);
         m_pBlurModeComboBox->setFixedWidth(150);
-        const char *modes[4] = {"Linear", "Bilinear", "Trilinear", "Quadlinear"};
+        const char *modes[4] = {"Linear", QT_TRANSLATE_NOOP("HDROptionsWindow", "Bilinear"),
+                                QT_TRANSLATE_NOOP("HDROptionsWindow", "Trilinear"),
+                                QT_TRANSLATE_NOOP("HDROptionsWindow", "Quadlinear")};
         for (int i = 0; i < 4; ++i)
             m_pBlurModeComboBox->addItem(text(modes[i]), i);
-        m_pBlurModeComboBox->setToolTip(tip("m_pBlurModeComboBox"));
+        m_pBlurModeComboBox->setToolTip(tip(QT_TR_NOOP("m_pBlurModeComboBox")));
         row1->addWidget(m_pBlurModeLabel);
         row1->addWidget(m_pBlurModeComboBox);
         connect(m_pBlurModeComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
@@ -242,10 +245,10 @@ void HDROptionsWindow::buildCalcPage()
         box->addLayout(row2);
         m_pOptimizeSlider = slider(p, QStringLiteral("Belichtungskurve"), QStringLiteral("-"), QStringLiteral("+"),
                                    QStringLiteral("%"), -100, 100, 5, QStringLiteral("stop:0 #0f0f0f, stop:1 #efefef"), 0);
-        m_pOptimizeSlider->setToolTip(tip("m_pOptimizeSlider"));
+        m_pOptimizeSlider->setToolTip(tip(QT_TR_NOOP("m_pOptimizeSlider")));
         row2->addWidget(m_pOptimizeSlider);
         row2->addSpacing(10);
-        m_pOptimizeLabel = pictureLabel(p, 101, 51, "m_pOptimizeLabel");
+        m_pOptimizeLabel = pictureLabel(p, 101, 51, QT_TR_NOOP("m_pOptimizeLabel"));
         row2->addWidget(m_pOptimizeLabel);
         connect(m_pOptimizeSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::optimizeChanged);
         g->setVisible(false);
@@ -254,11 +257,11 @@ void HDROptionsWindow::buildCalcPage()
     // Tone-mapping iterations (hidden).
     {
         QVBoxLayout *box = nullptr;
-        QGroupBox *g = group(pageLayout, "Tonemapping Optionen", &box, false);
+        QGroupBox *g = group(pageLayout, QT_TRANSLATE_NOOP("HDROptionsWindow", "Tonemapping Optionen"), &box, false);
         box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_pTM3dRSlider = slider(p, text("Iterationen"), text("keine"), text("maximal"), QStringLiteral(" "), 0, 20, 1,
+        m_pTM3dRSlider = slider(p, tr("Iterationen"), tr("keine"), tr("maximal"), QStringLiteral(" "), 0, 20, 1,
                                 QStringLiteral("stop:0 #1f1f1f, stop:1 #dfdfdf"), 0);
-        m_pTM3dRSlider->setToolTip(tip("Tooltip Options m_pTM3dRSlider"));
+        m_pTM3dRSlider->setToolTip(tip(QT_TR_NOOP("Tooltip Options m_pTM3dRSlider")));
         box->addWidget(m_pTM3dRSlider);
         connect(m_pTM3dRSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::TM3dChanged);
         g->setVisible(false);
@@ -269,24 +272,27 @@ void HDROptionsWindow::buildCalcPage()
         QVBoxLayout *box = nullptr;
         group(pageLayout, "Luminanzkonvertierung", &box, false);
         QHBoxLayout *row1 = alignedRow(box);
-        m_pLuminancePresetsLabel = caption(p, text("Voreinstellungen"));
+        m_pLuminancePresetsLabel = caption(p, tr("Voreinstellungen"));
         m_pLuminancePresetsComboBox = comboBox(p);
         m_pLuminancePresetsComboBox->setFixedWidth(150);
-        m_pLuminancePresetsComboBox->addItem(text("Benutzer"), -1);
-        m_pLuminancePresetsComboBox->addItem(text("Linear"), 1);
-        m_pLuminancePresetsComboBox->addItem(text("SDTV"), 3);
-        m_pLuminancePresetsComboBox->addItem(text("HDTV"), 2);
-        m_pLuminancePresetsComboBox->setToolTip(tip("m_pLuminancePresetsComboBox"));
+        m_pLuminancePresetsComboBox->addItem(tr("Benutzer"), -1);
+        m_pLuminancePresetsComboBox->addItem(tr("Linear"), 1);
+        m_pLuminancePresetsComboBox->addItem(tr("SDTV"), 3);
+        m_pLuminancePresetsComboBox->addItem(tr("HDTV"), 2);
+        m_pLuminancePresetsComboBox->setToolTip(tip(QT_TR_NOOP("m_pLuminancePresetsComboBox")));
         row1->addWidget(m_pLuminancePresetsLabel);
         row1->addWidget(m_pLuminancePresetsComboBox);
 
         QHBoxLayout *row2 = alignedRow(box);
         auto *sliders = new QVBoxLayout;
         row2->addLayout(sliders);
-        const char *names[3] = {"Rot", "Grün", "Blau"};
+        const char *names[3] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Rot"),
+                                QT_TRANSLATE_NOOP("HDROptionsWindow", "Grün"),
+                                QT_TRANSLATE_NOOP("HDROptionsWindow", "Blau")};
         const char *grooves[3] = {"stop:0 #080000, stop:1 #f80000", "stop:0 #000800, stop:1 #00f800",
                                   "stop:0 #000008, stop:1 #0000f8"};
-        const char *tips[3] = {"m_pLuminanceRSlider", "m_pLuminanceGSlider", "m_pLuminanceBSlider"};
+        const char *tips[3] = {QT_TR_NOOP("m_pLuminanceRSlider"), QT_TR_NOOP("m_pLuminanceGSlider"),
+                               QT_TR_NOOP("m_pLuminanceBSlider")};
         HDRSlider **targets[3] = {&m_pLuminanceRSlider, &m_pLuminanceGSlider, &m_pLuminanceBSlider};
         for (int i = 0; i < 3; ++i) {
             *targets[i] = slider(p, text(names[i]), QString(), QString(), QStringLiteral("%"), 0, 100, 5,
@@ -295,7 +301,7 @@ void HDROptionsWindow::buildCalcPage()
             sliders->addWidget(*targets[i]);
         }
         row2->addSpacing(10);
-        m_pLuminanceColorLabel = pictureLabel(p, 101, 101, "m_pLuminanceColorLabel");
+        m_pLuminanceColorLabel = pictureLabel(p, 101, 101, QT_TR_NOOP("m_pLuminanceColorLabel"));
         row2->addWidget(m_pLuminanceColorLabel);
         row2->addSpacing(10);
         m_pLuminanceArrowLabel = new QLabel(p);
@@ -306,7 +312,7 @@ void HDROptionsWindow::buildCalcPage()
         row2->addWidget(m_pLuminanceArrowLabel);
         row2->addSpacing(10);
         m_pLuminanceGrayLabel = pictureLabel(p, m_pLuminanceColorLabel->width(), m_pLuminanceColorLabel->height(),
-                                             "m_pLuminanceGrayLabel");
+                                             QT_TR_NOOP("m_pLuminanceGrayLabel"));
         row2->addWidget(m_pLuminanceGrayLabel);
         setLuminanceSliders(m_pLuminanceRSlider->value(), m_pLuminanceGSlider->value(), m_pLuminanceBSlider->value());
         connect(m_pLuminancePresetsComboBox, &QComboBox::currentIndexChanged, this,
@@ -333,14 +339,14 @@ void HDROptionsWindow::buildFileFormatPage()
     };
     auto spacer = [] { return new QSpacerItem(10, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); };
 
-    QHBoxLayout *jpeg = addRow("Jpeg");
-    m_pJpegQualitySlider = slider(p, text("Qualität"), text("kleine Datei"), text("hoch"), QStringLiteral("%"), 10, 100,
-                                  1, QStringLiteral("stop:0 #bf3f3f, stop:1 #3fbf3f"), 95);
-    m_pJpegQualitySlider->setToolTip(tip("Tooltip jpg qualität"));
-    m_pJpegOptimizeCheckBox = new QCheckBox(text("Optimiertes Jpeg"), p);
-    m_pJpegOptimizeCheckBox->setToolTip(tip("Tooltip Jpeg optimize"));
-    m_pJpegProgressiveCheckBox = new QCheckBox(text("Progressive Jpeg speichern"), p);
-    m_pJpegProgressiveCheckBox->setToolTip(tip("Tooltip Jpeg progressive"));
+    QHBoxLayout *jpeg = addRow(QT_TRANSLATE_NOOP("HDROptionsWindow", "Jpeg"));
+    m_pJpegQualitySlider = slider(p, tr("Qualität"), tr("kleine Datei"), tr("hoch"), QStringLiteral("%"), 10, 100, 1,
+                                  QStringLiteral("stop:0 #bf3f3f, stop:1 #3fbf3f"), 95);
+    m_pJpegQualitySlider->setToolTip(tip(QT_TR_NOOP("Tooltip jpg qualität")));
+    m_pJpegOptimizeCheckBox = new QCheckBox(tr("Optimiertes Jpeg"), p);
+    m_pJpegOptimizeCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip Jpeg optimize")));
+    m_pJpegProgressiveCheckBox = new QCheckBox(tr("Progressive Jpeg speichern"), p);
+    m_pJpegProgressiveCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip Jpeg progressive")));
     jpeg->addWidget(m_pJpegQualitySlider);
     jpeg->addSpacerItem(spacer());
     jpeg->addWidget(m_pJpegOptimizeCheckBox);
@@ -351,26 +357,30 @@ void HDROptionsWindow::buildFileFormatPage()
     connect(m_pJpegOptimizeCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
     connect(m_pJpegProgressiveCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
 
-    QHBoxLayout *tiff = addRow("Tiff");
-    m_pTiffCompressionLabel = caption(p, text("Kompression"), 120);
+    QHBoxLayout *tiff = addRow(QT_TRANSLATE_NOOP("HDROptionsWindow", "Tiff"));
+    m_pTiffCompressionLabel = caption(p, tr("Kompression"), 120);
     m_pTiffCompressionComboBox = comboBox(p);
     m_pTiffCompressionComboBox->setFixedWidth(200);
-    for (const char *item : {"nicht komprimiert", "Packbits", "Deflate", "LZW"})
+    for (const char *item :
+         {QT_TRANSLATE_NOOP("HDROptionsWindow", "nicht komprimiert"), QT_TRANSLATE_NOOP("HDROptionsWindow", "Packbits"),
+          QT_TRANSLATE_NOOP("HDROptionsWindow", "Deflate"), "LZW"})
         m_pTiffCompressionComboBox->addItem(text(item));
-    m_pTiffCompressionComboBox->setToolTip(tip("Tooltip Fileformat Tif Compression Type"));
+    m_pTiffCompressionComboBox->setToolTip(tip(QT_TR_NOOP("Tooltip Fileformat Tif Compression Type")));
     tiff->addWidget(m_pTiffCompressionLabel);
     tiff->addWidget(m_pTiffCompressionComboBox);
     connect(m_pTiffCompressionComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
 
-    QHBoxLayout *png = addRow("Png");
-    m_pPngCompressionLabel = caption(p, text("Kompression"), 120);
+    QHBoxLayout *png = addRow(QT_TRANSLATE_NOOP("HDROptionsWindow", "Png"));
+    m_pPngCompressionLabel = caption(p, tr("Kompression"), 120);
     m_pPngCompressionComboBox = comboBox(p);
     m_pPngCompressionComboBox->setFixedWidth(200);
-    for (const char *item : {"nicht komprimiert", "png compress schnell", "png compress normal", "png compress maximal"})
+    for (const char *item :
+         {QT_TRANSLATE_NOOP("HDROptionsWindow", "nicht komprimiert"), QT_TR_NOOP("png compress schnell"),
+          QT_TR_NOOP("png compress normal"), QT_TR_NOOP("png compress maximal")})
         m_pPngCompressionComboBox->addItem(text(item));
-    m_pPngCompressionComboBox->setToolTip(tip("Tooltip Fileformat Png Compression Type"));
-    m_pPngInterlacedCheckBox = new QCheckBox(text("Interlaced"), p);
-    m_pPngInterlacedCheckBox->setToolTip(tip("Tooltip png interlace"));
+    m_pPngCompressionComboBox->setToolTip(tip(QT_TR_NOOP("Tooltip Fileformat Png Compression Type")));
+    m_pPngInterlacedCheckBox = new QCheckBox(tr("Interlaced"), p);
+    m_pPngInterlacedCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip png interlace")));
     png->addWidget(m_pPngCompressionLabel);
     png->addWidget(m_pPngCompressionComboBox);
     png->addSpacerItem(spacer());

@@ -280,9 +280,9 @@ void HDROptionsWindow::anythingChanged()
     auto warn = [this](const char *message) { OptionsBuild::warn(this, message); };
     if (!m_bReadingSettings) {
         if (from && from == m_pLanguageComboBox)
-            warn("Messagebox Erfordert einen Neustart des Programms.");
+            warn(QT_TR_NOOP("Messagebox Erfordert einen Neustart des Programms."));
         if (from && from == m_pAutoSafeBoxCheckBox && !m_pAutoSafeBoxCheckBox->isChecked() && isVisible())
-            warn("Das Abschalten der Sicherheitsabfragen ist gefährlich.");
+            warn(QT_TR_NOOP("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
     }
     updateExternalControls();
     if (m_pApplyButton)
@@ -305,12 +305,18 @@ void HDROptionsWindow::tabChanged(int index)
     switch (index) {
     case 0:
     case 1:
-        setInformationText(text("HDROptionsWindow Programm MAC tavrel") + text("HDROptionsWindow ToolTips") +
-                           text("HDROptionsWindow Undo"));
+        setInformationText(tr("HDROptionsWindow Programm MAC tavrel") + tr("HDROptionsWindow ToolTips") +
+                           tr("HDROptionsWindow Undo"));
         break;
-    case 2: setInformationText(text("HDROptionsWindow Berechnung tavrel")); break;
-    case 3: setInformationText(text("HDROptionsWindow Fileformat")); break;
-    case 4: setInformationText(text("HDROptionsWindow Automatics")); break;
+    case 2:
+        setInformationText(tr("HDROptionsWindow Berechnung tavrel"));
+        break;
+    case 3:
+        setInformationText(tr("HDROptionsWindow Fileformat"));
+        break;
+    case 4:
+        setInformationText(tr("HDROptionsWindow Automatics"));
+        break;
     default: break;
     }
 }
@@ -362,7 +368,7 @@ void HDROptionsWindow::selectPathClicked()
     for (int i = 0; i < 5; ++i)
         if (sender() == m_pPathSelectButton[i])
             index = i;
-    QFileDialog dialog(this, text("Pfad auswählen"), m_pPathLineEdit[index]->text());
+    QFileDialog dialog(this, tr("Pfad auswählen"), m_pPathLineEdit[index]->text());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (GUI::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -102,7 +102,8 @@ HDRSlider *slider(QWidget *parent, const QString &name, const QString &low, cons
 
 void warn(QWidget *parent, const char *key)
 {
-    HDRMessageBox box(parent, QMessageBox::Warning, QString(), text(key), QString(), text("Ok"));
+    HDRMessageBox box(parent, QMessageBox::Warning, QString(), text(key), QString(),
+                      QCoreApplication::translate("HDROptionsWindow", "Ok"));
     box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
                                                      : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
     GUI::ExecModal(box);

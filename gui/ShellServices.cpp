@@ -350,9 +350,9 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
 {
     g_pRAWDevelopmentWindow = this;
     auto *layout = new QVBoxLayout(this);
-    m_pRAWjpgprvlumCheckBox = new QCheckBox(QStringLiteral("Kameradislay Anpassung"), this);
+    m_pRAWjpgprvlumCheckBox = new QCheckBox(tr("Kameradislay Anpassung"), this);
     m_pRAWjpgprvlumCheckBox->setChecked(true);
-    m_pOrientationCheckBox = new QCheckBox(QStringLiteral("automatische Drehung"), this);
+    m_pOrientationCheckBox = new QCheckBox(tr("automatische Drehung"), this);
     m_pScaleSpinBox = new QDoubleSpinBox(this);
     m_pScaleSpinBox->setDecimals(0);
     m_pScaleSpinBox->setRange(10, 900);
@@ -360,8 +360,9 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
     m_pScaleSpinBox->setSuffix(QStringLiteral(" %"));
     m_pScaleSpinBox->setValue(100);
     m_pScaleComboBox = new QComboBox(this);
-    for (const char *item : {"1st order BSpline", "bilinear", "cubic bspline", "cubic", "O-Spline", "sinc filter"})
-        m_pScaleComboBox->addItem(QLatin1String(item));
+    for (const char *item : {QT_TR_NOOP("1st order BSpline"), QT_TR_NOOP("bilinear"), QT_TR_NOOP("cubic bspline"),
+                             QT_TR_NOOP("cubic"), QT_TR_NOOP("O-Spline"), QT_TR_NOOP("sinc filter")})
+        m_pScaleComboBox->addItem(tr(item));
     m_pScaleComboBox->setCurrentIndex(4);
     layout->addWidget(m_pRAWjpgprvlumCheckBox);
     layout->addWidget(m_pOrientationCheckBox);
@@ -369,7 +370,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
     layout->addWidget(m_pScaleComboBox);
 
     auto group = [this, layout](const char *title) {
-        auto *g = new QGroupBox(QString::fromUtf8(title), this);
+        auto *g = new QGroupBox(tr(title), this);
         g->setCheckable(true);
         g->setChecked(false);
         g->setLayout(new QVBoxLayout);
@@ -377,13 +378,13 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
         return g;
     };
     auto check = [](QGroupBox *g, const char *text, bool on) {
-        auto *c = new QCheckBox(QString::fromUtf8(text), g);
+        auto *c = new QCheckBox(tr(text), g);
         c->setChecked(on);
         g->layout()->addWidget(c);
         return c;
     };
     auto button = [](QGroupBox *g, QButtonGroup *exclusive, const char *text) {
-        auto *b = new QPushButton(QString::fromUtf8(text), g);
+        auto *b = new QPushButton(tr(text), g);
         b->setCheckable(true);
         exclusive->addButton(b);
         g->layout()->addWidget(b);
@@ -391,63 +392,71 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
     };
     auto slider = [](QGroupBox *g, const char *name, const char *low, const char *high, const char *unit, int lo,
                      int hi, int value) {
-        auto *s = new HDRSlider(g, QString::fromUtf8(name), QString::fromUtf8(low), QString::fromUtf8(high),
-                                QString::fromUtf8(unit), lo, hi, 5, 1, false, QString(), false, 1);
+        auto *s = new HDRSlider(g, tr(name), tr(low), tr(high), QString::fromUtf8(unit), lo, hi, 5, 1, false, QString(),
+                                false, 1);
         s->setDefaultValue(value);
         s->setValueSilent(value);
         g->layout()->addWidget(s);
         return s;
     };
 
-    m_pDenoiseGroupBox = group("Entrauschen");
+    m_pDenoiseGroupBox = group(QT_TR_NOOP("Entrauschen"));
     auto *denoiseButtons = new QButtonGroup(this);
-    m_pDenoiseQualityButton1 = button(m_pDenoiseGroupBox, denoiseButtons, "Qualität normal");
-    m_pDenoiseQualityButton2 = button(m_pDenoiseGroupBox, denoiseButtons, "Qualität hoch");
-    m_pDenoiseQualityButton3 = button(m_pDenoiseGroupBox, denoiseButtons, "Qualität ultra");
+    m_pDenoiseQualityButton1 = button(m_pDenoiseGroupBox, denoiseButtons, QT_TR_NOOP("Qualität normal"));
+    m_pDenoiseQualityButton2 = button(m_pDenoiseGroupBox, denoiseButtons, QT_TR_NOOP("Qualität hoch"));
+    m_pDenoiseQualityButton3 = button(m_pDenoiseGroupBox, denoiseButtons, QT_TR_NOOP("Qualität ultra"));
     m_pDenoiseQualityButton1->setChecked(true);
-    m_pDenoiseSlider = slider(m_pDenoiseGroupBox, "Schärfe", "scharf", "weich", "%", 1, 100, 25);
-    m_pDenoiseDarkCheckBox = check(m_pDenoiseGroupBox, "dunkle Bilder stärker entrauschen", true);
-    m_pDenoiseHotPixelCheckBox = check(m_pDenoiseGroupBox, "Hotpixel korrigieren", false);
+    m_pDenoiseSlider =
+        slider(m_pDenoiseGroupBox, QT_TR_NOOP("Schärfe"), QT_TR_NOOP("scharf"), QT_TR_NOOP("weich"), "%", 1, 100, 25);
+    m_pDenoiseDarkCheckBox = check(m_pDenoiseGroupBox, QT_TR_NOOP("dunkle Bilder stärker entrauschen"), true);
+    m_pDenoiseHotPixelCheckBox = check(m_pDenoiseGroupBox, QT_TR_NOOP("Hotpixel korrigieren"), false);
 
-    m_pOptimizeGroupBox = group("Optimierung der Belichtung");
-    m_pOptimizeExposureCheckBox = check(m_pOptimizeGroupBox, "Belichtung optimieren", true);
-    m_pOptimizeDarkGreyCheckBox = check(m_pOptimizeGroupBox, "dunkle Bereiche farblich optimieren", false);
+    m_pOptimizeGroupBox = group(QT_TR_NOOP("Optimierung der Belichtung"));
+    m_pOptimizeExposureCheckBox = check(m_pOptimizeGroupBox, QT_TR_NOOP("Belichtung optimieren"), true);
+    m_pOptimizeDarkGreyCheckBox = check(m_pOptimizeGroupBox, QT_TR_NOOP("dunkle Bereiche farblich optimieren"), false);
 
-    m_pWhiteBalanceGroupBox = group("Weißabgleich");
+    m_pWhiteBalanceGroupBox = group(QT_TR_NOOP("Weißabgleich"));
 
-    m_pColorspaceGroupBox = group("Farbraum");
+    m_pColorspaceGroupBox = group(QT_TR_NOOP("Farbraum"));
     m_pColorspaceComboBox = new QComboBox(m_pColorspaceGroupBox);
-    for (const char *item : {"Colorspace sRGB", "Colorspace Adobe RGB", "Colorspace ProPhoto RGB"})
-        m_pColorspaceComboBox->addItem(QLatin1String(item));
+    for (const char *item :
+         {QT_TR_NOOP("Colorspace sRGB"), QT_TR_NOOP("Colorspace Adobe RGB"), QT_TR_NOOP("Colorspace ProPhoto RGB")})
+        m_pColorspaceComboBox->addItem(tr(item));
     m_pColorspaceComboBox->setCurrentIndex(1);
     m_pColorspaceGroupBox->layout()->addWidget(m_pColorspaceComboBox);
 
-    m_pAlignmentGroupBox = group("Ausrichtung");
+    m_pAlignmentGroupBox = group(QT_TR_NOOP("Ausrichtung"));
     auto *alignButtons = new QButtonGroup(this);
-    m_pAlignmentQualityButton1 = button(m_pAlignmentGroupBox, alignButtons, "Qualität schnell");
-    m_pAlignmentQualityButton2 = button(m_pAlignmentGroupBox, alignButtons, "Qualität normal");
-    m_pAlignmentQualityButton3 = button(m_pAlignmentGroupBox, alignButtons, "Qualität hoch");
-    m_pAlignmentQualityButton4 = button(m_pAlignmentGroupBox, alignButtons, "Qualität ultra");
-    m_pAlignmentQualityButton5 = button(m_pAlignmentGroupBox, alignButtons, "Qualität ultra PLUS");
+    m_pAlignmentQualityButton1 = button(m_pAlignmentGroupBox, alignButtons, QT_TR_NOOP("Qualität schnell"));
+    m_pAlignmentQualityButton2 = button(m_pAlignmentGroupBox, alignButtons, QT_TR_NOOP("Qualität normal"));
+    m_pAlignmentQualityButton3 = button(m_pAlignmentGroupBox, alignButtons, QT_TR_NOOP("Qualität hoch"));
+    m_pAlignmentQualityButton4 = button(m_pAlignmentGroupBox, alignButtons, QT_TR_NOOP("Qualität ultra"));
+    m_pAlignmentQualityButton5 = button(m_pAlignmentGroupBox, alignButtons, QT_TR_NOOP("Qualität ultra PLUS"));
     m_pAlignmentQualityButton2->setChecked(true);
-    m_pAlignmentAutoCropCheckBox = check(m_pAlignmentGroupBox, "automatischer Beschnitt ausgerichteter Bilder", false);
+    m_pAlignmentAutoCropCheckBox =
+        check(m_pAlignmentGroupBox, QT_TR_NOOP("automatischer Beschnitt ausgerichteter Bilder"), false);
     m_pAlignmentReduceArtifactsComboBox = new QComboBox(m_pAlignmentGroupBox);
-    for (const char *item : {"Interpolation keine", "Interpolation linear", "Interpolation quadratisch",
-                             "Interpolation kubisch", "Interpolation S-Kurve", "Interpolation S-Kurve quadratisch",
-                             "Interpolation S-Kurve kubisch"})
-        m_pAlignmentReduceArtifactsComboBox->addItem(QLatin1String(item));
+    for (const char *item : {QT_TR_NOOP("Interpolation keine"), QT_TR_NOOP("Interpolation linear"),
+                             QT_TR_NOOP("Interpolation quadratisch"), QT_TR_NOOP("Interpolation kubisch"),
+                             QT_TR_NOOP("Interpolation S-Kurve"), QT_TR_NOOP("Interpolation S-Kurve quadratisch"),
+                             QT_TR_NOOP("Interpolation S-Kurve kubisch")})
+        m_pAlignmentReduceArtifactsComboBox->addItem(tr(item));
     m_pAlignmentGroupBox->layout()->addWidget(m_pAlignmentReduceArtifactsComboBox);
-    m_pAlignmentDisplacementCheckBox = check(m_pAlignmentGroupBox, "Verschiebung korrigieren", false);
-    m_pAlignmentRotateCheckBox = check(m_pAlignmentGroupBox, "Kamerarotation korrigieren", false);
-    m_pAlignmentZoomCheckBox = check(m_pAlignmentGroupBox, "Kamerazoom korrigieren", false);
-    m_pAlignmentDetailCheckBox = check(m_pAlignmentGroupBox, "Bewegung/ Scherung/ Drehung korrigieren", false);
-    m_pAlignmentMicroDetailsCheckBox = check(m_pAlignmentGroupBox, "Mikrodetails korrigieren", false);
-    m_pAlignmentPrecisionSlider = slider(m_pAlignmentGroupBox, "Genauigkeit", "gering", "hoch", "%", 1, 100, 50);
-    m_pAlignmentSearchRadiusSlider = slider(m_pAlignmentGroupBox, "Suchradius", "gering", "hoch", "px", 0, 100, 50);
-    m_pAlignmentAlignGeneticCheckBox = check(m_pAlignmentGroupBox, "genetischen Algorithmus verwenden", false);
+    m_pAlignmentDisplacementCheckBox = check(m_pAlignmentGroupBox, QT_TR_NOOP("Verschiebung korrigieren"), false);
+    m_pAlignmentRotateCheckBox = check(m_pAlignmentGroupBox, QT_TR_NOOP("Kamerarotation korrigieren"), false);
+    m_pAlignmentZoomCheckBox = check(m_pAlignmentGroupBox, QT_TR_NOOP("Kamerazoom korrigieren"), false);
+    m_pAlignmentDetailCheckBox =
+        check(m_pAlignmentGroupBox, QT_TR_NOOP("Bewegung/ Scherung/ Drehung korrigieren"), false);
+    m_pAlignmentMicroDetailsCheckBox = check(m_pAlignmentGroupBox, QT_TR_NOOP("Mikrodetails korrigieren"), false);
+    m_pAlignmentPrecisionSlider = slider(m_pAlignmentGroupBox, QT_TR_NOOP("Genauigkeit"), QT_TR_NOOP("gering"),
+                                         QT_TR_NOOP("hoch"), "%", 1, 100, 50);
+    m_pAlignmentSearchRadiusSlider = slider(m_pAlignmentGroupBox, QT_TR_NOOP("Suchradius"), QT_TR_NOOP("gering"),
+                                            QT_TR_NOOP("hoch"), "px", 0, 100, 50);
+    m_pAlignmentAlignGeneticCheckBox =
+        check(m_pAlignmentGroupBox, QT_TR_NOOP("genetischen Algorithmus verwenden"), false);
 
-    m_pDeGhostGroupBox = group("Geisterbildkorrektur");
-    m_pDeGhostLocalCheckBox = check(m_pDeGhostGroupBox, "use local MTB", true);
+    m_pDeGhostGroupBox = group(QT_TR_NOOP("Geisterbildkorrektur"));
+    m_pDeGhostLocalCheckBox = check(m_pDeGhostGroupBox, QT_TR_NOOP("use local MTB"), true);
     m_pDeGhostLocalComboBox = new GUI::CComboBox(m_pDeGhostGroupBox);
     m_pDeGhostLocalComboBox->setFixedSize(180, MP_UI_GetScreenWidth() >= 3840 ? 32 : 24);
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
@@ -457,13 +466,15 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent) : QDialog(pare
         m_pDeGhostLocalComboBox->addItem(tr(item));
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
     m_pDeGhostGroupBox->layout()->addWidget(m_pDeGhostLocalComboBox);
-    m_pDeGhostBlendSlider = slider(m_pDeGhostGroupBox, "Intensität", "schwach", "stark", "%", 0, 200, 100);
-    m_pDeGhostSlider = slider(m_pDeGhostGroupBox, "Schärfe", "weich", "scharf", "%", 1, 100, 50);
-    m_pDeGhostPanoramaCheckBox = check(m_pDeGhostGroupBox, "panorama checkbox", false);
+    m_pDeGhostBlendSlider = slider(m_pDeGhostGroupBox, QT_TR_NOOP("Intensität"), QT_TR_NOOP("schwach"),
+                                   QT_TR_NOOP("stark"), "%", 0, 200, 100);
+    m_pDeGhostSlider =
+        slider(m_pDeGhostGroupBox, QT_TR_NOOP("Schärfe"), QT_TR_NOOP("weich"), QT_TR_NOOP("scharf"), "%", 1, 100, 50);
+    m_pDeGhostPanoramaCheckBox = check(m_pDeGhostGroupBox, QT_TR_NOOP("panorama checkbox"), false);
     m_pDeGhostPanoramaCheckBox->setToolTip(GUI::TooltipHtml(tr("tooltip panorama checkbox")));
     m_pDeGhostLocalComboBox->setEnabled(m_pDeGhostGroupBox->isChecked() && m_pDeGhostLocalCheckBox->isChecked());
 
-    m_pShowAgainCheckBox = new QCheckBox(QStringLiteral("Fenster immer anzeigen"), this);
+    m_pShowAgainCheckBox = new QCheckBox(tr("Fenster immer anzeigen"), this);
     layout->addWidget(m_pShowAgainCheckBox);
 }
 

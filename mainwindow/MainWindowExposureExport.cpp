@@ -47,10 +47,10 @@ struct SRange {
     double gammaFirst, gammaLast, from, to;
 };
 const SRange kRanges[4] = {
-    {"(-1 .. 0 EV .. +1)", 2.0, 0.5, 0.45, 0.55},
-    {"(-2 .. 0 EV .. +2)", 3.0, 0.35, 0.4, 0.6},
-    {"(-4 .. 0 EV .. +4)", 4.0, 0.25, 0.3, 0.7},
-    {"(-6 .. 0 EV .. +6)", 6.0, 0.12, 0.2, 0.8},
+    {QT_TRANSLATE_NOOP("CExposureSeries", "(-1 .. 0 EV .. +1)"), 2.0, 0.5, 0.45, 0.55},
+    {QT_TRANSLATE_NOOP("CExposureSeries", "(-2 .. 0 EV .. +2)"), 3.0, 0.35, 0.4, 0.6},
+    {QT_TRANSLATE_NOOP("CExposureSeries", "(-4 .. 0 EV .. +4)"), 4.0, 0.25, 0.3, 0.7},
+    {QT_TRANSLATE_NOOP("CExposureSeries", "(-6 .. 0 EV .. +6)"), 6.0, 0.12, 0.2, 0.8},
 };
 
 QString seriesText(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
@@ -181,33 +181,39 @@ void HDRMainWindow::createExposureSeries(QString path)
     const auto ask = [this](const char *question, const QStringList &buttons, int minWidth, const QPoint &offset) {
         QMessageBox box;
         box.setIcon(QMessageBox::Question);
-        box.setText(seriesText("Belichtungsreihe erzeugen"));
+        box.setText(QCoreApplication::translate("CExposureSeries", "Belichtungsreihe erzeugen"));
         box.setInformativeText(seriesText(question));
         QList<QPushButton *> added;
         for (const QString &text : buttons)
             added << box.addButton(text, QMessageBox::ActionRole);
-        redButtonStyleSheet(box.addButton(seriesText("Abbrechen"), QMessageBox::RejectRole));
+        redButtonStyleSheet(
+            box.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole));
         box.setStyleSheet(expandStyleSheet(messageBoxSheet(minWidth, 30)));
         box.move(mapToGlobal(rect().center()) - offset);
         GUI::ExecModal(box);
         return int(added.indexOf(qobject_cast<QPushButton *>(box.clickedButton())));
     };
     static const int kCounts[5] = {3, 5, 7, 9, 11};
-    const int countChoice = ask("Wie viele Belichtungen soll die Belichtungsreihe beinhalten?",
-                                {seriesText("Drei"), seriesText("Fünf"), seriesText("Sieben"), seriesText("Neun"),
-                                 seriesText("Elf")},
-                                120, QPoint(360, 50));
+    const int countChoice = ask(
+        QT_TRANSLATE_NOOP("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
+        {QCoreApplication::translate("CExposureSeries", "Drei"), QCoreApplication::translate("CExposureSeries", "Fünf"),
+         QCoreApplication::translate("CExposureSeries", "Sieben"),
+         QCoreApplication::translate("CExposureSeries", "Neun"), QCoreApplication::translate("CExposureSeries", "Elf")},
+        120, QPoint(360, 50));
     if (countChoice < 0)
         return;
     QStringList rangeButtons;
     for (const SRange &r : kRanges)
         rangeButtons << seriesText(r.button);
-    const int range = ask("Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?", rangeButtons, 160,
-                          QPoint(425, 50));
+    const int range =
+        ask(QT_TRANSLATE_NOOP("CExposureSeries", "Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"),
+            rangeButtons, 160, QPoint(425, 50));
     if (range < 0)
         return;
-    const int method = ask("Welches Verfahren soll verwendet werden?",
-                           {seriesText("Belichtung (EV)"), seriesText("Gamma Korrektur")}, 160, QPoint(255, 50));
+    const int method = ask(QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren soll verwendet werden?"),
+                           {QCoreApplication::translate("CExposureSeries", "Belichtung (EV)"),
+                            QCoreApplication::translate("CExposureSeries", "Gamma Korrektur")},
+                           160, QPoint(255, 50));
     if (method < 0)
         return;
     const bool byGamma = method == 1;

@@ -37,8 +37,6 @@ constexpr double kCountingSharpness = 0.001;
 constexpr int kAnalysisStep = 37;
 constexpr int kRemovalStep = 38;
 
-QString seriesText(const char *key) { return QCoreApplication::translate("CExposureSeries", key); }
-
 const char kDashLine[] = "------------------------------------ \r\n";
 
 // Zeroed, loop step 1, the engine's luminance weights, no preview scaling, kernel exponent 2.
@@ -411,24 +409,27 @@ void HDRMainWindow::analyseExposureSeries()
 
     QMessageBox box;
     box.setIcon(QMessageBox::Information);
-    box.setText(seriesText("Belichtungsreihenanalyse: Window Caption"));
+    box.setText(QCoreApplication::translate("CExposureSeries", "Belichtungsreihenanalyse: Window Caption"));
     box.setInformativeText(analysisReport(records, names, activeCount));
     QPushButton *blurButton = nullptr;
     QPushButton *exposureButton = nullptr;
     QPushButton *allButton = nullptr;
     if (sharpCount >= 1) {
-        blurButton = box.addButton(seriesText("Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren"),
-                                   QMessageBox::ActionRole);
+        blurButton = box.addButton(
+            QCoreApplication::translate("CExposureSeries", "Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren"),
+            QMessageBox::ActionRole);
         greenButtonStyleSheet(blurButton);
     }
     if (lumCount >= 1) {
-        exposureButton = box.addButton(seriesText("Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"),
+        exposureButton = box.addButton(QCoreApplication::translate("CExposureSeries", "Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren"),
                                        QMessageBox::ActionRole);
         if (sharpCount >= 1)
-            allButton = box.addButton(seriesText("Belichtungsreihenanalyse: Alle entfernen"), QMessageBox::ActionRole);
+            allButton = box.addButton(
+                QCoreApplication::translate("CExposureSeries", "Belichtungsreihenanalyse: Alle entfernen"),
+                QMessageBox::ActionRole);
     }
-    QPushButton *closeButton =
-        box.addButton(seriesText("Belichtungsreihenanalyse: Schließen"), QMessageBox::RejectRole);
+    QPushButton *closeButton = box.addButton(
+        QCoreApplication::translate("CExposureSeries", "Belichtungsreihenanalyse: Schließen"), QMessageBox::RejectRole);
     redButtonStyleSheet(closeButton);
     const int buttonWidth = (lumCount && sharpCount) ? 230 : (!lumCount && !sharpCount ? 500 : 310);
     box.setStyleSheet(expandStyleSheet(messageBoxSheet(buttonWidth, 32)));
@@ -496,11 +497,15 @@ void HDRMainWindow::removeUnusedImages()
 
     QMessageBox methodBox;
     methodBox.setIcon(QMessageBox::Question);
-    methodBox.setText(seriesText("Methode auswählen?"));
-    methodBox.setInformativeText(seriesText("Welche Methode wollen Sie für die Signifikanzprüfung anwenden?"));
-    QPushButton *byWeight = methodBox.addButton(seriesText("Gewichtsbasiert"), QMessageBox::ActionRole);
-    QPushButton *byContent = methodBox.addButton(seriesText("Inhaltsbasiert"), QMessageBox::ActionRole);
-    redButtonStyleSheet(methodBox.addButton(seriesText("Abbrechen"), QMessageBox::RejectRole));
+    methodBox.setText(QCoreApplication::translate("CExposureSeries", "Methode auswählen?"));
+    methodBox.setInformativeText(QCoreApplication::translate(
+        "CExposureSeries", "Welche Methode wollen Sie für die Signifikanzprüfung anwenden?"));
+    QPushButton *byWeight =
+        methodBox.addButton(QCoreApplication::translate("CExposureSeries", "Gewichtsbasiert"), QMessageBox::ActionRole);
+    QPushButton *byContent =
+        methodBox.addButton(QCoreApplication::translate("CExposureSeries", "Inhaltsbasiert"), QMessageBox::ActionRole);
+    redButtonStyleSheet(
+        methodBox.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole));
     methodBox.setStyleSheet(expandStyleSheet(messageBoxSheet(250, 24)));
     GUI::ExecModal(methodBox);
     const bool contentBased = methodBox.clickedButton() == byContent;
@@ -557,20 +562,24 @@ void HDRMainWindow::removeUnusedImages()
     QMessageBox removeBox;
     removeBox.setIcon(QMessageBox::Question);
     if (unused == 1) {
-        removeBox.setText(seriesText("Ungenutztes Bild entfernen?"));
+        removeBox.setText(QCoreApplication::translate("CExposureSeries", "Ungenutztes Bild entfernen?"));
         removeBox.setInformativeText(
-            seriesText("Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?")
+            QCoreApplication::translate("CExposureSeries",
+                                        "Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?")
                 .arg(unused)
                 .arg(series->GetExposureCount()));
     } else {
-        removeBox.setText(seriesText("Ungenutzte Bilder entfernen?"));
+        removeBox.setText(QCoreApplication::translate("CExposureSeries", "Ungenutzte Bilder entfernen?"));
         removeBox.setInformativeText(
-            seriesText("Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?")
+            QCoreApplication::translate("CExposureSeries",
+                                        "Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?")
                 .arg(unused)
                 .arg(series->GetExposureCount()));
     }
-    QPushButton *removeButton = removeBox.addButton(seriesText("Entfernen"), QMessageBox::ActionRole);
-    redButtonStyleSheet(removeBox.addButton(seriesText("Abbrechen"), QMessageBox::RejectRole));
+    QPushButton *removeButton =
+        removeBox.addButton(QCoreApplication::translate("CExposureSeries", "Entfernen"), QMessageBox::ActionRole);
+    redButtonStyleSheet(
+        removeBox.addButton(QCoreApplication::translate("CExposureSeries", "Abbrechen"), QMessageBox::RejectRole));
     removeBox.setStyleSheet(expandStyleSheet(messageBoxSheet(250, 24)));
     GUI::ExecModal(removeBox);
     if (removeBox.clickedButton() != removeButton || m_pExposureSeries != series)
@@ -603,10 +612,13 @@ void HDRMainWindow::removeUnusedImages()
 
     QMessageBox reloadBox;
     reloadBox.setIcon(QMessageBox::Question);
-    reloadBox.setText(seriesText("Reduzierte Bildasequenz laden?"));
-    reloadBox.setInformativeText(seriesText("Wollen Sie die reduzierte Bildsequenz erneut einladen?"));
-    QPushButton *reloadButton = reloadBox.addButton(seriesText("Neu Laden"), QMessageBox::ActionRole);
-    redButtonStyleSheet(reloadBox.addButton(seriesText("Nicht neu laden"), QMessageBox::RejectRole));
+    reloadBox.setText(QCoreApplication::translate("CExposureSeries", "Reduzierte Bildasequenz laden?"));
+    reloadBox.setInformativeText(
+        QCoreApplication::translate("CExposureSeries", "Wollen Sie die reduzierte Bildsequenz erneut einladen?"));
+    QPushButton *reloadButton =
+        reloadBox.addButton(QCoreApplication::translate("CExposureSeries", "Neu Laden"), QMessageBox::ActionRole);
+    redButtonStyleSheet(reloadBox.addButton(QCoreApplication::translate("CExposureSeries", "Nicht neu laden"),
+                                            QMessageBox::RejectRole));
     reloadBox.setStyleSheet(expandStyleSheet(messageBoxSheet(250, 24)));
     GUI::ExecModal(reloadBox);
     if (reloadBox.clickedButton() != reloadButton)

@@ -108,8 +108,7 @@ void HDRMainWindow::updateStyleMenu()
                                styleSheet5Act, styleSheet6Act, styleSheet7Act};
     if (styleMenu) {
         if (m_iStyleCode >= 0 && m_iStyleCode <= 6) {
-            styleMenu->setTitle(tr("Styles...") + QStringLiteral(" (") +
-                                tr(qPrintable(QStringLiteral("StyleSheet %1").arg(m_iStyleCode + 1))) +
+            styleMenu->setTitle(tr("Styles...") + QStringLiteral(" (") + tr("StyleSheet %1").arg(m_iStyleCode + 1) +
                                 QStringLiteral(")"));
             styleMenu->setIcon(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(m_iStyleCode + 1)));
         } else if (m_iStyleCode == 99) {

@@ -123,14 +123,14 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
         m_pContentLayout->addWidget(m_pFilmTypGroupBox);
     QWidget *box = m_pFilmTypGroupBox;
 
-    m_pFilmTypResetButton = makeButton(box, "Tooltip Filmtyp ResetButton", "FilmTypeToDefault", false);
+    m_pFilmTypResetButton = makeButton(box, QT_TR_NOOP("Tooltip Filmtyp ResetButton"), "FilmTypeToDefault", false);
     m_pFilmTypResetButton->setFixedSize(18, large ? 24 : 20);
     m_pFilmTypResetButton->setEnabled(false);
-    m_pFilmTypBrowserButton = makeButton(box, "Tooltip FilmType Browser Button", "HDRBrowser", false);
+    m_pFilmTypBrowserButton = makeButton(box, QT_TR_NOOP("Tooltip FilmType Browser Button"), "HDRBrowser", false);
     m_pFilmTypBrowserButton->setFlat(false);
     m_pFilmTypBrowserButton->setFixedSize(32, large ? 32 : 26);
     m_pFilmTypComboBox = new GUI::CComboBox(box);
-    m_pFilmTypComboBox->setToolTip(tip("Tooltip Filmtyp"));
+    m_pFilmTypComboBox->setToolTip(tip(QT_TR_NOOP("Tooltip Filmtyp")));
 
     // Filled before its signal is connected, so the filling changes nothing.
     readFilmTypeCatalogue(filmTypeCataloguePath());
@@ -139,8 +139,8 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     connect(m_pFilmTypComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPostProcessingDockWidget::filmTypIndexChanged);
 
-    m_pFilmTypPreButton = makeButton(box, "Tooltip Filmtyp PreButton", "FilmTypPre", true);
-    m_pFilmTypPostButton = makeButton(box, "Tooltip Filmtyp PostButton", "FilmTypPost", true);
+    m_pFilmTypPreButton = makeButton(box, QT_TR_NOOP("Tooltip Filmtyp PreButton"), "FilmTypPre", true);
+    m_pFilmTypPostButton = makeButton(box, QT_TR_NOOP("Tooltip Filmtyp PostButton"), "FilmTypPost", true);
     // Any position but 0 runs the pass after the operators.
     m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypePost() == 0);
     m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypePost() != 0);
@@ -169,11 +169,11 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
         void (HDRPostProcessingDockWidget::*slot)();
     };
     static const SSliderSpec sliders[] = {
-        {&HDRPostProcessingDockWidget::m_pFilmTypIntensitySlider, "Intensität", "schwach", "stark",
-         "tooltip Filmtype Intensity Slider", "stop:0 #1f1f1f, stop:1 #dfdfdf", 1.0f,
+        {&HDRPostProcessingDockWidget::m_pFilmTypIntensitySlider, QT_TR_NOOP("Intensität"), QT_TR_NOOP("schwach"),
+         QT_TR_NOOP("stark"), QT_TR_NOOP("tooltip Filmtype Intensity Slider"), "stop:0 #1f1f1f, stop:1 #dfdfdf", 1.0f,
          &HDRPostProcessingDockWidget::filmTypIntensitySliderChanged},
-        {&HDRPostProcessingDockWidget::m_pFilmTypGrainingSlider, "Körnung", "gering", "hoch",
-         "tooltip Filmtype Graining Slider",
+        {&HDRPostProcessingDockWidget::m_pFilmTypGrainingSlider, QT_TR_NOOP("Körnung"), "gering", "hoch",
+         QT_TR_NOOP("tooltip Filmtype Graining Slider"),
          "stop:0 #6f6f6f, stop:0.1 #8f8f8f, stop:0.2 #5f5f5f, stop:0.3 #9f9f9f, stop:0.4 #5f5f5f, stop:0.5 "
          "#afafaf, stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, stop:0.9 #cfcfcf, stop:1 #2f2f2f",
          0.2f, &HDRPostProcessingDockWidget::filmTypGrainingSliderChanged},

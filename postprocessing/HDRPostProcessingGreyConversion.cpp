@@ -46,14 +46,22 @@ struct SColorFilter {
 
 // White, red, orange, yellow, green, cyan, blue, violet.
 const SColorFilter kColorFilters[8] = {
-    {"Tooltip Farbfilter weiss", "Farbfilter_weiss", "0470_ColorFilterWhite", 0.5f, 0.0f},
-    {"Tooltip Farbfilter rot", "Farbfilter_rot", "0471_ColorFilterRed", 0.0f, 0.333f},
-    {"Tooltip Farbfilter orange", "Farbfilter_orange", "0472_ColorFilterOrange", 1.0f / 12.0f, 0.333f},
-    {"Tooltip Farbfilter gelb", "Farbfilter_gelb", "0473_ColorFilterYellow", 1.0f / 6.0f, 0.333f},
-    {"Tooltip Farbfilter grun", "Farbfilter_grun", "0474_ColorFilterGreen", 1.0f / 3.0f, 0.333f},
-    {"Tooltip Farbfilter cyan", "Farbfilter_cyan", "0475_ColorFilterCyan", 0.5f, 0.333f},
-    {"Tooltip Farbfilter blau", "Farbfilter_blau", "0476_ColorFilterBlue", 2.0f / 3.0f, 0.333f},
-    {"Tooltip Farbfilter violett", "Farbfilter_violett", "0477_ColorFilterPurple", 5.0f / 6.0f, 0.333f},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter weiss"), "Farbfilter_weiss",
+     "0470_ColorFilterWhite", 0.5f, 0.0f},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter rot"), "Farbfilter_rot",
+     "0471_ColorFilterRed", 0.0f, 0.333f},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter orange"), "Farbfilter_orange",
+     "0472_ColorFilterOrange", 1.0f / 12.0f, 0.333f},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter gelb"), "Farbfilter_gelb",
+     "0473_ColorFilterYellow", 1.0f / 6.0f, 0.333f},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter grun"), "Farbfilter_grun",
+     "0474_ColorFilterGreen", 1.0f / 3.0f, 0.333f},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter cyan"), "Farbfilter_cyan",
+     "0475_ColorFilterCyan", 0.5f, 0.333f},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter blau"), "Farbfilter_blau",
+     "0476_ColorFilterBlue", 2.0f / 3.0f, 0.333f},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter violett"), "Farbfilter_violett",
+     "0477_ColorFilterPurple", 5.0f / 6.0f, 0.333f},
 };
 
 struct SColorTone {
@@ -110,7 +118,8 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
         m_pContentLayout->addWidget(box);
 
     auto *row = new QHBoxLayout();
-    m_pGreyScaleResetButton = makeButton(box, "Tooltip Farbfilter Reset", QStringLiteral("FarbfilterToDefault"), false);
+    m_pGreyScaleResetButton =
+        makeButton(box, QT_TR_NOOP("Tooltip Farbfilter Reset"), QStringLiteral("FarbfilterToDefault"), false);
     m_pGreyScaleResetButton->setFixedSize(18, largeScreen() ? 22 : 18);
     m_pGreyScaleResetButton->setEnabled(false);
     row->addWidget(m_pGreyScaleResetButton);
@@ -126,10 +135,12 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
     column->addLayout(row);
 
     m_pGreyScaleColorSlider =
-        makeSlider(box, {"Farbton", "-180°", "180°", "tooltip Greyscale Farbton Slider", "°", 360,
+        makeSlider(box, {QT_TR_NOOP("Farbton"), QT_TR_NOOP("-180°"), QT_TR_NOOP("180°"),
+                         QT_TR_NOOP("tooltip Greyscale Farbton Slider"), "°", 360,
                          QString::fromLatin1(kHueGradientStops) + QStringLiteral("stop:1.0 #ff0000"), 180, 180});
-    m_pGreyScaleIntensitySlider = makeSlider(box, {"Intensität", "schwach", "stark", "tooltip Greyscale Intensity Slider",
-                                                   "%", 300, QStringLiteral("stop:0 #7f7f7f, stop:1 #ffffff"), 0, 0});
+    m_pGreyScaleIntensitySlider = makeSlider(box, {QT_TR_NOOP("Intensität"), QT_TR_NOOP("schwach"), QT_TR_NOOP("stark"),
+                                                   QT_TR_NOOP("tooltip Greyscale Intensity Slider"), "%", 300,
+                                                   QStringLiteral("stop:0 #7f7f7f, stop:1 #ffffff"), 0, 0});
     for (HDRSlider *slider : {m_pGreyScaleColorSlider, m_pGreyScaleIntensitySlider})
         column->addWidget(slider);
     connect(m_pGreyScaleColorSlider, &HDRSlider::valueUpdated, this,
@@ -144,7 +155,7 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
     const int s = GUI::ScreenStep();
     const int side = largeScreen() ? 24 : 18;
     m_pColorTonesGroupBox = new QGroupBox(tr("Farbtonungen"), this);
-    m_pColorTonesGroupBox->setToolTip(tip("tooltip Farbtonungen Groupbox"));
+    m_pColorTonesGroupBox->setToolTip(tip(QT_TR_NOOP("tooltip Farbtonungen Groupbox")));
     m_pColorTonesGroupBox->setFixedWidth(254 + s);
     auto *column = new QVBoxLayout(m_pColorTonesGroupBox);
     QWidget *box = m_pColorTonesGroupBox;
@@ -152,14 +163,16 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
         m_pContentLayout->addWidget(box);
 
     auto *row = new QHBoxLayout();
-    m_pColorTonesResetButton = makeButton(box, "Tooltip ColorTones Reset", QStringLiteral("FarbfilterToDefault"), false);
+    m_pColorTonesResetButton =
+        makeButton(box, QT_TR_NOOP("Tooltip ColorTones Reset"), QStringLiteral("FarbfilterToDefault"), false);
     m_pColorTonesResetButton->setFixedSize(side, side);
     m_pColorTonesResetButton->setEnabled(false);
     row->addWidget(m_pColorTonesResetButton);
     connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);
-    static const char *const tooltips[8] = {"Tooltip Colortones 1", "Tooltip Colortones 2", "Tooltip Colortones 3",
-                                            "Tooltip Colortones 4", "Tooltip Colortones 5", "Tooltip Colortones 6",
-                                            "Tooltip Colortones 7", "Tooltip Colortones 8"};
+    static const char *const tooltips[8] = {QT_TR_NOOP("Tooltip Colortones 1"), QT_TR_NOOP("Tooltip Colortones 2"),
+                                            QT_TR_NOOP("Tooltip Colortones 3"), QT_TR_NOOP("Tooltip Colortones 4"),
+                                            QT_TR_NOOP("Tooltip Colortones 5"), QT_TR_NOOP("Tooltip Colortones 6"),
+                                            QT_TR_NOOP("Tooltip Colortones 7"), QT_TR_NOOP("Tooltip Colortones 8")};
     for (int k = 0; k < 8; ++k) {
         QPushButton *b = makeButton(box, tooltips[k], QStringLiteral("Farbtonung%1").arg(k + 1), true);
         b->setFixedSize(side, side);
@@ -171,12 +184,14 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
 
     const QString grey = QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf");
     m_pColorTonesAngleSlider =
-        makeSlider(box, {"Farbton", "-180°", "180°", "tooltip ColorTones Angle Slider", "°", 360,
+        makeSlider(box, {QT_TR_NOOP("Farbton"), QT_TR_NOOP("-180°"), QT_TR_NOOP("180°"),
+                         QT_TR_NOOP("tooltip ColorTones Angle Slider"), "°", 360,
                          QString::fromLatin1(kHueGradientStops) + QStringLiteral("stop:1.0 #ff00ff"), 0, 180});
-    m_pColorTonesSaturationSlider = makeSlider(
-        box, {"Sättigung", "gering", "hoch", "tooltip ColorTones Saturation Slider", "%", 100, grey, 0, 50});
+    m_pColorTonesSaturationSlider =
+        makeSlider(box, {QT_TR_NOOP("Sättigung"), "gering", "hoch", QT_TR_NOOP("tooltip ColorTones Saturation Slider"),
+                         "%", 100, grey, 0, 50});
     m_pColorTonesOpacitySlider = makeSlider(
-        box, {"Deckkraft", "gering", "hoch", "tooltip ColorTones Deckkraft Slider", "%", 100, grey, 0, 50});
+        box, {"Deckkraft", "gering", "hoch", QT_TR_NOOP("tooltip ColorTones Deckkraft Slider"), "%", 100, grey, 0, 50});
     for (HDRSlider *slider : {m_pColorTonesAngleSlider, m_pColorTonesSaturationSlider, m_pColorTonesOpacitySlider}) {
         slider->hide();
         column->addWidget(slider);

@@ -79,7 +79,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
 {
     const SAreaSizes z = areaSizes();
     m_pLUTGroupBox = new QGroupBox(tr("LUT Title"), this);
-    m_pLUTGroupBox->setToolTip(tip("tooltip LUT Area"));
+    m_pLUTGroupBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Area")));
     m_pLUTGroupBox->setFixedWidth(254 + z.s);
     auto *column = new QVBoxLayout(m_pLUTGroupBox);
     QWidget *box = m_pLUTGroupBox;
@@ -90,11 +90,15 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     };
 
     QHBoxLayout *r1 = row();
-    m_pLUTResetButton = makeButton(box, nullptr, "tooltip LUT Reset Button", "LUTReset", false);
+    m_pLUTResetButton = makeButton(
+        box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Reset Button"), "LUTReset", false);
     m_pLUTResetButton->setFixedSize(20, z.large ? 28 : 22);
-    m_pLUTLoadFromImageButton = makeButton(box, "LUT from Image", "tooltip LUT from Image", "LUTCreateFromImage", false);
+    m_pLUTLoadFromImageButton = makeButton(box, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT from Image"),
+                                           QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT from Image"),
+                                           "LUTCreateFromImage", false);
     m_pLUTLoadFromImageButton->setFixedHeight(z.large ? 42 : 32);
-    m_pLUTActiveButton = makeButton(box, nullptr, "tooltip LUT Active Button", "LUTView", true);
+    m_pLUTActiveButton = makeButton(
+        box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Active Button"), "LUTView", true);
     m_pLUTActiveButton->setChecked(true);
     m_pLUTActiveButton->setFixedSize(z.large ? 28 : 22, z.large ? 28 : 22);
     r1->addWidget(m_pLUTResetButton);
@@ -102,19 +106,27 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     r1->addWidget(m_pLUTActiveButton);
 
     QHBoxLayout *r2 = row();
-    m_pLUTCreateNewButton = makeButton(box, nullptr, "tooltip Creaste new Lut", "LUTCreateNew", false);
-    m_pLUTLoadFromFileButton = makeButton(box, nullptr, "tooltip LUT from file", "LUTLoadFromFile", false);
+    m_pLUTCreateNewButton =
+        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Creaste new Lut"),
+                   "LUTCreateNew", false);
+    m_pLUTLoadFromFileButton =
+        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT from file"),
+                   "LUTLoadFromFile", false);
     for (QPushButton *b : {m_pLUTCreateNewButton, m_pLUTLoadFromFileButton}) {
         b->setFixedHeight(z.large ? 32 : 26);
         r2->addWidget(b);
     }
 
     QHBoxLayout *r3 = row();
-    m_pLUTPrevImageButton = makeButton(box, nullptr, "tooltip LUT Prev Image Button", "LUTPrevImage", false);
+    m_pLUTPrevImageButton =
+        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Prev Image Button"),
+                   "LUTPrevImage", false);
     m_pLUTImageLabel = new _QLabel(box);
-    m_pLUTImageLabel->setToolTip(tip("tooltip LUT Image Label"));
+    m_pLUTImageLabel->setToolTip(tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Image Label")));
     m_pLUTImageLabel->setFixedHeight(z.s / 2 + 120);
-    m_pLUTNextImageButton = makeButton(box, nullptr, "tooltip LUT Next Image Button", "LUTNextImage", false);
+    m_pLUTNextImageButton =
+        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Next Image Button"),
+                   "LUTNextImage", false);
     m_pLUTPrevImageButton->setFixedSize(24, 34);
     m_pLUTNextImageButton->setFixedSize(24, 34);
     r3->addWidget(m_pLUTPrevImageButton);
@@ -122,10 +134,14 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     r3->addWidget(m_pLUTNextImageButton);
 
     QHBoxLayout *r4 = row();
-    m_pLUTSize17Button = makeButton(box, nullptr, "tooltip LUT Size17 Button", "LUTSize17", true);
-    m_pLUTSize25Button = makeButton(box, nullptr, "tooltip LUT Size25 Button", "LUTSize25", true);
-    m_pLUTSize32Button = makeButton(box, nullptr, "tooltip LUT Size32 Button", "LUTSize32", true);
-    m_pLUTSize64Button = makeButton(box, nullptr, "tooltip LUT Size64 Button", "LUTSize64", true);
+    m_pLUTSize17Button = makeButton(
+        box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Size17 Button"), "LUTSize17", true);
+    m_pLUTSize25Button = makeButton(
+        box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Size25 Button"), "LUTSize25", true);
+    m_pLUTSize32Button = makeButton(
+        box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Size32 Button"), "LUTSize32", true);
+    m_pLUTSize64Button = makeButton(
+        box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Size64 Button"), "LUTSize64", true);
     for (QPushButton *b : {m_pLUTSize17Button, m_pLUTSize25Button, m_pLUTSize32Button, m_pLUTSize64Button}) {
         b->setFixedSize(z.large ? 44 : 36, z.large ? 32 : 26);
         r4->addWidget(b);
@@ -135,8 +151,10 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     column->addWidget(m_pLUTSpacerRow5);
 
     QHBoxLayout *r6 = row();
-    m_pLUTType1Button = makeButton(box, nullptr, "tooltip LUT Type1 Button", "LUTType1", true);
-    m_pLUTType2Button = makeButton(box, nullptr, "tooltip LUT Type2 Button", "LUTType2", true);
+    m_pLUTType1Button = makeButton(
+        box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Type1 Button"), "LUTType1", true);
+    m_pLUTType2Button = makeButton(
+        box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Type2 Button"), "LUTType2", true);
     for (QPushButton *b : {m_pLUTType1Button, m_pLUTType2Button}) {
         b->setFixedHeight(z.large ? 40 : 32);
         r6->addWidget(b);
@@ -146,21 +164,29 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     column->addWidget(spacer(box, 10));
     column->addWidget(new QLabel(tr("LUT Database"), box));
     QHBoxLayout *r7 = row();
-    m_pLUTBrowserButton = makeButton(box, nullptr, "tooltip LUT Browser Button", "HDRBrowser", false);
+    m_pLUTBrowserButton =
+        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Browser Button"),
+                   "HDRBrowser", false);
     m_pLUTBrowserButton->setFixedSize(32, z.large ? 30 : 26);
     m_pLUTComboBox = new GUI::CComboBox(box, false);
     m_pLUTComboBox->setMaxVisibleItems(30);
-    m_pLUTComboBox->setToolTip(tip("Tooltip LUT Styles Combobox"));
+    m_pLUTComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LUT Styles Combobox")));
     m_pLUTComboBox->setFixedHeight(z.large ? 34 : 26);
-    m_pLUTAddDatabaseButton = makeButton(box, nullptr, "tooltip LUT AddDatabase Button", "LUTAddToDatabase", false);
-    m_pLUTDelDatabaseButton = makeButton(box, nullptr, "tooltip LUT DelDatabase Button", "LUTDelFromDatabase", false);
+    m_pLUTAddDatabaseButton =
+        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT AddDatabase Button"),
+                   "LUTAddToDatabase", false);
+    m_pLUTDelDatabaseButton =
+        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT DelDatabase Button"),
+                   "LUTDelFromDatabase", false);
     m_pLUTAddDatabaseButton->setFixedSize(24, z.large ? 30 : 26);
     m_pLUTDelDatabaseButton->setFixedSize(24, z.large ? 30 : 26);
     r7->addWidget(m_pLUTBrowserButton);
     r7->addWidget(m_pLUTComboBox);
     r7->addWidget(m_pLUTAddDatabaseButton);
     r7->addWidget(m_pLUTDelDatabaseButton);
-    m_pLUTSaveButton = makeButton(box, "LUT Export", "tooltip LUT Save Button", "LUTExport", false);
+    m_pLUTSaveButton =
+        makeButton(box, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT Export"),
+                   QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Save Button"), "LUTExport", false);
     m_pLUTSaveButton->setFixedHeight(z.large ? 32 : 24);
     column->addWidget(m_pLUTSaveButton);
 
@@ -169,10 +195,13 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     m_pLUTLayerLabel = new QLabel(tr("LUT Layermethod"), box);
     column->addWidget(m_pLUTLayerLabel);
     QHBoxLayout *r8 = row();
-    m_pLUTLayerBrowserButton = makeButton(box, nullptr, "tooltip LUT Layer Browser Button", "HDRBrowser", false);
+    m_pLUTLayerBrowserButton =
+        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Layer Browser Button"),
+                   "HDRBrowser", false);
     m_pLUTLayerBrowserButton->setFixedSize(32, z.large ? 30 : 26);
     m_pLUTLayerComboBox = new GUI::CComboBox(box, false);
-    m_pLUTLayerComboBox->setToolTip(tip("Tooltip LUT Layermethod Combobox"));
+    m_pLUTLayerComboBox->setToolTip(
+        tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LUT Layermethod Combobox")));
     m_pLUTLayerComboBox->setFixedHeight(z.large ? 34 : 26);
     fillBlendModeComboBox(m_pLUTLayerComboBox);
     m_pLUTLayerComboBox->setMaxVisibleItems(m_pLUTLayerComboBox->count());
@@ -183,40 +212,65 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     column->addWidget(m_pLUTParameterSpacer);
 
     static const SSliderSpec sliders[] = {
-        {&HDRPostProcessingDockWidget::m_pLUTIntensitySlider, "LUT Intensity", "tooltip LUT Intensity Slider", 0, 100,
-         100, "stop:0 #3f3f3f, stop:1.0 #bfbfbf"},
-        {&HDRPostProcessingDockWidget::m_pLUTBrightnessSlider, "LUT Brightness", "tooltip LUT Brightness Slider", -100,
-         100, 0, "stop:0 #0f0f0f, stop:1.0 #efefef"},
-        {&HDRPostProcessingDockWidget::m_pLUTContrastSlider, "LUT Contrast", "tooltip LUT Contrast Slider", -100, 100,
-         0,
+        {&HDRPostProcessingDockWidget::m_pLUTIntensitySlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT Intensity"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Intensity Slider"), 0, 100, 100,
+         "stop:0 #3f3f3f, stop:1.0 #bfbfbf"},
+        {&HDRPostProcessingDockWidget::m_pLUTBrightnessSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT Brightness"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Brightness Slider"), -100, 100, 0,
+         "stop:0 #0f0f0f, stop:1.0 #efefef"},
+        {&HDRPostProcessingDockWidget::m_pLUTContrastSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT Contrast"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Contrast Slider"), -100, 100, 0,
          "stop:0 #7f7f7f, stop:0.2 #7f7f7f, stop:0.201 #737373, stop:0.4 #737373, stop:0.401 #8f8f8f, stop:0.6 "
          "#8f8f8f, stop:0.601 #5f5f5f, stop:0.8 #5f5f5f, stop:0.801 #afafaf, stop:1.0 #afafaf"},
-        {&HDRPostProcessingDockWidget::m_pLUTSaturationSlider, "LUT Saturation", "tooltip LUT Saturation Slider",
-         -100, 100, 0,
+        {&HDRPostProcessingDockWidget::m_pLUTSaturationSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT Saturation"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Saturation Slider"), -100, 100, 0,
          "stop:0 #8f7f7f, stop:0.125 #7f8f7f, stop:0.249 #7f7f8f, stop:0.25 #af7f7f, stop:0.375 #7faf7f, stop:0.499 "
          "#7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, stop:0.875 #7fef7f, "
          "stop:1 #7f7fef"},
-        {&HDRPostProcessingDockWidget::m_pLUTBalanceLightsSlider, "LUT balance white",
-         "tooltip LUT balance white Slider", -100, 100, 0, "stop:0 #9f9f9f, stop:1 #efefef"},
-        {&HDRPostProcessingDockWidget::m_pLUTBalanceShadowsSlider, "LUT balance black",
-         "tooltip LUT balance black Slider", -100, 100, 0, "stop:0 #0f0f0f, stop:1 #5f5f5f"},
-        {&HDRPostProcessingDockWidget::m_pLUTBalanceRedSlider, "LUT balance red", "tooltip LUT balance red Slider",
-         -100, 100, 0, "stop:0 #7fffff, stop:1 #ff7f7f"},
-        {&HDRPostProcessingDockWidget::m_pLUTBalanceGreenSlider, "LUT balance green",
-         "tooltip LUT balance green Slider", -100, 100, 0, "stop:0 #ff7fff, stop:1 #7fff7f"},
-        {&HDRPostProcessingDockWidget::m_pLUTBalanceBlueSlider, "LUT balance blue", "tooltip LUT balance blue Slider",
-         -100, 100, 0, "stop:0 #ffff7f, stop:1 #7f7fff"},
-        {&HDRPostProcessingDockWidget::m_pLUTProtectLightsSlider, "LUT protect lights",
-         "tooltip LUT protect lights Slider", 0, 100, 0, "stop:0 #ffffff, stop:1.0 #9f9f9f"},
-        {&HDRPostProcessingDockWidget::m_pLUTProtectShadowsSlider, "LUT protect shadows",
-         "tooltip LUT protect shadows Slider", 0, 100, 0, "stop:0 #000000, stop:1.0 #6f6f6f"},
-        {&HDRPostProcessingDockWidget::m_pLUTProtectSaturationSlider, "LUT protect saturation",
-         "tooltip LUT protect saturation Slider", 0, 100, 0,
+        {&HDRPostProcessingDockWidget::m_pLUTBalanceLightsSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT balance white"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT balance white Slider"), -100, 100, 0,
+         "stop:0 #9f9f9f, stop:1 #efefef"},
+        {&HDRPostProcessingDockWidget::m_pLUTBalanceShadowsSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT balance black"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT balance black Slider"), -100, 100, 0,
+         "stop:0 #0f0f0f, stop:1 #5f5f5f"},
+        {&HDRPostProcessingDockWidget::m_pLUTBalanceRedSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT balance red"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT balance red Slider"), -100, 100, 0,
+         "stop:0 #7fffff, stop:1 #ff7f7f"},
+        {&HDRPostProcessingDockWidget::m_pLUTBalanceGreenSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT balance green"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT balance green Slider"), -100, 100, 0,
+         "stop:0 #ff7fff, stop:1 #7fff7f"},
+        {&HDRPostProcessingDockWidget::m_pLUTBalanceBlueSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT balance blue"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT balance blue Slider"), -100, 100, 0,
+         "stop:0 #ffff7f, stop:1 #7f7fff"},
+        {&HDRPostProcessingDockWidget::m_pLUTProtectLightsSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT protect lights"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT protect lights Slider"), 0, 100, 0,
+         "stop:0 #ffffff, stop:1.0 #9f9f9f"},
+        {&HDRPostProcessingDockWidget::m_pLUTProtectShadowsSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT protect shadows"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT protect shadows Slider"), 0, 100, 0,
+         "stop:0 #000000, stop:1.0 #6f6f6f"},
+        {&HDRPostProcessingDockWidget::m_pLUTProtectSaturationSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT protect saturation"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT protect saturation Slider"), 0, 100, 0,
          "stop:0 #7f7f7f, stop:0.5 #7f7fdf, stop:0.75 #7fdf7f, stop:1 #df2f2f"},
-        {&HDRPostProcessingDockWidget::m_pLUTProtectSkinSlider, "LUT protect skin", "tooltip LUT protect skin Slider",
-         0, 100, 0, "stop:0 #7f7f7f, stop:0.5 #8f877f, stop:0.75 #9f8f7f, stop:1 #af972f"},
-        {&HDRPostProcessingDockWidget::m_pLUTProtectSkySlider, "LUT protect sky", "tooltip LUT protect sky Slider", 0,
-         100, 0, "stop:0 #7f7f7f, stop:0.5 #7f8f9f, stop:1 #7fbfff"},
+        {&HDRPostProcessingDockWidget::m_pLUTProtectSkinSlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT protect skin"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT protect skin Slider"), 0, 100, 0,
+         "stop:0 #7f7f7f, stop:0.5 #8f877f, stop:0.75 #9f8f7f, stop:1 #af972f"},
+        {&HDRPostProcessingDockWidget::m_pLUTProtectSkySlider,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT protect sky"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT protect sky Slider"), 0, 100, 0,
+         "stop:0 #7f7f7f, stop:0.5 #7f8f9f, stop:1 #7fbfff"},
     };
     auto makeSlider = [&](const SSliderSpec &spec) {
         auto *slider = new HDRSlider(box, tr(spec.caption), QStringLiteral("-"), QStringLiteral("+"),
@@ -242,16 +296,22 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
         r->addWidget(reset);
         r->addWidget(show);
     };
-    groupRow(m_pLUTResetParameterButton, m_pLUTParameterButton, "tooltip LUT Reset Parameter Button",
-             "LUTResetParameter", "LUT parameter Areas", "tooltip LUT parameter button", true);
+    groupRow(m_pLUTResetParameterButton, m_pLUTParameterButton,
+             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Reset Parameter Button"),
+             "LUTResetParameter", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT parameter Areas"),
+             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT parameter button"), true);
     for (int i = 0; i < 4; ++i)
         makeSlider(sliders[i]);
-    groupRow(m_pLUTResetBalanceButton, m_pLUTBalanceButton, "tooltip LUT Reset Balance Button", "LUTResetBalance",
-             "LUT balance Areas", "tooltip LUT balance button", false);
+    groupRow(m_pLUTResetBalanceButton, m_pLUTBalanceButton,
+             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Reset Balance Button"), "LUTResetBalance",
+             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT balance Areas"),
+             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT balance button"), false);
     for (int i = 4; i < 9; ++i)
         makeSlider(sliders[i]);
-    groupRow(m_pLUTResetProtectButton, m_pLUTProtectButton, "tooltip LUT Reset Protect Button", "LUTResetProtect",
-             "LUT protect Areas", "tooltip LUT protect button", false);
+    groupRow(m_pLUTResetProtectButton, m_pLUTProtectButton,
+             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Reset Protect Button"), "LUTResetProtect",
+             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT protect Areas"),
+             QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT protect button"), false);
     for (int i = 9; i < 14; ++i)
         makeSlider(sliders[i]);
 

@@ -85,14 +85,17 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QObject *
     const int width = MP_UI_GetScreenWidth();
     const int k = (width >= 2560 ? 1 : 0) + (width >= 3840 ? 1 : 0);
 
-    m_pTonemappingCollapsible = makePanel(this, m_pContentLayout, "Tonemapping", "tooltip Tonemapping groupBox", s);
+    m_pTonemappingCollapsible =
+        makePanel(this, m_pContentLayout, "Tonemapping",
+                  QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Tonemapping groupBox"), s);
     m_pTonemappingListWidget = new HDRTonemappingListWidget(this);
     m_pTonemappingCollapsible->addWidget(m_pTonemappingListWidget);
     setupCatalogueList(m_pTonemappingListWidget, s);
     m_pTonemappingCollapsible->hide();
 
     m_pPostProcessCollapsible =
-        makePanel(this, m_pContentLayout, "Post-Processing Filter", "tooltip Post-Processing Filter groupBox", s);
+        makePanel(this, m_pContentLayout, "Post-Processing Filter",
+                  QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Post-Processing Filter groupBox"), s);
 
     // The category filter buttons; their row is not placed in the panel and every one is hidden.
     struct SButton {
@@ -102,16 +105,25 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QObject *
         const char *icon;
     };
     static const SButton buttons[] = {
-        {&HDRPostProcessingDockWidget::m_pFilterAllButton, "alle aktivieren", -1, "FilterListAllActive"},
-        {&HDRPostProcessingDockWidget::m_pFilterMaskButton, "Masken Filter", ePPOT_MASK, nullptr},
-        {&HDRPostProcessingDockWidget::m_pFilterEnhanceButton, "Kantenfilter", ePPOT_ENHANCE, nullptr},
-        {&HDRPostProcessingDockWidget::m_pFilterGeometryButton, "Geometriefilter", ePPOT_GEOMETRY, nullptr},
-        {&HDRPostProcessingDockWidget::m_pFilterExposureButton, "Belichtungsfilter", ePPOT_EXPOSURE, nullptr},
-        {&HDRPostProcessingDockWidget::m_pFilterColorizeButton, "Farbfilter", ePPOT_COLOR, nullptr},
-        {&HDRPostProcessingDockWidget::m_pFilterSmoothButton, "Glättungsfilter", ePPOT_SMOOTH, nullptr},
-        {&HDRPostProcessingDockWidget::m_pFilterArtisticButton, "künstlerische Filter", ePPOT_ARTWORK, nullptr},
+        {&HDRPostProcessingDockWidget::m_pFilterAllButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle aktivieren"), -1, "FilterListAllActive"},
+        {&HDRPostProcessingDockWidget::m_pFilterMaskButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Masken Filter"), ePPOT_MASK, nullptr},
+        {&HDRPostProcessingDockWidget::m_pFilterEnhanceButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Kantenfilter"), ePPOT_ENHANCE, nullptr},
+        {&HDRPostProcessingDockWidget::m_pFilterGeometryButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Geometriefilter"), ePPOT_GEOMETRY, nullptr},
+        {&HDRPostProcessingDockWidget::m_pFilterExposureButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Belichtungsfilter"), ePPOT_EXPOSURE, nullptr},
+        {&HDRPostProcessingDockWidget::m_pFilterColorizeButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Farbfilter"), ePPOT_COLOR, nullptr},
+        {&HDRPostProcessingDockWidget::m_pFilterSmoothButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Glättungsfilter"), ePPOT_SMOOTH, nullptr},
+        {&HDRPostProcessingDockWidget::m_pFilterArtisticButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "künstlerische Filter"), ePPOT_ARTWORK, nullptr},
         {&HDRPostProcessingDockWidget::m_pFilterPanoramaButton, nullptr, PP_PANORAMA_COLOR, nullptr},
-        {&HDRPostProcessingDockWidget::m_pFilterNoneButton, "alle deaktivieren", -1, "FilterListAllInActive"},
+        {&HDRPostProcessingDockWidget::m_pFilterNoneButton,
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle deaktivieren"), -1, "FilterListAllInActive"},
     };
     m_pFilterButtonLayout = new QHBoxLayout();
     m_pFilterButtonLayout->setSpacing(0);
@@ -129,7 +141,8 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QObject *
 
     m_pFilterSearchLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eMODE_CLEAR_BUTTON, QStringLiteral("LineeditSearch"), this);
     m_pPostProcessCollapsible->addWidget(m_pFilterSearchLineEdit);
-    m_pFilterSearchLineEdit->setToolTip(tip("Tooltip PP Effekt Suchfilter"));
+    m_pFilterSearchLineEdit->setToolTip(
+        tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip PP Effekt Suchfilter")));
     m_pFilterSearchLineEdit->setMaxLength(100);
     m_pFilterSearchLineEdit->setFixedHeight(width >= 3840 ? 32 : 24);
     m_pFilterSearchLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -155,16 +168,22 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QObject *mainWindow)
     auto *groupLayout = new QVBoxLayout(m_pChoosenGroupBox);
     groupLayout->setContentsMargins(11, width >= 3840 ? 11 : 5, 11, 11);
     groupLayout->setSpacing(3);
-    m_pChoosenGroupBox->setToolTip(tip("tooltip gewählte Filter groupBox"));
+    m_pChoosenGroupBox->setToolTip(
+        tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip gewählte Filter groupBox")));
 
     auto *commandRow = new QHBoxLayout();
     m_pChoosenAllActiveButton =
-        smallButton(this, "StacklistAllActive", "alle gewählten Filter aktivieren", false);
-    m_pChoosenUpToThisButton =
-        smallButton(this, "StacklistUptothis", "alle bis zum selektierten Filter einschalten", false);
-    m_pChoosenOnlyThisButton = smallButton(this, "StacklistOnlythis", "nur selektierten Filter einschalten", false);
+        smallButton(this, "StacklistAllActive",
+                    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle gewählten Filter aktivieren"), false);
+    m_pChoosenUpToThisButton = smallButton(
+        this, "StacklistUptothis",
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle bis zum selektierten Filter einschalten"), false);
+    m_pChoosenOnlyThisButton =
+        smallButton(this, "StacklistOnlythis",
+                    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "nur selektierten Filter einschalten"), false);
     m_pChoosenAllInactiveButton =
-        smallButton(this, "StacklistAllInActive", "alle gewählten Filter deaktivieren", false);
+        smallButton(this, "StacklistAllInActive",
+                    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "alle gewählten Filter deaktivieren"), false);
     const QList<QPushButton *> commandButtons = {m_pChoosenAllActiveButton, m_pChoosenUpToThisButton,
                                                  m_pChoosenOnlyThisButton, m_pChoosenAllInactiveButton};
     for (QPushButton *button : commandButtons)
@@ -245,9 +264,11 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QObject *mainWindow)
 
     auto *modeRow = new QHBoxLayout();
     m_pPanoramaModeCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
-    m_pPanoramaModeCheckBox->setToolTip(tip("tooltip 360 Grad Panorama mode"));
+    m_pPanoramaModeCheckBox->setToolTip(
+        tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip 360 Grad Panorama mode")));
     m_pPanoramaModeCheckBox->hide();
-    m_pRadiusDisplayButton = smallButton(this, "RadiusDisplay", "Tooltip Radiusanzeige ein/aus", true);
+    m_pRadiusDisplayButton = smallButton(
+        this, "RadiusDisplay", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Radiusanzeige ein/aus"), true);
     m_pRadiusDisplayButton->setChecked(false);
     m_pRadiusDisplayButton->setEnabled(true);
     m_pRadiusDisplayButton->hide();

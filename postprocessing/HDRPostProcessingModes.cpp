@@ -72,8 +72,8 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
         QPushButton **member;
         const char *text;
         const char *tooltip;
-    } buttons[] = {{&m_pFinishModeButton, "Finalisieren", "tooltip Finalisieren Button"},
-                   {&m_pExpertModeButton, "Experte", "tooltip Expertenmodus Button"}};
+    } buttons[] = {{&m_pFinishModeButton, QT_TR_NOOP("Finalisieren"), QT_TR_NOOP("tooltip Finalisieren Button")},
+                   {&m_pExpertModeButton, QT_TR_NOOP("Experte"), QT_TR_NOOP("tooltip Expertenmodus Button")}};
     for (const auto &b : buttons) {
         auto *button = new QPushButton(tr(b.text), m_pTitleBar);
         button->setToolTip(tip(b.tooltip));
@@ -93,6 +93,16 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
 
 void HDRPostProcessingDockWidget::InitializeExportArea()
 {
+    // The texts GUI::CreateExportButtons looks up in this dock's context.
+    [[maybe_unused]] static const char *const kExportTexts[] = {
+        QT_TR_NOOP("Export -> Lightroom"),
+        QT_TR_NOOP("Export -> Photoshop"),
+        QT_TR_NOOP("Export -> Photoshop Elements"),
+        QT_TR_NOOP("Abbrechen"),
+        QT_TR_NOOP("tooltip Abschließen and Export to LR"),
+        QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"),
+        QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"),
+        QT_TR_NOOP("tooltip Export Abbrechen")};
     GUI::CreateExportButtons({&m_pExportLRButton, &m_pExportPSButton, &m_pExportPSEButton, &m_pExportCancelButton},
                              m_pTitleBar, m_pInnerLayout, "HDRPostProcessingDockWidget");
     connect(m_pExportLRButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportLRButtonClicked);
@@ -106,7 +116,7 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
     const int s = GUI::ScreenStep();
     const bool large = largeScreen();
     m_pWebAnimGroupBox = new QGroupBox(tr("Web-Animationen"), this);
-    m_pWebAnimGroupBox->setToolTip(tip("tooltip Web-Animationen"));
+    m_pWebAnimGroupBox->setToolTip(tip(QT_TR_NOOP("tooltip Web-Animationen")));
     m_pWebAnimGroupBox->setMinimumWidth(s + 254);
     m_pWebAnimGroupBox->setMaximumWidth(s + 254);
     if (m_pContentLayout)
@@ -117,8 +127,8 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
         GUI::CLineEdit **member;
         const char *label;
         const char *tooltip;
-    } rows[] = {{&m_pWebAnimTitleEdit, "Titel:", "Tooltip WebAnim Title"},
-                {&m_pWebAnimAuthorEdit, "Autor:", "Tooltip WebAnim Autor"}};
+    } rows[] = {{&m_pWebAnimTitleEdit, QT_TR_NOOP("Titel:"), QT_TR_NOOP("Tooltip WebAnim Title")},
+                {&m_pWebAnimAuthorEdit, QT_TR_NOOP("Autor:"), QT_TR_NOOP("Tooltip WebAnim Autor")}};
     for (const auto &r : rows) {
         auto *row = new QHBoxLayout();
         auto *label = new QLabel(tr(r.label), m_pWebAnimGroupBox);
@@ -144,14 +154,14 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
         QStringLiteral("stop:0 #af3f3f, stop:0.25 #af3f3f, stop:0.35 #afaf3f, stop:0.65 #afaf3f, stop:0.75 #3faf3f, "
                        "stop:1 #3faf3f"),
         false, 1);
-    m_pWebAnimQualitySlider->setToolTip(tip("tooltip Jpg-Qualität"));
+    m_pWebAnimQualitySlider->setToolTip(tip(QT_TR_NOOP("tooltip Jpg-Qualität")));
     m_pWebAnimQualitySlider->setDefaultValue(80);
     m_pWebAnimQualitySlider->setValueSilent(80);
     column->addWidget(m_pWebAnimQualitySlider);
 
     m_pWebAnimSaveButton = new QPushButton(tr("Web-Animation speichern"), m_pWebAnimGroupBox);
     m_pWebAnimSaveButton->setIcon(QIcon::fromTheme(QStringLiteral("AnimWeb")));
-    m_pWebAnimSaveButton->setToolTip(tip("tooltip Web-Animation speichern"));
+    m_pWebAnimSaveButton->setToolTip(tip(QT_TR_NOOP("tooltip Web-Animation speichern")));
     m_pWebAnimSaveButton->setFixedHeight(large ? 40 : 32);
     connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::webAnimSaveButtonClicked);
     column->addWidget(m_pWebAnimSaveButton);
@@ -163,7 +173,7 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     const int s = GUI::ScreenStep();
     const bool large = largeScreen();
     m_pStencilGroupBox = new QGroupBox(tr("Kratzer/Sensorverunreinigungen"), this);
-    m_pStencilGroupBox->setToolTip(tip("tooltip Kratzer & Sensorfehler"));
+    m_pStencilGroupBox->setToolTip(tip(QT_TR_NOOP("tooltip Kratzer & Sensorfehler")));
     m_pStencilGroupBox->setMinimumWidth(s + 254);
     m_pStencilGroupBox->setMaximumWidth(s + 254);
     if (m_pContentLayout)
@@ -171,10 +181,10 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     auto *column = new QVBoxLayout(m_pStencilGroupBox);
     auto *row = new QHBoxLayout();
     m_pStencilOpenButton = new QPushButton(tr("Korrekturfenster Öffnen"), m_pStencilGroupBox);
-    m_pStencilOpenButton->setToolTip(tip("tooltip Korrekturfenster Öffnen"));
+    m_pStencilOpenButton->setToolTip(tip(QT_TR_NOOP("tooltip Korrekturfenster Öffnen")));
     m_pStencilOpenButton->setFixedHeight(large ? 40 : 32);
     m_pStencilActiveButton = new QPushButton(m_pStencilGroupBox);
-    m_pStencilActiveButton->setToolTip(tip("tooltip Stencil an/aus"));
+    m_pStencilActiveButton->setToolTip(tip(QT_TR_NOOP("tooltip Stencil an/aus")));
     m_pStencilActiveButton->setIcon(QIcon::fromTheme(QStringLiteral("StencilView")));
     m_pStencilActiveButton->setCheckable(true);
     m_pStencilActiveButton->setChecked(true);

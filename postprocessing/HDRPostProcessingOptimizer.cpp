@@ -49,27 +49,48 @@ struct SOptimizerItem {
 
 using D = HDRPostProcessingDockWidget;
 const SOptimizerItem kItems[5] = {
-    {&D::m_pOptimizeDenoiseButton, &D::m_pOptimizeDenoiseSlider, "optimale Entrauschung",
-     "tooltip Entrauschen Optimal", "OptimizerEntrauschen", "schwächer", "stärker", "tooltip Entrauschen Slider",
-     &D::optimizeDenoiseButtonClicked, &D::optimizeDenoiseSliderChanged},
-    {&D::m_pOptimizeGammaButton, &D::m_pOptimizeGammaSlider, "optimaler Tonwert", "tooltip Gamma Optimal",
-     "OptimizerTonwert", "dunkel", "hell", "tooltip Gamma Slider", &D::optimizeGammaButtonClicked,
+    {&D::m_pOptimizeDenoiseButton, &D::m_pOptimizeDenoiseSlider,
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Entrauschung"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Optimal"), "OptimizerEntrauschen",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwächer"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "stärker"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Entrauschen Slider"), &D::optimizeDenoiseButtonClicked,
+     &D::optimizeDenoiseSliderChanged},
+    {&D::m_pOptimizeGammaButton, &D::m_pOptimizeGammaSlider,
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimaler Tonwert"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Optimal"), "OptimizerTonwert",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "dunkel"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hell"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Gamma Slider"), &D::optimizeGammaButtonClicked,
      &D::optimizeGammaSliderChanged},
-    {&D::m_pOptimizeContrastButton, &D::m_pOptimizeContrastSlider, "optimale Klarheit", "tooltip Klarheit Optimal",
-     "OptimizerKlarheity", "schwach", "stark", "tooltip Klarheit Slider", &D::optimizeContrastButtonClicked,
+    {&D::m_pOptimizeContrastButton, &D::m_pOptimizeContrastSlider,
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Klarheit"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Optimal"), "OptimizerKlarheity",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "schwach"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "stark"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Klarheit Slider"), &D::optimizeContrastButtonClicked,
      &D::optimizeContrastSliderChanged},
-    {&D::m_pOptimizeColorButton, &D::m_pOptimizeColorSlider, "optimale Dynamik", "tooltip Farbdynamik Optimal",
-     "OptimizerColor", "gering", "hoch", "tooltip Farbdynamik Slider", &D::optimizeColorButtonClicked,
-     &D::optimizeColorSliderChanged},
-    {&D::m_pOptimizeSharpenButton, &D::m_pOptimizeSharpenSlider, "optimale Schärfe", "tooltip Schärfen Optimal",
-     "OptimizerScharf", "gering", "hoch", "tooltip Schärfen Slider", &D::optimizeSharpenButtonClicked,
+    {&D::m_pOptimizeColorButton, &D::m_pOptimizeColorSlider,
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Dynamik"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Optimal"), "OptimizerColor", "gering",
+     "hoch", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbdynamik Slider"),
+     &D::optimizeColorButtonClicked, &D::optimizeColorSliderChanged},
+    {&D::m_pOptimizeSharpenButton, &D::m_pOptimizeSharpenSlider,
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "optimale Schärfe"),
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Optimal"), "OptimizerScharf", "gering", "hoch",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Schärfen Slider"), &D::optimizeSharpenButtonClicked,
      &D::optimizeSharpenSliderChanged},
 };
 
 const char *const kOptimizerTypes[8] = {
-    "Optimierungstyp: natürlich",        "Optimierungstyp: brillant", "Optimierungstyp: fein",
-    "Optimierungstyp: weich",            "Optimierungstyp: intensiv", "Optimierungstyp: gedeckte Farben",
-    "Optimierungstyp: High Key",         "Optimierungstyp: Low Key",
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: natürlich"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: brillant"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: fein"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: weich"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: intensiv"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: gedeckte Farben"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: High Key"),
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungstyp: Low Key"),
 };
 
 // Six decimals with a point, whatever the locale: the single-precision value widened to double.
@@ -83,7 +104,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     const bool large = w >= 3840;
     const int s = GUI::ScreenStep(w);
     m_pOptimizeGroupBox = new QGroupBox(tr("Optimierungs-Assistent"), this);
-    m_pOptimizeGroupBox->setToolTip(tip("tooltip Optimierungs-Assistent"));
+    m_pOptimizeGroupBox->setToolTip(tip(QT_TR_NOOP("tooltip Optimierungs-Assistent")));
     m_pOptimizeGroupBox->setFixedWidth(s + 254);
     QWidget *box = m_pOptimizeGroupBox;
     if (m_pContentLayout)
@@ -92,7 +113,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 
     auto *row1 = new QHBoxLayout();
     m_pOptimizeTypBrowserButton = new QPushButton(box);
-    m_pOptimizeTypBrowserButton->setToolTip(tip("Tooltip OptimizerVarianten Browser Button"));
+    m_pOptimizeTypBrowserButton->setToolTip(tip(QT_TR_NOOP("Tooltip OptimizerVarianten Browser Button")));
     m_pOptimizeTypBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
     m_pOptimizeTypBrowserButton->setFixedSize(32, large ? 32 : 26);
     m_pOptimizeTypBrowserButton->hide();
@@ -100,7 +121,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
             &HDRPostProcessingDockWidget::optimizeTypBrowserButtonClicked);
     row1->addWidget(m_pOptimizeTypBrowserButton);
     m_pOptimizeTypComboBox = new GUI::CComboBox(box);
-    m_pOptimizeTypComboBox->setToolTip(tip("Tooltip OptimizeType Combobox"));
+    m_pOptimizeTypComboBox->setToolTip(tip(QT_TR_NOOP("Tooltip OptimizeType Combobox")));
     m_pOptimizeTypComboBox->setFixedHeight(large ? 32 : 26);
     m_pOptimizeTypComboBox->setMaxVisibleItems(20);
     for (const char *type : kOptimizerTypes)
@@ -115,7 +136,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     auto *row2 = new QHBoxLayout();
     m_pOptimizeResetButton = new QPushButton(box);
     m_pOptimizeResetButton->setFlat(true);
-    m_pOptimizeResetButton->setToolTip(tip("Tooltip Optimizer Reset"));
+    m_pOptimizeResetButton->setToolTip(tip(QT_TR_NOOP("Tooltip Optimizer Reset")));
     m_pOptimizeResetButton->setIcon(QIcon::fromTheme(QStringLiteral("ResetOptimizer")));
     m_pOptimizeResetButton->setFixedSize(18, 18);
     m_pOptimizeResetButton->setEnabled(false);
@@ -132,16 +153,18 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
         row2->addWidget(b);
         return b;
     };
-    m_pOptimizeAllActiveButton = allButton("Alle aktivieren", "tooltip Optimize Alle aktivieren",
-                                           &HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked);
-    m_pOptimizeAllInActiveButton = allButton("Alle abschalten", "tooltip Optimize Alles abschalten",
-                                             &HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked);
+    m_pOptimizeAllActiveButton =
+        allButton(QT_TR_NOOP("Alle aktivieren"), QT_TR_NOOP("tooltip Optimize Alle aktivieren"),
+                  &HDRPostProcessingDockWidget::optimizeAllActiveButtonClicked);
+    m_pOptimizeAllInActiveButton =
+        allButton(QT_TR_NOOP("Alle abschalten"), QT_TR_NOOP("tooltip Optimize Alles abschalten"),
+                  &HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked);
     column->addLayout(row2);
 
     m_pOptimizeOpacitySlider = new HDRSlider(box, tr("Deckkraft"), QStringLiteral("-"), QStringLiteral("+"),
                                              QStringLiteral("%"), 0, 100, 10, 1, false,
                                              QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
-    m_pOptimizeOpacitySlider->setToolTip(tip("tooltip OptimizerOpacity Slider"));
+    m_pOptimizeOpacitySlider->setToolTip(tip(QT_TR_NOOP("tooltip OptimizerOpacity Slider")));
     m_pOptimizeOpacitySlider->setDefaultValue(100);
     m_pOptimizeOpacitySlider->setValueSilent(100);
     m_pOptimizeOpacitySlider->hide();

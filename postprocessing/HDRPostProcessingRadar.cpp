@@ -67,9 +67,9 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::tonemappingMultipleButtonClicked);
         return button;
     };
-    m_pTonemappingDaylightButton = makeButton("Tageslicht", "tooltip Lichtwirkung Tageslicht");
-    m_pTonemappingDuskButton = makeButton("Dämmerung", "tooltip Lichtwirkung Dämmerung");
-    m_pTonemappingNightButton = makeButton("Nacht", "tooltip Lichtwirkung Nacht");
+    m_pTonemappingDaylightButton = makeButton(QT_TR_NOOP("Tageslicht"), QT_TR_NOOP("tooltip Lichtwirkung Tageslicht"));
+    m_pTonemappingDuskButton = makeButton(QT_TR_NOOP("Dämmerung"), QT_TR_NOOP("tooltip Lichtwirkung Dämmerung"));
+    m_pTonemappingNightButton = makeButton(QT_TR_NOOP("Nacht"), QT_TR_NOOP("tooltip Lichtwirkung Nacht"));
     m_pTonemappingDaylightButton->setChecked(true);
 
     m_pTonemappingEdgeProtectSlider =

@@ -76,7 +76,7 @@ QString HDRPostProcessingDockWidget::stackItemIconName(int code)
 const char *HDRPostProcessingDockWidget::stackItemStateText(int code)
 {
     if (code == 0xFFFF)
-        return "nicht verfügbar";
+        return QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "nicht verfügbar");
     return (code & 0x7F) != 0 ? "aktiv" : "normal";
 }
 

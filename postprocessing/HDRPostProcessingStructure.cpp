@@ -30,47 +30,50 @@ struct SRegionClass {
 
 // Rows 0..10: the region classes 1..4 of each structure type.
 const SRegionClass kStructureTypes[11][4] = {
-    {{"leer", nullptr, 0xffffff}, {"leer", nullptr, 0xffffff}, {"leer", nullptr, 0xffffff}, {"leer", nullptr, 0xffffff}},
-    {{"organisch", "7fdf7f", 0x1fdf1f},
-     {"blauer Himmel", "7f7fdf", 0x1f1fdf},
-     {"Wolken/Nebel", "dfdfdf", 0xdfdfdf},
-     {"andere", "df7fdf", 0xdf1fdf}},
-    {{"Himmel", "7f7fdf", 0x1f1fdf},
-     {"Holz/Steine", "dfaf7f", 0xdfaf1f},
-     {"Beton/Wolken", "dfdfdf", 0xdfdfdf},
-     {"andere", "df7fdf", 0xdf1fdf}},
-    {{"Sand", "dfbf7f", 0xdfbf1f},
-     {"Wasser/Himmel", "7f7fdf", 0x1f1fdf},
-     {"Wolken/Gischt", "dfdfdf", 0xdfdfdf},
-     {"andere", "df7fdf", 0xdf1fdf}},
-    {{"Himmel", "7f7fdf", 0x1f1fdf},
-     {"Blüten", "df7f7f", 0xdf1f1f},
-     {"organisch", "7fdf7f", 0x1fdf1f},
-     {"andere", "df7fdf", 0xdf1fdf}},
-    {{"grünes Laub", "7fdf7f", 0x1fdf1f},
-     {"Herbstlaub", "df9f7f", 0xdf5f1f},
-     {"Himmel/Wolken", "7f7fdf", 0x1f1fdf},
-     {"andere", "df7fdf", 0xdf1fdf}},
-    {{"Sand/Steine", "dfaf7f", 0xdf8f1f},
-     {"organisch", "7fdf7f", 0x1fdf1f},
-     {"Himmel/Wolken", "7f7fdf", 0x1f1fdf},
-     {"andere", "df7fdf", 0xdf1fdf}},
-    {{"Schnee/Wolken", "dfdfdf", 0xdfdfdf},
-     {"blauer Himmel", "7f7fdf", 0x1f1fdf},
-     {"organisch", "7fdf7f", 0x1fdf1f},
-     {"andere", "df7fdf", 0xdf1fdf}},
-    {{"hohe Schärfe", "df7f7f", 0xdf1f1f},
-     {"mittlere Schärfe", "7fdf7f", 0x1fdf1f},
-     {"geringe Schärfe", "7f7fdf", 0x1f1fdf},
-     {"leer", "dfdfdf", 0x0f0f0f}},
-    {{"Lichter", "dfdf7f", 0xdfdf7f},
-     {"Mitteltöne", "bfbfbf", 0xbfbfbf},
-     {"Schatten", "7f7fdf", 0x1f1f7f},
-     {"leer", "dfdfdf", 0x0f0f0f}},
-    {{"kräftige Farbe", "df7f7f", 0xdf1f1f},
-     {"normale Farbe", "afaf5f", 0xdfdf7f},
-     {"gringe Farbe", "afafaf", 0xafafaf},
-     {"leer", "dfdfdf", 0x0f0f0f}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), nullptr, 0xffffff},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), nullptr, 0xffffff},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), nullptr, 0xffffff},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), nullptr, 0xffffff}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"), "7fdf7f", 0x1fdf1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "blauer Himmel"), "7f7fdf", 0x1f1fdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wolken/Nebel"), "dfdfdf", 0xdfdfdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"), "df7fdf", 0xdf1fdf}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel"), "7f7fdf", 0x1f1fdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Holz/Steine"), "dfaf7f", 0xdfaf1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Beton/Wolken"), "dfdfdf", 0xdfdfdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"), "df7fdf", 0xdf1fdf}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sand"), "dfbf7f", 0xdfbf1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wasser/Himmel"), "7f7fdf", 0x1f1fdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Wolken/Gischt"), "dfdfdf", 0xdfdfdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"), "df7fdf", 0xdf1fdf}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel"), "7f7fdf", 0x1f1fdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Blüten"), "df7f7f", 0xdf1f1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"), "7fdf7f", 0x1fdf1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"), "df7fdf", 0xdf1fdf}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "grünes Laub"), "7fdf7f", 0x1fdf1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Herbstlaub"), "df9f7f", 0xdf5f1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel/Wolken"), "7f7fdf", 0x1f1fdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"), "df7fdf", 0xdf1fdf}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sand/Steine"), "dfaf7f", 0xdf8f1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"), "7fdf7f", 0x1fdf1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Himmel/Wolken"), "7f7fdf", 0x1f1fdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"), "df7fdf", 0xdf1fdf}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Schnee/Wolken"), "dfdfdf", 0xdfdfdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "blauer Himmel"), "7f7fdf", 0x1f1fdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "organisch"), "7fdf7f", 0x1fdf1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "andere"), "df7fdf", 0xdf1fdf}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "hohe Schärfe"), "df7f7f", 0xdf1f1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "mittlere Schärfe"), "7fdf7f", 0x1fdf1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "geringe Schärfe"), "7f7fdf", 0x1f1fdf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), "dfdfdf", 0x0f0f0f}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Lichter"), "dfdf7f", 0xdfdf7f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Mitteltöne"), "bfbfbf", 0xbfbfbf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Schatten"), "7f7fdf", 0x1f1f7f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), "dfdfdf", 0x0f0f0f}},
+    {{QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "kräftige Farbe"), "df7f7f", 0xdf1f1f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "normale Farbe"), "afaf5f", 0xdfdf7f},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gringe Farbe"), "afafaf", 0xafafaf},
+     {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "leer"), "dfdfdf", 0x0f0f0f}},
 };
 
 struct STypeButton {
@@ -79,24 +82,25 @@ struct STypeButton {
 };
 
 const STypeButton kTypeButtons[11] = {
-    {"tooltip Struktur Typ keiner", nullptr},
-    {"tooltip Struktur Typ Landschaft", "StrukturTyp_01_Wiese"},
-    {"tooltip Struktur Typ Altstadt", "StrukturTyp_02_Altstadt"},
-    {"tooltip Struktur Typ Strand", "StrukturTyp_03_Strand"},
-    {"tooltip Struktur Typ Blumen", "StrukturTyp_04_Blume"},
-    {"tooltip Struktur Typ Wald", "StrukturTyp_05_Wald"},
-    {"tooltip Struktur Typ Wüste", "StrukturTyp_06_Wuste"},
-    {"tooltip Struktur Typ Schneeberge", "StrukturTyp_07_Schneeberg"},
-    {"tooltip Struktur Typ Schärfe", "StrukturTyp_08_Sharpness"},
-    {"tooltip Struktur Typ Helligkeit", "StrukturTyp_09_Luminanz"},
-    {"tooltip Struktur Typ Farbe", "StrukturTyp_10_Saturation"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ keiner"), nullptr},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Landschaft"), "StrukturTyp_01_Wiese"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Altstadt"), "StrukturTyp_02_Altstadt"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Strand"), "StrukturTyp_03_Strand"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Blumen"), "StrukturTyp_04_Blume"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Wald"), "StrukturTyp_05_Wald"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Wüste"), "StrukturTyp_06_Wuste"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Schneeberge"), "StrukturTyp_07_Schneeberg"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Schärfe"), "StrukturTyp_08_Sharpness"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Helligkeit"), "StrukturTyp_09_Luminanz"},
+    {QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Typ Farbe"), "StrukturTyp_10_Saturation"},
 };
 
 HDRSlider *makeStructureSlider(QWidget *parent, const QString &caption, const char *tooltip, const QString &gradient,
                                int value, int defaultValue)
 {
-    auto *slider = new HDRSlider(parent, caption, tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100, 10, 1, false,
-                                 gradient, false, 1);
+    auto *slider = new HDRSlider(parent, caption, QCoreApplication::translate("HDRPostProcessingDockWidget", "0%"),
+                                 QCoreApplication::translate("HDRPostProcessingDockWidget", "100%"),
+                                 QStringLiteral("%"), 0, 100, 10, 1, false, gradient, false, 1);
     slider->setToolTip(tip(tooltip));
     if (slider->innerSlider())
         slider->innerSlider()->setKeyInterval(400.0);
@@ -116,7 +120,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     const bool large = w >= 3840;
     const int s = GUI::ScreenStep(w);
     m_pStructureGroupBox = new QGroupBox(tr("Struktur-Assistent"), this);
-    m_pStructureGroupBox->setToolTip(tip("tooltip Struktur-Assistent"));
+    m_pStructureGroupBox->setToolTip(tip(QT_TR_NOOP("tooltip Struktur-Assistent")));
     m_pStructureGroupBox->setFixedWidth(254 + s);
     QWidget *box = m_pStructureGroupBox;
     if (m_pContentLayout)
@@ -140,7 +144,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     m_pStructureTypButtons[0]->setChecked(true);
     m_pStructureShowButton = new QPushButton(box);
     m_pStructureShowButton->setCheckable(true);
-    m_pStructureShowButton->setToolTip(tip("tooltip Struktur anzeigen"));
+    m_pStructureShowButton->setToolTip(tip(QT_TR_NOOP("tooltip Struktur anzeigen")));
     m_pStructureShowButton->setIcon(QIcon::fromTheme(QStringLiteral("StructureShowDetection")));
     m_pStructureShowButton->setFixedSize(20, large ? 28 : 22);
     m_pStructureShowButton->setEnabled(false);
@@ -154,10 +158,10 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    m_pStructureTypToZeroButton =
-        setValueButton("tooltip Struktur Typ Zero", &HDRPostProcessingDockWidget::structureTypToZeroButtonClicked);
-    m_pStructureTypToFullButton =
-        setValueButton("tooltip Struktur Typ Full", &HDRPostProcessingDockWidget::structureTypToFullButtonClicked);
+    m_pStructureTypToZeroButton = setValueButton(QT_TR_NOOP("tooltip Struktur Typ Zero"),
+                                                 &HDRPostProcessingDockWidget::structureTypToZeroButtonClicked);
+    m_pStructureTypToFullButton = setValueButton(QT_TR_NOOP("tooltip Struktur Typ Full"),
+                                                 &HDRPostProcessingDockWidget::structureTypToFullButtonClicked);
 
     auto *row1 = new QHBoxLayout();
     for (int t = 0; t <= 5; ++t)
@@ -183,14 +187,14 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     };
     m_pStructureLines[0] = makeLine();
     for (HDRSlider *&slider : m_pStructureSliders) {
-        slider = makeStructureSlider(box, QStringLiteral(" "), "tooltip Struktur Slider",
+        slider = makeStructureSlider(box, QStringLiteral(" "), QT_TR_NOOP("tooltip Struktur Slider"),
                                      QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), 100, 50);
         column->addWidget(slider);
         connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::structureSliderChanged);
     }
     m_pStructureLines[1] = makeLine();
     m_pStructureSmoothSlider = makeStructureSlider(
-        box, tr("Glättung"), "tooltip Struktur Glättung Slider",
+        box, tr("Glättung"), QT_TR_NOOP("tooltip Struktur Glättung Slider"),
         QStringLiteral("stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, "
                        "stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 "
                        "#bfbfbf, stop:1 #3f3f3f"),

@@ -27,7 +27,7 @@ QAction *makeAction(List *list, const char *context, const char *icon, const cha
 
 HDRTonemappingListWidget::HDRTonemappingListWidget(QWidget *parent) : QListWidget(parent)
 {
-    m_pAddAct = makeAction(this, "HDRTonemappingListWidget", "KontextMenuTMadd", "hinzufügen");
+    m_pAddAct = makeAction(this, "HDRTonemappingListWidget", "KontextMenuTMadd", QT_TR_NOOP("hinzufügen"));
 }
 
 void HDRTonemappingListWidget::contextMenuEvent(QContextMenuEvent *event)
@@ -53,16 +53,16 @@ HDRPostProcessListWidget::HDRPostProcessListWidget(HDRPostProcessingDockWidget *
     : HDRTonemappingListWidget(parent), m_pDock(dock)
 {
     const char *context = "HDRPostProcessListWidget";
-    m_pFilterAllAct = makeAction(this, context, "FilterListAllActive", "m_pFilterAllAct");
-    m_pFilterEnhanceAct = makeAction(this, context, nullptr, "m_pFilterEnhanceAct");
-    m_pFilterGeometryAct = makeAction(this, context, nullptr, "m_pFilterGeometryAct");
-    m_pFilterExposureAct = makeAction(this, context, nullptr, "m_pFilterExposureAct");
-    m_pFilterColorizeAct = makeAction(this, context, nullptr, "m_pFilterColorizeAct");
-    m_pFilterSmoothAct = makeAction(this, context, nullptr, "m_pFilterSmoothAct");
-    m_pFilterArtisticAct = makeAction(this, context, nullptr, "m_pFilterArtisticAct");
-    m_pFilterMaskAct = makeAction(this, context, nullptr, "m_pFilterMaskAct");
-    m_pFilterPanoramaAct = makeAction(this, context, nullptr, "m_pFilterPanoramaAct");
-    m_pFilterNoneAct = makeAction(this, context, "FilterListAllInActive", "m_pFilterNoneAct");
+    m_pFilterAllAct = makeAction(this, context, "FilterListAllActive", QT_TR_NOOP("m_pFilterAllAct"));
+    m_pFilterEnhanceAct = makeAction(this, context, nullptr, QT_TR_NOOP("m_pFilterEnhanceAct"));
+    m_pFilterGeometryAct = makeAction(this, context, nullptr, QT_TR_NOOP("m_pFilterGeometryAct"));
+    m_pFilterExposureAct = makeAction(this, context, nullptr, QT_TR_NOOP("m_pFilterExposureAct"));
+    m_pFilterColorizeAct = makeAction(this, context, nullptr, QT_TR_NOOP("m_pFilterColorizeAct"));
+    m_pFilterSmoothAct = makeAction(this, context, nullptr, QT_TR_NOOP("m_pFilterSmoothAct"));
+    m_pFilterArtisticAct = makeAction(this, context, nullptr, QT_TR_NOOP("m_pFilterArtisticAct"));
+    m_pFilterMaskAct = makeAction(this, context, nullptr, QT_TR_NOOP("m_pFilterMaskAct"));
+    m_pFilterPanoramaAct = makeAction(this, context, nullptr, QT_TR_NOOP("m_pFilterPanoramaAct"));
+    m_pFilterNoneAct = makeAction(this, context, "FilterListAllInActive", QT_TR_NOOP("m_pFilterNoneAct"));
 }
 
 void HDRPostProcessListWidget::fillContextMenu(QMenu *menu)
@@ -139,18 +139,19 @@ void HDRPostProcessListWidget::contextClick()
 _QListWidget::_QListWidget(QWidget *parent) : QListWidget(parent)
 {
     const char *context = "_QListWidget";
-    m_pActivateAct = makeAction(this, context, "KontextMenuInactive", "aktivieren");
-    m_pDeactivateAct = makeAction(this, context, "KontextMenuActive", "deaktivieren");
-    m_pFilterAllActivateAct = makeAction(this, context, "StacklistAllActive", "m_pFilterAllActivateAct");
-    m_pFilterAllToggleAct = makeAction(this, context, "StacklistUptothis", "m_pFilterAllToggleAct");
-    m_pFilterAllSingleAct = makeAction(this, context, "StacklistOnlythis", "m_pFilterAllSingleAct");
-    m_pFilterAllDeactivateAct = makeAction(this, context, "StacklistAllInActive", "m_pFilterAllDeactivateAct");
-    m_pCopyAct = makeAction(this, context, "KontextMenuDuplicate", "kopieren");
-    m_pResetAct = makeAction(this, context, "KontextMenuToDefault", "zurücksetzen");
-    m_pTopAct = makeAction(this, context, "KontextMenuTop", "zum Listenanfang");
-    m_pBottomAct = makeAction(this, context, "KontextMenuBottom", "zum Listenende");
-    m_pRemoveAct = makeAction(this, context, "KontextMenuDelete", "entfernen");
-    m_pRemoveAllAct = makeAction(this, context, "KontextMenuDeleteAll", "alle entfernen");
+    m_pActivateAct = makeAction(this, context, "KontextMenuInactive", QT_TR_NOOP("aktivieren"));
+    m_pDeactivateAct = makeAction(this, context, "KontextMenuActive", QT_TR_NOOP("deaktivieren"));
+    m_pFilterAllActivateAct = makeAction(this, context, "StacklistAllActive", QT_TR_NOOP("m_pFilterAllActivateAct"));
+    m_pFilterAllToggleAct = makeAction(this, context, "StacklistUptothis", QT_TR_NOOP("m_pFilterAllToggleAct"));
+    m_pFilterAllSingleAct = makeAction(this, context, "StacklistOnlythis", QT_TR_NOOP("m_pFilterAllSingleAct"));
+    m_pFilterAllDeactivateAct =
+        makeAction(this, context, "StacklistAllInActive", QT_TR_NOOP("m_pFilterAllDeactivateAct"));
+    m_pCopyAct = makeAction(this, context, "KontextMenuDuplicate", QT_TR_NOOP("kopieren"));
+    m_pResetAct = makeAction(this, context, "KontextMenuToDefault", QT_TR_NOOP("zurücksetzen"));
+    m_pTopAct = makeAction(this, context, "KontextMenuTop", QT_TR_NOOP("zum Listenanfang"));
+    m_pBottomAct = makeAction(this, context, "KontextMenuBottom", QT_TR_NOOP("zum Listenende"));
+    m_pRemoveAct = makeAction(this, context, "KontextMenuDelete", QT_TR_NOOP("entfernen"));
+    m_pRemoveAllAct = makeAction(this, context, "KontextMenuDeleteAll", QT_TR_NOOP("alle entfernen"));
 }
 
 void _QListWidget::fillContextMenu(QMenu *menu)

@@ -189,8 +189,10 @@ void CVideoDockWidget::CreateWidgets()
 
     // Settings row.
     QHBoxLayout *settings = newRow();
-    m_pSrcPlayButton = settingButton(settings, "VideoUI_Play", "tooltip Video Window Quellvideo Abspielen", false);
-    m_pDstPlayButton = settingButton(settings, "VideoUI_PlayResult", "tooltip Video Window Zielvideo Abspielen", false);
+    m_pSrcPlayButton =
+        settingButton(settings, "VideoUI_Play", QT_TR_NOOP("tooltip Video Window Quellvideo Abspielen"), false);
+    m_pDstPlayButton =
+        settingButton(settings, "VideoUI_PlayResult", QT_TR_NOOP("tooltip Video Window Zielvideo Abspielen"), false);
     stretch(settings);
     m_pResolutionLabel = new QLabel(QStringLiteral("Placeholder"), content);
     settings->addWidget(m_pResolutionLabel);
@@ -198,21 +200,23 @@ void CVideoDockWidget::CreateWidgets()
     m_pLengthLabel = new QLabel(QStringLiteral("Placeholder"), content);
     settings->addWidget(m_pLengthLabel);
     gap(settings);
-    m_pCopyAudioButton = settingButton(settings, "VideoUI_Audio", "tooltip Video Window Copy Audio", true);
-    m_pCopyMetadataButton = settingButton(settings, "VideoUI_Meta", "tooltip Video Window Copy Metadata", true);
+    m_pCopyAudioButton = settingButton(settings, "VideoUI_Audio", QT_TR_NOOP("tooltip Video Window Copy Audio"), true);
+    m_pCopyMetadataButton =
+        settingButton(settings, "VideoUI_Meta", QT_TR_NOOP("tooltip Video Window Copy Metadata"), true);
     gap(settings);
-    m_pFlipXButton = settingButton(settings, "VideoUI_Mirror", "tooltip Video Window FlipX", true);
-    m_pFlipYButton = settingButton(settings, "VideoUI_Flip", "tooltip Video Window FlipY", true);
+    m_pFlipXButton = settingButton(settings, "VideoUI_Mirror", QT_TR_NOOP("tooltip Video Window FlipX"), true);
+    m_pFlipYButton = settingButton(settings, "VideoUI_Flip", QT_TR_NOOP("tooltip Video Window FlipY"), true);
     gap(settings);
-    m_pCodecBox = box(settings, QT_TRANSLATE_NOOP("CVideoDockWidget", "Codec:"), "tooltip Video Window Codec");
+    m_pCodecBox =
+        box(settings, QT_TRANSLATE_NOOP("CVideoDockWidget", "Codec:"), QT_TR_NOOP("tooltip Video Window Codec"));
     gap(settings);
-    m_pQualityBox =
-        box(settings, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality:"), "tooltip Video Window Quality");
+    m_pQualityBox = box(settings, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Quality:"),
+                        QT_TR_NOOP("tooltip Video Window Quality"));
     gap(settings);
-    m_pArtefactBox =
-        box(settings, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact:"), "tooltip Video Window Artefact");
+    m_pArtefactBox = box(settings, QT_TRANSLATE_NOOP("CVideoDockWidget", "Video Artefact:"),
+                         QT_TR_NOOP("tooltip Video Window Artefact"));
     stretch(settings);
-    m_pExpandButton = settingButton(settings, "VideoExpandTimeline", "tooltip Expand Timeline", false);
+    m_pExpandButton = settingButton(settings, "VideoExpandTimeline", QT_TR_NOOP("tooltip Expand Timeline"), false);
     FillBox(m_pCodecBox, CodecNames(), kCodecTable);
     FillBox(m_pQualityBox, QualityNames(), kQualityTable);
     FillBox(m_pArtefactBox, ArtefactNames(), kArtefactTable);
@@ -240,19 +244,23 @@ void CVideoDockWidget::CreateWidgets()
         positions->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
     };
     edge(positions);
-    m_pPosStartButton = posButton(42, "VideoUI_toStart", "VideoUI_toStart_disabled", "Video Position Start");
+    m_pPosStartButton =
+        posButton(42, "VideoUI_toStart", "VideoUI_toStart_disabled", QT_TR_NOOP("Video Position Start"));
     groupGap();
-    m_pPosLeftButton = posButton(32, "VideoUI_toLeft1sec", "VideoUI_toLeft1sec_disabled", "Video Position Left");
+    m_pPosLeftButton =
+        posButton(32, "VideoUI_toLeft1sec", "VideoUI_toLeft1sec_disabled", QT_TR_NOOP("Video Position Left"));
     m_pPosStepLeftButton =
-        posButton(32, "VideoUI_toLeft1fps", "VideoUI_toLeft1fps_disabled", "Video Position Step Left");
+        posButton(32, "VideoUI_toLeft1fps", "VideoUI_toLeft1fps_disabled", QT_TR_NOOP("Video Position Step Left"));
     groupGap();
-    m_pPosCenterButton = posButton(42, "VideoUI_toCenter", "VideoUI_toCenter_disabled", "Video Position Center");
+    m_pPosCenterButton =
+        posButton(42, "VideoUI_toCenter", "VideoUI_toCenter_disabled", QT_TR_NOOP("Video Position Center"));
     groupGap();
     m_pPosStepRightButton =
-        posButton(32, "VideoUI_toRight1fps", "VideoUI_toRight1fps_disabled", "Video Position Step Right");
-    m_pPosRightButton = posButton(32, "VideoUI_toRight1sec", "VideoUI_toRight1sec_disabled", "Video Position Right");
+        posButton(32, "VideoUI_toRight1fps", "VideoUI_toRight1fps_disabled", QT_TR_NOOP("Video Position Step Right"));
+    m_pPosRightButton =
+        posButton(32, "VideoUI_toRight1sec", "VideoUI_toRight1sec_disabled", QT_TR_NOOP("Video Position Right"));
     groupGap();
-    m_pPosEndButton = posButton(42, "VideoUI_toEnd", "VideoUI_toEnd_disabled", "Video Position End");
+    m_pPosEndButton = posButton(42, "VideoUI_toEnd", "VideoUI_toEnd_disabled", QT_TR_NOOP("Video Position End"));
     edge(positions);
     column->addLayout(positions);
     rowGap();
@@ -263,7 +271,7 @@ void CVideoDockWidget::CreateWidgets()
     m_pSaveButton = new GUI::CPushButton(tr("Video Speichern"), content, true);
     m_pSaveButton->setFixedSize(4 * S(76), S(34));
     m_pSaveButton->setIcon(ThemeIcon("VideoUI_Save"));
-    m_pSaveButton->setToolTip(Tooltip("tooltip Video Window Speichern"));
+    m_pSaveButton->setToolTip(Tooltip(QT_TR_NOOP("tooltip Video Window Speichern")));
     GUI::ApplyButtonStyle(m_pSaveButton);
     saveRow->addWidget(m_pSaveButton, 0, Qt::AlignHCenter);
     edge(saveRow);

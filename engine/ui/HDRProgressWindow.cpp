@@ -114,11 +114,24 @@ QString part(long long n, const char* singular, const char* plural)
     return QString::number(n) + QLatin1Char(' ') + tr(n == 1 ? singular : plural);
 }
 
-QString dayPart(long long n) { return part(n, "Tag", "Tage") + QLatin1Char(' '); }
-QString hourPart(long long n) { return part(n, "Stunde", "Stunden") + QLatin1Char(' '); }
+QString dayPart(long long n)
+{
+    return part(n, QT_TRANSLATE_NOOP("HDRProgressWindow", "Tag"), QT_TRANSLATE_NOOP("HDRProgressWindow", "Tage")) +
+           QLatin1Char(' ');
+}
+QString hourPart(long long n)
+{
+    return part(n, QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunde"),
+                QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunden")) +
+           QLatin1Char(' ');
+}
 QString minuteAndSecondParts(const SDuration& d)
 {
-    return part(d.minutes, "Minute", "Minuten") + QLatin1Char(' ') + part(d.seconds, "Sekunde", "Sekunden");
+    return part(d.minutes, QT_TRANSLATE_NOOP("HDRProgressWindow", "Minute"),
+                QT_TRANSLATE_NOOP("HDRProgressWindow", "Minuten")) +
+           QLatin1Char(' ') +
+           part(d.seconds, QT_TRANSLATE_NOOP("HDRProgressWindow", "Sekunde"),
+                QT_TRANSLATE_NOOP("HDRProgressWindow", "Sekunden"));
 }
 
 } // namespace
@@ -159,8 +172,10 @@ HDRProgressWindow::HDRProgressWindow()
         row->addWidget(valueLabel);
         outer->addLayout(row);
     };
-    makeRow("Time elapsed: ", "elapsedValue", m_pElapsedCaption, m_pElapsedValue);
-    makeRow("Estimated time left: ", "remainingValue", m_pRemainingCaption, m_pRemainingValue);
+    makeRow(QT_TRANSLATE_NOOP("HDRProgressWindow", "Time elapsed: "), "elapsedValue", m_pElapsedCaption,
+            m_pElapsedValue);
+    makeRow(QT_TRANSLATE_NOOP("HDRProgressWindow", "Estimated time left: "), "remainingValue", m_pRemainingCaption,
+            m_pRemainingValue);
 
     m_dStartTime = MP_GetTime();
 
@@ -196,8 +211,9 @@ HDRProgressWindow::HDRProgressWindow()
         row4->addWidget(b);
         return b;
     };
-    m_pContinueButton = makeButton("ProgressContinue", "Fortfahren", "continueButton");
-    m_pStopButton = makeButton("ProgressStop", "Abbrechen", "stopButton");
+    m_pContinueButton =
+        makeButton("ProgressContinue", QT_TRANSLATE_NOOP("HDRProgressWindow", "Fortfahren"), "continueButton");
+    m_pStopButton = makeButton("ProgressStop", QT_TRANSLATE_NOOP("HDRProgressWindow", "Abbrechen"), "stopButton");
     m_pStopButton->setEnabled(false);
     outer->addLayout(row4);
 

@@ -2,152 +2,443 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>Program</name>
+    <name>CExposureSeries</name>
     <message>
-        <source>VERSION_NAME_NEUTRAL TAVREL</source>
-        <translation>Tavrel</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
     <message>
-        <source>TAVREL VERSION_PRO</source>
-        <translation>Tavrel Pro</translation>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>wurde erfolgreich ausgerichtet</translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation>erreichte keine Verbesserung</translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>benötigt keine Ausrichtung</translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation>enthält zu wenig Information</translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation>enthält einen Leerzeiger</translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>nicht genug freier Speicher verfügbar</translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Berechne Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Masterbild wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>wird temporär umbelichtet</translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Berechne Rotate-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Berechne Zoom-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Berechne Detail-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Unnötige Bereiche werden entfernt</translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Masterbild wird wieder hergestellt</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation>Berechne HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Erzeuge Gewichtungsmaps</translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusioniere Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR-Berechnung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Belichtungen werden ermittelt</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Ermittle Geisterbilder</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Glätte Geisterbildbereiche</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Bild wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Speichere Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Bitte Geduld</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projekt gespeichert</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Lade Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Projekt konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Erzeuge Previewbilder</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Erzeuge synthetische Bilder</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projekt geladen</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Elf</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Welches Verfahren soll verwendet werden?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Belichtung (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Belichtungsreihenanalyse</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Unscharfe Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Methode auswählen?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Gewichtsbasiert</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Inhaltsbasiert</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Ungenutztes Bild entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Ungenutzte Bilder entfernen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Reduzierte Bildasequenz laden?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Neu Laden</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Nicht neu laden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Bilder mit Belichtungsproblemen deaktivieren</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreen</name>
+    <name>CImageLoader</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisiere System</translation>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Lade Bild</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Prüfe Datei</translation>
     </message>
 </context>
 <context>
-    <name>HDRApplication</name>
+    <name>CLoadThread</name>
     <message>
-        <source>Betriebssystem</source>
-        <translation>Betriebssystem</translation>
-    </message>
-    <message>
-        <source>Client Version</source>
-        <translation>Client Version</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+        <source>Datei ist kein Bild</source>
+        <translation>Datei ist kein Bild</translation>
     </message>
 </context>
 <context>
-    <name>HDRMainWindow</name>
+    <name>CMovieHandling</name>
     <message>
-        <source>Beenden</source>
-        <translation>Beenden</translation>
+        <source>Videobearbeitung</source>
+        <translation>Videobearbeitung</translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation>Videodatei wird bearbeitet</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Soll die Videobearbeitung wirklich abgebrochen werden?</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>Videodatei wird bearbeitet (Video)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation>Videodatei wird bearbeitet (Konvertierung)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation>Videodatei wird bearbeitet (Audio)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation>Videodatei wird bearbeitet (Abschluss)</translation>
     </message>
 </context>
 <context>
-    <name>HDRTonemappingListWidget</name>
+    <name>CSePlBottomControls</name>
     <message>
-        <source>hinzufügen</source>
-        <translation>hinzufügen</translation>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Standardeinstellungen des Players wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Sequenz-Player schließen</translation>
     </message>
 </context>
 <context>
-    <name>HDRPostProcessListWidget</name>
+    <name>CSePlTopControls</name>
     <message>
-        <source>m_pFilterAllAct</source>
-        <translation>Alle Kategorien anzeigen</translation>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Aufeinanderfolgende Bilder bei der Wiedergabe überblenden</translation>
     </message>
     <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>Alle Kategorien ausblenden</translation>
+        <source>Gewichtung</source>
+        <translation>Gewichtung</translation>
     </message>
     <message>
-        <source>m_pFilterMaskAct</source>
-        <translation>Masken</translation>
-    </message>
-    <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Kantenfilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Geometriefilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Belichtungsfilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Farbfilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Glättungsfilter</translation>
-    </message>
-    <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Künstlerische Filter</translation>
-    </message>
-    <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>360-Grad-Panorama</translation>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Stärke der Überblendung zwischen aufeinanderfolgenden Bildern</translation>
     </message>
 </context>
 <context>
-    <name>_QListWidget</name>
+    <name>CSequencePlayer</name>
     <message>
-        <source>aktivieren</source>
-        <translation>aktivieren</translation>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Vor und zurück abspielen (Pingpong)</translation>
     </message>
     <message>
-        <source>deaktivieren</source>
-        <translation>deaktivieren</translation>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Vorwärts abspielen</translation>
     </message>
     <message>
-        <source>m_pFilterAllActivateAct</source>
-        <translation>Alle einschalten</translation>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Rückwärts abspielen</translation>
     </message>
     <message>
-        <source>m_pFilterAllToggleAct</source>
-        <translation>Bis hierher einschalten</translation>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Abspielen oder anhalten</translation>
     </message>
     <message>
-        <source>m_pFilterAllSingleAct</source>
-        <translation>Nur diesen einschalten</translation>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
-        <source>m_pFilterAllDeactivateAct</source>
-        <translation>Alle ausschalten</translation>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Wiedergabegeschwindigkeit in Bildern pro Sekunde</translation>
     </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
     <message>
-        <source>kopieren</source>
-        <translation>kopieren</translation>
-    </message>
-    <message>
-        <source>zurücksetzen</source>
-        <translation>zurücksetzen</translation>
-    </message>
-    <message>
-        <source>zum Listenanfang</source>
-        <translation>zum Listenanfang</translation>
-    </message>
-    <message>
-        <source>zum Listenende</source>
-        <translation>zum Listenende</translation>
-    </message>
-    <message>
-        <source>entfernen</source>
-        <translation>entfernen</translation>
-    </message>
-    <message>
-        <source>alle entfernen</source>
-        <translation>alle entfernen</translation>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
     </message>
 </context>
 <context>
@@ -302,6 +593,157 @@
     </message>
 </context>
 <context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client Version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDRExposureDockWidget tavrel</source>
+        <translation>&lt;h3&gt;Belichtungsreihe&lt;/h3&gt;&lt;p&gt;Zeigt das erste Bild der geöffneten Belichtungsreihe mit Farb- und Gewichtungsbild. Schalten Sie das Bild für die HDR-Berechnung an oder aus, stellen Sie sein globales Gewicht und seinen Belichtungswert ein oder entfernen Sie es aus der Reihe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Gewichtungsvorgaben</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Legt fest, wie die globalen Gewichte der Bilder bestimmt werden.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleiche Gewichte</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Nach Helligkeit</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Nach Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Nach Helligkeit und Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Schaltet das Bild für die HDR-Berechnung an oder aus.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Klicken zeigt das Bild in der Vorschau; ein zweiter Klick zeigt wieder das HDR-Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Klicken zeigt das Gewichtungsbild in der Vorschau; ein zweiter Klick zeigt wieder das HDR-Ergebnis.</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Erzeugt aus diesem Bild ein synthetisches Bild.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Wie stark das Bild in die HDR-Berechnung eingeht.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Belichtungswert des synthetischen Bildes.</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -345,6 +787,60 @@
     </message>
 </context>
 <context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Vorschaumodus an/aus</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Grenzpixel anzeigen</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>passende Größe</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDockWidget</name>
     <message>
         <source>Informationen</source>
@@ -352,30 +848,658 @@
     </message>
 </context>
 <context>
-    <name>HDRRAWDevelopmentWindow</name>
+    <name>HDRMainWindow</name>
     <message>
-        <source>LocalMTB Method</source>
-        <translation>Art der Szene für die lokale Geisterbildkorrektur</translation>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
     </message>
     <message>
-        <source>Landschaft/Himmel</source>
-        <translation>Landschaft/Himmel</translation>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
     </message>
     <message>
-        <source>Straßen/Gebäude</source>
-        <translation>Straßen/Gebäude</translation>
+        <source>HDR Algorithmen</source>
+        <translation>HDR Algorithmen</translation>
     </message>
     <message>
-        <source>Menschen/Tiere</source>
-        <translation>Menschen/Tiere</translation>
+        <source>Exif-Informationen</source>
+        <translation>Exif-Informationen</translation>
     </message>
     <message>
-        <source>Sportwagen/Feuer</source>
-        <translation>Sportwagen/Feuer</translation>
+        <source>HDR-Histogramm</source>
+        <translation>HDR-Histogramm</translation>
     </message>
     <message>
-        <source>tooltip panorama checkbox</source>
-        <translation>Geisterbildkorrektur für Panoramaaufnahmen</translation>
+        <source>Expertenmodus</source>
+        <translation>Expertenmodus</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</source>
+        <translation>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline-Fenster</translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation>Videoeinstellungen</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Tavrel-Kestrova Projektdatei</source>
+        <translation>Tavrel-Kestrova Projektdatei</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatisch gespeichertes Projekt</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>wird als HDR .hdr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Speichern erfolgreich</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Dateifehler:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Beispiel laden</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Projekt speichern unter...</translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Video einladen...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Bilddaten-Browser...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Ergebnisbild speichern...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Video speichern...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Ergebnisbild drucken...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Ergebnisbild in die Zwischenablage...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</source>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Undopunkt setzen</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Undopunkt holen</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Bildsequenz Player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Berechnungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Zudirad Homepage</source>
+        <translation>Zudirad Homepage</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Updateprüfung</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>Über dieses Programm...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Tastenkürzel-Fenster...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Informationsfenster</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Interface ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>StyleSheet %1</source>
+        <translation>Stil %1</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Freier Stil</translation>
+    </message>
+    <message>
+        <source>Fontsize %1</source>
+        <translation>Schriftgröße %1</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Addon importieren</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Addon entfernen</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Addon Informationen</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Bilddaten werden zugeschnitten</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MeinBild</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Belichtungsreihe wird exportiert.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Bilddaten werden gespiegelt</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Bilddaten werden gedreht</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projekte...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Standardschrift</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Schriftgröße...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Addons</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Ladevorgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Bitte nur eine Video-Datei einladen.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Bitte laden Sie nur Videodateien ein.</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Bildsequenz laden</translation>
+    </message>
+    <message>
+        <source>tavrel kestrova Einzelbild laden</source>
+        <translation>tavrel kestrova Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Projekt überschreiben nicht nöglich</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MeinProjekt</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</source>
+        <translation>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Projektdateien unvollständig.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>Die Belichtungsreihenanalyse prüft die aktiven Bilder der Belichtungsreihe auf Belichtungs- und Schärfeprobleme.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Nur ein Bild der Belichtungsreihe ist aktiv; es gibt nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>In den aktiven Bildern der Belichtungsreihe wurden keine Auffälligkeiten gefunden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Bild Nr.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>sehr dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>sehr hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>leicht unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Mindestens ein Bild muss aktiv bleiben.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Keine ungenutzten Bilder gefunden</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Interface zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Bildfunktionen</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Berechne Post Processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo-Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation>Video laden</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Videodatei öffnen</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>Mein Video</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation>HomepageURL NEUTRAL</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kuvendatei</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview-Modus! Neu berechnen für SendTo?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview-Modus! Neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Speichern wird vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Tiefenkarte wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +2120,58 @@
         <source>stark</source>
         <translation>stark</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamik:</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR-Dynamik Optimierung</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -1086,889 +2262,6 @@
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
         <translation>Gewichtung nach Informationsgehalt</translation>
-    </message>
-    <message>
-        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
-        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
-    </message>
-    <message>
-        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
-        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
-    </message>
-    <message>
-        <source>stop:0 #07070f, stop:1 #efefcf</source>
-        <translation>stop:0 #07070f, stop:1 #efefcf</translation>
-    </message>
-</context>
-<context>
-    <name>_QListWidgetWithContextMenu</name>
-    <message>
-        <source>zurücksetzen</source>
-        <translation>zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureDockWidget</name>
-    <message>
-        <source>HDRExposureDockWidget tavrel</source>
-        <translation>&lt;h3&gt;Belichtungsreihe&lt;/h3&gt;&lt;p&gt;Zeigt das erste Bild der geöffneten Belichtungsreihe mit Farb- und Gewichtungsbild. Schalten Sie das Bild für die HDR-Berechnung an oder aus, stellen Sie sein globales Gewicht und seinen Belichtungswert ein oder entfernen Sie es aus der Reihe.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>HDR WeightPresets</source>
-        <translation>Gewichtungsvorgaben</translation>
-    </message>
-    <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Legt fest, wie die globalen Gewichte der Bilder bestimmt werden.</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset custom</source>
-        <translation>Benutzerdefiniert</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset equal</source>
-        <translation>Gleiche Gewichte</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Luminance</source>
-        <translation>Nach Helligkeit</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Congruence</source>
-        <translation>Nach Übereinstimmung</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>Nach Helligkeit und Übereinstimmung</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Schaltet das Bild für die HDR-Berechnung an oder aus.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation>Belichtungsreihe</translation>
-    </message>
-    <message numerus="yes">
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation>
-            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
-            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureGroupBox</name>
-    <message>
-        <source>Master</source>
-        <translation>Master</translation>
-    </message>
-    <message>
-        <source>Synthetisch</source>
-        <translation>Synthetisch</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>Klicken zeigt das Bild in der Vorschau; ein zweiter Klick zeigt wieder das HDR-Ergebnis.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>Klicken zeigt das Gewichtungsbild in der Vorschau; ein zweiter Klick zeigt wieder das HDR-Ergebnis.</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Erzeugt aus diesem Bild ein synthetisches Bild.</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Bild entfernen</translation>
-    </message>
-    <message>
-        <source>Globales Gewicht</source>
-        <translation>Globales Gewicht</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>schwach</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>stark</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>Wie stark das Bild in die HDR-Berechnung eingeht.</translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation>Belichtungswert</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dunkel</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>hell</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Belichtungswert des synthetischen Bildes.</translation>
-    </message>
-    <message>
-        <source>Löschen nicht möglich</source>
-        <translation>Löschen nicht möglich</translation>
-    </message>
-    <message>
-        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Finalisieren</source>
-        <translation>Finalisieren</translation>
-    </message>
-    <message>
-        <source>tooltip Finalisieren Button</source>
-        <translation>Ergebnis mit einer LUT fertigstellen</translation>
-    </message>
-    <message>
-        <source>Experte</source>
-        <translation>Experte</translation>
-    </message>
-    <message>
-        <source>tooltip Expertenmodus Button</source>
-        <translation>Filterstapel und Parameter bearbeiten</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Export -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Export -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Export -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Abschließen und an Lightroom zurückgeben</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Abschließen und an Photoshop zurückgeben</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Abschließen und an Photoshop Elements zurückgeben</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Abbrechen ohne Rückgabe</translation>
-    </message>
-    <message>
-        <source>Web-Animationen</source>
-        <translation>Web-Animationen</translation>
-    </message>
-    <message>
-        <source>tooltip Web-Animationen</source>
-        <translation>Vorher/Nachher-Animation als Webseite</translation>
-    </message>
-    <message>
-        <source>Titel:</source>
-        <translation>Titel:</translation>
-    </message>
-    <message>
-        <source>Autor:</source>
-        <translation>Autor:</translation>
-    </message>
-    <message>
-        <source>Tooltip WebAnim Title</source>
-        <translation>Titel über der Animation</translation>
-    </message>
-    <message>
-        <source>Tooltip WebAnim Autor</source>
-        <translation>Autor über der Animation</translation>
-    </message>
-    <message>
-        <source>Jpg-Qualität</source>
-        <translation>Jpg-Qualität</translation>
-    </message>
-    <message>
-        <source>tooltip Jpg-Qualität</source>
-        <translation>JPEG-Qualität der Einzelbilder</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>gering</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>hoch</translation>
-    </message>
-    <message>
-        <source>Web-Animation speichern</source>
-        <translation>Web-Animation speichern</translation>
-    </message>
-    <message>
-        <source>tooltip Web-Animation speichern</source>
-        <translation>Ordner wählen und die Animation schreiben</translation>
-    </message>
-    <message>
-        <source>Kratzer/Sensorverunreinigungen</source>
-        <translation>Kratzer/Sensorverunreinigungen</translation>
-    </message>
-    <message>
-        <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation>Kratzer und Sensorflecken entfernen</translation>
-    </message>
-    <message>
-        <source>Korrekturfenster Öffnen</source>
-        <translation>Korrekturfenster Öffnen</translation>
-    </message>
-    <message>
-        <source>tooltip Korrekturfenster Öffnen</source>
-        <translation>Korrekturfenster auf dem Ergebnis öffnen</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil an/aus</source>
-        <translation>Korrekturen an/aus</translation>
-    </message>
-    <message>
-        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
-        <translation>Die RAW-Entwicklung bearbeitet die Ausgangsbilder.</translation>
-    </message>
-    <message>
-        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
-        <translation>Der selektive Pinsel wirkt auf gemalte Bereiche.</translation>
-    </message>
-    <message>
-        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
-        <translation>Die Sensorfehlerkorrektur entfernt Flecken und Kratzer.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>HDRPostProcessingDockWidget tavrel VERSION_PRO</source>
-        <translation>Das Ergebnis fertigstellen: mit einer LUT gestalten und vor/nach vergleichen.</translation>
-    </message>
-    <message>
-        <source>Lichtwirkung</source>
-        <translation>Lichtwirkung</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation>Wie oft das Tonemapping wirkt: mehr Durchgänge geben eine dunklere, dramatischere Lichtstimmung.</translation>
-    </message>
-    <message>
-        <source>Tageslicht</source>
-        <translation>Tageslicht</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation>Tageslicht: das Tonemapping wirkt einmal.</translation>
-    </message>
-    <message>
-        <source>Dämmerung</source>
-        <translation>Dämmerung</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation>Dämmerung: das Tonemapping wirkt ein weiteres Mal.</translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation>Nacht</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Nacht</source>
-        <translation>Nacht: das Tonemapping wirkt zwei weitere Male.</translation>
-    </message>
-    <message>
-        <source>Detailschutz</source>
-        <translation>Detailschutz</translation>
-    </message>
-    <message>
-        <source>tooltip TM Detailschutz Slider</source>
-        <translation>Schützt Kanten und feine Details vor dem Tonemapping.</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Lupe</source>
-        <translation>Lupe</translation>
-    </message>
-    <message>
-        <source>tooltip Radar groupBox</source>
-        <translation>Vorher und nachher in Originalgröße an der Stelle des Mauszeigers. Ein Klick wechselt die Ansicht, die Taste %1 hält die Stelle fest.</translation>
-    </message>
-    <message>
-        <source>RadarWindow Button</source>
-        <translation>Vergleichsfenster</translation>
-    </message>
-    <message>
-        <source>Tooltip RadarWindow Button</source>
-        <translation>Zeigt vorher und nachher im großen Vergleichsfenster.</translation>
-    </message>
-    <message>
-        <source>Vergleichsansicht</source>
-        <translation>Vergleichsansicht</translation>
-    </message>
-    <message>
-        <source>Filmtyp</source>
-        <translation>Filmtyp</translation>
-    </message>
-    <message>
-        <source>Tooltip FilmType Browser Button</source>
-        <translation>Tooltip FilmType Browser Button</translation>
-    </message>
-    <message>
-        <source>Tooltip Filmtyp ResetButton</source>
-        <translation>Tooltip Filmtyp ResetButton</translation>
-    </message>
-    <message>
-        <source>Tooltip Filmtyp</source>
-        <translation>Tooltip Filmtyp</translation>
-    </message>
-    <message>
-        <source>Tooltip Filmtyp PreButton</source>
-        <translation>Tooltip Filmtyp PreButton</translation>
-    </message>
-    <message>
-        <source>Tooltip Filmtyp PostButton</source>
-        <translation>Tooltip Filmtyp PostButton</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensität</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>schwach</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>stark</translation>
-    </message>
-    <message>
-        <source>tooltip Filmtype Intensity Slider</source>
-        <translation>tooltip Filmtype Intensity Slider</translation>
-    </message>
-    <message>
-        <source>Körnung</source>
-        <translation>Körnung</translation>
-    </message>
-    <message>
-        <source>tooltip Filmtype Graining Slider</source>
-        <translation>tooltip Filmtype Graining Slider</translation>
-    </message>
-    <message>
-        <source>Grauwandlung</source>
-        <translation>Grauwandlung</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter Reset</source>
-        <translation>Tooltip Farbfilter Reset</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter weiss</source>
-        <translation>Tooltip Farbfilter weiss</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter rot</source>
-        <translation>Tooltip Farbfilter rot</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter orange</source>
-        <translation>Tooltip Farbfilter orange</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter gelb</source>
-        <translation>Tooltip Farbfilter gelb</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter grun</source>
-        <translation>Tooltip Farbfilter grun</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter cyan</source>
-        <translation>Tooltip Farbfilter cyan</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter blau</source>
-        <translation>Tooltip Farbfilter blau</translation>
-    </message>
-    <message>
-        <source>Tooltip Farbfilter violett</source>
-        <translation>Tooltip Farbfilter violett</translation>
-    </message>
-    <message>
-        <source>Farbton</source>
-        <translation>Farbton</translation>
-    </message>
-    <message>
-        <source>-180°</source>
-        <translation>-180°</translation>
-    </message>
-    <message>
-        <source>180°</source>
-        <translation>180°</translation>
-    </message>
-    <message>
-        <source>tooltip Greyscale Farbton Slider</source>
-        <translation>tooltip Greyscale Farbton Slider</translation>
-    </message>
-    <message>
-        <source>tooltip Greyscale Intensity Slider</source>
-        <translation>tooltip Greyscale Intensity Slider</translation>
-    </message>
-    <message>
-        <source>Farbtonungen</source>
-        <translation>Farbtonungen</translation>
-    </message>
-    <message>
-        <source>tooltip Farbtonungen Groupbox</source>
-        <translation>tooltip Farbtonungen Groupbox</translation>
-    </message>
-    <message>
-        <source>Tooltip ColorTones Reset</source>
-        <translation>Tooltip ColorTones Reset</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 1</source>
-        <translation>Tooltip Colortones 1</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 2</source>
-        <translation>Tooltip Colortones 2</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 3</source>
-        <translation>Tooltip Colortones 3</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 4</source>
-        <translation>Tooltip Colortones 4</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 5</source>
-        <translation>Tooltip Colortones 5</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 6</source>
-        <translation>Tooltip Colortones 6</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 7</source>
-        <translation>Tooltip Colortones 7</translation>
-    </message>
-    <message>
-        <source>Tooltip Colortones 8</source>
-        <translation>Tooltip Colortones 8</translation>
-    </message>
-    <message>
-        <source>tooltip ColorTones Angle Slider</source>
-        <translation>tooltip ColorTones Angle Slider</translation>
-    </message>
-    <message>
-        <source>Sättigung</source>
-        <translation>Sättigung</translation>
-    </message>
-    <message>
-        <source>tooltip ColorTones Saturation Slider</source>
-        <translation>tooltip ColorTones Saturation Slider</translation>
-    </message>
-    <message>
-        <source>Deckkraft</source>
-        <translation>Deckkraft</translation>
-    </message>
-    <message>
-        <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation>tooltip ColorTones Deckkraft Slider</translation>
-    </message>
-    <message>
-        <source>Struktur-Assistent</source>
-        <translation>Struktur-Assistent</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur-Assistent</source>
-        <translation>tooltip Struktur-Assistent</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ keiner</source>
-        <translation>tooltip Struktur Typ keiner</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Landschaft</source>
-        <translation>tooltip Struktur Typ Landschaft</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Altstadt</source>
-        <translation>tooltip Struktur Typ Altstadt</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Strand</source>
-        <translation>tooltip Struktur Typ Strand</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Blumen</source>
-        <translation>tooltip Struktur Typ Blumen</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Wald</source>
-        <translation>tooltip Struktur Typ Wald</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Wüste</source>
-        <translation>tooltip Struktur Typ Wüste</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Schneeberge</source>
-        <translation>tooltip Struktur Typ Schneeberge</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Schärfe</source>
-        <translation>tooltip Struktur Typ Schärfe</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Helligkeit</source>
-        <translation>tooltip Struktur Typ Helligkeit</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Farbe</source>
-        <translation>tooltip Struktur Typ Farbe</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur anzeigen</source>
-        <translation>tooltip Struktur anzeigen</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Zero</source>
-        <translation>tooltip Struktur Typ Zero</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Typ Full</source>
-        <translation>tooltip Struktur Typ Full</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Slider</source>
-        <translation>tooltip Struktur Slider</translation>
-    </message>
-    <message>
-        <source>tooltip Struktur Glättung Slider</source>
-        <translation>tooltip Struktur Glättung Slider</translation>
-    </message>
-    <message>
-        <source>0%</source>
-        <translation>0%</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Glättung</translation>
-    </message>
-    <message>
-        <source>leer</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>organisch</source>
-        <translation>organisch</translation>
-    </message>
-    <message>
-        <source>blauer Himmel</source>
-        <translation>blauer Himmel</translation>
-    </message>
-    <message>
-        <source>Wolken/Nebel</source>
-        <translation>Wolken/Nebel</translation>
-    </message>
-    <message>
-        <source>andere</source>
-        <translation>andere</translation>
-    </message>
-    <message>
-        <source>Himmel</source>
-        <translation>Himmel</translation>
-    </message>
-    <message>
-        <source>Holz/Steine</source>
-        <translation>Holz/Steine</translation>
-    </message>
-    <message>
-        <source>Beton/Wolken</source>
-        <translation>Beton/Wolken</translation>
-    </message>
-    <message>
-        <source>Sand</source>
-        <translation>Sand</translation>
-    </message>
-    <message>
-        <source>Wasser/Himmel</source>
-        <translation>Wasser/Himmel</translation>
-    </message>
-    <message>
-        <source>Wolken/Gischt</source>
-        <translation>Wolken/Gischt</translation>
-    </message>
-    <message>
-        <source>Blüten</source>
-        <translation>Blüten</translation>
-    </message>
-    <message>
-        <source>grünes Laub</source>
-        <translation>grünes Laub</translation>
-    </message>
-    <message>
-        <source>Herbstlaub</source>
-        <translation>Herbstlaub</translation>
-    </message>
-    <message>
-        <source>Himmel/Wolken</source>
-        <translation>Himmel/Wolken</translation>
-    </message>
-    <message>
-        <source>Sand/Steine</source>
-        <translation>Sand/Steine</translation>
-    </message>
-    <message>
-        <source>Schnee/Wolken</source>
-        <translation>Schnee/Wolken</translation>
-    </message>
-    <message>
-        <source>hohe Schärfe</source>
-        <translation>hohe Schärfe</translation>
-    </message>
-    <message>
-        <source>mittlere Schärfe</source>
-        <translation>mittlere Schärfe</translation>
-    </message>
-    <message>
-        <source>geringe Schärfe</source>
-        <translation>geringe Schärfe</translation>
-    </message>
-    <message>
-        <source>Lichter</source>
-        <translation>Lichter</translation>
-    </message>
-    <message>
-        <source>Mitteltöne</source>
-        <translation>Mitteltöne</translation>
-    </message>
-    <message>
-        <source>Schatten</source>
-        <translation>Schatten</translation>
-    </message>
-    <message>
-        <source>kräftige Farbe</source>
-        <translation>kräftige Farbe</translation>
-    </message>
-    <message>
-        <source>normale Farbe</source>
-        <translation>normale Farbe</translation>
-    </message>
-    <message>
-        <source>gringe Farbe</source>
-        <translation>gringe Farbe</translation>
-    </message>
-    <message>
-        <source>Optimierungs-Assistent</source>
-        <translation>Optimierungs-Assistent</translation>
-    </message>
-    <message>
-        <source>tooltip Optimierungs-Assistent</source>
-        <translation>tooltip Optimierungs-Assistent</translation>
-    </message>
-    <message>
-        <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation>Tooltip OptimizerVarianten Browser Button</translation>
-    </message>
-    <message>
-        <source>Tooltip OptimizeType Combobox</source>
-        <translation>Tooltip OptimizeType Combobox</translation>
-    </message>
-    <message>
-        <source>Tooltip Optimizer Reset</source>
-        <translation>Tooltip Optimizer Reset</translation>
-    </message>
-    <message>
-        <source>Alle aktivieren</source>
-        <translation>Alle aktivieren</translation>
-    </message>
-    <message>
-        <source>tooltip Optimize Alle aktivieren</source>
-        <translation>tooltip Optimize Alle aktivieren</translation>
-    </message>
-    <message>
-        <source>Alle abschalten</source>
-        <translation>Alle abschalten</translation>
-    </message>
-    <message>
-        <source>tooltip Optimize Alles abschalten</source>
-        <translation>tooltip Optimize Alles abschalten</translation>
-    </message>
-    <message>
-        <source>tooltip OptimizerOpacity Slider</source>
-        <translation>tooltip OptimizerOpacity Slider</translation>
-    </message>
-    <message>
-        <source>optimale Entrauschung</source>
-        <translation>optimale Entrauschung</translation>
-    </message>
-    <message>
-        <source>tooltip Entrauschen Optimal</source>
-        <translation>tooltip Entrauschen Optimal</translation>
-    </message>
-    <message>
-        <source>schwächer</source>
-        <translation>schwächer</translation>
-    </message>
-    <message>
-        <source>stärker</source>
-        <translation>stärker</translation>
-    </message>
-    <message>
-        <source>tooltip Entrauschen Slider</source>
-        <translation>tooltip Entrauschen Slider</translation>
-    </message>
-    <message>
-        <source>optimaler Tonwert</source>
-        <translation>optimaler Tonwert</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma Optimal</source>
-        <translation>tooltip Gamma Optimal</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dunkel</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>hell</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma Slider</source>
-        <translation>tooltip Gamma Slider</translation>
-    </message>
-    <message>
-        <source>optimale Klarheit</source>
-        <translation>optimale Klarheit</translation>
-    </message>
-    <message>
-        <source>tooltip Klarheit Optimal</source>
-        <translation>tooltip Klarheit Optimal</translation>
-    </message>
-    <message>
-        <source>tooltip Klarheit Slider</source>
-        <translation>tooltip Klarheit Slider</translation>
-    </message>
-    <message>
-        <source>optimale Dynamik</source>
-        <translation>optimale Dynamik</translation>
-    </message>
-    <message>
-        <source>tooltip Farbdynamik Optimal</source>
-        <translation>tooltip Farbdynamik Optimal</translation>
-    </message>
-    <message>
-        <source>tooltip Farbdynamik Slider</source>
-        <translation>tooltip Farbdynamik Slider</translation>
-    </message>
-    <message>
-        <source>optimale Schärfe</source>
-        <translation>optimale Schärfe</translation>
-    </message>
-    <message>
-        <source>tooltip Schärfen Optimal</source>
-        <translation>tooltip Schärfen Optimal</translation>
-    </message>
-    <message>
-        <source>tooltip Schärfen Slider</source>
-        <translation>tooltip Schärfen Slider</translation>
-    </message>
-    <message>
-        <source>Optimierungstyp: natürlich</source>
-        <translation>Optimierungstyp: natürlich</translation>
-    </message>
-    <message>
-        <source>Optimierungstyp: brillant</source>
-        <translation>Optimierungstyp: brillant</translation>
-    </message>
-    <message>
-        <source>Optimierungstyp: fein</source>
-        <translation>Optimierungstyp: fein</translation>
-    </message>
-    <message>
-        <source>Optimierungstyp: weich</source>
-        <translation>Optimierungstyp: weich</translation>
-    </message>
-    <message>
-        <source>Optimierungstyp: intensiv</source>
-        <translation>Optimierungstyp: intensiv</translation>
-    </message>
-    <message>
-        <source>Optimierungstyp: gedeckte Farben</source>
-        <translation>Optimierungstyp: gedeckte Farben</translation>
-    </message>
-    <message>
-        <source>Optimierungstyp: High Key</source>
-        <translation>Optimierungstyp: High Key</translation>
-    </message>
-    <message>
-        <source>Optimierungstyp: Low Key</source>
-        <translation>Optimierungstyp: Low Key</translation>
-    </message>
-    <message>
-        <source>Alle Trends löschen?</source>
-        <translation>Alle Trends löschen?</translation>
-    </message>
-    <message>
-        <source>Sollen alle Trends gelöscht werden?</source>
-        <translation>Sollen alle Trends gelöscht werden?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Optimierungen einschalten?</source>
-        <translation>Optimierungen einschalten?</translation>
-    </message>
-    <message>
-        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2713,4899 @@
     <message>
         <source>Dateiname</source>
         <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Externe Programme</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Exportformat:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Exportdateien im Originalpfad speichern</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Datei-Prefix:</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Datei-Suffix:</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Bildbearbeiter</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Bildbearbeiter CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Bildbearbeiter LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Bildbearbeiter ELE11</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Berechnungsqualität</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrik</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Glättungsmodus</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tonemapping Optionen</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>Jpeg</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>kleine Datei</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimiertes Jpeg</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Progressive Jpeg speichern</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>Tiff</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>nicht komprimiert</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>Packbits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>Png</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR Optionen</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminanzkonvertierung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma Optionen</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR Gamma-Wert</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Espanol</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>alle Prozessorkerne nutzen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Previewgröße</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 Pixel</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primäre Anzeige</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Erste Bildanzeige:</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR-Bild</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>automatische Undo-Punkte</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatischen Undo-Punkt vor dem Farbmodul</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Bildspeicherung</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild auswählen</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Benutzerdefinierte Kurve</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expandieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Überexpandieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Tiefer Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Benutzerdefinierte Kurve</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Konstant niedrig</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter &amp; Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Alle Kategorien anzeigen</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Alle Kategorien ausblenden</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masken</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>360-Grad-Panorama</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Ergebnis mit einer LUT fertigstellen</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Filterstapel und Parameter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation>Export -&gt; Lightroom</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation>Export -&gt; Photoshop</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation>Export -&gt; Photoshop Elements</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Abschließen und an Lightroom zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Abschließen und an Photoshop zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Abschließen und an Photoshop Elements zurückgeben</translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Abbrechen ohne Rückgabe</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation>Web-Animationen</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Vorher/Nachher-Animation als Webseite</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titel über der Animation</translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Autor über der Animation</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation>Jpg-Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>JPEG-Qualität der Einzelbilder</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Ordner wählen und die Animation schreiben</translation>
+    </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Kratzer und Sensorflecken entfernen</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster Öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster auf dem Ergebnis öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Korrekturen an/aus</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info Message Box Title</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info RAW Message Text</source>
+        <translation>Die RAW-Entwicklung bearbeitet die Ausgangsbilder.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info SelectivePainter Message Text</source>
+        <translation>Der selektive Pinsel wirkt auf gemalte Bereiche.</translation>
+    </message>
+    <message>
+        <source>combinedRAWSelectiveStencil Info StencilPainter Message Text</source>
+        <translation>Die Sensorfehlerkorrektur entfernt Flecken und Kratzer.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget tavrel VERSION_PRO</source>
+        <translation>Das Ergebnis fertigstellen: mit einer LUT gestalten und vor/nach vergleichen.</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Lichtwirkung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Wie oft das Tonemapping wirkt: mehr Durchgänge geben eine dunklere, dramatischere Lichtstimmung.</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tageslicht: das Tonemapping wirkt einmal.</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dämmerung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dämmerung: das Tonemapping wirkt ein weiteres Mal.</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Nacht: das Tonemapping wirkt zwei weitere Male.</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detailschutz</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Schützt Kanten und feine Details vor dem Tonemapping.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Vorher und nachher in Originalgröße an der Stelle des Mauszeigers. Ein Klick wechselt die Ansicht, die Taste %1 hält die Stelle fest.</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Zeigt vorher und nachher im großen Vergleichsfenster.</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Zeigt das Bild mit allen Filmtypen nebeneinander</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Zurück zu keinem Filmtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Der auf das Ergebnis angewendete Filmlook</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Filmlook vor dem Post-Processing</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Filmlook nach dem Post-Processing</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Wie stark der Filmlook angewendet wird</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Stärke des Filmkorns</translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation>Grauwandlung</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Zurück zur neutralen Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Kein Farbfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Rotfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orangefilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Gelbfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grünfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyanfilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blaufilter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violettfilter</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation>-180°</translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Farbton des Farbfilters</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Stärke des Farbfilters</translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation>Farbtonungen</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Tönt das Bild mit einer Farbe</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Keine Farbtonung</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Farbtonung 1</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Farbtonung 2</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Farbtonung 3</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Farbtonung 4</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Farbtonung 5</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Farbtonung 6</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Farbtonung 7</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Farbtonung 8</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Farbton der Tonung</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Sättigung der Tonung</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Deckkraft der Tonung</translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation>Struktur-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Erkennt Bildbereiche und verstärkt ihre Struktur getrennt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Keine Strukturerkennung</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Landschaft</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Altstadt</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Wald</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Wüste</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Schneeberge</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Nach Schärfe ordnen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Nach Helligkeit ordnen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Nach Farbstärke ordnen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Die erkannten Bereiche anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Alle Stärken auf 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Alle Stärken auf 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Strukturstärke dieser Bereichsklasse</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Glättung der Bereichsgrenzen</translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation>organisch</translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation>blauer Himmel</translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation>Wolken/Nebel</translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation>andere</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation>Holz/Steine</translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation>Beton/Wolken</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation>Wasser/Himmel</translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation>Wolken/Gischt</translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation>Blüten</translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation>grünes Laub</translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation>Herbstlaub</translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation>Himmel/Wolken</translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation>Sand/Steine</translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation>Schnee/Wolken</translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation>hohe Schärfe</translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation>mittlere Schärfe</translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation>geringe Schärfe</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation>kräftige Farbe</translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation>normale Farbe</translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation>gringe Farbe</translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimiert Rauschen, Tonwerte, Klarheit, Dynamik und Schärfe</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Alle Optimierungstypen nebeneinander vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Optimierungstyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Alle Tendenzen löschen</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Alle Optimierungen einschalten</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Alle abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Alle Optimierungen ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Deckkraft der Optimierung</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimale Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Optimale Entrauschung</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>schwächer</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Entrauschung gegenüber ihrem Optimum</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimaler Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Optimaler Tonwert</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Tonwert gegenüber seinem Optimum</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimale Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Optimale Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Klarheit gegenüber ihrem Optimum</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimale Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Optimale Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Farbdynamik gegenüber ihrem Optimum</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimale Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Optimale Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Schärfe gegenüber ihrem Optimum</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimierungstyp: natürlich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimierungstyp: brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimierungstyp: fein</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimierungstyp: weich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimierungstyp: intensiv</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimierungstyp: gedeckte Farben</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimierungstyp: High Key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimierungstyp: Low Key</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Alle Trends löschen?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Sollen alle Trends gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Optimierungen einschalten?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Begrenzt addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Operatoren: zum Anwenden doppelklicken oder auf den Stapel ziehen</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Post-Processing-Filter: zum Anwenden doppelklicken oder auf den Stapel ziehen</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>alle aktivieren</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Masken Filter</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Effekte nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>gewählte Filter</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die auf das Bild angewendeten Filter in Verarbeitungsreihenfolge</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>alle gewählten Filter aktivieren</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>nur selektierten Filter einschalten</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>alle gewählten Filter deaktivieren</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-Grad-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Das Bild als 360-Grad-Panorama behandeln, damit Filter über den linken und rechten Rand hinweg wirken</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Radiusanzeige ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-Processing Filter</translation>
+    </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>Farb-Lookup-Tabellen (LUT): Fotostile anwenden, erstellen und verwalten</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>LUT zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT aus Bild</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>LUT aus dem aktuellen Bild erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>LUT ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>Neue LUT erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>LUT aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>Vorheriges Referenzbild</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>Referenzbild der LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>Nächstes Referenzbild</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>LUT-Größe 17 × 17 × 17</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>LUT-Größe 25 × 25 × 25</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>LUT-Größe 32 × 32 × 32</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>LUT-Größe 64 × 64 × 64</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>LUT-Typ 1</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>LUT-Typ 2</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>LUT-Bibliothek</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>LUT-Stile durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation>Gespeicherte LUT-Stile</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Aktuelle LUT zur Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Gewählte LUT aus der Bibliothek entfernen</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>LUT exportieren</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>LUT als .cube-Datei speichern</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>LUT-Ebenenmodus</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Ebenenmodi durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>Wie die LUT mit dem Bild verrechnet wird</translation>
+    </message>
+    <message>
+        <source>LUT Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation>Stärke der LUT</translation>
+    </message>
+    <message>
+        <source>LUT Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation>Helligkeit des LUT-Ergebnisses</translation>
+    </message>
+    <message>
+        <source>LUT Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation>Kontrast des LUT-Ergebnisses</translation>
+    </message>
+    <message>
+        <source>LUT Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation>Sättigung des LUT-Ergebnisses</translation>
+    </message>
+    <message>
+        <source>LUT balance white</source>
+        <translation>Lichterbalance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation>Farbbalance der Lichter</translation>
+    </message>
+    <message>
+        <source>LUT balance black</source>
+        <translation>Schattenbalance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation>Farbbalance der Schatten</translation>
+    </message>
+    <message>
+        <source>LUT balance red</source>
+        <translation>Rotbalance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation>Balance des Rotkanals</translation>
+    </message>
+    <message>
+        <source>LUT balance green</source>
+        <translation>Grünbalance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation>Balance des Grünkanals</translation>
+    </message>
+    <message>
+        <source>LUT balance blue</source>
+        <translation>Blaubalance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation>Balance des Blaukanals</translation>
+    </message>
+    <message>
+        <source>LUT protect lights</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation>Schützt die Lichter vor der Änderung durch die LUT</translation>
+    </message>
+    <message>
+        <source>LUT protect shadows</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation>Schützt die Schatten vor der Änderung durch die LUT</translation>
+    </message>
+    <message>
+        <source>LUT protect saturation</source>
+        <translation>Sättigung schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation>Schützt gesättigte Farben vor der Änderung durch die LUT</translation>
+    </message>
+    <message>
+        <source>LUT protect skin</source>
+        <translation>Hauttöne schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation>Schützt Hauttöne vor der Änderung durch die LUT</translation>
+    </message>
+    <message>
+        <source>LUT protect sky</source>
+        <translation>Himmel schützen</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation>Schützt den Himmel vor der Änderung durch die LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>LUT-Parameter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation>LUT-Parameter ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Farbbalance zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation>Farbbalance ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Schutz zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation>Schutz</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation>Schutzeinstellungen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation>kein LUT vorhanden</translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation>Es sind keine LUT Stile gespeichert.</translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation>LUT-Browser</translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation>Die LUT-Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation>LUT-Datei geladen: %1</translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation>Gefundene Größe: %1</translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation>Erlaubt: 2 bis %1</translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation>LUT nicht ladbar</translation>
+    </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation>Meine LUT</translation>
+    </message>
+    <message>
+        <source>LUT einstellbar</source>
+        <translation>LUT einstellbar</translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation>LUT-Stil hinzufügen</translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation>Namen eingeben:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LUT Preset löschen</source>
+        <translation>LUT-Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation>Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation>LUT neu erstellen</translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
+        <translation>Neue LUT</translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation>LUT-Datei einladen</translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation>LUT-Datei</translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation>Mein LUT-Stil</translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation>LUT speichern</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Ebenenmodi durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Deckkraft des Effekts in Prozent</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Geometrie im Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Geometrien kopieren</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Kopierte Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Alle Geometrien dieses Effekts löschen</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Textur auswählen</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe ist nur im Vorschau-Modus verfügbar.</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Verstrichene Zeit: </translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Geschätzte Restzeit: </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>wird ermittelt</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der Szene für die lokale Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Geisterbildkorrektur für Panoramaaufnahmen</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Kameradislay Anpassung</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>automatische Drehung</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>1st order BSpline</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation>bilinear</translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>cubic bspline</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>cubic</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation>O-Spline</translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>sinc filter</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualität normal</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualität hoch</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualität ultra</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>dunkle Bilder stärker entrauschen</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Hotpixel korrigieren</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Belichtung optimieren</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>dunkle Bereiche farblich optimieren</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>Farbraum sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Farbraum Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>Farbraum ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualität schnell</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualität ultra PLUS</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>Interpolation keine</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>Interpolation linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>Interpolation quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>Interpolation kubisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>Interpolation S-Kurve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Interpolation S-Kurve quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Interpolation S-Kurve kubisch</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Kamerarotation korrigieren</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Kamerazoom korrigieren</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Suchradius</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>genetischen Algorithmus verwenden</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokales MTB verwenden</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRSlider</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Diesen Timeline-Punkt laden</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Notiz dieses Timeline-Punkts bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Diesen Timeline-Punkt löschen</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>Undo-Eintrag</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>Undo-Einträge</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Notiz eintragen</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Geben Sie eine Notiz ein:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Löschen eines Undo-Punktes</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Datei konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Hotpixel werden entfernt</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>dunkle Bereiche werden optimiert</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Weißabgleich wird berechnet</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Entrauschen wird berechnet</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
+    </message>
+</context>
+<context>
+    <name>IShellServices</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informationen</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Entfernt die aktuelle Auswahlmaske, sodass die folgenden Filter wieder auf das ganze Bild wirken.</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Füllmethode, mit der der Filter über das darunterliegende Bild gelegt wird, und seine Deckkraft.</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Beschränkt den Filter auf einen ausgewählten Bildbereich.</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Maske - Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Beschränkt die folgenden Filter auf detailreiche, strukturierte Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Wie stark detailreiche Bereiche ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Glättet die Kanten der Maske über den angegebenen Radius.</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Luminanz addieren</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Addiert die Bildhelligkeit zur Maske oder zieht sie ab.</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Kehrt die Maske um, sodass die gegenteiligen Bereiche ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Maske anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Zeigt die Maske über dem Bild, damit die Auswahl geprüft werden kann.</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Maske - NonDetails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Beschränkt die folgenden Filter auf flächige, detailarme Bildbereiche.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>NonDetails</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Wie stark flächige, detailarme Bereiche ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Maske - Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche, die nach ihrer Helligkeit ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Welcher Helligkeitsbereich ausgewählt wird, von dunkel bis hell.</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Maske - Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche, die nach ihrer Farbsättigung ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Welcher Sättigungsbereich ausgewählt wird, von gedämpften bis zu kräftigen Farben.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Maske - Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche nahe einem gewählten Farbton.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Wie weit eine Farbe vom gewählten Farbton abweichen darf, um noch ausgewählt zu werden.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Der auszuwählende Farbton; aus dem Bild aufnehmen oder auswählen.</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Maske - Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Beschränkt die folgenden Filter auf die Lichter des Bildes.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Wie stark die Lichter ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Maske - Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Beschränkt die folgenden Filter auf die Mitteltöne des Bildes.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Wie stark die Mitteltöne ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Maske - Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Beschränkt die folgenden Filter auf die Schatten des Bildes.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Wie stark die Schatten ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Maske - Farbanteil Rot</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Rotanteil.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>Wie stark Bereiche mit hohem Rotanteil ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Maske - Farbanteil Grün</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Grünanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>Wie stark Bereiche mit hohem Grünanteil ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Maske - Farbanteil Blau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Beschränkt die folgenden Filter auf Bereiche mit hohem Blauanteil.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>Wie stark Bereiche mit hohem Blauanteil ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Maske - MinMax</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Beschränkt die folgenden Filter auf einen Helligkeitsbereich zwischen Schwarz- und Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Dunkelste Helligkeit, die noch zur Maske gehört.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Hellste Helligkeit, die noch zur Maske gehört.</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Maske - Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Beschränkt die folgenden Filter über eine frei gezeichnete Kurve der Helligkeit.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Kurve, die festlegt, wie stark jede Helligkeit ausgewählt wird.</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Maske - Hauttöne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Beschränkt die folgenden Filter auf Hauttöne.</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Hauttöne</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>wenige</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>viele</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>Wie breit der ausgewählte Bereich der Hauttöne ist.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Entrauschen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Entfernt Helligkeitsrauschen mit einem patchbasierten Filter, der Kanten und feine Details erhält.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Wie viel Schärfe erhalten bleibt: niedrige Werte erhalten mehr Details, hohe Werte glätten stärker.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Qualität des Filters; höhere Werte liefern bessere Ergebnisse, dauern aber länger.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Maskierung</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Kurve, die festlegt, wie stark der Filter bei jeder Helligkeit des Bildes wirkt.</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärft das Bild gegenüber einem patchbasierten Mittelwert, was Halos und verstärktes Rauschen vermeidet.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Stärke des Effekts.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Entrauschen (Median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entfernt Störpixel und feines Korn mit einem 3 × 3-Medianfilter.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Entrauschen (Min-Max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Glättet Helligkeitsrauschen und erhält dabei Farben und den Kontrast von Kanten.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Verringert Rauschen, indem jedes Pixel mit dem Mittel seiner Nachbarn ähnlicher Helligkeit gemischt wird.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Entrauschen Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entfernt großflächiges, fleckiges Farbrauschen (Farbwolken) aus dem Bild.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius des Bereichs um jedes Pixel, den der Filter berücksichtigt.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Entrauschen (Banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Glättet Streifenbildung und Stufen in weichen Verläufen.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Intensität des Effekts.</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Mask Entrauschen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Entfernt Helligkeitsrauschen mit dem HD-Filter nur dort, wo eine Detailmaske es zulässt, und schont feine Details.</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Wie stark feine Details berücksichtigt werden.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Glättet die Kanten der Detailmaske über den angegebenen Radius.</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Addiert die Bildhelligkeit zur Detailmaske oder zieht sie ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Kehrt die Detailmaske um, sodass der Filter auf die gegenteiligen Bereiche wirkt.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Zeigt die Detailmaske über dem Bild, damit sie geprüft werden kann.</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Mask Schärfen Luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Schärft mit dem HD-Filter nur dort, wo eine Detailmaske es zulässt, und schont flächige Bereiche.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Erhöht den Kontrast im feinsten Maßstab, damit das Bild knackiger wirkt.</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Lässt dunkle Bereiche in benachbarte helle Bereiche hineinwachsen.</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Radius</source>
+        <translation>Wie weit die Bereiche in ihre Umgebung hineinwachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>Schärfe der Erosion: weich blendet sanft über, scharf ergibt harte Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>Kurve, die festlegt, wie stark die Erosion bei jeder Helligkeit wirkt.</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Lässt helle Bereiche in benachbarte dunkle Bereiche hineinwachsen.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>Schärfe der Dilatation: weich blendet sanft über, scharf ergibt harte Kanten.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>Kurve, die festlegt, wie stark die Dilatation bei jeder Helligkeit wirkt.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Artefakte reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Verringert Kompressionsartefakte und Streifenbildung und schließt mit einem feinen Dithering ab.</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation>Wie stark Kompressionsartefakte korrigiert werden.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation>Wie weit die Korrektur um jedes Artefakt verteilt wird.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dithering</source>
+        <translation>Stärke des feinen Ditherings, das verbleibende Stufen verbirgt.</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dither (Floyd Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Wendet Floyd-Steinberg-Fehlerdiffusion an, um Streifen in Verläufen zu verbergen.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Dithering</source>
+        <translation>Stärke des Fehlerdiffusions-Ditherings.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Verstärkt grobe und feine Details mit einem kantenerhaltenden Filter.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Makrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Verstärkt grobe Strukturen.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Mikrodetail</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Verstärkt feine Strukturen.</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Farbton Kantenverstärker</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Verstärkt grobe und feine Details nur in Bereichen eines gewählten Farbtons.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Die Farbe bzw. der Farbton, den der Effekt verwendet.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Entrauschen (Iterativ)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Verringert Rauschen in mehreren Durchgängen über einen gewählten Radius.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Anzahl der Durchgänge; mehr Durchgänge ergeben eine stärkere Wirkung.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Himmel entrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Glättet Rauschen nur in Bereichen der gewählten Himmelsfarbe und lässt den Rest unberührt.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Himmelfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Die Farbe der zu glättenden Bereiche, meist der Himmel.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschiebt das Bild horizontal und vertikal.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Horizontal</source>
+        <translation>Horizontaler Betrag des Effekts.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip Vertikal</source>
+        <translation>Vertikaler Betrag des Effekts.</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Aufloesen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Verstreut die Pixel zufällig innerhalb eines Radius, als ob sich das Bild auflöst.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Anteil des Zufalls am Effekt.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hart</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Wie stark das Ergebnis geglättet wird.</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Spiegelung links-rechts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Spiegelt eine Bildhälfte an einer senkrechten Achse auf die andere.</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Welche Seite auf die andere gespiegelt wird.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Position des Effekts im Bild; zum Verschieben die Markierung ziehen.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Spiegelung oben-unten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Spiegelt eine Bildhälfte an einer waagerechten Achse auf die andere.</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Motiv verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Verkleinert das Bild um ein gewähltes Zentrum und lässt einen Rand darum frei.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation>halbiert</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Vergrößert oder verkleinert das Bild.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>tooltip Zentrum</source>
+        <translation>Zentrum des Effekts; zum Verschieben die Markierung ziehen.</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Perspektive korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Korrigiert die vertikale und horizontale Perspektive und zoomt um ein Zentrum.</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2-fach</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Horizont ausrichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Dreht das Bild um wenige Grad, um einen schiefen Horizont auszurichten.</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Bogenminuten</translation>
+    </message>
+    <message>
+        <source>tooltip Bogenminuten</source>
+        <translation>Drehwinkel in Bogenminuten.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Dreht das Bild frei, mit einer wahlweisen Verdrehung, die zum Rand hin zunimmt.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>tooltip Winkel</source>
+        <translation>Drehwinkel.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip Twist</source>
+        <translation>Zusätzliche Verdrehung, die zum Rand hin zunimmt.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Zieht oder drückt das Bild innerhalb eines Rings um das Zentrum.</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>anziehen</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>abstoßen</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Größe des Effekts.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Wölbt das Bild um eine gewählte Position nach außen.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Verzerrung</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>tooltip Verzerrung</source>
+        <translation>Stärke der Verzerrung.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Verwirbeln</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Verdreht das Bild innerhalb einer Kreisscheibe zu einem Wirbel.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Korrigiert die tonnen- oder kissenförmige Verzeichnung des Objektivs.</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>manueller Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Spreizt den Tonwertumfang zwischen einem selbst gesetzten Schwarz- und Weißpunkt.</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Helligkeit, die zu reinem Schwarz wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Helligkeit, die zu reinem Weiß wird.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Spreizt den Tonwertumfang automatisch, sodass das Bild den vollen Bereich von Schwarz bis Weiß nutzt.</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Percentile justieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Bildet die Helligkeitsperzentile von Schatten, Mitteltönen und Lichtern auf die eingestellten Werte ab.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation>Passt die Schatten an.</translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Passt die Mitteltöne an.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation>Passt die Lichter an.</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Belichtung einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Ändert die Belichtung des Bildes in Lichtwertstufen, als wäre das Foto heller oder dunkler aufgenommen worden.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation>Ändert die Belichtung.</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Justieren</translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation>-1 ev</translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation>1 ev</translation>
+    </message>
+    <message>
+        <source>tooltip Justieren</source>
+        <translation>Feineinstellung der Belichtung innerhalb eines Lichtwerts.</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Gleicht die Helligkeit von Schatten und Lichtern aus.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Gradationskurve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Passt die Helligkeit mit einer frei gezeichneten Gradationskurve an und erhält dabei die Farben.</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Gradationskurve: die Punkte ziehen, um die Helligkeit jedes Tonwerts zu ändern.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Gradationskurve (logarithm.)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Passt die Helligkeit mit einer Gradationskurve auf logarithmischer Skala an, für feinere Kontrolle der Schatten.</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Graustufenumwandlung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Wandelt das Bild in Schwarzweiß um, mit einstellbaren Anteilen von sechs Farbbereichen.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Rotanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Anteil der Rottöne.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Gelbanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Anteil der Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Anteil der Grüntöne.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyananteil</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Anteil der Cyantöne.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Anteil der Blautöne.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violettanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Anteil der Violetttöne.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Licht/Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Beschneidet und passt die Lichter und die Schatten getrennt an.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Lichter abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Helligkeit, oberhalb der die Lichter beschnitten werden.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Schatten abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Helligkeit, unterhalb der die Schatten beschnitten werden.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Lichter anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Hellt die Lichter auf oder ab.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Schatten anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Hellt die Schatten auf oder ab.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Helligkeit Kontrast Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Stellt Helligkeit, Kontrast und Gamma des Bildes ein.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Hellt das Bild auf oder dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Erhöht oder senkt den Kontrast.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Hellt die Mitteltöne auf oder ab, ohne Schwarz und Weiß zu ändern.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Spitzlichter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Dunkelt große helle Flächen ab, um Zeichnung in ausgefressenen Lichtern zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach Bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Ahmt den Bleach-Bypass-Filmlook mit höherem Kontrast und gedämpften Farben nach.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Entfärbung</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Wie stark die Farben entzogen werden.</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Local Contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Verstärkt örtliche Konturen, indem jedes Pixel mit einem kantenerhaltenden Mittel seiner Umgebung verglichen wird.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Erhöht den Kontrast weich durch Vergleich des Bildes mit einer stark weichgezeichneten Kopie.</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Hebt Details weich gegenüber einer weichgezeichneten Kopie des Bildes hervor.</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Randlicht-Verteilung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Hellt das Bild zu jedem seiner vier Ränder hin weich auf oder ab.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Hellt das Bild zum linken Rand hin auf oder ab.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Hellt das Bild zum rechten Rand hin auf oder ab.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Hellt das Bild zum oberen Rand hin auf oder ab.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Hellt das Bild zum unteren Rand hin auf oder ab.</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling Glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Entfernt den Schleier aus Streulicht und Dunst durch Erhöhen des lokalen Kontrasts.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Erhöht oder senkt den Kontrast jedes Pixels gegenüber einem kantenerhaltenden Mittel seiner Umgebung.</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Local Contrast (Mask)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Lokaler Kontrast mit einstellbarer Detailmaske, die bestimmt, wo der Effekt wirkt.</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Lichttuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Beleuchtet das Bild als Relief neu aus einer gewählten Lichtrichtung.</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Lichtschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtschärfe</source>
+        <translation>Wie scharf das Licht auf das Relief fällt.</translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation>manueller RGB-Punkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Setzt die Schwarz- und Weißpunkte des Rot-, Grün- und Blaukanals getrennt.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelrot</source>
+        <translation>Schwarzpunkt des Rotkanals.</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Hellrot</translation>
+    </message>
+    <message>
+        <source>tooltip Hellrot</source>
+        <translation>Weißpunkt des Rotkanals.</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelgrün</source>
+        <translation>Schwarzpunkt des Grünkanals.</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>tooltip Hellgrün</source>
+        <translation>Weißpunkt des Grünkanals.</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelblau</source>
+        <translation>Schwarzpunkt des Blaukanals.</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>tooltip Hellblau</source>
+        <translation>Weißpunkt des Blaukanals.</translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normalisieren (RGB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Gleicht Schatten und Lichter für jeden Farbkanal getrennt aus.</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Schatten rot</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten rot</source>
+        <translation>Gleicht die Schatten des Rotkanals aus.</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Lichter rot</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter rot</source>
+        <translation>Gleicht die Lichter des Rotkanals aus.</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Schatten grün</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten grün</source>
+        <translation>Gleicht die Schatten des Grünkanals aus.</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Lichter grün</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter grün</source>
+        <translation>Gleicht die Lichter des Grünkanals aus.</translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation>Schatten blau</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten blau</source>
+        <translation>Gleicht die Schatten des Blaukanals aus.</translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation>Lichter blau</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter blau</source>
+        <translation>Gleicht die Lichter des Blaukanals aus.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Farbkanal Gradation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Passt den Rot-, Grün- und Blaukanal jeweils mit einer eigenen Gradationskurve an.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Einstellung für den Rotkanal bzw. die Rottöne.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Einstellung für den Grünkanal bzw. die Grüntöne.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Einstellung für den Blaukanal bzw. die Blautöne.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Farbkanal Gradation (logarithm.)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Passt jeden Farbkanal mit einer eigenen Gradationskurve auf logarithmischer Skala an.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Legt einen Farbfilter über das Bild wie vor das Objektiv.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Farbleuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Erhöht oder senkt die Sättigung aller Farben.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Erhöht die Sättigung schwacher Farben stärker als die kräftiger Farben.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Erhöht oder senkt die Dynamik der Farben.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation>Farbdynamik (Smart)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Erhöht die Dynamik schwacher Farben und schützt dabei Hauttöne und kräftige Farben.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Licht/Schatten färben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Erhöht oder senkt die Farbigkeit der Lichter und der Schatten getrennt.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Lichter färben</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation>Farbigkeit der Lichter.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Schatten färben</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation>Farbigkeit der Schatten.</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Originalbild einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blendet das unbearbeitete Originalbild wieder über das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Farbton hinzumischen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mischt eine gewählte Farbe in das ganze Bild.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Macht das Bild wärmer oder kühler über eine Farbtemperatur in Kelvin.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>1000 K</source>
+        <translation>1000 K</translation>
+    </message>
+    <message>
+        <source>14500 K</source>
+        <translation>14500 K</translation>
+    </message>
+    <message>
+        <source>tooltip Temperatur</source>
+        <translation>Farbtemperatur des Lichts in Kelvin, von kalt bis warm.</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>RGB Transformation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Setzt Schwarzpunkt, Gamma und Weißpunkt für jeden Farbkanal.</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma</source>
+        <translation>Gamma des Farbkanals.</translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation>gewogene Farbkanäle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Spreizt jeden Farbkanal entsprechend seinem Gewicht im Bild.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spreizung</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Wie stark der Farbkanal gespreizt wird.</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Farbton Sättigung Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Dreht den Farbton und ändert Sättigung und Belichtung des ganzen Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation>Erhöht oder senkt die Sättigung.</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Farbton korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Ändert Farbton, Sättigung und Belichtung nur von Farben nahe einem gewählten Farbton.</translation>
+    </message>
+    <message>
+        <source>tooltip Toleranz</source>
+        <translation>Wie weit eine Farbe vom gewählten Farbton abweichen darf, um noch geändert zu werden.</translation>
+    </message>
+    <message>
+        <source>Farbtonauswahl</source>
+        <translation>Farbtonauswahl</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonauswahl</source>
+        <translation>Der zu ändernde Farbton; aus dem Bild aufnehmen oder auswählen.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Kehrt das Bild in sein Negativ um.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia Tönung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tont das Bild in Sepia oder einer anderen gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Farbkanal Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Wendet auf jeden Farbkanal ein eigenes Gamma an.</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma Rotanteil</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>geringer</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Rotanteil</source>
+        <translation>Gamma des Rotkanals.</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma Grünanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Grünanteil</source>
+        <translation>Gamma des Grünkanals.</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma Blauanteil</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Blauanteil</source>
+        <translation>Gamma des Blaukanals.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Erhöht oder senkt die Sättigung von acht Farbfamilien getrennt.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Orange</source>
+        <translation>Sättigung der Orangetöne.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Betrag für die Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelblau</source>
+        <translation>Betrag für die himmelblauen Töne.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>tooltip Königsblau</source>
+        <translation>Sättigung der königsblauen Töne.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>tooltip Lila</source>
+        <translation>Sättigung der lila Töne.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Sättigung der Magentatöne.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot, Magenta und Grün sowie Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan-Rot</source>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta-Grün</source>
+        <translation>Verschiebt die Farben zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Gelb-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb-Blau</source>
+        <translation>Verschiebt die Farben zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Farbkanäle mischen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mischt Paare von Farbkanälen ineinander.</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rot-Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Rot-Grün</source>
+        <translation>Mischt den Rot- und den Grünkanal.</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rot-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Rot-Blau</source>
+        <translation>Mischt den Rot- und den Blaukanal.</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Grün-Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Grün-Blau</source>
+        <translation>Mischt den Grün- und den Blaukanal.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Entfernt einen Farbstich, indem eine gewählte Farbe neutral grau wird.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation>Die vom Effekt verwendete Farbe bzw. wie stark die Farbe erhalten bleibt.</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>graue Tinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Bleicht das Bild zum Weiß hin, gewichtet nach seiner Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleichung</translation>
+    </message>
+    <message>
+        <source>tooltip Bleichung</source>
+        <translation>Wie stark das Bild zum Weiß hin gebleicht wird.</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Entfernt durch Blitzlicht verursachte rote Augen.</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Stärke der Korrektur.</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Color Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Erhöht den lokalen Kontrast der Farben gegenüber ihrer Umgebung.</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>automatischer lokaler Weißabgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Entfernt örtliche Farbstiche automatisch aus jedem Bildbereich.</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Farbtöne anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Dreht den Farbton von sechs Farbfamilien getrennt.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>links drehen</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>rechts drehen</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Betrag für die Cyantöne.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip Violett</source>
+        <translation>Betrag für die Violetttöne.</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Farbtöne belichten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Hellt sechs Farbfamilien getrennt auf oder ab.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Foto-Reflektor</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Fügt Licht einer gewählten Farbe aus einer gewählten Richtung hinzu, wie ein Reflektor.</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 Farben</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Reduziert das Bild auf eine feste 16-Farben-Palette in groben Zellen wie ein früher Heimcomputer.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fein</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grob</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>Größe der Pixelzellen.</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Tageszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Beleuchtet das Bild für eine gewählte Tageszeit neu.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0 Uhr</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24 Uhr</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Uhrzeit</source>
+        <translation>Tageszeit, deren Licht das Bild annimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Maskierung</source>
+        <translation>Kurve, die festlegt, wie stark das neue Licht bei jeder Helligkeit wirkt.</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Jahreszeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Verschiebt die Farben des Bildes zu einem gewählten Tag des Jahres.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>tooltip CO Jahreszeit Tag</source>
+        <translation>Tag des Jahres, dessen Farben das Bild annimmt.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>chromatische Aberrationen korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Entfernt Farbsäume neben Kanten und erhält dabei die Helligkeitsstruktur.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Radius</source>
+        <translation>Größe der Umgebung, in der Farbsäume gesucht werden.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Schärfe</source>
+        <translation>Wie stark Farbsäume entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Farbton Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Glättet nur die Bereiche eines gewählten Farbtons und erhält dabei Kanten.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Bildleuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lässt die hellen Bereiche des Bildes in einem Licht der gewählten Farbtemperatur leuchten.</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Neon Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lässt Bereiche einer gewählten Farbe wie Neonröhren leuchten.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Weichheit des Leuchtens.</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation>Wie stark das Bild unter dem Leuchten abgedunkelt wird.</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Intensives Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Lässt die hellen Farbbereiche intensiv leuchten.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip Leuchten</source>
+        <translation>Stärke des Leuchtens.</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gauss-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Zeichnet das ganze Bild gleichmäßig weich.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Legt einen weichen Schein über eine abgedunkelte Kopie des Bildes.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Farbkanal Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Zeichnet den Rot-, Grün- und Blaukanal unterschiedlich stark weich.</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>kantenerhaltende Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Glättet das Bild und hält dabei seine Kanten scharf.</translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian Leuchten</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Fügt leuchtende Schlieren entlang der Konturen hinzu, wie bei der Kirlian-Fotografie.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Wie stark das Bild vor dem Zeichnen des Leuchtens geglättet wird.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>lang</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Länge der leuchtenden Schlieren.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glow</source>
+        <translation>Helligkeit des Leuchtens.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Bild</source>
+        <translation>Wie viel vom Originalbild sichtbar bleibt.</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Helligkeit der Grundlage unter dem Leuchten.</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Kohäsion</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Wie eng die Schlieren den Konturen folgen.</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Unruhe</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Unruhe der Schlieren.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Farbe, zu der sich das Leuchten verschiebt.</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Verwischt das Bild weich entlang seiner eigenen Konturen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Wie stark das Bild geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Länge des Verwischens entlang der Konturen.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Wie eng das Verwischen den Konturen folgt.</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Verflüssigen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Verwischt das Bild entlang seiner Konturen und nach oben, sodass es zu zerfließen scheint.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Wie stark das Bild geglättet wird.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Wie weit das Bild zerfließt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Wie eng das Zerfließen den Konturen folgt.</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Zieht das Bild wie bei einem Zoomeffekt in Streifen zu einem gewählten Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip Länge</source>
+        <translation>Länge der Strahlen.</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>matt</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>leuchtend</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Verwandelt den Bildteil unter einem Horizont in eine Wasserspiegelung des Teils darüber.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Stärke der Spiegelung.</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Blickwinkel auf die Wasseroberfläche, von 1:1 bis flach.</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Stärke der Wellen auf dem Wasser.</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizont</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Horizont, an dem das Bild gespiegelt wird; zum Setzen die Markierung ziehen.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Pinselzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Malt das Bild mit flachen Farbtupfern.</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Größe der Pinseltupfer.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Wie fein Farben unterschieden werden, von fein bis grob.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME_NEUTRAL TAVREL</source>
+        <translation>Tavrel</translation>
+    </message>
+    <message>
+        <source>TAVREL VERSION_PRO</source>
+        <translation>Tavrel Pro</translation>
+    </message>
+    <message>
+        <source>Tavrel</source>
+        <translation>Tavrel</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Bilder laden</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Bildausrichtung</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Belichtungsoptimierung</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Druck wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Projekt laden</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Belichtungsreihe analysieren</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Signifikanz-Prüfung</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Nicht signifikante Bilder entfernen...</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tonemapping</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Undo-Daten bereinigen</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Tavrel Kestrova Projektdatei</source>
+        <translation>Tavrel Kestrova Projektdatei</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>aktivieren</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>deaktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Alle einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Bis hierher einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Nur diesen einschalten</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Alle ausschalten</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>kopieren</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>zum Listenanfang</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>zum Listenende</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>entfernen</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>alle entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Galerie wird erstellt</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Vorschaubilder werden erzeugt</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC zum abbrechen</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Bitte einen Moment Geduld</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
 </TS>

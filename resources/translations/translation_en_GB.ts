@@ -2,152 +2,443 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
-    <name>Program</name>
+    <name>CExposureSeries</name>
     <message>
-        <source>VERSION_NAME_NEUTRAL TAVREL</source>
-        <translation>Tavrel</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
     </message>
     <message>
-        <source>TAVREL VERSION_PRO</source>
-        <translation>Tavrel Pro</translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreen</name>
-    <message>
-        <source>Initialisiere System</source>
-        <translation>Initialising system</translation>
-    </message>
-</context>
-<context>
-    <name>HDRApplication</name>
-    <message>
-        <source>Betriebssystem</source>
-        <translation>Operating system</translation>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
     </message>
     <message>
-        <source>Client Version</source>
-        <translation>Client version</translation>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded image file has too low a resolution.</translation>
     </message>
     <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>A serious memory error has occurred</translation>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>was aligned successfully</translation>
     </message>
     <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>A serious error has occurred</translation>
+        <source>erreichte keine Verbesserung</source>
+        <translation>achieved no improvement</translation>
     </message>
     <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>A project file was saved - this project will be loaded automatically at the next regular start of the program.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Beenden</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTonemappingListWidget</name>
-    <message>
-        <source>hinzufügen</source>
-        <translation>Add</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessListWidget</name>
-    <message>
-        <source>m_pFilterAllAct</source>
-        <translation>Show all categories</translation>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>needs no alignment</translation>
     </message>
     <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>Hide all categories</translation>
+        <source>enthält zu wenig Information</source>
+        <translation>contains too little information</translation>
     </message>
     <message>
-        <source>m_pFilterMaskAct</source>
-        <translation>Masks</translation>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contains a null pointer</translation>
     </message>
     <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Sharpening</translation>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>not enough free memory available</translation>
     </message>
     <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Geometry</translation>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calculating image alignment</translation>
     </message>
     <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Exposure</translation>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Master image is temporarily re-exposed</translation>
     </message>
     <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Colour</translation>
+        <source>wird temporär umbelichtet</source>
+        <translation>is temporarily re-exposed</translation>
     </message>
     <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Smoothing</translation>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calculating rotation alignment</translation>
     </message>
     <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Artistic</translation>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calculating shift alignment</translation>
     </message>
     <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>360° panorama</translation>
-    </message>
-</context>
-<context>
-    <name>_QListWidget</name>
-    <message>
-        <source>aktivieren</source>
-        <translation>Switch on</translation>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calculating zoom alignment</translation>
     </message>
     <message>
-        <source>deaktivieren</source>
-        <translation>Switch off</translation>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calculating detail alignment</translation>
     </message>
     <message>
-        <source>m_pFilterAllActivateAct</source>
-        <translation>Switch all on</translation>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calculating micro-detail alignment</translation>
     </message>
     <message>
-        <source>m_pFilterAllToggleAct</source>
-        <translation>Switch on up to this one</translation>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded areas</translation>
     </message>
     <message>
-        <source>m_pFilterAllSingleAct</source>
-        <translation>Only this one</translation>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restoring master image</translation>
     </message>
     <message>
-        <source>m_pFilterAllDeactivateAct</source>
-        <translation>Switch all off</translation>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating preview of the exposure series</translation>
     </message>
     <message>
-        <source>kopieren</source>
-        <translation>Copy</translation>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calculating HDR image</translation>
     </message>
     <message>
-        <source>zurücksetzen</source>
-        <translation>Reset</translation>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Creating weight maps</translation>
     </message>
     <message>
-        <source>zum Listenanfang</source>
-        <translation>Move to the top</translation>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Merging exposure series</translation>
     </message>
     <message>
-        <source>zum Listenende</source>
-        <translation>Move to the bottom</translation>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>HDR calculation completed</translation>
     </message>
     <message>
-        <source>entfernen</source>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating exposure series optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation completed</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing ghost areas</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving project file.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic images</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the exposure series contain?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Which exposure range should the created series cover?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Exposure series analysis</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Deactivate blurred images</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose method?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method do you want to use for the significance check?</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Weight-based</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Content-based</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused image?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused image found from memory?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused images?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused images found from memory?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <source>alle entfernen</source>
-        <translation>Remove all</translation>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load reduced image sequence?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Do you want to load the reduced image sequence again?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Deactivate images with exposure problems</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>File is not an image</translation>
+    </message>
+</context>
+<context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Video processing</translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation>The chosen video format will produce a large video file. Do you really want to continue?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation>Processing video file</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Do you really want to cancel the video processing?</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>Processing video file (video)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation>Processing video file (converting)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation>Processing video file (audio)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation>Processing video file (finalisation)</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Restore the player&apos;s default settings</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the sequence player</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Blend successive images during playback</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Weighting</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Strength of the blend between successive images</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play back and forth (ping-pong)</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play forwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play backwards</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Playback speed in frames per second</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture selector</translation>
     </message>
 </context>
 <context>
@@ -302,6 +593,157 @@
     </message>
 </context>
 <context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Clear the input</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client version</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>A serious memory error has occurred</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>A serious error has occurred</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>A project file was saved - this project will be loaded automatically at the next regular start of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDRExposureDockWidget tavrel</source>
+        <translation>&lt;h3&gt;Exposure series&lt;/h3&gt;&lt;p&gt;Shows the first image of the open exposure series with its colour and weight map. Switch the image on or off for the HDR merge, set its global weight and exposure value, or remove it from the series.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Weight presets</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Chooses how the images&apos; global weights are set.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal weights</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>By luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>By congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>By luminance and congruence</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Switches the image on or off for the HDR merge.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n image</numerusform>
+            <numerusform>Exposure series with %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Click to show the image in the preview; a second click shows the HDR result again.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Click to show the weight map in the preview; a second click shows the HDR result again.</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Makes a synthetic image from this image.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>How much the image counts in the HDR merge.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Exposure value of the synthetic image.</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>This image cannot be deleted because it is the only active image at the moment.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -345,6 +787,60 @@
     </message>
 </context>
 <context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom factor</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDockWidget</name>
     <message>
         <source>Informationen</source>
@@ -352,30 +848,658 @@
     </message>
 </context>
 <context>
-    <name>HDRRAWDevelopmentWindow</name>
+    <name>HDRMainWindow</name>
     <message>
-        <source>LocalMTB Method</source>
-        <translation>Kind of scene for the local deghosting</translation>
+        <source>Beenden</source>
+        <translation>Exit</translation>
     </message>
     <message>
-        <source>Landschaft/Himmel</source>
-        <translation>Landscape/sky</translation>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
     </message>
     <message>
-        <source>Straßen/Gebäude</source>
-        <translation>Streets/buildings</translation>
+        <source>HDR Algorithmen</source>
+        <translation>HDR algorithms</translation>
     </message>
     <message>
-        <source>Menschen/Tiere</source>
-        <translation>People/animals</translation>
+        <source>Exif-Informationen</source>
+        <translation>EXIF information</translation>
     </message>
     <message>
-        <source>Sportwagen/Feuer</source>
-        <translation>Sports cars/fire</translation>
+        <source>HDR-Histogramm</source>
+        <translation>HDR histogram</translation>
     </message>
     <message>
-        <source>tooltip panorama checkbox</source>
-        <translation>Deghosting for panorama shots</translation>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</source>
+        <translation>Welcome to Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Timeline window</translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation>Video settings</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Tavrel-Kestrova Projektdatei</source>
+        <translation>Tavrel Kestrova project file</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Automatically saved project</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>An automatically saved project was found. Do you want to load it?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the image.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is saved as 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is saved as 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is saved as 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is saved as 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is saved as 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is saved as 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is saved as 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>is saved as HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is saved as OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is saved as 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is saved as 32-bit .pfm.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Open project...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Load example</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Save project as...</translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Load video...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Image data browser...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Save result image...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Save video...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Print result image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copy result image to clipboard...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</source>
+        <translation>Sends the current image to the selected application of the &apos;Kestrova&apos; product family.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Image sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama viewer</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare window</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Calculation settings</translation>
+    </message>
+    <message>
+        <source>Zudirad Homepage</source>
+        <translation>Zudirad homepage</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>About this program...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Shortcuts window...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Information window</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>EXIF</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>StyleSheet %1</source>
+        <translation>Style %1</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Custom style</translation>
+    </message>
+    <message>
+        <source>Fontsize %1</source>
+        <translation>Font size %1</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Import add-on</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Remove add-on</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cropping image data</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyImage</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating exposure series.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Should the created exposure series be opened in your external editor?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting exposure series.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The selected area is smaller than the minimum size. The area will be adjusted</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projects...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Default font</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Font size...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Add-ons</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Loading refused</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>No new image data can be loaded during a calculation.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Please load only one video file.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Please load video files only.</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>tavrel kestrova Einzelbild laden</source>
+        <translation>Load single image into tavrel kestrova</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Load image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MyProject</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</source>
+        <translation>The project %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Project not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Project files incomplete.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo recovery</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The exposure series analysis checks the active images of the series for exposure and sharpness problems.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one image of the series is active; there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>No anomalies were found in the active images of the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image no.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>slightly blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>At least one image must stay active.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused images found</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>No unused images could be found.</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Should all interface settings be reset to their defaults?</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64-bit</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Changes to the image size cannot be made in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Image functions</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Should all calculation settings be reset to their defaults?</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Only little memory is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation>Load video</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Open video file</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>My video</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation>HomepageURL NEUTRAL</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose save location</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My curve</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate for sending?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving depth map</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough RAM available for saving.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +2120,58 @@
         <source>stark</source>
         <translation>strong</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamic range: full-size mode only</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamic range:</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>HDR dynamic range optimisation</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>It is recommended to run the HDR dynamic range optimisation in preview mode. Should preview mode be switched on for the time being?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Activate automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Do you really want to delete the current weights and activate automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Deactivate automatic ghost removal?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Do you really want to delete the current weights and deactivate ghost removal?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -1087,145 +2263,966 @@
         <source>tooltip MP_calcPixelFastHDRentropy</source>
         <translation>Weighting by information content</translation>
     </message>
-    <message>
-        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
-        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
-    </message>
-    <message>
-        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
-        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
-    </message>
-    <message>
-        <source>stop:0 #07070f, stop:1 #efefcf</source>
-        <translation>stop:0 #07070f, stop:1 #efefcf</translation>
-    </message>
 </context>
 <context>
-    <name>_QListWidgetWithContextMenu</name>
+    <name>HDROptionsWindow</name>
     <message>
-        <source>zurücksetzen</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureDockWidget</name>
-    <message>
-        <source>HDRExposureDockWidget tavrel</source>
-        <translation>&lt;h3&gt;Exposure series&lt;/h3&gt;&lt;p&gt;Shows the first image of the open exposure series with its colour and weight map. Switch the image on or off for the HDR merge, set its global weight and exposure value, or remove it from the series.&lt;/p&gt;</translation>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
     </message>
     <message>
-        <source>HDR WeightPresets</source>
-        <translation>Weight presets</translation>
+        <source>Programm</source>
+        <translation>Program</translation>
     </message>
     <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Chooses how the images' global weights are set.</translation>
+        <source>Automatiken</source>
+        <translation>Automatics</translation>
     </message>
     <message>
-        <source>HDR WeightPreset custom</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset equal</source>
-        <translation>Equal weights</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Luminance</source>
-        <translation>By luminance</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Congruence</source>
-        <translation>By congruence</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>By luminance and congruence</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Switches the image on or off for the HDR merge.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation>Exposure series</translation>
-    </message>
-    <message numerus="yes">
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation>
-            <numerusform>Exposure series with %n image</numerusform>
-            <numerusform>Exposure series with %n images</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureGroupBox</name>
-    <message>
-        <source>Master</source>
-        <translation>Master</translation>
-    </message>
-    <message>
-        <source>Synthetisch</source>
-        <translation>Synthetic</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>Click to show the image in the preview; a second click shows the HDR result again.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>Click to show the weight map in the preview; a second click shows the HDR result again.</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Makes a synthetic image from this image.</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Remove image</translation>
-    </message>
-    <message>
-        <source>Globales Gewicht</source>
-        <translation>Global weight</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>weak</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>strong</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>How much the image counts in the HDR merge.</translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation>Exposure value</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dark</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>bright</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Exposure value of the synthetic image.</translation>
-    </message>
-    <message>
-        <source>Löschen nicht möglich</source>
-        <translation>Cannot delete</translation>
-    </message>
-    <message>
-        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation>This image cannot be deleted because it is the only active image at the moment.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Takes effect after a restart.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Save undo levels in projects</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximum undo levels</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimum free disk space</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Safety questions</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always ask safety questions</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>after 1/2 second</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>after 1 second</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>These settings affect calculation time and memory use.</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language takes effect after the program is restarted.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching off the safety questions is dangerous.</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Start folder for project files; empty: the folder used last.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Start folder for exposure series.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Start folder for single images.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Start folder for result images and videos.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Start folder for presets.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma used when floating-point images are saved.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Shows HDR images with the HDR gamma.</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Run calculations on the graphics card.</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Shows or hides the tooltips of the program.</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>When the progress window appears.</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Compression level of project files.</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compresses project data on every processor core.</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Saves the undo levels with the project.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Maximum number of undo levels.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Below this free disk space no more undo levels are created.</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Preview at full resolution.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Fast, small preview.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Preview size in megapixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>File format of exported files.</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Saves exported files in the source image&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Start of export file names.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>End of export file names.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>When the file exists a number is appended.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>This program cannot be renamed.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Rename the program.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Path of the external image editor.</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose program</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Calculation quality.</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the superquadric.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Shape of the quality curve.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Sample rate of the calculation.</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Smoothing mode.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Exposure curve.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Shape of the exposure curve.</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Tone-mapping iterations.</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Weights of the luminance conversion.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Weight of red.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Weight of green.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Weight of blue.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Colour picture.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Grey picture from the weights.</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG quality.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Optimised Huffman tables.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>Progressive JPEG.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>TIFF compression.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>PNG compression.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>Interlaced PNG.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Which image appears first after loading.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Asks before far-reaching steps.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Shows information dialogs.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Undo point before RAW development.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Undo point before the HDR painter.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Undo point before sensor defect correction.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Undo point before selective painting.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Undo point before the colour module.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Shows the image preparation on import.</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Reset the settings to their defaults</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Apply the settings and close</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply the settings</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm MAC tavrel</source>
+        <translation>&lt;h3&gt;Program&lt;/h3&gt;&lt;p&gt;Default folders, language and graphics card.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Tooltips and the progress display.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;Undo levels and the disk space kept free for them.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung tavrel</source>
+        <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;Quality and luminance weights.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;File formats&lt;/h3&gt;&lt;p&gt;JPEG, TIFF and PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatics&lt;/h3&gt;&lt;p&gt;Safety questions and notices.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Caution: sampling density level 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Caution: sampling density level 6</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Invalid program path found: this program cannot be its own external program.</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename export entry</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>File prefix:</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>File suffix:</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Tone mapping options</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>uncompressed</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>HDR options</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Luminance conversion</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>HDR gamma value</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used only for floating-point image formats.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>HDR gamma in the image display</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>use all processor cores</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixels</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixels</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Primary display</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>First image display:</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>HDR image</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>automatic undo point before the HDR painter</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatic undo point before sensor defect correction</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatic undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show image preparation on import</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Image saving</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Eyedropper</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Custom curve</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Underexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Overexpand</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Deep shadow</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artwork</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Custom curve</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Cut extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protect highlights &amp; shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Paste the curve from the clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve vertically</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load a curve from a file</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Show all categories</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Hide all categories</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Sharpening</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>360° panorama</translation>
     </message>
 </context>
 <context>
@@ -1968,458 +3965,3647 @@
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>For a good comparison of the optimisation assistant's types, the tone value and clarity optimisations should be active. Do you want to switch them on?</translation>
-    </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
+        <translation>For a good comparison of the optimisation assistant&apos;s types, the tone value and clarity optimisations should be active. Do you want to switch them on?</translation>
     </message>
     <message>
-        <source>Programm</source>
-        <translation>Program</translation>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
     </message>
     <message>
-        <source>Automatiken</source>
-        <translation>Automatics</translation>
+        <source>Blendmode Aufhellen</source>
+        <translation>Lighten</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Limited add</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Difference add</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiply</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double strength</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubic</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidean</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Cross-fade</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Inverse add</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Soft light</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hard light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Linear light</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Vivid light</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Pin light</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Colour dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Colour burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear dodge</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear burn</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflect</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Expand colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compress colour</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Hard mix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratic division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Divide</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Deep shadows</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Shadows dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Midtones dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Highlights dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Bright highlights</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Greyscale dominates</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Colours dominate</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>No red channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>No green channel</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>No blue channel</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV maximum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL hue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL geometric</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL minimum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL maximum luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL minimum colour</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL maximum colour</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tone-mapping operators: double-click or drag one onto the stack to apply it</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Post-processing filters: double-click or drag one onto the stack to apply it</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>show all</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Mask filters</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Edge filters</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Geometry filters</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Exposure filters</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filters</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Smoothing filters</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Artistic filters</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>hide all</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Search the effects by name</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Chosen filters</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>The filters applied to the image, in processing order</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>switch on all chosen filters</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>switch on all filters up to the selected one</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>switch on the selected filter only</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>switch off all chosen filters</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360° panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Treat the image as a 360° panorama so that filters wrap around its left and right edges</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Show or hide the radius display</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Post-processing filters</translation>
+    </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>Colour look-up tables (LUT): apply, create and manage photo styles</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>Reset the LUT</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT from image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>Create a LUT from the current image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>Switch the LUT on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>Create a new LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>Load a LUT from a file</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>Previous reference image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>Reference image of the LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>Next reference image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>LUT size 17 × 17 × 17</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>LUT size 25 × 25 × 25</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>LUT size 32 × 32 × 32</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>LUT size 64 × 64 × 64</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>LUT type 1</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>LUT type 2</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>LUT library</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>Browse the LUT styles</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation>Saved LUT styles</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Add the current LUT to the library</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Remove the chosen LUT from the library</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>Export LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>Save the LUT as a .cube file</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>LUT blend mode</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Browse the blend modes</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>How the LUT is blended with the image</translation>
+    </message>
+    <message>
+        <source>LUT Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation>Strength of the LUT</translation>
+    </message>
+    <message>
+        <source>LUT Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation>Brightness of the LUT result</translation>
+    </message>
+    <message>
+        <source>LUT Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation>Contrast of the LUT result</translation>
+    </message>
+    <message>
+        <source>LUT Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation>Saturation of the LUT result</translation>
+    </message>
+    <message>
+        <source>LUT balance white</source>
+        <translation>Highlights balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation>Colour balance of the highlights</translation>
+    </message>
+    <message>
+        <source>LUT balance black</source>
+        <translation>Shadows balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation>Colour balance of the shadows</translation>
+    </message>
+    <message>
+        <source>LUT balance red</source>
+        <translation>Red balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation>Balance of the red channel</translation>
+    </message>
+    <message>
+        <source>LUT balance green</source>
+        <translation>Green balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation>Balance of the green channel</translation>
+    </message>
+    <message>
+        <source>LUT balance blue</source>
+        <translation>Blue balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation>Balance of the blue channel</translation>
+    </message>
+    <message>
+        <source>LUT protect lights</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation>Keeps the highlights from the LUT&apos;s change</translation>
+    </message>
+    <message>
+        <source>LUT protect shadows</source>
+        <translation>Protect shadows</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation>Keeps the shadows from the LUT&apos;s change</translation>
+    </message>
+    <message>
+        <source>LUT protect saturation</source>
+        <translation>Protect saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation>Keeps saturated colours from the LUT&apos;s change</translation>
+    </message>
+    <message>
+        <source>LUT protect skin</source>
+        <translation>Protect skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation>Keeps skin tones from the LUT&apos;s change</translation>
+    </message>
+    <message>
+        <source>LUT protect sky</source>
+        <translation>Protect sky</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation>Keeps the sky from the LUT&apos;s change</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>Reset the LUT parameters</translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>tooltip LUT parameter button</source>
+        <translation>Show or hide the LUT parameters</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Reset the colour balance</translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation>Show or hide the colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Reset the protection</translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation>Show or hide the protection settings</translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation>no LUT available</translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation>No LUT styles are saved.</translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation>LUT browser</translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Start the LUT browser although the current settings will be lost?</translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation>The LUT file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation>LUT file loaded: %1</translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation>Size found: %1</translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation>Allowed: 2 to %1</translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation>LUT cannot be loaded</translation>
+    </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation>My LUT</translation>
+    </message>
+    <message>
+        <source>LUT einstellbar</source>
+        <translation>LUT adjustable</translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation>Add LUT style</translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation>Enter a name:</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+        <source>LUT Preset löschen</source>
+        <translation>Delete LUT preset</translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation>Do you want to delete the currently selected preset?</translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation>Create new LUT</translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation>Do you want to create a new empty LUT photo style and discard your current settings?</translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
+        <translation>New LUT</translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation>Load LUT file</translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation>LUT file</translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation>My LUT style</translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation>Save LUT</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Browse the blend modes</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacity of the effect in per cent</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Edit the geometry in the image</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copy the geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Paste the copied geometries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Delete all geometries of this effect</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choose the texture</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Should all geometries be pasted from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Should all geometries of this effect be removed?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback is available in preview mode only.</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Should all operators be removed from the list?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Tag</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Time elapsed: </translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Estimated time left: </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Übernehmen</source>
-        <translation>Apply</translation>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>An error occurred: view the log or continue</translation>
     </message>
     <message>
-        <source>Standardpfade</source>
-        <translation>Default folders</translation>
+        <source>wird ermittelt</source>
+        <translation>being determined</translation>
     </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
     <message>
-        <source>Projekte</source>
-        <translation>Projects</translation>
+        <source>LocalMTB Method</source>
+        <translation>Kind of scene for the local deghosting</translation>
     </message>
     <message>
-        <source>Ergebnisvideos</source>
-        <translation>Results</translation>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
     </message>
     <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
     </message>
     <message>
-        <source>Anzeigesprache</source>
-        <translation>Display language</translation>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
     </message>
     <message>
-        <source>Erfordert einen Neustart des Programms.</source>
-        <translation>Takes effect after a restart.</translation>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
     </message>
     <message>
-        <source>GPU Beschleunigung</source>
-        <translation>GPU acceleration</translation>
+        <source>tooltip panorama checkbox</source>
+        <translation>Deghosting for panorama shots</translation>
     </message>
     <message>
-        <source>OpenCL verwenden</source>
-        <translation>Use OpenCL</translation>
+        <source>Kameradislay Anpassung</source>
+        <translation>Match the camera display</translation>
     </message>
     <message>
-        <source>Fortschrittsanzeige</source>
-        <translation>Progress display</translation>
+        <source>automatische Drehung</source>
+        <translation>Automatic rotation</translation>
     </message>
     <message>
-        <source>Fortschrittsbalken:</source>
-        <translation>Progress bar:</translation>
+        <source>1st order BSpline</source>
+        <translation>1st-order B-spline</translation>
     </message>
     <message>
-        <source>Undo-Speicherung</source>
-        <translation>Undo storage</translation>
+        <source>bilinear</source>
+        <translation>bilinear</translation>
     </message>
     <message>
-        <source>Undo Stufen in Projekten speichern</source>
-        <translation>Save undo levels in projects</translation>
+        <source>cubic bspline</source>
+        <translation>cubic B-spline</translation>
     </message>
     <message>
-        <source>maximale Undo-Stufen</source>
-        <translation>maximum undo levels</translation>
+        <source>cubic</source>
+        <translation>cubic</translation>
     </message>
     <message>
-        <source>beliebig</source>
-        <translation>any</translation>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
     </message>
     <message>
-        <source>minimal freier Speicherplatz</source>
-        <translation>minimum free disk space</translation>
+        <source>sinc filter</source>
+        <translation>sinc filter</translation>
     </message>
     <message>
-        <source>Sicherheitsabfragen</source>
-        <translation>Safety questions</translation>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
     </message>
     <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation>Always ask safety questions</translation>
+        <source>Qualität normal</source>
+        <translation>Normal quality</translation>
     </message>
     <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation>Always show information dialogs</translation>
+        <source>Qualität hoch</source>
+        <translation>High quality</translation>
     </message>
     <message>
-        <source>Pfad auswählen</source>
-        <translation>Choose folder</translation>
+        <source>Qualität ultra</source>
+        <translation>Ultra quality</translation>
     </message>
     <message>
-        <source>Groupbox ToolTips</source>
-        <translation>Tooltips</translation>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
     </message>
     <message>
-        <source>ToolTips Aktivieren</source>
-        <translation>Show tooltips</translation>
+        <source>scharf</source>
+        <translation>sharp</translation>
     </message>
     <message>
-        <source>Groupbox Previewgröße</source>
-        <translation>Preview size</translation>
+        <source>weich</source>
+        <translation>soft</translation>
     </message>
     <message>
-        <source>ProgressBar Nie</source>
-        <translation>Never</translation>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>reduce noise more strongly in dark images</translation>
     </message>
     <message>
-        <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation>after 1/2 second</translation>
+        <source>Hotpixel korrigieren</source>
+        <translation>correct hot pixels</translation>
     </message>
     <message>
-        <source>ProgressBar nach 1 Sekunden</source>
-        <translation>after 1 second</translation>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
     </message>
     <message>
-        <source>ProgressBar Immer</source>
-        <translation>Always</translation>
+        <source>Belichtung optimieren</source>
+        <translation>optimise exposure</translation>
     </message>
     <message>
-        <source>png compress schnell</source>
-        <translation>fast</translation>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimise the colours of dark areas</translation>
     </message>
     <message>
-        <source>png compress normal</source>
-        <translation>normal</translation>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
     </message>
     <message>
-        <source>png compress maximal</source>
-        <translation>maximum</translation>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
     </message>
     <message>
-        <source>Warnung CalcOptions</source>
-        <translation>These settings affect calculation time and memory use.</translation>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB colour space</translation>
     </message>
     <message>
-        <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation>The new language takes effect after the program is restarted.</translation>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB colour space</translation>
     </message>
     <message>
-        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation>Switching off the safety questions is dangerous.</translation>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB colour space</translation>
     </message>
     <message>
-        <source>PATH_PROJECTS</source>
-        <translation>Start folder for project files; empty: the folder used last.</translation>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
     </message>
     <message>
-        <source>PATH_SERIES</source>
-        <translation>Start folder for exposure series.</translation>
+        <source>Qualität schnell</source>
+        <translation>Fast quality</translation>
     </message>
     <message>
-        <source>PATH_SINGLE</source>
-        <translation>Start folder for single images.</translation>
+        <source>Qualität ultra PLUS</source>
+        <translation>Ultra PLUS quality</translation>
     </message>
     <message>
-        <source>PATH_RESULTVIDEOS</source>
-        <translation>Start folder for result images and videos.</translation>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatic cropping of aligned images</translation>
     </message>
     <message>
-        <source>PATH_PRESETS</source>
-        <translation>Start folder for presets.</translation>
+        <source>Interpolation keine</source>
+        <translation>No interpolation</translation>
     </message>
     <message>
-        <source>Tooltip HDR Gamma Wert</source>
-        <translation>Gamma used when floating-point images are saved.</translation>
+        <source>Interpolation linear</source>
+        <translation>Linear interpolation</translation>
     </message>
     <message>
-        <source>Tooltip HDR Gamma View</source>
-        <translation>Shows HDR images with the HDR gamma.</translation>
+        <source>Interpolation quadratisch</source>
+        <translation>Quadratic interpolation</translation>
     </message>
     <message>
-        <source>OpenCL aktivieren/deaktivieren</source>
-        <translation>Run calculations on the graphics card.</translation>
+        <source>Interpolation kubisch</source>
+        <translation>Cubic interpolation</translation>
     </message>
     <message>
-        <source>ToolTips aktivieren/deaktivieren</source>
-        <translation>Shows or hides the tooltips of the program.</translation>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-curve interpolation</translation>
     </message>
     <message>
-        <source>tooltip ProgressBar ComboBox</source>
-        <translation>When the progress window appears.</translation>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Quadratic S-curve interpolation</translation>
     </message>
     <message>
-        <source>Tooltip Projektkompression</source>
-        <translation>Compression level of project files.</translation>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Cubic S-curve interpolation</translation>
     </message>
     <message>
-        <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation>Compresses project data on every processor core.</translation>
+        <source>Verschiebung korrigieren</source>
+        <translation>correct shift</translation>
     </message>
     <message>
-        <source>Tooltip Undo in Projekten speichern</source>
-        <translation>Saves the undo levels with the project.</translation>
+        <source>Kamerarotation korrigieren</source>
+        <translation>correct camera rotation</translation>
     </message>
     <message>
-        <source>tooltip m_pUndoMaxAmount</source>
-        <translation>Maximum number of undo levels.</translation>
+        <source>Kamerazoom korrigieren</source>
+        <translation>correct camera zoom</translation>
     </message>
     <message>
-        <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation>Below this free disk space no more undo levels are created.</translation>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>correct movement/shear/rotation</translation>
     </message>
     <message>
-        <source>Tooltip 1:1 Pixel</source>
-        <translation>Preview at full resolution.</translation>
+        <source>Mikrodetails korrigieren</source>
+        <translation>correct micro-details</translation>
     </message>
     <message>
-        <source>Tooltip Schnell</source>
-        <translation>Fast, small preview.</translation>
+        <source>Genauigkeit</source>
+        <translation>Precision</translation>
     </message>
     <message>
-        <source>Tooltip HDR Preview Size</source>
-        <translation>Preview size in megapixels.</translation>
+        <source>gering</source>
+        <translation>low</translation>
     </message>
     <message>
-        <source>tooltip Exportformat</source>
-        <translation>File format of exported files.</translation>
+        <source>hoch</source>
+        <translation>high</translation>
     </message>
     <message>
-        <source>Tooltip im Originalpfad speichern</source>
-        <translation>Saves exported files in the source image's folder.</translation>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
     </message>
     <message>
-        <source>Prefix eingeben</source>
-        <translation>Start of export file names.</translation>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>use genetic algorithm</translation>
     </message>
     <message>
-        <source>Suffix eingeben</source>
-        <translation>End of export file names.</translation>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
     </message>
     <message>
-        <source>Suffix Extend on FileExist</source>
-        <translation>When the file exists a number is appended.</translation>
+        <source>use local MTB</source>
+        <translation>use local MTB</translation>
     </message>
     <message>
-        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation>This program cannot be renamed.</translation>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
     </message>
     <message>
-        <source>tooltip Externe Anwendung umbenennen</source>
-        <translation>Rename the program.</translation>
+        <source>schwach</source>
+        <translation>weak</translation>
     </message>
     <message>
-        <source>EXTERNAL_EDITOR</source>
-        <translation>Path of the external image editor.</translation>
+        <source>stark</source>
+        <translation>strong</translation>
     </message>
     <message>
-        <source>Programm auswählen</source>
-        <translation>Choose program</translation>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
     </message>
     <message>
-        <source>m_pQualitySlider</source>
-        <translation>Calculation quality.</translation>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show window</translation>
     </message>
+</context>
+<context>
+    <name>HDRSlider</name>
     <message>
-        <source>m_pSuperquadricSlider</source>
-        <translation>Shape of the superquadric.</translation>
+        <source>%</source>
+        <translation>%</translation>
     </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
     <message>
-        <source>m_pQualityLabel</source>
-        <translation>Shape of the quality curve.</translation>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Load this timeline point</translation>
     </message>
     <message>
-        <source>Tooltip Abtastrate low</source>
-        <translation>Sample rate of the calculation.</translation>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Edit the note of this timeline point</translation>
     </message>
     <message>
-        <source>m_pBlurModeComboBox</source>
-        <translation>Smoothing mode.</translation>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Delete this timeline point</translation>
     </message>
     <message>
-        <source>m_pOptimizeSlider</source>
-        <translation>Exposure curve.</translation>
+        <source>Undo-Eintrag</source>
+        <translation>undo entry</translation>
     </message>
     <message>
-        <source>m_pOptimizeLabel</source>
-        <translation>Shape of the exposure curve.</translation>
+        <source>Undo-Einträge</source>
+        <translation>undo entries</translation>
     </message>
     <message>
-        <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation>Tone-mapping iterations.</translation>
+        <source>verfügbar</source>
+        <translation>available</translation>
     </message>
     <message>
-        <source>m_pLuminancePresetsComboBox</source>
-        <translation>Weights of the luminance conversion.</translation>
+        <source>Notiz eintragen</source>
+        <translation>Enter note</translation>
     </message>
     <message>
-        <source>m_pLuminanceRSlider</source>
-        <translation>Weight of red.</translation>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Enter a note:</translation>
     </message>
     <message>
-        <source>m_pLuminanceGSlider</source>
-        <translation>Weight of green.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>m_pLuminanceBSlider</source>
-        <translation>Weight of blue.</translation>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>m_pLuminanceColorLabel</source>
-        <translation>Colour picture.</translation>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete an undo point</translation>
     </message>
     <message>
-        <source>m_pLuminanceGrayLabel</source>
-        <translation>Grey picture from the weights.</translation>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
     </message>
     <message>
-        <source>Tooltip jpg qualität</source>
-        <translation>JPEG quality.</translation>
+        <source>Ja</source>
+        <translation>Yes</translation>
     </message>
     <message>
-        <source>Tooltip Jpeg optimize</source>
-        <translation>Optimised Huffman tables.</translation>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
     <message>
-        <source>Tooltip Jpeg progressive</source>
-        <translation>Progressive JPEG.</translation>
+        <source>hinzufügen</source>
+        <translation>Add</translation>
     </message>
+</context>
+<context>
+    <name>IExposure</name>
     <message>
-        <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation>TIFF compression.</translation>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
     </message>
     <message>
-        <source>Tooltip Fileformat Png Compression Type</source>
-        <translation>PNG compression.</translation>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>File could not be loaded.</translation>
     </message>
     <message>
-        <source>Tooltip png interlace</source>
-        <translation>Interlaced PNG.</translation>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
     </message>
     <message>
-        <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation>Which image appears first after loading.</translation>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
     </message>
     <message>
-        <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation>Asks before far-reaching steps.</translation>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculating white balance</translation>
     </message>
     <message>
-        <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation>Shows information dialogs.</translation>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculating noise reduction</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation>Undo point before RAW development.</translation>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation>Undo point before the HDR painter.</translation>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation>Undo point before sensor defect correction.</translation>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Undo point before selective painting.</translation>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
     </message>
+</context>
+<context>
+    <name>IShellServices</name>
     <message>
-        <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation>Undo point before the colour module.</translation>
+        <source>Informationen</source>
+        <translation>Information</translation>
     </message>
     <message>
-        <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation>Shows the image preparation on import.</translation>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
     </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
     <message>
-        <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation>Reset the settings to their defaults</translation>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
     </message>
     <message>
-        <source>Einstellungen Bestätigen</source>
-        <translation>Apply the settings and close</translation>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Removes the current selection mask so that the following filters act on the whole image again.</translation>
     </message>
     <message>
-        <source>Einstellungen Abbrechen</source>
-        <translation>Discard the changes and close</translation>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Blend mode with which the filter is laid over the image below, and its opacity.</translation>
     </message>
     <message>
-        <source>Einstellungen Übernehmen</source>
-        <translation>Apply the settings</translation>
+        <source>tooltip Geometry</source>
+        <translation>Limits the filter to a selected area of the image.</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Programm MAC tavrel</source>
-        <translation>&lt;h3&gt;Program&lt;/h3&gt;&lt;p&gt;Default folders, language and graphics card.&lt;/p&gt;</translation>
+        <source>Maske - Details</source>
+        <translation>Mask - details</translation>
     </message>
     <message>
-        <source>HDROptionsWindow ToolTips</source>
-        <translation>&lt;p&gt;Tooltips and the progress display.&lt;/p&gt;</translation>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Restricts the following filters to detailed, textured areas of the image.</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;Undo levels and the disk space kept free for them.&lt;/p&gt;</translation>
+        <source>Details</source>
+        <translation>Details</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Berechnung tavrel</source>
-        <translation>&lt;h3&gt;Calculation&lt;/h3&gt;&lt;p&gt;Quality and luminance weights.&lt;/p&gt;</translation>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>How strongly detailed areas are selected.</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Fileformat</source>
-        <translation>&lt;h3&gt;File formats&lt;/h3&gt;&lt;p&gt;JPEG, TIFF and PNG.&lt;/p&gt;</translation>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Automatics</source>
-        <translation>&lt;h3&gt;Automatics&lt;/h3&gt;&lt;p&gt;Safety questions and notices.&lt;/p&gt;</translation>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Smooths the edges of the mask over the given radius.</translation>
     </message>
     <message>
-        <source>Programme</source>
-        <translation>Programs</translation>
+        <source>Luminanz addieren</source>
+        <translation>Add luminance</translation>
     </message>
     <message>
-        <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Caution: sampling density level 5</translation>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Adds the image brightness to the mask or subtracts it.</translation>
     </message>
     <message>
-        <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Caution: sampling density level 6</translation>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
     </message>
     <message>
-        <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation>Invalid program path found: this program cannot be its own external program.</translation>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Inverts the mask so that the opposite areas are selected.</translation>
     </message>
     <message>
-        <source>Exportfeld umbenennen</source>
-        <translation>Rename export entry</translation>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
     </message>
     <message>
-        <source>Vergeben Sie einen Namen:</source>
-        <translation>Enter a name:</translation>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Shows the mask over the image so that you can check the selection.</translation>
     </message>
     <message>
-        <source>Dateiname</source>
-        <translation>file name</translation>
+        <source>Maske - NonDetails</source>
+        <translation>Mask - non-details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Restricts the following filters to flat areas of the image with little detail.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Non-details</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>How strongly flat areas with little detail are selected.</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Mask - luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Restricts the following filters to areas selected by their brightness.</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Which brightness range is selected, from dark to bright.</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Mask - saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Restricts the following filters to areas selected by their colour saturation.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Which saturation range is selected, from muted to strong colours.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Mask - hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Restricts the following filters to areas close to a chosen hue.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>How far a colour may lie from the chosen hue and still be selected.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>The hue to select; pick it from the image or choose it.</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Mask - highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Restricts the following filters to the highlights of the image.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>How strongly the highlights are selected.</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Mask - midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Restricts the following filters to the midtones of the image.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>How strongly the midtones are selected.</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Mask - shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Restricts the following filters to the shadows of the image.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>How strongly the shadows are selected.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Mask - red share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Restricts the following filters to areas with a strong red share.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>How strongly areas with a high red share are selected.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Mask - green share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Restricts the following filters to areas with a strong green share.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>How strongly areas with a high green share are selected.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Mask - blue share</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Restricts the following filters to areas with a strong blue share.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>How strongly areas with a high blue share are selected.</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Mask - min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Restricts the following filters to a brightness range between a black point and a white point.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Darkest brightness that still belongs to the mask.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Brightest brightness that still belongs to the mask.</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Mask - tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Restricts the following filters by a freely drawn curve over the brightness.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Curve that sets how strongly each brightness is selected.</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Mask - skin tones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Restricts the following filters to skin tones.</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Skin tones</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>few</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>many</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>How wide a range of skin tones is selected.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Noise reduction luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Removes luminance noise with a patch-based filter that keeps edges and fine detail.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>How much sharpness is kept: lower values keep more detail, higher values smooth more.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Quality of the filter; higher values give better results but take longer.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Curve that sets how strongly the filter acts at each brightness of the image.</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Sharpens the image against a patch-based average, which avoids halos and amplified noise.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Strength of the effect.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Noise reduction (median)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Removes speckles and fine grain with a 3 × 3 median filter.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Noise reduction (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Smooths luminance noise while keeping colours and the contrast of edges.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Reduces noise by mixing each pixel with the average of its neighbours of similar brightness.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Remove colour blotches</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Removes large, blotchy colour noise (colour clouds) from the image.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius of the area around each pixel that the filter takes into account.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Noise reduction (banding)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Smooths out banding and steps in soft gradients.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Intensity of the effect.</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Masked noise reduction luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Removes luminance noise with the HD filter only where a detail mask allows, sparing fine detail.</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>How strongly fine details are taken into account.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Smooths the edges of the detail mask over the given radius.</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Adds the image brightness to the detail mask or subtracts it.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Inverts the detail mask so that the filter acts on the opposite areas.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Shows the detail mask over the image so that you can check it.</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Masked sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Sharpens with the HD filter only where a detail mask allows, sparing flat areas.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Raises the contrast at the finest scale to make the image look crisper.</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Lets dark areas grow into neighbouring bright areas.</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Radius</source>
+        <translation>How far the areas grow into their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>Sharpness of the erosion: soft blends gently, sharp gives hard edges.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>Curve that sets how strongly the erosion acts at each brightness.</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Lets bright areas grow into neighbouring dark areas.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>Sharpness of the dilation: soft blends gently, sharp gives hard edges.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>Curve that sets how strongly the dilation acts at each brightness.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Reduce artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Reduces compression artefacts and banding and finishes with a fine dither.</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation>How strongly compression artefacts are corrected.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Scatter</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation>How widely the correction is spread around each artefact.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Dither</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dithering</source>
+        <translation>Strength of the fine dither that hides remaining steps.</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Dither (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Applies Floyd-Steinberg error-diffusion dithering to hide banding in gradients.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Dithering</source>
+        <translation>Strength of the error-diffusion dither.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Edge enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Enhances coarse and fine detail with an edge-preserving filter.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Enhances coarse structures.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Enhances fine structures.</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Hue edge enhancer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Enhances coarse and fine detail only in areas of a chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>The colour or hue that the effect uses.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Noise reduction (iterative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Reduces noise in several passes over a chosen radius.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Number of passes; more passes give a stronger effect.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Sky noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Smooths noise only in areas of the chosen sky colour and leaves the rest untouched.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>The colour of the areas to smooth, usually the sky.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Shifts the image horizontally and vertically.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Horizontal</source>
+        <translation>Horizontal amount of the effect.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Vertikal</source>
+        <translation>Vertical amount of the effect.</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Scatters the pixels at random within a radius, as if the image were dissolving.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Randomness</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Amount of randomness in the effect.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>How strongly the result is smoothed.</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Mirror left-right</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Mirrors one half of the image onto the other along a vertical axis.</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Which side is mirrored onto the other.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Position of the effect in the image; drag the marker to move it.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Mirror top-bottom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Mirrors one half of the image onto the other along a horizontal axis.</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Shrink subject</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Reduces the picture about a chosen centre, leaving a border around it.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation>halved</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Enlarges or reduces the image.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip Zentrum</source>
+        <translation>Centre of the effect; drag the marker to move it.</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Correct perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrects the vertical and horizontal perspective and zooms about a centre.</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Straighten horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Rotates the image by a few degrees to straighten a tilted horizon.</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Arc minutes</translation>
+    </message>
+    <message>
+        <source>tooltip Bogenminuten</source>
+        <translation>Angle of rotation in arc minutes.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotates the image freely, with an optional twist that grows towards the edges.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip Winkel</source>
+        <translation>Angle of rotation.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Twist</translation>
+    </message>
+    <message>
+        <source>tooltip Twist</source>
+        <translation>Additional twist that grows towards the edges.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Magnet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Pulls or pushes the image inside a ring around the centre.</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attract</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repel</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Size of the effect.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bulges the image outwards around a chosen position.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>tooltip Verzerrung</source>
+        <translation>Strength of the distortion.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Twirl</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Twists the image into a swirl inside a disc.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrects barrel or pincushion distortion of the lens.</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>pincushion</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Manual black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Stretches the tonal range between a black point and a white point that you set.</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Brightness that becomes pure black.</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Brightness that becomes pure white.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Stretches the tonal range automatically so that the image uses the full range from black to white.</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Adjust percentiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Maps the brightness percentiles of shadows, midtones and highlights to the values you set.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation>Adjusts the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Adjusts the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation>Adjusts the highlights.</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Set exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Changes the exposure of the image in EV steps, as if the photograph had been taken brighter or darker.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation>Changes the exposure.</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Fine-tune</translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Justieren</source>
+        <translation>Fine adjustment of the exposure within one EV.</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Balances the brightness of shadows and highlights.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Adjusts the brightness with a freely drawn tone curve while keeping the colours.</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Tone curve: drag the points to change the brightness of each tone.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Tone curve (logarithmic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Adjusts the brightness with a tone curve on a logarithmic scale, for finer control of the shadows.</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Greyscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Converts the image to black and white with adjustable shares of six colour ranges.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Red share</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Share of the red tones.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Yellow share</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Share of the yellow tones.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Green share</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Share of the green tones.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Cyan share</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Share of the cyan tones.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Blue share</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Share of the blue tones.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Violet share</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Share of the violet tones.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Clips and adjusts the highlights and the shadows separately.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Brightness above which the highlights are clipped.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Brightness below which the shadows are clipped.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Brightens or darkens the highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Brightens or darkens the shadows.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness contrast gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Adjusts brightness, contrast and gamma of the image.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Brightens or darkens the image.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Raises or lowers the contrast.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Brightens or darkens the midtones without changing black and white.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Darkens large bright areas to bring back detail in blown highlights.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Imitates the bleach-bypass film look with higher contrast and muted colours.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>How strongly the colours are removed.</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Local contour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Strengthens local contours by comparing each pixel with an edge-aware average of its surroundings.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Raises contrast softly by comparing the image with a strongly blurred copy.</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Brings out detail softly against a blurred copy of the image.</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Edge light distribution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Brightens or darkens the image softly towards each of its four edges.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Brightens or darkens the image towards the left edge.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Brightens or darkens the image towards the right edge.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Brightens or darkens the image towards the top edge.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Brightens or darkens the image towards the bottom edge.</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Veiling glare</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Removes the veil of stray light and haze by raising local contrast.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Raises or lowers the contrast of each pixel against an edge-aware average of its surroundings.</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Local contrast (mask)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Local contrast with an adjustable detail mask that decides where the effect acts.</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Relights the image as a relief from a light direction that you choose.</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Light sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtschärfe</source>
+        <translation>How sharply the light falls on the relief.</translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation>Manual RGB point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Sets the black and white points of the red, green and blue channels separately.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Dark red</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelrot</source>
+        <translation>Black point of the red channel.</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Light red</translation>
+    </message>
+    <message>
+        <source>tooltip Hellrot</source>
+        <translation>White point of the red channel.</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelgrün</source>
+        <translation>Black point of the green channel.</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>tooltip Hellgrün</source>
+        <translation>White point of the green channel.</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelblau</source>
+        <translation>Black point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>tooltip Hellblau</source>
+        <translation>White point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normalise (RGB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Balances shadows and highlights separately for each colour channel.</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Shadows red</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten rot</source>
+        <translation>Balances the shadows of the red channel.</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Highlights red</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter rot</source>
+        <translation>Balances the highlights of the red channel.</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Shadows green</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten grün</source>
+        <translation>Balances the shadows of the green channel.</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Highlights green</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter grün</source>
+        <translation>Balances the highlights of the green channel.</translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation>Shadows blue</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten blau</source>
+        <translation>Balances the shadows of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation>Highlights blue</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter blau</source>
+        <translation>Balances the highlights of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Colour channel curves</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Adjusts the red, green and blue channels each with its own tone curve.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Setting for the red channel or the red tones.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Setting for the green channel or the green tones.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Setting for the blue channel or the blue tones.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Colour channel curves (logarithmic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Adjusts each colour channel with its own tone curve on a logarithmic scale.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Places a coloured filter over the image, as in front of the lens.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Colour intensity</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Raises or lowers the saturation of all colours.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Raises the saturation of weak colours more than that of strong ones.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Raises or lowers the vibrance of the colours.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation>Vibrance (smart)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Raises the vibrance of weak colours while protecting skin tones and strong colours.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Colour highlights/shadows</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Raises or lowers the colourfulness of the highlights and of the shadows separately.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Tint highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation>Colourfulness of the highlights.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Tint shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation>Colourfulness of the shadows.</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Blend in original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Blends the unedited original image back over the result.</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Mix in colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mixes a chosen colour into the whole image.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Makes the image warmer or cooler by setting a colour temperature in kelvin.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>1000 K</source>
+        <translation>1000 K</translation>
+    </message>
+    <message>
+        <source>14500 K</source>
+        <translation>14500 K</translation>
+    </message>
+    <message>
+        <source>tooltip Temperatur</source>
+        <translation>Colour temperature of the light in kelvin, from cold to warm.</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>RGB transformation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Sets black point, gamma and white point for each colour channel.</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma</source>
+        <translation>Gamma of the colour channel.</translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation>Weighted colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Spreads each colour channel according to its weight in the image.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>How strongly the colour channel is spread.</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Hue saturation exposure</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Turns the hue and changes saturation and exposure of the whole image.</translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation>Raises or lowers the saturation.</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Correct hue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Changes hue, saturation and exposure only of colours close to a chosen hue.</translation>
+    </message>
+    <message>
+        <source>tooltip Toleranz</source>
+        <translation>How far a colour may lie from the chosen hue and still be changed.</translation>
+    </message>
+    <message>
+        <source>Farbtonauswahl</source>
+        <translation>Hue selection</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonauswahl</source>
+        <translation>The hue to change; pick it from the image or choose it.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverts the image into its negative.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tones the image in sepia or another chosen colour.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Colour channel gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Applies a separate gamma to each colour channel.</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Rotanteil</source>
+        <translation>Gamma of the red channel.</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Grünanteil</source>
+        <translation>Gamma of the green channel.</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Blauanteil</source>
+        <translation>Gamma of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Raises or lowers the saturation of eight colour families separately.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Orange</source>
+        <translation>Saturation of the orange tones.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Amount for the yellow tones.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelblau</source>
+        <translation>Amount for the sky-blue tones.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip Königsblau</source>
+        <translation>Saturation of the royal-blue tones.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>tooltip Lila</source>
+        <translation>Saturation of the purple tones.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Saturation of the magenta tones.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Shifts the colours between cyan and red, magenta and green, and yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan-Rot</source>
+        <translation>Shifts the colours between cyan and red.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta-Grün</source>
+        <translation>Shifts the colours between magenta and green.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb-Blau</source>
+        <translation>Shifts the colours between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Channel mixer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mixes pairs of colour channels into each other.</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>tooltip Rot-Grün</source>
+        <translation>Mixes the red and green channels.</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>tooltip Rot-Blau</source>
+        <translation>Mixes the red and blue channels.</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>tooltip Grün-Blau</source>
+        <translation>Mixes the green and blue channels.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Manual white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Removes a colour cast by making a picked colour neutral grey.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation>The colour used by the effect, or how strongly colour is kept.</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>Grey ink</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Bleaches the image towards white, weighted by its brightness.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>tooltip Bleichung</source>
+        <translation>How strongly the image is bleached towards white.</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Removes red eyes caused by the flash.</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Strength of the correction.</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Colour contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Raises the local contrast of the colours against their surroundings.</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>Automatic local white balance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Removes local colour casts from each area of the image automatically.</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Adjust hues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Turns the hue of six colour families separately.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>rotate left</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>rotate right</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Amount for the cyan tones.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Violett</source>
+        <translation>Amount for the violet tones.</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Expose hues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Brightens or darkens six colour families separately.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Photo reflector</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Adds light of a chosen colour from a chosen direction, like a reflector.</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 colours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Reduces the image to a fixed 16-colour palette in coarse cells, like an early home computer.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>coarse</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>Size of the pixel cells.</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Re-lights the picture for a chosen hour of the day.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24:00</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Uhrzeit</source>
+        <translation>Hour of the day whose light the picture takes on.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Maskierung</source>
+        <translation>Curve that sets how strongly the new light acts at each brightness.</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Moves the colours of the picture to a chosen day of the year.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>tooltip CO Jahreszeit Tag</source>
+        <translation>Day of the year whose colours the picture takes on.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Correct chromatic aberration</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Removes coloured fringes beside edges while keeping the brightness structure.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Radius</source>
+        <translation>Size of the neighbourhood in which colour fringes are looked for.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Schärfe</source>
+        <translation>How strongly colour fringes are removed.</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Hue blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Smooths only the areas of a chosen hue while keeping edges.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Image bloom</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lets the bright areas of the image glow in a light of the chosen colour temperature.</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Neon glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Makes areas of a chosen colour glow like neon tubes.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Softness of the glow.</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation>How strongly the image under the glow is darkened.</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Intense glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Lets the bright colour areas glow intensely.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>tooltip Leuchten</source>
+        <translation>Strength of the glow.</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Blurs the whole image evenly.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Lays a soft glow over a darkened copy of the image.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Colour channel blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Blurs the red, green and blue channels by separate amounts.</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Edge-preserving blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Smooths the image while keeping its edges sharp.</translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Kirlian glow</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Adds glowing streaks along the contours, like Kirlian photography.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>How strongly the picture is smoothed before the glow is drawn.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Length of the glowing streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glow</source>
+        <translation>Brightness of the glow.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Bild</source>
+        <translation>How much of the original picture stays visible.</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Brightness of the base under the glow.</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohesion</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>How closely the streaks follow the contours.</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Turbulence of the streaks.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Colour towards which the glow shifts.</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Kirlian blur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Smears the image softly along its own contours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>How strongly the picture is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Length of the smearing along the contours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>How closely the smearing follows the contours.</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Liquify</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Smears the image along its contours and upwards, so that it seems to melt.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>How strongly the picture is smoothed.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>How far the picture melts.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>How closely the melting follows the contours.</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Streaks the image towards a chosen centre like a zoom burst.</translation>
+    </message>
+    <message>
+        <source>tooltip Länge</source>
+        <translation>Length of the rays.</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>matt</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Turns the part of the image below a horizon into a water reflection of the part above.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Strength of the reflection.</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Viewing angle of the water surface, from 1:1 to flat.</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Refraction</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Strength of the waves on the water.</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Horizon at which the image is reflected; drag the marker to set it.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Brush drawing</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Paints the image with flat dabs of colour.</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Size of the brush dabs.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>How finely colours are told apart, from fine to coarse.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME_NEUTRAL TAVREL</source>
+        <translation>Tavrel</translation>
+    </message>
+    <message>
+        <source>TAVREL VERSION_PRO</source>
+        <translation>Tavrel Pro</translation>
+    </message>
+    <message>
+        <source>Tavrel</source>
+        <translation>Tavrel</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Image alignment</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost removal</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Creating exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporting exposure series</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing to print</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Loading project</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analysing exposure series</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Significance check</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing insignificant images...</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Cleaning up undo data</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Saving image</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Saving depth map</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialising system</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Tavrel Kestrova Projektdatei</source>
+        <translation>Tavrel Kestrova project file</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Switch on</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Switch off</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Switch all on</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Switch on up to this one</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Only this one</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Switch all off</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>Move to the top</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Move to the bottom</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>reset</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Creating gallery</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>ESC to cancel</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Please wait a moment</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>remaining calculation time</translation>
     </message>
 </context>
 </TS>

@@ -2,152 +2,443 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
-    <name>Program</name>
+    <name>CExposureSeries</name>
     <message>
-        <source>VERSION_NAME_NEUTRAL TAVREL</source>
-        <translation>Tavrel</translation>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal de fichiers image pouvant être chargés est atteint.</translation>
     </message>
     <message>
-        <source>TAVREL VERSION_PRO</source>
-        <translation>Tavrel Pro</translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreen</name>
-    <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisation du système</translation>
-    </message>
-</context>
-<context>
-    <name>HDRApplication</name>
-    <message>
-        <source>Betriebssystem</source>
-        <translation>Système d'exploitation</translation>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n&apos;a pas la résolution correspondante.</translation>
     </message>
     <message>
-        <source>Client Version</source>
-        <translation>Version du client</translation>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>La résolution du fichier image chargé est trop faible.</translation>
     </message>
     <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Une grave erreur de mémoire s'est produite</translation>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation>a été aligné avec succès</translation>
     </message>
     <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Une erreur grave s'est produite</translation>
+        <source>erreichte keine Verbesserung</source>
+        <translation>n&apos;a apporté aucune amélioration</translation>
     </message>
     <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Beenden</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTonemappingListWidget</name>
-    <message>
-        <source>hinzufügen</source>
-        <translation>Ajouter</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessListWidget</name>
-    <message>
-        <source>m_pFilterAllAct</source>
-        <translation>Afficher toutes les catégories</translation>
+        <source>benötigt keine Ausrichtung</source>
+        <translation>ne nécessite aucun alignement</translation>
     </message>
     <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>Masquer toutes les catégories</translation>
+        <source>enthält zu wenig Information</source>
+        <translation>contient trop peu d&apos;informations</translation>
     </message>
     <message>
-        <source>m_pFilterMaskAct</source>
-        <translation>Masques</translation>
+        <source>enthält einen Leerzeiger</source>
+        <translation>contient un pointeur nul</translation>
     </message>
     <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Netteté</translation>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation>mémoire libre insuffisante</translation>
     </message>
     <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Géométrie</translation>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des images</translation>
     </message>
     <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Exposition</translation>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>L&apos;image de référence est temporairement réexposée</translation>
     </message>
     <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Couleur</translation>
+        <source>wird temporär umbelichtet</source>
+        <translation>est temporairement réexposée</translation>
     </message>
     <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Lissage</translation>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement en rotation</translation>
     </message>
     <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Artistique</translation>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement par décalage</translation>
     </message>
     <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>Panorama à 360°</translation>
-    </message>
-</context>
-<context>
-    <name>_QListWidget</name>
-    <message>
-        <source>aktivieren</source>
-        <translation>Activer</translation>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement du zoom</translation>
     </message>
     <message>
-        <source>deaktivieren</source>
-        <translation>Désactiver</translation>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des détails</translation>
     </message>
     <message>
-        <source>m_pFilterAllActivateAct</source>
-        <translation>Tout activer</translation>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation>Calcul de l&apos;alignement des micro-détails</translation>
     </message>
     <message>
-        <source>m_pFilterAllToggleAct</source>
-        <translation>Activer jusqu'à celui-ci</translation>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Suppression des zones inutiles</translation>
     </message>
     <message>
-        <source>m_pFilterAllSingleAct</source>
-        <translation>Seulement celui-ci</translation>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation>Restauration de l&apos;image de référence</translation>
     </message>
     <message>
-        <source>m_pFilterAllDeactivateAct</source>
-        <translation>Tout désactiver</translation>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Création de l&apos;aperçu de la série d&apos;expositions</translation>
     </message>
     <message>
-        <source>kopieren</source>
-        <translation>Copier</translation>
+        <source>Berechne HDR-Bild</source>
+        <translation>Calcul de l&apos;image HDR</translation>
     </message>
     <message>
-        <source>zurücksetzen</source>
-        <translation>Réinitialiser</translation>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation>Création des cartes de pondération</translation>
     </message>
     <message>
-        <source>zum Listenanfang</source>
-        <translation>Placer en tête de liste</translation>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation>Fusion de la série d&apos;expositions</translation>
     </message>
     <message>
-        <source>zum Listenende</source>
-        <translation>Placer en fin de liste</translation>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation>Calcul HDR terminé</translation>
     </message>
     <message>
-        <source>entfernen</source>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calcul de l&apos;optimisation de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Détermination des expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Optimisation de la série d&apos;expositions terminée</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Détection des images fantômes</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Lissage des zones fantômes</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression de l&apos;image de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Le projet n&apos;a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression de l&apos;image de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des images d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des images synthétiques</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 IL .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 IL .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 IL .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 IL .. +6)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d&apos;exposition la série créée doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (IL)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choisir la méthode ?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode voulez-vous utiliser pour le contrôle de pertinence ?</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Par pondération</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Par contenu</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Supprimer l&apos;image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée trouvée ?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Supprimer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire les images inutilisées trouvées ?</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>alle entfernen</source>
-        <translation>Tout supprimer</translation>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Voulez-vous recharger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Ne pas recharger</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les images présentant des problèmes d&apos;exposition</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n&apos;est pas une image</translation>
+    </message>
+</context>
+<context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Traitement vidéo</translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation>Le format vidéo choisi produira un fichier vidéo volumineux. Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation>Traitement du fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment annuler le traitement vidéo ?</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>Traitement du fichier vidéo (vidéo)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation>Traitement du fichier vidéo (conversion)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation>Traitement du fichier vidéo (audio)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation>Traitement du fichier vidéo (finalisation)</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablir les réglages par défaut du lecteur</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Fermer le lecteur de séquences</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fondre les images successives pendant la lecture</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Intensité du fondu entre les images successives</translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lecture aller-retour (ping-pong)</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lecture vers l&apos;avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lecture vers l&apos;arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Lecture ou pause</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Vitesse de lecture en images par seconde</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Sélecteur de texture</translation>
     </message>
 </context>
 <context>
@@ -258,7 +549,7 @@
     </message>
     <message>
         <source>tooltip Video Window Quality</source>
-        <translation>Qualité d'encodage de la vidéo enregistrée</translation>
+        <translation>Qualité d&apos;encodage de la vidéo enregistrée</translation>
     </message>
     <message>
         <source>tooltip Video Window Artefact</source>
@@ -266,7 +557,7 @@
     </message>
     <message>
         <source>tooltip Expand Timeline</source>
-        <translation>Affiche plus d'images dans la ligne de temps</translation>
+        <translation>Affiche plus d&apos;images dans la ligne de temps</translation>
     </message>
     <message>
         <source>tooltip Video Window Speichern</source>
@@ -302,6 +593,157 @@
     </message>
 </context>
 <context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Effacer la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>HDRApplication</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Version du client</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+        <translation>Une grave erreur de mémoire s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+        <translation>Une erreur grave s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+        <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDRExposureDockWidget tavrel</source>
+        <translation>&lt;h3&gt;Série d&apos;expositions&lt;/h3&gt;&lt;p&gt;Affiche la première image de la série ouverte avec son image couleur et sa carte de pondération. Activez ou désactivez l&apos;image pour la fusion HDR, réglez son poids global et sa valeur d&apos;exposition, ou retirez-la de la série.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>Pondérations prédéfinies</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Choisit comment les poids globaux des images sont fixés.</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Poids égaux</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Selon la luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Selon la concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Selon la luminance et la concordance</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Active ou désactive l&apos;image pour la fusion HDR.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série d&apos;expositions avec %n image</numerusform>
+            <numerusform>Série d&apos;expositions avec %n images</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild</source>
+        <translation>Cliquez pour afficher l&apos;image dans l&apos;aperçu ; un second clic réaffiche le résultat HDR.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtungsbild</source>
+        <translation>Cliquez pour afficher la carte de pondération dans l&apos;aperçu ; un second clic réaffiche le résultat HDR.</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Crée une image synthétique à partir de cette image.</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight slider</source>
+        <translation>Importance de l&apos;image dans la fusion HDR.</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip EV slider</source>
+        <translation>Valeur d&apos;exposition de l&apos;image synthétique.</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Cette image ne peut pas être supprimée, car c&apos;est actuellement la seule image active.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -325,7 +767,7 @@
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
-        <translation>Affiche la répartition de la luminosité de l'image.</translation>
+        <translation>Affiche la répartition de la luminosité de l&apos;image.</translation>
     </message>
     <message>
         <source>tooltip Histogramm Rotanteil</source>
@@ -345,6 +787,60 @@
     </message>
 </context>
 <context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Facteur de zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
     <name>HDRInfoDockWidget</name>
     <message>
         <source>Informationen</source>
@@ -352,30 +848,658 @@
     </message>
 </context>
 <context>
-    <name>HDRRAWDevelopmentWindow</name>
+    <name>HDRMainWindow</name>
     <message>
-        <source>LocalMTB Method</source>
-        <translation>Type de scène pour la correction locale des images fantômes</translation>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
     </message>
     <message>
-        <source>Landschaft/Himmel</source>
-        <translation>Paysage/ciel</translation>
+        <source>Belichtungsreihe</source>
+        <translation>Série d&apos;expositions</translation>
     </message>
     <message>
-        <source>Straßen/Gebäude</source>
-        <translation>Rues/bâtiments</translation>
+        <source>HDR Algorithmen</source>
+        <translation>Algorithmes HDR</translation>
     </message>
     <message>
-        <source>Menschen/Tiere</source>
-        <translation>Personnes/animaux</translation>
+        <source>Exif-Informationen</source>
+        <translation>Informations EXIF</translation>
     </message>
     <message>
-        <source>Sportwagen/Feuer</source>
-        <translation>Voitures de sport/feu</translation>
+        <source>HDR-Histogramm</source>
+        <translation>Histogramme HDR</translation>
     </message>
     <message>
-        <source>tooltip panorama checkbox</source>
-        <translation>Correction des images fantômes pour les panoramas</translation>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Willkommen bei Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</source>
+        <translation>Bienvenue dans Tavrel. &lt;img src=&quot;startup.png&quot;&gt; CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Fenêtre de chronologie</translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation>Paramètres vidéo</translation>
+    </message>
+    <message>
+        <source>Alle Dateien</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Tavrel-Kestrova Projektdatei</source>
+        <translation>Fichier de projet Tavrel Kestrova</translation>
+    </message>
+    <message>
+        <source>Automatisch gespeichertes Projekt</source>
+        <translation>Projet enregistré automatiquement</translation>
+    </message>
+    <message>
+        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+        <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Mémoire insuffisante pour recadrer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré en .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré en .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré en .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré en .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré en .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation>est enregistré en HDR .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré en OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré en .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré en .pfm 32 bits.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Mémoire insuffisante pour l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Startseite</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen...</source>
+        <translation>Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Beispiel laden</source>
+        <translation>Charger un exemple</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern unter...</source>
+        <translation>Enregistrer le projet sous...</translation>
+    </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Charger une vidéo...</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser...</source>
+        <translation>Navigateur de données d&apos;image...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern...</source>
+        <translation>Enregistrer l&apos;image finale...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Enregistrer la vidéo...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild drucken...</source>
+        <translation>Imprimer l&apos;image finale...</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation>Copier l&apos;image finale dans le presse-papiers...</translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Kestrova&apos;-Produktfamilie.</source>
+        <translation>Envoie l&apos;image actuelle à l&apos;application choisie de la gamme de produits « Kestrova ».</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation>Ouvrir l&apos;image finale dans une application externe</translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation>Créer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation>Rétablir un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquences d&apos;images</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse de panoramas</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-traitement</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation>Paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Zudirad Homepage</source>
+        <translation>Site web de Zudirad</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Banc d&apos;essai</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Über dieses Programm...</source>
+        <translation>À propos de ce programme...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Fenêtre des raccourcis...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation>Fenêtre d&apos;informations</translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation>EXIF</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation>Afficher/masquer l&apos;interface</translation>
+    </message>
+    <message>
+        <source>StyleSheet %1</source>
+        <translation>Style %1</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Style libre</translation>
+    </message>
+    <message>
+        <source>Fontsize %1</source>
+        <translation>Taille de police %1</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation>Importer un module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation>Supprimer un module complémentaire</translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation>Informations sur le module complémentaire</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Faut-il ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mise en miroir des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation des données d&apos;image</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>La zone sélectionnée est inférieure à la taille minimale. La zone va être ajustée</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation>Projets...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Police...</translation>
+    </message>
+    <message>
+        <source>Defaultfont</source>
+        <translation>Police par défaut</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Taille de police...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation>Modules complémentaires</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation>Chargement refusé</translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation>Aucune nouvelle donnée d&apos;image ne peut être chargée pendant un calcul.</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Veuillez ne charger qu&apos;un seul fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Veuillez ne charger que des fichiers vidéo.</translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation>Charger une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>tavrel kestrova Einzelbild laden</source>
+        <translation>Charger une image unique dans tavrel kestrova</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger un projet</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d&apos;écraser le projet</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 existiert bereits. Soll es ersetzt werden?</source>
+        <translation>Le projet %1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Fichiers de projet incomplets.</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers de projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Récupération des points d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>L&apos;analyse de la série d&apos;expositions vérifie les problèmes d&apos;exposition et de netteté des images actives de la série.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Une seule image de la série est active ; il n&apos;y a rien à comparer.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Aucune anomalie n&apos;a été trouvée dans les images actives de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image n°</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>très sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>très clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>légèrement flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Au moins une image doit rester active.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée trouvée</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Aucune image inutilisée n&apos;a pu être trouvée.</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Faut-il rétablir les valeurs par défaut de tous les paramètres de l&apos;interface ?</translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>Les modifications de la taille de l&apos;image sont impossibles en mode module externe.</translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation>Impossible de charger de nouvelles données d&apos;image en mode module externe.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode module externe.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module externe.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les données d&apos;image du module externe ne peuvent pas être chargées en mode autonome. Veuillez quitter le mode autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode module externe, les données d&apos;image ne peuvent être envoyées qu&apos;au module externe.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation>Fonctions d&apos;image</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les paramètres de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Faut-il rétablir les valeurs par défaut de tous les paramètres de calcul ?</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace des points d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il ne reste que peu de mémoire pour de nouveaux points d&apos;annulation. Voulez-vous nettoyer automatiquement les points d&apos;annulation ?</translation>
+    </message>
+    <message>
+        <source>Video laden</source>
+        <translation>Charger une vidéo</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Ouvrir un fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>Ma vidéo</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>HomepageURL NEUTRAL</source>
+        <translation>HomepageURL NEUTRAL</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir l&apos;emplacement d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation>Enregistrer l&apos;image finale</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer pour l&apos;envoi ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer ?</translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Mémoire vive insuffisante pour l&apos;enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +2120,58 @@
         <source>stark</source>
         <translation>fort</translation>
     </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamique : en mode pleine taille uniquement</translation>
+    </message>
+    <message>
+        <source>Dynamik:</source>
+        <translation>Dynamique :</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation>Optimisation de la dynamique HDR</translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation>Il est recommandé d&apos;effectuer l&apos;optimisation de la dynamique HDR en mode aperçu. Faut-il activer ce mode temporairement ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation>Activer la correction automatique des images fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles et activer la correction automatique des images fantômes ?</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation>Désactiver la correction automatique des images fantômes ?</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation>Voulez-vous vraiment supprimer les pondérations actuelles et désactiver la correction des images fantômes ?</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -1085,147 +2261,968 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation>Pondération par contenu d'information</translation>
-    </message>
-    <message>
-        <source>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</source>
-        <translation>stop:0 #bfbfbf, stop:0.5 #3f3f3f, stop:1 #bfbfbf</translation>
-    </message>
-    <message>
-        <source>stop:0 #bfbfbf, stop:1 #3f3f3f</source>
-        <translation>stop:0 #bfbfbf, stop:1 #3f3f3f</translation>
-    </message>
-    <message>
-        <source>stop:0 #07070f, stop:1 #efefcf</source>
-        <translation>stop:0 #07070f, stop:1 #efefcf</translation>
+        <translation>Pondération par contenu d&apos;information</translation>
     </message>
 </context>
 <context>
-    <name>_QListWidgetWithContextMenu</name>
+    <name>HDROptionsWindow</name>
     <message>
-        <source>zurücksetzen</source>
-        <translation>réinitialiser</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureDockWidget</name>
-    <message>
-        <source>HDRExposureDockWidget tavrel</source>
-        <translation>&lt;h3&gt;Série d'expositions&lt;/h3&gt;&lt;p&gt;Affiche la première image de la série ouverte avec son image couleur et sa carte de pondération. Activez ou désactivez l'image pour la fusion HDR, réglez son poids global et sa valeur d'exposition, ou retirez-la de la série.&lt;/p&gt;</translation>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
     </message>
     <message>
-        <source>HDR WeightPresets</source>
-        <translation>Pondérations prédéfinies</translation>
+        <source>Programm</source>
+        <translation>Programme</translation>
     </message>
     <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Choisit comment les poids globaux des images sont fixés.</translation>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
     </message>
     <message>
-        <source>HDR WeightPreset custom</source>
-        <translation>Personnalisé</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset equal</source>
-        <translation>Poids égaux</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Luminance</source>
-        <translation>Selon la luminance</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Congruence</source>
-        <translation>Selon la concordance</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>Selon la luminance et la concordance</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Active ou désactive l'image pour la fusion HDR.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation>Série d'expositions</translation>
-    </message>
-    <message numerus="yes">
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation>
-            <numerusform>Série d'expositions avec %n image</numerusform>
-            <numerusform>Série d'expositions avec %n images</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureGroupBox</name>
-    <message>
-        <source>Master</source>
-        <translation>Maître</translation>
-    </message>
-    <message>
-        <source>Synthetisch</source>
-        <translation>Synthétique</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>Cliquez pour afficher l'image dans l'aperçu ; un second clic réaffiche le résultat HDR.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>Cliquez pour afficher la carte de pondération dans l'aperçu ; un second clic réaffiche le résultat HDR.</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Crée une image synthétique à partir de cette image.</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Retirer l'image</translation>
-    </message>
-    <message>
-        <source>Globales Gewicht</source>
-        <translation>Poids global</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>faible</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>fort</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>Importance de l'image dans la fusion HDR.</translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation>Valeur d'exposition</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>sombre</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>clair</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Valeur d'exposition de l'image synthétique.</translation>
-    </message>
-    <message>
-        <source>Löschen nicht möglich</source>
-        <translation>Suppression impossible</translation>
-    </message>
-    <message>
-        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation>Cette image ne peut pas être supprimée, car c'est actuellement la seule image active.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Nécessite un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Utiliser OpenCL</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Affichage de la progression</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Barre de progression :</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Stockage des annulations</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Enregistrer les niveaux d&apos;annulation dans les projets</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>niveaux d&apos;annulation max.</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>espace disque libre minimal</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Questions de sécurité</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Toujours poser les questions de sécurité</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Toujours afficher les dialogues d&apos;information</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Afficher les infobulles</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>après 1/2 seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>après 1 seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Ces réglages influencent le temps de calcul et la mémoire utilisée.</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nouvelle langue s&apos;applique après un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les questions de sécurité est dangereux.</translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Dossier de départ des fichiers de projet ; vide : le dernier dossier utilisé.</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Dossier de départ des séries d&apos;exposition.</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Dossier de départ des images isolées.</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Dossier de départ des images et vidéos résultantes.</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Dossier de départ des préréglages.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma utilisé pour enregistrer les images en virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Affiche les images HDR avec le gamma HDR.</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Exécuter les calculs sur la carte graphique.</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Active ou désactive toutes les infobulles du programme.</translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Quand la fenêtre de progression apparaît.</translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Niveau de compression des fichiers de projet.</translation>
+    </message>
+    <message>
+        <source>Tooltip MultithreadCompressionCheckBox</source>
+        <translation>Compresse les données du projet sur tous les cœurs.</translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Enregistre les niveaux d&apos;annulation avec le projet.</translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Nombre maximal de niveaux d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>En dessous de cet espace libre, aucun niveau d&apos;annulation n&apos;est créé.</translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Aperçu en pleine résolution.</translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Aperçu rapide et réduit.</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Taille de l&apos;aperçu en mégapixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Format des fichiers exportés.</translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Enregistre les exports dans le dossier de l&apos;image source.</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Début des noms de fichiers exportés.</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Fin des noms de fichiers exportés.</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Si le fichier existe, un numéro est ajouté.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Ce programme ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Renommer le programme.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Chemin de l&apos;éditeur d&apos;images externe.</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir un programme</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Qualité du calcul.</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme de la superquadrique.</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Allure de la courbe de qualité.</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Fréquence d&apos;échantillonnage du calcul.</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Mode de lissage.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Courbe d&apos;exposition.</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Allure de la courbe d&apos;exposition.</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Itérations du mappage des tons.</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Poids de la conversion en luminance.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Poids du rouge.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Poids du vert.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Poids du bleu.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Image en couleurs.</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Image en gris issue des poids.</translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>Qualité JPEG.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>Tables de Huffman optimisées.</translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>JPEG progressif.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Compression TIFF.</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Compression PNG.</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>PNG entrelacé.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Quelle image apparaît en premier après le chargement.</translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Demande confirmation avant les opérations importantes.</translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Affiche les dialogues d&apos;information.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Point d&apos;annulation avant le développement RAW.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Point d&apos;annulation avant le peintre HDR.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Point d&apos;annulation avant la correction des défauts du capteur.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Point d&apos;annulation avant la peinture sélective.</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoColorModule CheckBox</source>
+        <translation>Point d&apos;annulation avant le module couleur.</translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Affiche la préparation de l&apos;image à l&apos;import.</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Appliquer les réglages et fermer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Abandonner les modifications et fermer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer les réglages</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm MAC tavrel</source>
+        <translation>&lt;h3&gt;Programme&lt;/h3&gt;&lt;p&gt;Dossiers par défaut, langue et carte graphique.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Infobulles et affichage de la progression.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>&lt;p&gt;Niveaux d&apos;annulation et espace disque à garder libre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung tavrel</source>
+        <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;Qualité et poids de luminance.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>&lt;h3&gt;Formats de fichier&lt;/h3&gt;&lt;p&gt;JPEG, TIFF et PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>&lt;h3&gt;Automatismes&lt;/h3&gt;&lt;p&gt;Questions de sécurité et avis.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation>Attention : densité d&apos;échantillonnage niveau 5</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation>Attention : densité d&apos;échantillonnage niveau 6</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Chemin de programme non valide : ce programme ne peut pas être son propre programme externe.</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l&apos;entrée d&apos;export</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>nom de fichier</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Format d&apos;exportation :</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés dans le dossier d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe de fichier :</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe de fichier :</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Éditeur d&apos;images</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Éditeur d&apos;images CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Éditeur d&apos;images LR4</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Éditeur d&apos;images ELE11</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Qualité de calcul</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrique</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Fréquence d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Mode de lissage</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinéaire</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadrilinéaire</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation>Options de tone mapping</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimisé</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>non compressé</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <source>HDR Optionen</source>
+        <translation>Options HDR</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation>Conversion de la luminance</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images uniques</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation>Valeur gamma HDR</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé uniquement pour les formats d&apos;image à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation>Gamma HDR dans l&apos;affichage de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>utiliser tous les cœurs du processeur</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation>Taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation>1:1 pixels</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Mégapixels</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Affichage principal</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Premier affichage :</translation>
+    </message>
+    <message>
+        <source>HDR-Bild</source>
+        <translation>Image HDR</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-traitement</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Points d&apos;annulation automatiques</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>point d&apos;annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation>point d&apos;annulation automatique avant le pinceau HDR</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>point d&apos;annulation automatique avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>point d&apos;annulation automatique avant la peinture sélective</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>point d&apos;annulation automatique avant le module couleur</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation de l&apos;image à l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPositionPicker</name>
+    <message>
+        <source>Pipette</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir la position dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Courbe personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Surexposé</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Sous-exposé</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Surétendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Ombre profonde</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Courbe personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Plat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Constante basse</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Couper les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Protéger hautes lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Coller la courbe depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Inverser la courbe horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Inverser la courbe verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger une courbe depuis un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>Afficher toutes les catégories</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Masquer toutes les catégories</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masques</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Artistique</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama à 360°</translation>
     </message>
 </context>
 <context>
@@ -1296,11 +3293,11 @@
     </message>
     <message>
         <source>Tooltip WebAnim Title</source>
-        <translation>Titre au-dessus de l'animation</translation>
+        <translation>Titre au-dessus de l&apos;animation</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Autor</source>
-        <translation>Auteur au-dessus de l'animation</translation>
+        <translation>Auteur au-dessus de l&apos;animation</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
@@ -1320,11 +3317,11 @@
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation>Enregistrer l'animation web</translation>
+        <translation>Enregistrer l&apos;animation web</translation>
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
-        <translation>Choisir un dossier et écrire l'animation</translation>
+        <translation>Choisir un dossier et écrire l&apos;animation</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -1368,7 +3365,7 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget tavrel VERSION_PRO</source>
-        <translation>Finaliser le résultat : l'étalonner avec une LUT et comparer avant/après.</translation>
+        <translation>Finaliser le résultat : l&apos;étalonner avec une LUT et comparer avant/après.</translation>
     </message>
     <message>
         <source>Lichtwirkung</source>
@@ -1376,7 +3373,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation>Fréquence d'application du tone mapping : plus de passes donnent une ambiance plus sombre et plus dramatique.</translation>
+        <translation>Fréquence d&apos;application du tone mapping : plus de passes donnent une ambiance plus sombre et plus dramatique.</translation>
     </message>
     <message>
         <source>Tageslicht</source>
@@ -1444,7 +3441,7 @@
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation>Affiche l'image avec chaque type de film côte à côte</translation>
+        <translation>Affiche l&apos;image avec chaque type de film côte à côte</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
@@ -1452,7 +3449,7 @@
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation>L'aspect film appliqué au résultat</translation>
+        <translation>L&apos;aspect film appliqué au résultat</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
@@ -1476,7 +3473,7 @@
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation>Force de l'aspect film</translation>
+        <translation>Force de l&apos;aspect film</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -1552,7 +3549,7 @@
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation>Teinte l'image d'une couleur</translation>
+        <translation>Teinte l&apos;image d&apos;une couleur</translation>
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
@@ -1616,7 +3613,7 @@
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation>Détecte les régions de l'image et renforce leur structure séparément</translation>
+        <translation>Détecte les régions de l&apos;image et renforce leur structure séparément</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
@@ -1748,7 +3745,7 @@
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation>feuillage d'automne</translation>
+        <translation>feuillage d&apos;automne</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
@@ -1800,7 +3797,7 @@
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation>Assistant d'optimisation</translation>
+        <translation>Assistant d&apos;optimisation</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
@@ -1808,11 +3805,11 @@
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation>Comparer tous les types d'optimisation</translation>
+        <translation>Comparer tous les types d&apos;optimisation</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation>Type d'optimisation</translation>
+        <translation>Type d&apos;optimisation</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
@@ -1836,7 +3833,7 @@
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation>Opacité de l'optimisation</translation>
+        <translation>Opacité de l&apos;optimisation</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
@@ -1856,7 +3853,7 @@
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation>Débruitage par rapport à l'optimum</translation>
+        <translation>Débruitage par rapport à l&apos;optimum</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
@@ -1876,7 +3873,7 @@
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation>Tonalité par rapport à l'optimum</translation>
+        <translation>Tonalité par rapport à l&apos;optimum</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
@@ -1888,7 +3885,7 @@
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation>Clarté par rapport à l'optimum</translation>
+        <translation>Clarté par rapport à l&apos;optimum</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
@@ -1900,7 +3897,7 @@
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation>Dynamique des couleurs par rapport à l'optimum</translation>
+        <translation>Dynamique des couleurs par rapport à l&apos;optimum</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
@@ -1912,39 +3909,39 @@
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation>Netteté par rapport à l'optimum</translation>
+        <translation>Netteté par rapport à l&apos;optimum</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation>Type d'optimisation : naturel</translation>
+        <translation>Type d&apos;optimisation : naturel</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation>Type d'optimisation : brillant</translation>
+        <translation>Type d&apos;optimisation : brillant</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation>Type d'optimisation : fin</translation>
+        <translation>Type d&apos;optimisation : fin</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation>Type d'optimisation : doux</translation>
+        <translation>Type d&apos;optimisation : doux</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation>Type d'optimisation : intense</translation>
+        <translation>Type d&apos;optimisation : intense</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation>Type d'optimisation : couleurs sourdes</translation>
+        <translation>Type d&apos;optimisation : couleurs sourdes</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation>Type d'optimisation : high key</translation>
+        <translation>Type d&apos;optimisation : high key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation>Type d'optimisation : low key</translation>
+        <translation>Type d&apos;optimisation : low key</translation>
     </message>
     <message>
         <source>Alle Trends löschen?</source>
@@ -1968,458 +3965,3647 @@
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation>Pour bien comparer les types de l'assistant d'optimisation, les optimisations de tonalité et de clarté doivent être actives. Voulez-vous les activer ?</translation>
+        <translation>Pour bien comparer les types de l&apos;assistant d&apos;optimisation, les optimisations de tonalité et de clarté doivent être actives. Voulez-vous les activer ?</translation>
     </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
     <message>
-        <source>Einstellungen</source>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Obscurcir</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Addition limitée</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Addition de la différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double intensité</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidienne</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Fondu enchaîné</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Négation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addition inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Superposition négative</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Lumière tamisée</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Lumière crue</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lumière linéaire</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Densité couleur -</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Densité couleur +</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Densité linéaire -</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Densité linéaire +</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Étendre la couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Compresser la couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mélange maximal</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Division quadratique</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Dominante ombres</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Dominante tons moyens</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Dominante hautes lumières</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Hautes lumières vives</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Dominante niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Dominante couleurs</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Couche rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Couche verte</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Couche bleue</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sans couche rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sans couche verte</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sans couche bleue</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>Teinte TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>Saturation TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>Couleur TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>Luminance TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>Géométrique TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>Luminance minimale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>Luminance maximale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>Couleur minimale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>Couleur maximale TSV</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>Teinte TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>Saturation TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>Couleur TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>Luminance TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>Géométrique TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>Luminance minimale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>Luminance maximale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>Couleur minimale TSL</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>Couleur maximale TSL</translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Opérateurs de tone mapping : double-cliquez ou faites glisser un opérateur vers la pile pour l&apos;appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filtres de post-traitement : double-cliquez ou faites glisser un filtre vers la pile pour l&apos;appliquer</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>tout afficher</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres géométriques</translation>
+    </message>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>tout masquer</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Rechercher les effets par nom</translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation>Filtres choisis</translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Les filtres appliqués à l&apos;image, dans l&apos;ordre de traitement</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter aktivieren</source>
+        <translation>activer tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>alle bis zum selektierten Filter einschalten</source>
+        <translation>activer tous les filtres jusqu&apos;au filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>nur selektierten Filter einschalten</source>
+        <translation>activer uniquement le filtre sélectionné</translation>
+    </message>
+    <message>
+        <source>alle gewählten Filter deaktivieren</source>
+        <translation>désactiver tous les filtres choisis</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traiter l&apos;image comme un panorama à 360° afin que les filtres se raccordent entre les bords gauche et droit</translation>
+    </message>
+    <message>
+        <source>Tooltip Radiusanzeige ein/aus</source>
+        <translation>Afficher ou masquer l&apos;indicateur de rayon</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation>Filtres de post-traitement</translation>
+    </message>
+    <message>
+        <source>LUT Title</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Area</source>
+        <translation>Tables de correspondance des couleurs (LUT) : appliquer, créer et gérer des styles photo</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Button</source>
+        <translation>Réinitialiser la LUT</translation>
+    </message>
+    <message>
+        <source>LUT from Image</source>
+        <translation>LUT depuis une image</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from Image</source>
+        <translation>Créer une LUT à partir de l&apos;image actuelle</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Active Button</source>
+        <translation>Activer ou désactiver la LUT</translation>
+    </message>
+    <message>
+        <source>tooltip Creaste new Lut</source>
+        <translation>Créer une nouvelle LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT from file</source>
+        <translation>Charger une LUT depuis un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Prev Image Button</source>
+        <translation>Image de référence précédente</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Image Label</source>
+        <translation>Image de référence de la LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Next Image Button</source>
+        <translation>Image de référence suivante</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size17 Button</source>
+        <translation>Taille de LUT 17 × 17 × 17</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size25 Button</source>
+        <translation>Taille de LUT 25 × 25 × 25</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size32 Button</source>
+        <translation>Taille de LUT 32 × 32 × 32</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Size64 Button</source>
+        <translation>Taille de LUT 64 × 64 × 64</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type1 Button</source>
+        <translation>Type de LUT 1</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Type2 Button</source>
+        <translation>Type de LUT 2</translation>
+    </message>
+    <message>
+        <source>LUT Database</source>
+        <translation>Bibliothèque de LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Browser Button</source>
+        <translation>Parcourir les styles LUT</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Styles Combobox</source>
+        <translation>Styles LUT enregistrés</translation>
+    </message>
+    <message>
+        <source>tooltip LUT AddDatabase Button</source>
+        <translation>Ajouter la LUT actuelle à la bibliothèque</translation>
+    </message>
+    <message>
+        <source>tooltip LUT DelDatabase Button</source>
+        <translation>Retirer la LUT choisie de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>LUT Export</source>
+        <translation>Exporter la LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Save Button</source>
+        <translation>Enregistrer la LUT en fichier .cube</translation>
+    </message>
+    <message>
+        <source>LUT Layermethod</source>
+        <translation>Mode de fusion de la LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Layer Browser Button</source>
+        <translation>Parcourir les modes de fusion</translation>
+    </message>
+    <message>
+        <source>Tooltip LUT Layermethod Combobox</source>
+        <translation>Manière dont la LUT est fusionnée avec l&apos;image</translation>
+    </message>
+    <message>
+        <source>LUT Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Intensity Slider</source>
+        <translation>Intensité de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Brightness Slider</source>
+        <translation>Luminosité du résultat de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Contrast Slider</source>
+        <translation>Contraste du résultat de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Saturation Slider</source>
+        <translation>Saturation du résultat de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT balance white</source>
+        <translation>Équilibre des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance white Slider</source>
+        <translation>Équilibre des couleurs des hautes lumières</translation>
+    </message>
+    <message>
+        <source>LUT balance black</source>
+        <translation>Équilibre des ombres</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance black Slider</source>
+        <translation>Équilibre des couleurs des ombres</translation>
+    </message>
+    <message>
+        <source>LUT balance red</source>
+        <translation>Équilibre du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance red Slider</source>
+        <translation>Équilibre de la couche rouge</translation>
+    </message>
+    <message>
+        <source>LUT balance green</source>
+        <translation>Équilibre du vert</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance green Slider</source>
+        <translation>Équilibre de la couche verte</translation>
+    </message>
+    <message>
+        <source>LUT balance blue</source>
+        <translation>Équilibre du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance blue Slider</source>
+        <translation>Équilibre de la couche bleue</translation>
+    </message>
+    <message>
+        <source>LUT protect lights</source>
+        <translation>Protéger les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect lights Slider</source>
+        <translation>Préserve les hautes lumières de la modification de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT protect shadows</source>
+        <translation>Protéger les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect shadows Slider</source>
+        <translation>Préserve les ombres de la modification de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT protect saturation</source>
+        <translation>Protéger la saturation</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect saturation Slider</source>
+        <translation>Préserve les couleurs saturées de la modification de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT protect skin</source>
+        <translation>Protéger les tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect skin Slider</source>
+        <translation>Préserve les tons chair de la modification de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT protect sky</source>
+        <translation>Protéger le ciel</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect sky Slider</source>
+        <translation>Préserve le ciel de la modification de la LUT</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Parameter Button</source>
+        <translation>Réinitialiser les paramètres de la LUT</translation>
+    </message>
+    <message>
+        <source>LUT parameter Areas</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Programm</source>
-        <translation>Programme</translation>
+        <source>tooltip LUT parameter button</source>
+        <translation>Afficher ou masquer les paramètres de la LUT</translation>
     </message>
     <message>
-        <source>Automatiken</source>
-        <translation>Automatismes</translation>
+        <source>tooltip LUT Reset Balance Button</source>
+        <translation>Réinitialiser l&apos;équilibre des couleurs</translation>
+    </message>
+    <message>
+        <source>LUT balance Areas</source>
+        <translation>Équilibre des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip LUT balance button</source>
+        <translation>Afficher ou masquer l&apos;équilibre des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip LUT Reset Protect Button</source>
+        <translation>Réinitialiser la protection</translation>
+    </message>
+    <message>
+        <source>LUT protect Areas</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>tooltip LUT protect button</source>
+        <translation>Afficher ou masquer les réglages de protection</translation>
+    </message>
+    <message>
+        <source>kein LUT vorhanden</source>
+        <translation>aucune LUT disponible</translation>
+    </message>
+    <message>
+        <source>Es sind keine LUT Stile gespeichert.</source>
+        <translation>Aucun style LUT n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>LUT Browser</source>
+        <translation>Navigateur de LUT</translation>
+    </message>
+    <message>
+        <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+        <translation>Lancer le navigateur de LUT malgré la perte des réglages actuels ?</translation>
+    </message>
+    <message>
+        <source>LUT message not loadable text</source>
+        <translation>Le fichier LUT n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>LUT message lut file loaded: %1</source>
+        <translation>Fichier LUT chargé : %1</translation>
+    </message>
+    <message>
+        <source>LUT message size found: %1</source>
+        <translation>Taille trouvée : %1</translation>
+    </message>
+    <message>
+        <source>LUT message allowed from 2 to %1</source>
+        <translation>Autorisé : de 2 à %1</translation>
+    </message>
+    <message>
+        <source>LUT not loadable headline</source>
+        <translation>Impossible de charger la LUT</translation>
+    </message>
+    <message>
+        <source>My LUT Savename</source>
+        <translation>Ma LUT</translation>
+    </message>
+    <message>
+        <source>LUT einstellbar</source>
+        <translation>LUT réglable</translation>
+    </message>
+    <message>
+        <source>LUT Add Database Dialog</source>
+        <translation>Ajouter un style LUT</translation>
+    </message>
+    <message>
+        <source>LUT Enter Name:</source>
+        <translation>Saisissez un nom :</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+        <source>LUT Preset löschen</source>
+        <translation>Supprimer le préréglage LUT</translation>
+    </message>
+    <message>
+        <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+        <translation>Voulez-vous supprimer le préréglage actuellement sélectionné ?</translation>
+    </message>
+    <message>
+        <source>LUT neu erstellen</source>
+        <translation>Créer une nouvelle LUT</translation>
+    </message>
+    <message>
+        <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+        <translation>Voulez-vous créer un nouveau style photo LUT vide et abandonner vos réglages actuels ?</translation>
+    </message>
+    <message>
+        <source>LUT Name create new</source>
+        <translation>Nouvelle LUT</translation>
+    </message>
+    <message>
+        <source>LUT-Datei einladen</source>
+        <translation>Charger un fichier LUT</translation>
+    </message>
+    <message>
+        <source>LUT-Datei</source>
+        <translation>Fichier LUT</translation>
+    </message>
+    <message>
+        <source>My LUT style</source>
+        <translation>Mon style LUT</translation>
+    </message>
+    <message>
+        <source>LUT speichern</source>
+        <translation>Enregistrer la LUT</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Parcourir les modes de fusion</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Opacité de l&apos;effet en pour cent</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Modifier la géométrie dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Copier les géométries</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Coller les géométries copiées</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Supprimer toutes les géométries de cet effet</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Choisir la texture</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Faut-il coller toutes les géométries depuis le presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Faut-il supprimer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel n&apos;est disponible qu&apos;en mode aperçu.</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Faut-il retirer tous les opérateurs de la liste ?</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Tag</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Temps restant estimé : </translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Übernehmen</source>
-        <translation>Appliquer</translation>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
     </message>
     <message>
-        <source>Standardpfade</source>
-        <translation>Dossiers par défaut</translation>
+        <source>wird ermittelt</source>
+        <translation>en cours de calcul</translation>
     </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
     <message>
-        <source>Projekte</source>
-        <translation>Projets</translation>
+        <source>LocalMTB Method</source>
+        <translation>Type de scène pour la correction locale des images fantômes</translation>
     </message>
     <message>
-        <source>Ergebnisvideos</source>
-        <translation>Résultats</translation>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
     </message>
     <message>
-        <source>Sprache</source>
-        <translation>Langue</translation>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
     </message>
     <message>
-        <source>Anzeigesprache</source>
-        <translation>Langue d'affichage</translation>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
     </message>
     <message>
-        <source>Erfordert einen Neustart des Programms.</source>
-        <translation>Nécessite un redémarrage du programme.</translation>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
     </message>
     <message>
-        <source>GPU Beschleunigung</source>
-        <translation>Accélération GPU</translation>
+        <source>tooltip panorama checkbox</source>
+        <translation>Correction des images fantômes pour les panoramas</translation>
     </message>
     <message>
-        <source>OpenCL verwenden</source>
-        <translation>Utiliser OpenCL</translation>
+        <source>Kameradislay Anpassung</source>
+        <translation>Adapter à l&apos;affichage de l&apos;appareil</translation>
     </message>
     <message>
-        <source>Fortschrittsanzeige</source>
-        <translation>Affichage de la progression</translation>
+        <source>automatische Drehung</source>
+        <translation>Rotation automatique</translation>
     </message>
     <message>
-        <source>Fortschrittsbalken:</source>
-        <translation>Barre de progression :</translation>
+        <source>1st order BSpline</source>
+        <translation>B-spline d&apos;ordre 1</translation>
     </message>
     <message>
-        <source>Undo-Speicherung</source>
-        <translation>Stockage des annulations</translation>
+        <source>bilinear</source>
+        <translation>bilinéaire</translation>
     </message>
     <message>
-        <source>Undo Stufen in Projekten speichern</source>
-        <translation>Enregistrer les niveaux d'annulation dans les projets</translation>
+        <source>cubic bspline</source>
+        <translation>B-spline cubique</translation>
     </message>
     <message>
-        <source>maximale Undo-Stufen</source>
-        <translation>niveaux d'annulation max.</translation>
+        <source>cubic</source>
+        <translation>cubique</translation>
     </message>
     <message>
-        <source>beliebig</source>
-        <translation>illimité</translation>
+        <source>O-Spline</source>
+        <translation>O-spline</translation>
     </message>
     <message>
-        <source>minimal freier Speicherplatz</source>
-        <translation>espace disque libre minimal</translation>
+        <source>sinc filter</source>
+        <translation>filtre sinc</translation>
     </message>
     <message>
-        <source>Sicherheitsabfragen</source>
-        <translation>Questions de sécurité</translation>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
     </message>
     <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation>Toujours poser les questions de sécurité</translation>
+        <source>Qualität normal</source>
+        <translation>Qualité normale</translation>
     </message>
     <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation>Toujours afficher les dialogues d'information</translation>
+        <source>Qualität hoch</source>
+        <translation>Qualité élevée</translation>
     </message>
     <message>
-        <source>Pfad auswählen</source>
-        <translation>Choisir un dossier</translation>
+        <source>Qualität ultra</source>
+        <translation>Qualité ultra</translation>
     </message>
     <message>
-        <source>Groupbox ToolTips</source>
-        <translation>Infobulles</translation>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
     </message>
     <message>
-        <source>ToolTips Aktivieren</source>
-        <translation>Afficher les infobulles</translation>
+        <source>scharf</source>
+        <translation>net</translation>
     </message>
     <message>
-        <source>Groupbox Previewgröße</source>
-        <translation>Taille de l'aperçu</translation>
+        <source>weich</source>
+        <translation>doux</translation>
     </message>
     <message>
-        <source>ProgressBar Nie</source>
-        <translation>Jamais</translation>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>réduire davantage le bruit des images sombres</translation>
     </message>
     <message>
-        <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation>après 1/2 seconde</translation>
+        <source>Hotpixel korrigieren</source>
+        <translation>corriger les pixels chauds</translation>
     </message>
     <message>
-        <source>ProgressBar nach 1 Sekunden</source>
-        <translation>après 1 seconde</translation>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
     </message>
     <message>
-        <source>ProgressBar Immer</source>
-        <translation>Toujours</translation>
+        <source>Belichtung optimieren</source>
+        <translation>optimiser l&apos;exposition</translation>
     </message>
     <message>
-        <source>png compress schnell</source>
-        <translation>rapide</translation>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimiser les couleurs des zones sombres</translation>
     </message>
     <message>
-        <source>png compress normal</source>
-        <translation>normale</translation>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
     </message>
     <message>
-        <source>png compress maximal</source>
-        <translation>maximale</translation>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
     </message>
     <message>
-        <source>Warnung CalcOptions</source>
-        <translation>Ces réglages influencent le temps de calcul et la mémoire utilisée.</translation>
+        <source>Colorspace sRGB</source>
+        <translation>Espace colorimétrique sRGB</translation>
     </message>
     <message>
-        <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation>La nouvelle langue s'applique après un redémarrage du programme.</translation>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Espace colorimétrique Adobe RGB</translation>
     </message>
     <message>
-        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation>Désactiver les questions de sécurité est dangereux.</translation>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>Espace colorimétrique ProPhoto RGB</translation>
     </message>
     <message>
-        <source>PATH_PROJECTS</source>
-        <translation>Dossier de départ des fichiers de projet ; vide : le dernier dossier utilisé.</translation>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
     </message>
     <message>
-        <source>PATH_SERIES</source>
-        <translation>Dossier de départ des séries d'exposition.</translation>
+        <source>Qualität schnell</source>
+        <translation>Qualité rapide</translation>
     </message>
     <message>
-        <source>PATH_SINGLE</source>
-        <translation>Dossier de départ des images isolées.</translation>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualité ultra PLUS</translation>
     </message>
     <message>
-        <source>PATH_RESULTVIDEOS</source>
-        <translation>Dossier de départ des images et vidéos résultantes.</translation>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>recadrage automatique des images alignées</translation>
     </message>
     <message>
-        <source>PATH_PRESETS</source>
-        <translation>Dossier de départ des préréglages.</translation>
+        <source>Interpolation keine</source>
+        <translation>Aucune interpolation</translation>
     </message>
     <message>
-        <source>Tooltip HDR Gamma Wert</source>
-        <translation>Gamma utilisé pour enregistrer les images en virgule flottante.</translation>
+        <source>Interpolation linear</source>
+        <translation>Interpolation linéaire</translation>
     </message>
     <message>
-        <source>Tooltip HDR Gamma View</source>
-        <translation>Affiche les images HDR avec le gamma HDR.</translation>
+        <source>Interpolation quadratisch</source>
+        <translation>Interpolation quadratique</translation>
     </message>
     <message>
-        <source>OpenCL aktivieren/deaktivieren</source>
-        <translation>Exécuter les calculs sur la carte graphique.</translation>
+        <source>Interpolation kubisch</source>
+        <translation>Interpolation cubique</translation>
     </message>
     <message>
-        <source>ToolTips aktivieren/deaktivieren</source>
-        <translation>Active ou désactive toutes les infobulles du programme.</translation>
+        <source>Interpolation S-Kurve</source>
+        <translation>Interpolation en courbe en S</translation>
     </message>
     <message>
-        <source>tooltip ProgressBar ComboBox</source>
-        <translation>Quand la fenêtre de progression apparaît.</translation>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>Interpolation en courbe en S quadratique</translation>
     </message>
     <message>
-        <source>Tooltip Projektkompression</source>
-        <translation>Niveau de compression des fichiers de projet.</translation>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>Interpolation en courbe en S cubique</translation>
     </message>
     <message>
-        <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation>Compresse les données du projet sur tous les cœurs.</translation>
+        <source>Verschiebung korrigieren</source>
+        <translation>corriger le décalage</translation>
     </message>
     <message>
-        <source>Tooltip Undo in Projekten speichern</source>
-        <translation>Enregistre les niveaux d'annulation avec le projet.</translation>
+        <source>Kamerarotation korrigieren</source>
+        <translation>corriger la rotation de l&apos;appareil</translation>
     </message>
     <message>
-        <source>tooltip m_pUndoMaxAmount</source>
-        <translation>Nombre maximal de niveaux d'annulation.</translation>
+        <source>Kamerazoom korrigieren</source>
+        <translation>corriger le zoom de l&apos;appareil</translation>
     </message>
     <message>
-        <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation>En dessous de cet espace libre, aucun niveau d'annulation n'est créé.</translation>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>corriger mouvement/cisaillement/rotation</translation>
     </message>
     <message>
-        <source>Tooltip 1:1 Pixel</source>
-        <translation>Aperçu en pleine résolution.</translation>
+        <source>Mikrodetails korrigieren</source>
+        <translation>corriger les micro-détails</translation>
     </message>
     <message>
-        <source>Tooltip Schnell</source>
-        <translation>Aperçu rapide et réduit.</translation>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
     </message>
     <message>
-        <source>Tooltip HDR Preview Size</source>
-        <translation>Taille de l'aperçu en mégapixels.</translation>
+        <source>gering</source>
+        <translation>faible</translation>
     </message>
     <message>
-        <source>tooltip Exportformat</source>
-        <translation>Format des fichiers exportés.</translation>
+        <source>hoch</source>
+        <translation>élevée</translation>
     </message>
     <message>
-        <source>Tooltip im Originalpfad speichern</source>
-        <translation>Enregistre les exports dans le dossier de l'image source.</translation>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
     </message>
     <message>
-        <source>Prefix eingeben</source>
-        <translation>Début des noms de fichiers exportés.</translation>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>utiliser l&apos;algorithme génétique</translation>
     </message>
     <message>
-        <source>Suffix eingeben</source>
-        <translation>Fin des noms de fichiers exportés.</translation>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
     </message>
     <message>
-        <source>Suffix Extend on FileExist</source>
-        <translation>Si le fichier existe, un numéro est ajouté.</translation>
+        <source>use local MTB</source>
+        <translation>utiliser le MTB local</translation>
     </message>
     <message>
-        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation>Ce programme ne peut pas être renommé.</translation>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
     </message>
     <message>
-        <source>tooltip Externe Anwendung umbenennen</source>
-        <translation>Renommer le programme.</translation>
+        <source>schwach</source>
+        <translation>faible</translation>
     </message>
     <message>
-        <source>EXTERNAL_EDITOR</source>
-        <translation>Chemin de l'éditeur d'images externe.</translation>
+        <source>stark</source>
+        <translation>fort</translation>
     </message>
     <message>
-        <source>Programm auswählen</source>
-        <translation>Choisir un programme</translation>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
     </message>
     <message>
-        <source>m_pQualitySlider</source>
-        <translation>Qualité du calcul.</translation>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher la fenêtre</translation>
     </message>
+</context>
+<context>
+    <name>HDRSlider</name>
     <message>
-        <source>m_pSuperquadricSlider</source>
-        <translation>Forme de la superquadrique.</translation>
+        <source>%</source>
+        <translation>%</translation>
     </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
     <message>
-        <source>m_pQualityLabel</source>
-        <translation>Allure de la courbe de qualité.</translation>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Charger ce point de la chronologie</translation>
     </message>
     <message>
-        <source>Tooltip Abtastrate low</source>
-        <translation>Fréquence d'échantillonnage du calcul.</translation>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Modifier la note de ce point de la chronologie</translation>
     </message>
     <message>
-        <source>m_pBlurModeComboBox</source>
-        <translation>Mode de lissage.</translation>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point de la chronologie</translation>
     </message>
     <message>
-        <source>m_pOptimizeSlider</source>
-        <translation>Courbe d'exposition.</translation>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d&apos;annulation</translation>
     </message>
     <message>
-        <source>m_pOptimizeLabel</source>
-        <translation>Allure de la courbe d'exposition.</translation>
+        <source>Undo-Einträge</source>
+        <translation>entrées d&apos;annulation</translation>
     </message>
     <message>
-        <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation>Itérations du mappage des tons.</translation>
+        <source>verfügbar</source>
+        <translation>disponible(s)</translation>
     </message>
     <message>
-        <source>m_pLuminancePresetsComboBox</source>
-        <translation>Poids de la conversion en luminance.</translation>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
     </message>
     <message>
-        <source>m_pLuminanceRSlider</source>
-        <translation>Poids du rouge.</translation>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
     </message>
     <message>
-        <source>m_pLuminanceGSlider</source>
-        <translation>Poids du vert.</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>m_pLuminanceBSlider</source>
-        <translation>Poids du bleu.</translation>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>m_pLuminanceColorLabel</source>
-        <translation>Image en couleurs.</translation>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d&apos;annulation</translation>
     </message>
     <message>
-        <source>m_pLuminanceGrayLabel</source>
-        <translation>Image en gris issue des poids.</translation>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d&apos;annulation ?</translation>
     </message>
     <message>
-        <source>Tooltip jpg qualität</source>
-        <translation>Qualité JPEG.</translation>
+        <source>Ja</source>
+        <translation>Oui</translation>
     </message>
     <message>
-        <source>Tooltip Jpeg optimize</source>
-        <translation>Tables de Huffman optimisées.</translation>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
     <message>
-        <source>Tooltip Jpeg progressive</source>
-        <translation>JPEG progressif.</translation>
+        <source>hinzufügen</source>
+        <translation>Ajouter</translation>
     </message>
+</context>
+<context>
+    <name>IExposure</name>
     <message>
-        <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation>Compression TIFF.</translation>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
     </message>
     <message>
-        <source>Tooltip Fileformat Png Compression Type</source>
-        <translation>Compression PNG.</translation>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
-        <source>Tooltip png interlace</source>
-        <translation>PNG entrelacé.</translation>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Suppression des pixels chauds</translation>
     </message>
     <message>
-        <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation>Quelle image apparaît en premier après le chargement.</translation>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimisation des zones sombres</translation>
     </message>
     <message>
-        <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation>Demande confirmation avant les opérations importantes.</translation>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcul de la balance des blancs</translation>
     </message>
     <message>
-        <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation>Affiche les dialogues d'information.</translation>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcul de la réduction du bruit</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation>Point d'annulation avant le développement RAW.</translation>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Le fichier image n&apos;a pas pu être rechargé</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation>Point d'annulation avant le peintre HDR.</translation>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Le fichier image rechargé n&apos;a pas la résolution correspondante</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation>Point d'annulation avant la correction des défauts du capteur.</translation>
+        <source>Kritischer Fehler</source>
+        <translation>Erreur critique</translation>
     </message>
     <message>
-        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Point d'annulation avant la peinture sélective.</translation>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>Mémoire disponible insuffisante.</translation>
     </message>
+</context>
+<context>
+    <name>IShellServices</name>
     <message>
-        <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation>Point d'annulation avant le module couleur.</translation>
+        <source>Informationen</source>
+        <translation>Informations</translation>
     </message>
     <message>
-        <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation>Affiche la préparation de l'image à l'import.</translation>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
     </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
     <message>
-        <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
     </message>
     <message>
-        <source>Einstellungen Bestätigen</source>
-        <translation>Appliquer les réglages et fermer</translation>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Supprime le masque de sélection actuel : les filtres suivants agissent de nouveau sur toute l&apos;image.</translation>
     </message>
     <message>
-        <source>Einstellungen Abbrechen</source>
-        <translation>Abandonner les modifications et fermer</translation>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Mode de fusion avec lequel le filtre est appliqué sur l&apos;image inférieure, et son opacité.</translation>
     </message>
     <message>
-        <source>Einstellungen Übernehmen</source>
-        <translation>Appliquer les réglages</translation>
+        <source>tooltip Geometry</source>
+        <translation>Limite le filtre à une zone sélectionnée de l&apos;image.</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Programm MAC tavrel</source>
-        <translation>&lt;h3&gt;Programme&lt;/h3&gt;&lt;p&gt;Dossiers par défaut, langue et carte graphique.&lt;/p&gt;</translation>
+        <source>Maske - Details</source>
+        <translation>Masque - détails</translation>
     </message>
     <message>
-        <source>HDROptionsWindow ToolTips</source>
-        <translation>&lt;p&gt;Infobulles et affichage de la progression.&lt;/p&gt;</translation>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Limite les filtres suivants aux zones détaillées et texturées de l&apos;image.</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Undo</source>
-        <translation>&lt;p&gt;Niveaux d'annulation et espace disque à garder libre.&lt;/p&gt;</translation>
+        <source>Details</source>
+        <translation>Détails</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Berechnung tavrel</source>
-        <translation>&lt;h3&gt;Calcul&lt;/h3&gt;&lt;p&gt;Qualité et poids de luminance.&lt;/p&gt;</translation>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Force avec laquelle les zones détaillées sont sélectionnées.</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Fileformat</source>
-        <translation>&lt;h3&gt;Formats de fichier&lt;/h3&gt;&lt;p&gt;JPEG, TIFF et PNG.&lt;/p&gt;</translation>
+        <source>Maske glätten</source>
+        <translation>Lisser le masque</translation>
     </message>
     <message>
-        <source>HDROptionsWindow Automatics</source>
-        <translation>&lt;h3&gt;Automatismes&lt;/h3&gt;&lt;p&gt;Questions de sécurité et avis.&lt;/p&gt;</translation>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Adoucit les bords du masque sur le rayon indiqué.</translation>
     </message>
     <message>
-        <source>Programme</source>
-        <translation>Programmes</translation>
+        <source>Luminanz addieren</source>
+        <translation>Ajouter la luminance</translation>
     </message>
     <message>
-        <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation>Attention : densité d'échantillonnage niveau 5</translation>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Ajoute la luminosité de l&apos;image au masque ou la soustrait.</translation>
     </message>
     <message>
-        <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation>Attention : densité d'échantillonnage niveau 6</translation>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
     </message>
     <message>
-        <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation>Chemin de programme non valide : ce programme ne peut pas être son propre programme externe.</translation>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Inverse le masque pour sélectionner les zones opposées.</translation>
     </message>
     <message>
-        <source>Exportfeld umbenennen</source>
-        <translation>Renommer l'entrée d'export</translation>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
     </message>
     <message>
-        <source>Vergeben Sie einen Namen:</source>
-        <translation>Saisissez un nom :</translation>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Affiche le masque sur l&apos;image pour vérifier la sélection.</translation>
     </message>
     <message>
-        <source>Dateiname</source>
-        <translation>nom de fichier</translation>
+        <source>Maske - NonDetails</source>
+        <translation>Masque - hors détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Limite les filtres suivants aux zones planes de l&apos;image, pauvres en détails.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Hors détails</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Force avec laquelle les zones planes pauvres en détails sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Masque - luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Limite les filtres suivants aux zones choisies selon leur luminosité.</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Plage de luminosité sélectionnée, du sombre au clair.</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Masque - saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Limite les filtres suivants aux zones choisies selon leur saturation.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Plage de saturation sélectionnée, des couleurs atténuées aux couleurs vives.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Masque - teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Limite les filtres suivants aux zones proches d&apos;une teinte choisie.</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Écart maximal d&apos;une couleur par rapport à la teinte choisie pour être encore sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Teinte à sélectionner ; prélevez-la dans l&apos;image ou choisissez-la.</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Masque - hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Limite les filtres suivants aux hautes lumières de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Force avec laquelle les hautes lumières sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Masque - tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Limite les filtres suivants aux tons moyens de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Force avec laquelle les tons moyens sont sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Masque - ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Limite les filtres suivants aux ombres de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Force avec laquelle les ombres sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Masque - part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Limite les filtres suivants aux zones à forte part de rouge.</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>Force avec laquelle les zones à forte part de rouge sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Masque - part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Limite les filtres suivants aux zones à forte part de vert.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>Force avec laquelle les zones à forte part de vert sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Masque - part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Limite les filtres suivants aux zones à forte part de bleu.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>Force avec laquelle les zones à forte part de bleu sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Masque - min/max</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Limite les filtres suivants à une plage de luminosité entre un point noir et un point blanc.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Luminosité la plus sombre qui appartient encore au masque.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Luminosité la plus claire qui appartient encore au masque.</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Masque - courbe tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Limite les filtres suivants selon une courbe librement tracée sur la luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Courbe qui fixe la force de sélection de chaque luminosité.</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Masque - tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Limite les filtres suivants aux tons chair.</translation>
+    </message>
+    <message>
+        <source>Hauttöne</source>
+        <translation>Tons chair</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>Étendue de la plage de tons chair sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminance (HD)</source>
+        <translation>Réduction du bruit de luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Supprime le bruit de luminance avec un filtre par patchs qui préserve les contours et les détails fins.</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Quantité de netteté conservée : les valeurs basses gardent plus de détails, les valeurs hautes lissent davantage.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Qualité du filtre ; des valeurs plus élevées donnent de meilleurs résultats mais prennent plus de temps.</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Courbe qui fixe la force du filtre pour chaque luminosité de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Accentuation de la luminance (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Accentue l&apos;image par rapport à une moyenne par patchs, ce qui évite les halos et l&apos;amplification du bruit.</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Force de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Réduction du bruit (médiane)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Supprime les points parasites et le grain fin avec un filtre médian 3 × 3.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Réduction du bruit (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Lisse le bruit de luminance en conservant les couleurs et le contraste des contours.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Réduit le bruit en mélangeant chaque pixel avec la moyenne de ses voisins de luminosité semblable.</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Suppression des taches de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Supprime le bruit chromatique en grandes taches (nuages de couleur) de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Rayon de la zone autour de chaque pixel prise en compte par le filtre.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Réduction du bruit (bandes)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Atténue les effets de bandes et les paliers dans les dégradés doux.</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Intensité de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminance (HD)</source>
+        <translation>Réduction du bruit de luminance masquée (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Supprime le bruit de luminance avec le filtre HD uniquement là où un masque de détails le permet, en épargnant les détails fins.</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Prise en compte des détails fins.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Adoucit les bords du masque de détails sur le rayon indiqué.</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Ajoute la luminosité de l&apos;image au masque de détails ou la soustrait.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Inverse le masque de détails pour que le filtre agisse sur les zones opposées.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Affiche le masque de détails sur l&apos;image pour le vérifier.</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Accentuation de la luminance masquée (HD)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Accentue avec le filtre HD uniquement là où un masque de détails le permet, en épargnant les zones planes.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Accentuation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSharpen</source>
+        <translation>Augmente le contraste à l&apos;échelle la plus fine pour rendre l&apos;image plus nette.</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Fait s&apos;étendre les zones sombres sur les zones claires voisines.</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Radius</source>
+        <translation>Distance sur laquelle les zones s&apos;étendent sur leur voisinage.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Schärfe</source>
+        <translation>Netteté de l&apos;érosion : doux fond en douceur, net donne des bords francs.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Erode Maskierung</source>
+        <translation>Courbe qui fixe la force de l&apos;érosion pour chaque luminosité.</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Fait s&apos;étendre les zones claires sur les zones sombres voisines.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Schärfe</source>
+        <translation>Netteté de la dilatation : doux fond en douceur, net donne des bords francs.</translation>
+    </message>
+    <message>
+        <source>tooltip EH Dilate Maskierung</source>
+        <translation>Courbe qui fixe la force de la dilatation pour chaque luminosité.</translation>
+    </message>
+    <message>
+        <source>Artefakte reduzieren</source>
+        <translation>Réduire les artefacts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRemoveArtifacts</source>
+        <translation>Réduit les artefacts de compression et les effets de bandes, puis applique un tramage fin.</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Korrektur</source>
+        <translation>Force de la correction des artefacts de compression.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Streuung</source>
+        <translation>Étendue de la correction autour de chaque artefact.</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>tooltip EH RemoveArtifacts Dithering</source>
+        <translation>Intensité du tramage fin qui masque les paliers restants.</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Tramage (Floyd-Steinberg)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Applique un tramage par diffusion d&apos;erreur de Floyd-Steinberg pour masquer les bandes dans les dégradés.</translation>
+    </message>
+    <message>
+        <source>tooltip EH DitherFS Dithering</source>
+        <translation>Intensité du tramage par diffusion d&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Renforcement des contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Renforce les détails grossiers et fins avec un filtre qui préserve les contours.</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro-détails</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Renforce les structures grossières.</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro-détails</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Renforce les structures fines.</translation>
+    </message>
+    <message>
+        <source>Farbton Kantenverstärker</source>
+        <translation>Renforcement des contours par teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorEnhance</source>
+        <translation>Renforce les détails grossiers et fins uniquement dans les zones d&apos;une teinte choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Couleur ou teinte utilisée par l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Iterativ)</source>
+        <translation>Réduction du bruit (itérative)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Réduit le bruit en plusieurs passes sur un rayon choisi.</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Nombre de passes ; davantage de passes renforcent l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Réduction du bruit du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Lisse le bruit uniquement dans les zones de la couleur de ciel choisie et laisse le reste intact.</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Couleur des zones à lisser, généralement le ciel.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Décale l&apos;image horizontalement et verticalement.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Horizontal</source>
+        <translation>Valeur horizontale de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Vertikal</source>
+        <translation>Valeur verticale de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Aufloesen</source>
+        <translation>Dissolution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Disperse les pixels au hasard dans un rayon, comme si l&apos;image se dissolvait.</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Part de hasard dans l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Force du lissage du résultat.</translation>
+    </message>
+    <message>
+        <source>Spiegelung links-rechts</source>
+        <translation>Miroir gauche-droite</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Reflète une moitié de l&apos;image sur l&apos;autre selon un axe vertical.</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Côté reflété sur l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Position de l&apos;effet dans l&apos;image ; faites glisser le repère pour la déplacer.</translation>
+    </message>
+    <message>
+        <source>Spiegelung oben-unten</source>
+        <translation>Miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Reflète une moitié de l&apos;image sur l&apos;autre selon un axe horizontal.</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>Motiv verkleinern</source>
+        <translation>Réduire le sujet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Réduit l&apos;image autour d&apos;un centre choisi en laissant une bordure autour.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>halbiert</source>
+        <translation>moitié</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Agrandit ou réduit l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>tooltip Zentrum</source>
+        <translation>Centre de l&apos;effet ; faites glisser le repère pour le déplacer.</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Corriger la perspective</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corrige la perspective verticale et horizontale et zoome autour d&apos;un centre.</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>×2</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Redresser l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Fait pivoter l&apos;image de quelques degrés pour redresser un horizon penché.</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Minutes d&apos;arc</translation>
+    </message>
+    <message>
+        <source>tooltip Bogenminuten</source>
+        <translation>Angle de rotation en minutes d&apos;arc.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Fait pivoter librement l&apos;image, avec une torsion facultative qui augmente vers les bords.</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>tooltip Winkel</source>
+        <translation>Angle de rotation.</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>tooltip Twist</source>
+        <translation>Torsion supplémentaire qui augmente vers les bords.</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Attire ou repousse l&apos;image à l&apos;intérieur d&apos;un anneau autour du centre.</translation>
+    </message>
+    <message>
+        <source>anziehen</source>
+        <translation>attirer</translation>
+    </message>
+    <message>
+        <source>abstoßen</source>
+        <translation>repousser</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Taille de l&apos;effet.</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Bombe l&apos;image vers l&apos;extérieur autour d&apos;une position choisie.</translation>
+    </message>
+    <message>
+        <source>Verzerrung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>tooltip Verzerrung</source>
+        <translation>Intensité de la distorsion.</translation>
+    </message>
+    <message>
+        <source>Verwirbeln</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Tord l&apos;image en tourbillon à l&apos;intérieur d&apos;un disque.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Corrige la distorsion en barillet ou en coussinet de l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>barillet</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>coussinet</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Étire la plage tonale entre un point noir et un point blanc que vous fixez.</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Luminosité qui devient noir pur.</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Luminosité qui devient blanc pur.</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelautomaticbwpoint</source>
+        <translation>Étire automatiquement la plage tonale pour que l&apos;image couvre toute la gamme du noir au blanc.</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Ajuster les percentiles</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Fait correspondre les percentiles de luminosité des ombres, tons moyens et hautes lumières aux valeurs choisies.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation>Ajuste les ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Ajuste les tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation>Ajuste les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Régler l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Modifie l&apos;exposition de l&apos;image par pas d&apos;IL, comme si la photo avait été prise plus claire ou plus sombre.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 IL</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation>Modifie l&apos;exposition.</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Ajustement fin</translation>
+    </message>
+    <message>
+        <source>-1 ev</source>
+        <translation>-1 IL</translation>
+    </message>
+    <message>
+        <source>1 ev</source>
+        <translation>1 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Justieren</source>
+        <translation>Réglage fin de l&apos;exposition dans une plage d&apos;un IL.</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normaliser</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Équilibre la luminosité des ombres et des hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Courbe tonale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Ajuste la luminosité avec une courbe tonale librement tracée en conservant les couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Courbe tonale : faites glisser les points pour modifier la luminosité de chaque ton.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Courbe tonale (logarithmique)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Ajuste la luminosité avec une courbe tonale sur une échelle logarithmique, pour mieux contrôler les ombres.</translation>
+    </message>
+    <message>
+        <source>Graustufenumwandlung</source>
+        <translation>Conversion en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGreyscale</source>
+        <translation>Convertit l&apos;image en noir et blanc avec des parts réglables de six plages de couleurs.</translation>
+    </message>
+    <message>
+        <source>Rotanteil</source>
+        <translation>Part de rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Rotanteil</source>
+        <translation>Part des tons rouges.</translation>
+    </message>
+    <message>
+        <source>Gelbanteil</source>
+        <translation>Part de jaune</translation>
+    </message>
+    <message>
+        <source>tooltip Gelbanteil</source>
+        <translation>Part des tons jaunes.</translation>
+    </message>
+    <message>
+        <source>Grünanteil</source>
+        <translation>Part de vert</translation>
+    </message>
+    <message>
+        <source>tooltip Grünanteil</source>
+        <translation>Part des tons verts.</translation>
+    </message>
+    <message>
+        <source>Cyananteil</source>
+        <translation>Part de cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Cyananteil</source>
+        <translation>Part des tons cyan.</translation>
+    </message>
+    <message>
+        <source>Blauanteil</source>
+        <translation>Part de bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Blauanteil</source>
+        <translation>Part des tons bleus.</translation>
+    </message>
+    <message>
+        <source>Violettanteil</source>
+        <translation>Part de violet</translation>
+    </message>
+    <message>
+        <source>tooltip Violettanteil</source>
+        <translation>Part des tons violets.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Écrête et ajuste séparément les hautes lumières et les ombres.</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Luminosité au-delà de laquelle les hautes lumières sont écrêtées.</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Luminosité en deçà de laquelle les ombres sont écrêtées.</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Éclaircit ou assombrit les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Éclaircit ou assombrit les ombres.</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité contraste gamma</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Règle la luminosité, le contraste et le gamma de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Éclaircit ou assombrit l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Augmente ou réduit le contraste.</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Éclaircit ou assombrit les tons moyens sans modifier le noir et le blanc.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Assombrit les grandes zones claires pour récupérer les détails des hautes lumières brûlées.</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Imite le rendu film « sans blanchiment » avec un contraste accru et des couleurs atténuées.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Force du retrait des couleurs.</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Contour local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Renforce les contours locaux en comparant chaque pixel à une moyenne de son voisinage qui respecte les contours.</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Augmente le contraste en douceur en comparant l&apos;image à une copie très floutée.</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Fait ressortir les détails en douceur par rapport à une copie floutée de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Répartition de la lumière des bords</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftBorderlight</source>
+        <translation>Éclaircit ou assombrit l&apos;image en douceur vers chacun de ses quatre bords.</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Éclaircit ou assombrit l&apos;image vers le bord gauche.</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Éclaircit ou assombrit l&apos;image vers le bord droit.</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Éclaircit ou assombrit l&apos;image vers le bord supérieur.</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Éclaircit ou assombrit l&apos;image vers le bord inférieur.</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Supprime le voile de lumière parasite et la brume en augmentant le contraste local.</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Augmente ou réduit le contraste de chaque pixel par rapport à une moyenne de son voisinage qui respecte les contours.</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Contraste local (masque)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Contraste local avec un masque de détails réglable qui décide où l&apos;effet agit.</translation>
+    </message>
+    <message>
+        <source>Lichttuner</source>
+        <translation>Réglage de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightTuner</source>
+        <translation>Rééclaire l&apos;image comme un relief depuis une direction de lumière choisie.</translation>
+    </message>
+    <message>
+        <source>Lichtschärfe</source>
+        <translation>Netteté de la lumière</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtschärfe</source>
+        <translation>Netteté avec laquelle la lumière tombe sur le relief.</translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation>Point RVB manuel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Règle séparément les points noir et blanc des canaux rouge, vert et bleu.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Rouge foncé</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelrot</source>
+        <translation>Point noir du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Rouge clair</translation>
+    </message>
+    <message>
+        <source>tooltip Hellrot</source>
+        <translation>Point blanc du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Vert foncé</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelgrün</source>
+        <translation>Point noir du canal vert.</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Vert clair</translation>
+    </message>
+    <message>
+        <source>tooltip Hellgrün</source>
+        <translation>Point blanc du canal vert.</translation>
+    </message>
+    <message>
+        <source>Dunkelblau</source>
+        <translation>Bleu foncé</translation>
+    </message>
+    <message>
+        <source>tooltip Dunkelblau</source>
+        <translation>Point noir du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>tooltip Hellblau</source>
+        <translation>Point blanc du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normaliser (RVB)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Équilibre les ombres et les hautes lumières séparément pour chaque canal de couleur.</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Ombres rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten rot</source>
+        <translation>Équilibre les ombres du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Hautes lumières rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter rot</source>
+        <translation>Équilibre les hautes lumières du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Ombres vert</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten grün</source>
+        <translation>Équilibre les ombres du canal vert.</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Hautes lumières vert</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter grün</source>
+        <translation>Équilibre les hautes lumières du canal vert.</translation>
+    </message>
+    <message>
+        <source>Schatten blau</source>
+        <translation>Ombres bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten blau</source>
+        <translation>Équilibre les ombres du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Lichter blau</source>
+        <translation>Hautes lumières bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter blau</source>
+        <translation>Équilibre les hautes lumières du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Courbes des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Ajuste les canaux rouge, vert et bleu chacun avec sa propre courbe tonale.</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Réglage du canal rouge ou des tons rouges.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Réglage du canal vert ou des tons verts.</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Réglage du canal bleu ou des tons bleus.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Courbes des canaux de couleur (logarithmiques)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Ajuste chaque canal de couleur avec sa propre courbe tonale sur une échelle logarithmique.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre coloré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Place un filtre coloré sur l&apos;image, comme devant l&apos;objectif.</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Augmente ou réduit la saturation de toutes les couleurs.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Augmente davantage la saturation des couleurs faibles que celle des couleurs fortes.</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Augmente ou réduit la vibrance des couleurs.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik (Smart)</source>
+        <translation>Vibrance (intelligente)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmartColorVibrance</source>
+        <translation>Augmente la vibrance des couleurs faibles en protégeant les tons chair et les couleurs fortes.</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Coloration hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Augmente ou réduit séparément la saturation des hautes lumières et des ombres.</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Teinter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation>Saturation des hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Teinter les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation>Saturation des ombres.</translation>
+    </message>
+    <message>
+        <source>Originalbild einblenden</source>
+        <translation>Fondu avec l&apos;original</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOriginalBlend</source>
+        <translation>Mélange l&apos;image originale non retouchée au résultat.</translation>
+    </message>
+    <message>
+        <source>Farbton hinzumischen</source>
+        <translation>Mélanger une couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorMix</source>
+        <translation>Mélange une couleur choisie à toute l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Rend l&apos;image plus chaude ou plus froide en réglant une température de couleur en kelvins.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>1000 K</source>
+        <translation>1000 K</translation>
+    </message>
+    <message>
+        <source>14500 K</source>
+        <translation>14500 K</translation>
+    </message>
+    <message>
+        <source>tooltip Temperatur</source>
+        <translation>Température de couleur de la lumière en kelvins, du froid au chaud.</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>Transformation RVB</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Règle le point noir, le gamma et le point blanc de chaque canal de couleur.</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma</source>
+        <translation>Gamma du canal de couleur.</translation>
+    </message>
+    <message>
+        <source>gewogene Farbkanäle</source>
+        <translation>Canaux de couleur pondérés</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedRGB</source>
+        <translation>Étale chaque canal de couleur selon son poids dans l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Étalement</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Force de l&apos;étalement du canal de couleur.</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Teinte saturation exposition</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Fait tourner la teinte et modifie la saturation et l&apos;exposition de toute l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation>Augmente ou réduit la saturation.</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Corriger la teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Modifie la teinte, la saturation et l&apos;exposition des seules couleurs proches d&apos;une teinte choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip Toleranz</source>
+        <translation>Écart maximal d&apos;une couleur par rapport à la teinte choisie pour être encore modifiée.</translation>
+    </message>
+    <message>
+        <source>Farbtonauswahl</source>
+        <translation>Sélection de teinte</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonauswahl</source>
+        <translation>Teinte à modifier ; prélevez-la dans l&apos;image ou choisissez-la.</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse l&apos;image en son négatif.</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Virage sépia</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Vire l&apos;image en sépia ou dans une autre couleur choisie.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Gamma des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Applique un gamma distinct à chaque canal de couleur.</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Rotanteil</source>
+        <translation>Gamma du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Grünanteil</source>
+        <translation>Gamma du canal vert.</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Blauanteil</source>
+        <translation>Gamma du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Augmente ou réduit séparément la saturation de huit familles de couleurs.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Orange</source>
+        <translation>Saturation des tons orangés.</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Valeur pour les tons jaunes.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelblau</source>
+        <translation>Valeur pour les tons bleu ciel.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>tooltip Königsblau</source>
+        <translation>Saturation des tons bleu roi.</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Pourpre</translation>
+    </message>
+    <message>
+        <source>tooltip Lila</source>
+        <translation>Saturation des tons pourpres.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Saturation des tons magenta.</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Déplace les couleurs entre cyan et rouge, magenta et vert, et jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan-Rot</source>
+        <translation>Déplace les couleurs entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-vert</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta-Grün</source>
+        <translation>Déplace les couleurs entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb-Blau</source>
+        <translation>Déplace les couleurs entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mélangeur de canaux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mélange des paires de canaux de couleur entre eux.</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rouge-vert</translation>
+    </message>
+    <message>
+        <source>tooltip Rot-Grün</source>
+        <translation>Mélange les canaux rouge et vert.</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rouge-bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Rot-Blau</source>
+        <translation>Mélange les canaux rouge et bleu.</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Vert-bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Grün-Blau</source>
+        <translation>Mélange les canaux vert et bleu.</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Supprime une dominante de couleur en rendant neutre une couleur prélevée.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation>Couleur utilisée par l&apos;effet, ou part de couleur conservée.</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>Encre grise</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTint</source>
+        <translation>Blanchit l&apos;image vers le blanc, pondéré par sa luminosité.</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip Bleichung</source>
+        <translation>Force du blanchiment de l&apos;image vers le blanc.</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRedEyes</source>
+        <translation>Supprime les yeux rouges dus au flash.</translation>
+    </message>
+    <message>
+        <source>tooltip Korrektur</source>
+        <translation>Intensité de la correction.</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Augmente le contraste local des couleurs par rapport à leur voisinage.</translation>
+    </message>
+    <message>
+        <source>automatischer lokaler Weißabgleich</source>
+        <translation>Balance des blancs locale automatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalWhitebalance</source>
+        <translation>Supprime automatiquement les dominantes de couleur locales de chaque zone de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Ajuster les teintes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Fait tourner séparément la teinte de six familles de couleurs.</translation>
+    </message>
+    <message>
+        <source>links drehen</source>
+        <translation>tourner à gauche</translation>
+    </message>
+    <message>
+        <source>rechts drehen</source>
+        <translation>tourner à droite</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Valeur pour les tons cyan.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Violett</source>
+        <translation>Valeur pour les tons violets.</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Exposer les teintes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Éclaircit ou assombrit séparément six familles de couleurs.</translation>
+    </message>
+    <message>
+        <source>Foto-Reflektor</source>
+        <translation>Réflecteur photo</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddReflector</source>
+        <translation>Ajoute une lumière de couleur choisie depuis une direction choisie, comme un réflecteur.</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>Couleurs C64</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Réduit l&apos;image à une palette fixe de 16 couleurs en cellules grossières, comme un ancien ordinateur familial.</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>Taille des cellules de pixels.</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Moment de la journée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Rééclaire l&apos;image pour une heure choisie de la journée.</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>0 Uhr</source>
+        <translation>0 h</translation>
+    </message>
+    <message>
+        <source>24 Uhr</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Uhrzeit</source>
+        <translation>Heure de la journée dont l&apos;image prend la lumière.</translation>
+    </message>
+    <message>
+        <source>tooltip CO Tageszeit Maskierung</source>
+        <translation>Courbe qui fixe la force de la nouvelle lumière pour chaque luminosité.</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Adapte les couleurs de l&apos;image à un jour choisi de l&apos;année.</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Januar</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>Dezember</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>tooltip CO Jahreszeit Tag</source>
+        <translation>Jour de l&apos;année dont l&apos;image prend les couleurs.</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Corriger l&apos;aberration chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Supprime les franges colorées le long des contours en conservant la structure de luminosité.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Radius</source>
+        <translation>Taille du voisinage dans lequel les franges colorées sont recherchées.</translation>
+    </message>
+    <message>
+        <source>tooltip CO CA Schärfe</source>
+        <translation>Force de la suppression des franges colorées.</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Flou par teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Lisse uniquement les zones d&apos;une teinte choisie en conservant les contours.</translation>
+    </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Halo lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Fait rayonner les zones claires de l&apos;image dans une lumière de la température de couleur choisie.</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Lueur néon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Fait briller les zones d&apos;une couleur choisie comme des tubes néon.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Douceur de la lueur.</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation>Force de l&apos;assombrissement de l&apos;image sous la lueur.</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Lueur intense</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftRGBContrast</source>
+        <translation>Fait briller intensément les zones de couleurs claires.</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>tooltip Leuchten</source>
+        <translation>Intensité de la lueur.</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Floute uniformément toute l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Superpose une lueur douce à une copie assombrie de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Flou des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Floute les canaux rouge, vert et bleu de façon séparée.</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Flou préservant les contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lisse l&apos;image en gardant ses contours nets.</translation>
+    </message>
+    <message>
+        <source>Kirlian Leuchten</source>
+        <translation>Lueur Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Ajoute des traînées lumineuses le long des contours, comme la photographie Kirlian.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glättung</source>
+        <translation>Force du lissage de l&apos;image avant le tracé de la lueur.</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>court</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Länge</source>
+        <translation>Longueur des traînées lumineuses.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Glow</source>
+        <translation>Luminosité de la lueur.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Bild</source>
+        <translation>Part de l&apos;image d&apos;origine qui reste visible.</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Basis</source>
+        <translation>Luminosité de la base sous la lueur.</translation>
+    </message>
+    <message>
+        <source>Kohäsion</source>
+        <translation>Cohésion</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Kohäsion</source>
+        <translation>Fidélité avec laquelle les traînées suivent les contours.</translation>
+    </message>
+    <message>
+        <source>Unruhe</source>
+        <translation>Agitation</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Unruhe</source>
+        <translation>Agitation des traînées.</translation>
+    </message>
+    <message>
+        <source>tooltip SM Kirlian Farbton</source>
+        <translation>Couleur vers laquelle la lueur évolue.</translation>
+    </message>
+    <message>
+        <source>Kirlian Weichzeichnung</source>
+        <translation>Flou Kirlian</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Étale doucement l&apos;image le long de ses propres contours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Glättung</source>
+        <translation>Force du lissage de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Länge</source>
+        <translation>Longueur de l&apos;étalement le long des contours.</translation>
+    </message>
+    <message>
+        <source>tooltip SM SoftKirlian Kohäsion</source>
+        <translation>Fidélité avec laquelle l&apos;étalement suit les contours.</translation>
+    </message>
+    <message>
+        <source>Verflüssigen</source>
+        <translation>Liquéfier</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Étale l&apos;image le long de ses contours et vers le haut, comme si elle fondait.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Glättung</source>
+        <translation>Force du lissage de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Länge</source>
+        <translation>Distance sur laquelle l&apos;image fond.</translation>
+    </message>
+    <message>
+        <source>tooltip SM FluidKirlian Kohäsion</source>
+        <translation>Fidélité avec laquelle la fonte suit les contours.</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Distorsion radiale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Étire l&apos;image en traînées vers un centre choisi, comme un effet de zoom.</translation>
+    </message>
+    <message>
+        <source>tooltip Länge</source>
+        <translation>Longueur des rayons.</translation>
+    </message>
+    <message>
+        <source>matt</source>
+        <translation>mat</translation>
+    </message>
+    <message>
+        <source>leuchtend</source>
+        <translation>lumineux</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Transforme la partie de l&apos;image sous un horizon en reflet dans l&apos;eau de la partie supérieure.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Intensität</source>
+        <translation>Intensité du reflet.</translation>
+    </message>
+    <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Winkel</source>
+        <translation>Angle de vue de la surface de l&apos;eau, de 1:1 à rasant.</translation>
+    </message>
+    <message>
+        <source>Brechung</source>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Brechung</source>
+        <translation>Intensité des vagues sur l&apos;eau.</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>tooltip AR Reflection Horizont</source>
+        <translation>Horizon auquel l&apos;image est reflétée ; faites glisser le repère pour le fixer.</translation>
+    </message>
+    <message>
+        <source>Pinselzeichnung</source>
+        <translation>Dessin au pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Peint l&apos;image avec des touches de couleur uniformes.</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Pinsel</source>
+        <translation>Taille des touches de pinceau.</translation>
+    </message>
+    <message>
+        <source>tooltip AR Painting Schärfe</source>
+        <translation>Finesse de la distinction des couleurs, de fine à grossière.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME_NEUTRAL TAVREL</source>
+        <translation>Tavrel</translation>
+    </message>
+    <message>
+        <source>TAVREL VERSION_PRO</source>
+        <translation>Tavrel Pro</translation>
+    </message>
+    <message>
+        <source>Tavrel</source>
+        <translation>Tavrel</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Pro</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Alignement des images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Création de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exportation de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrement du projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Chargement du projet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Contrôle de pertinence</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Suppression des images non pertinentes...</translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation>Tone mapping</translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation>Nettoyage des données d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisation du système</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Tavrel Kestrova Projektdatei</source>
+        <translation>Fichier de projet Tavrel Kestrova</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Activer jusqu&apos;à celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Seulement celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>Placer en tête de liste</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>Placer en fin de liste</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>Tout supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des images d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>temps de calcul restant</translation>
     </message>
 </context>
 </TS>
