@@ -8,6 +8,7 @@
 
 #include <FreeImage.h>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtWidgets/QCheckBox>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +29,23 @@ SLoadOptions SLoadOptions::FromWindows()
     o.bVerbose = MP_UI_GetVerbose() != 0;
     return o;
 }
+
+namespace {
+
+// A decode may take up to the decoder's time limit: on the GUI thread the windows keep being drawn
+// meanwhile (the progress window appears after its delay), as during any reported step.
+void waitDrawing(CLoadThread *t)
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        t->wait();
+        return;
+    }
+    while (!t->wait(QDeadlineTimer(50)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
 
 CLoadThread::CLoadThread(const QString &path, bool load) : m_strPath(path), m_bLoad(load) {}
 
@@ -137,7 +155,7 @@ void CImageLoader::Run()
             break; // nothing left that could start: its result stays null
         for (CLoadThread *t : m_Threads) {
             if (t->isRunning()) {
-                t->wait();
+                waitDrawing(t);
                 ReportProgress();
             }
         }

@@ -95,7 +95,8 @@ QString text(const uint8_t *data, size_t size)
 int FuzzImageFront(const uint8_t *data, size_t size)
 {
 #ifdef MP_FUZZ_IN_PROCESS
-    FIBITMAP *decoded = DecodeImageMemory(data, size, 0);
+    // Headers the program refuses are refused here too, before their pixels.
+    FIBITMAP *decoded = DecodeImageMemory(data, size, 0, DecoderPixelLimit());
     if (!decoded)
         return 0;
     // Through the reply, as the program gets it.
@@ -109,8 +110,10 @@ int FuzzImageFront(const uint8_t *data, size_t size)
     useBitmap(rebuilt);
 #else
     const QString path = scratchFolder() + QStringLiteral("image");
-    if (writeInput(path, data, size))
+    if (writeInput(path, data, size)) {
+        (void)ProbeOutOfProcess(path);
         useBitmap(DecodeOutOfProcess(path, -1, 0));
+    }
 #endif
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "gui/OutOfProcessDecode.h"
 
 #include "decode/DecodedBitmap.h"
+#include "platform/Platform.h"
 
 #include <FreeImage.h>
 #include <QtCore/QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
 #include <cerrno>
 #include <dlfcn.h>
 #include <chrono>
@@ -41,9 +43,23 @@ constexpr int kSharedFd = 4;
 // The reply's pixel place when the pixels follow in the pipe.
 constexpr uint64_t kPixelsInPipe = ~uint64_t(0);
 
+// Bytes an exposure holds per pixel while it loads: the decoded picture (up to 48 bits), its
+// 16-bit copy, the weight and ghost maps.
+constexpr uint64_t kHeldBytesPerPixel = 16;
+// A camera file of 100 megapixels takes LibRaw about 2.2 GB; the libraries' own mappings come on top.
+constexpr uint64_t kMinDecoderMemory = uint64_t(4) << 30;
+
 QMutex g_TestingMutex;
 QString g_TestingProgram;
 int64_t g_TestingBaseLimitMs = 0;
+uint64_t g_TestingMemoryBytes = 0;
+uint64_t g_TestingMaxPixels = 0;
+
+uint64_t machineMemoryBytes()
+{
+    const Platform::MemoryStatus memory = Platform::QueryMemory();
+    return memory.ok && memory.totalBytes > 0 ? memory.totalBytes : uint64_t(8) << 30;
+}
 
 class CFd {
 public:
@@ -115,6 +131,37 @@ int64_t DecodeTimeLimitMs(int64_t fileBytes)
             base = g_TestingBaseLimitMs;
     }
     return base + std::max<int64_t>(0, fileBytes) / kBytesPerExtraSecond * 1000;
+}
+
+uint64_t DecoderPixelLimit()
+{
+    {
+        const QMutexLocker lock(&g_TestingMutex);
+        if (g_TestingMaxPixels > 0)
+            return g_TestingMaxPixels;
+    }
+    return std::min<uint64_t>(machineMemoryBytes() / kHeldBytesPerPixel, uint64_t(INT32_MAX));
+}
+
+uint64_t DecoderMemoryLimitBytes()
+{
+    {
+        const QMutexLocker lock(&g_TestingMutex);
+        if (g_TestingMemoryBytes > 0)
+            return g_TestingMemoryBytes;
+    }
+    const uint64_t decoders = uint64_t(std::max(1, QThread::idealThreadCount()));
+    return std::max(kMinDecoderMemory, machineMemoryBytes() / 4 * 3 / decoders);
+}
+
+void SetDecoderLimitsForTesting(uint64_t memoryBytes, uint64_t maxPixels)
+{
+    {
+        const QMutexLocker lock(&g_TestingMutex);
+        g_TestingMemoryBytes = memoryBytes;
+        g_TestingMaxPixels = maxPixels;
+    }
+    ReleaseIdleDecoders();
 }
 
 void SetDecoderForTesting(const QString &program, int baseLimitMs)
@@ -336,7 +383,11 @@ bool spawnDecoder(const QByteArray &program8, SDecoder *out)
     ::fcntl(replyWrite.get(), F_SETPIPE_SZ, 1 << 20);
 
     static const char serve[] = "--serve";
-    char *argv[] = {const_cast<char *>(program8.constData()), const_cast<char *>(serve), nullptr};
+    // Its limits are set by the decoder itself, before it reads anything.
+    const QByteArray memoryLimit = "--memory-limit=" + QByteArray::number(qulonglong(DecoderMemoryLimitBytes()));
+    const QByteArray maxPixels = "--max-pixels=" + QByteArray::number(qulonglong(DecoderPixelLimit()));
+    char *argv[] = {const_cast<char *>(program8.constData()), const_cast<char *>(serve),
+                    const_cast<char *>(memoryLimit.constData()), const_cast<char *>(maxPixels.constData()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, requestRead.get(), 0);
@@ -441,36 +492,149 @@ void ReleaseIdleDecoders()
     p.idle.clear();
 }
 
-FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecodeOutcome *outcome)
+namespace {
+
+// A request about to go to a decoder: the path and its time limit; a path that names no regular
+// file never reaches a decoder (a FIFO would block whoever opens it).
+struct SRequestFile {
+    QByteArray path8;
+    QByteArray program8;
+    int64_t limitMs = 0;
+    EDecodeOutcome refused = EDecodeOutcome::Read;
+};
+
+SRequestFile requestFile(const QString &path)
 {
-    setOutcome(outcome, EDecodeOutcome::Unreadable);
+    SRequestFile r;
+    r.refused = EDecodeOutcome::Unreadable;
     if (path.isEmpty())
-        return nullptr;
+        return r;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        r.refused = EDecodeOutcome::NotAFile;
+        return r;
+    }
     const QString program = DecoderProgramPath();
     if (program.isEmpty()) {
         static bool warned = false;
         if (!warned)
             std::fprintf(stderr, "tavrel-decode not found: no image file can be read\n");
         warned = true;
-        setOutcome(outcome, EDecodeOutcome::NoDecoder);
-        return nullptr;
+        r.refused = EDecodeOutcome::NoDecoder;
+        return r;
     }
-    const QFileInfo info(path);
-    const int64_t limitMs = DecodeTimeLimitMs(info.exists() ? info.size() : 0);
-    const QByteArray program8 = QFile::encodeName(program);
-    const QByteArray path8 = QFile::encodeName(path);
-    if (path8.size() > (1 << 20) - 8)
+    r.limitMs = DecodeTimeLimitMs(info.size());
+    r.program8 = QFile::encodeName(program);
+    r.path8 = QFile::encodeName(path);
+    if (r.path8.size() > (1 << 20) - 8)
+        return r;
+    r.refused = EDecodeOutcome::Read;
+    return r;
+}
+
+// A decoder that did not answer whole: killed when it hung or lied, reaped, ended; how it ended.
+EDecodeOutcome endFailedDecoder(SDecoder &decoder, ERead r, bool bad, const SRequestFile &file)
+{
+    const bool timedOut = r == ERead::TimedOut;
+    if (timedOut || bad)
+        ::kill(decoder.pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(decoder.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    decoder.pid = -1;
+    endDecoder(decoder);
+    if (timedOut) {
+        std::fprintf(stderr, "tavrel-decode: %s took longer than %lld ms and was stopped\n", file.path8.constData(),
+                     static_cast<long long>(file.limitMs));
+        return EDecodeOutcome::TimedOut;
+    }
+    if (bad)
+        return EDecodeOutcome::BadReply;
+    if (WIFSIGNALED(status)) {
+        std::fprintf(stderr, "tavrel-decode: %s crashed the decoder (signal %d)\n", file.path8.constData(),
+                     WTERMSIG(status));
+        return EDecodeOutcome::Crashed;
+    }
+    if (WIFEXITED(status)) {
+        switch (WEXITSTATUS(status)) {
+        case 0: return EDecodeOutcome::BadReply; // exited cleanly without a whole reply
+        case kDecodeNotAFile: return EDecodeOutcome::NotAFile;
+        case kDecodeTooLarge:
+            std::fprintf(stderr, "tavrel-decode: %s claims more than %llu pixels and was refused\n",
+                         file.path8.constData(), static_cast<unsigned long long>(DecoderPixelLimit()));
+            return EDecodeOutcome::TooLarge;
+        default: break;
+        }
+    }
+    return EDecodeOutcome::Unreadable;
+}
+
+} // namespace
+
+SImageProbe ProbeOutOfProcess(const QString &path, EDecodeOutcome *outcome)
+{
+    SImageProbe probe;
+    const SRequestFile file = requestFile(path);
+    setOutcome(outcome, file.refused);
+    if (file.refused != EDecodeOutcome::Read) {
+        if (file.refused == EDecodeOutcome::NotAFile)
+            probe.refusal = kDecodeNotAFile;
+        return probe;
+    }
+    SDecoder decoder;
+    bool spawnFailed = false;
+    if (!takeDecoder(file.program8, &decoder, &spawnFailed)) {
+        setOutcome(outcome, spawnFailed ? EDecodeOutcome::NoDecoder : EDecodeOutcome::Unreadable);
+        return probe;
+    }
+    const int64_t deadline = nowMs() + file.limitMs;
+    sendRequest(decoder.request, kDecoderProbeRequest, 0, file.path8);
+
+    uint64_t declared = 0;
+    SImageProbe answer;
+    ERead r = readExact(decoder.reply, reinterpret_cast<uint8_t *>(&declared), sizeof declared, deadline);
+    bool bad = r == ERead::Complete && declared != sizeof answer;
+    if (r == ERead::Complete && !bad)
+        r = readExact(decoder.reply, reinterpret_cast<uint8_t *>(&answer), sizeof answer, deadline);
+    if (r == ERead::Complete && !bad) {
+        const bool refused = answer.refusal != kDecodeRead;
+        bad = (refused && answer.refusal != kDecodeUnreadable && answer.refusal != kDecodeNotAFile &&
+               answer.refusal != kDecodeTooLarge) ||
+              (!refused && (answer.format < 0 || answer.format >= FreeImage_GetFIFCount()));
+        if (!bad && !refused) {
+            giveBackDecoder(decoder);
+            setOutcome(outcome, EDecodeOutcome::Read);
+            return answer;
+        }
+        if (!bad) {
+            // A decoder that refused a file ends: its exit tells the same as its answer.
+            const EDecodeOutcome ended = endFailedDecoder(decoder, ERead::EndOfFile, false, file);
+            setOutcome(outcome, ended);
+            probe.refusal = answer.refusal;
+            probe.signature = answer.signature;
+            return probe;
+        }
+    }
+    setOutcome(outcome, endFailedDecoder(decoder, r, bad, file));
+    return probe;
+}
+
+FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecodeOutcome *outcome)
+{
+    const SRequestFile file = requestFile(path);
+    setOutcome(outcome, file.refused);
+    if (file.refused != EDecodeOutcome::Read)
         return nullptr;
 
     SDecoder decoder;
     bool spawnFailed = false;
-    if (!takeDecoder(program8, &decoder, &spawnFailed)) {
+    if (!takeDecoder(file.program8, &decoder, &spawnFailed)) {
         setOutcome(outcome, spawnFailed ? EDecodeOutcome::NoDecoder : EDecodeOutcome::Unreadable);
         return nullptr;
     }
-    const int64_t deadline = nowMs() + limitMs;
+    const int64_t deadline = nowMs() + file.limitMs;
     // A decoder that cannot take the request has died: its exit below tells how.
-    sendRequest(decoder.request, format, flags, path8);
+    sendRequest(decoder.request, format, flags, file.path8);
 
     // The reply: its length, the header, then the pixels straight into the rebuilt bitmap. A
     // decoder that fails ends, so the end of the pipe and its exit status tell the rest.
@@ -519,40 +683,10 @@ FIBITMAP *DecodeOutOfProcess(const QString &path, int format, int flags, EDecode
         setOutcome(outcome, EDecodeOutcome::Read);
         return bitmap;
     }
-
-    const bool timedOut = r == ERead::TimedOut;
-    if (timedOut || bad)
-        ::kill(decoder.pid, SIGKILL);
-    int status = 0;
-    while (::waitpid(decoder.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    decoder.pid = -1;
-    endDecoder(decoder);
     // A bitmap over the block is only made once the whole reply is in.
     if (bitmap)
         FreeImage_Unload(bitmap);
-    if (timedOut) {
-        std::fprintf(stderr, "tavrel-decode: %s took longer than %lld ms and was stopped\n", path8.constData(),
-                     static_cast<long long>(limitMs));
-        setOutcome(outcome, EDecodeOutcome::TimedOut);
-        return nullptr;
-    }
-    if (bad) {
-        setOutcome(outcome, EDecodeOutcome::BadReply);
-        return nullptr;
-    }
-    if (WIFSIGNALED(status)) {
-        std::fprintf(stderr, "tavrel-decode: %s crashed the decoder (signal %d)\n", path8.constData(),
-                     WTERMSIG(status));
-        setOutcome(outcome, EDecodeOutcome::Crashed);
-        return nullptr;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        setOutcome(outcome, EDecodeOutcome::Unreadable);
-        return nullptr;
-    }
-    // Exited cleanly without a whole reply.
-    setOutcome(outcome, EDecodeOutcome::BadReply);
+    setOutcome(outcome, endFailedDecoder(decoder, r, bad, file));
     return nullptr;
 }
 

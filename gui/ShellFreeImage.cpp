@@ -26,14 +26,13 @@ FIBITMAP *IShellServices::fiLoad(int format, const QString &path, int flags)
     return DecodeOutOfProcess(path, format, flags);
 }
 
-// The wide-character FreeImage calls do nothing on this platform; file names go in as UTF-8 bytes.
-
-int IShellServices::fiGetFileType(const QString &path, int size)
+// The signature check runs every format's validator over the file (LibRaw's parser among them):
+// the decoder program does it, under its time and memory limits.
+int IShellServices::fiGetFileType(const QString &path, int)
 {
     if (path.isEmpty())
         return FIF_UNKNOWN;
-    const QByteArray name = QFile::encodeName(path);
-    return FreeImage_GetFileType(name.constData(), size);
+    return ProbeOutOfProcess(path).signature;
 }
 
 namespace {
@@ -122,14 +121,13 @@ FIBITMAP *IShellServices::rotateByExifOrientation(FIBITMAP *bitmap)
     return rotated;
 }
 
+// Signature, else name; refused without a format when the file is no regular file, its header
+// does not read or claims more pixels than the program holds.
 int IShellServices::fiReadableFormat(const QString &path)
 {
-    int format = fiGetFileType(path, 0);
-    if (format == FIF_UNKNOWN)
-        format = fiGetFIFFromFilename(path);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+    if (path.isEmpty())
         return FIF_UNKNOWN;
-    return format;
+    return ProbeOutOfProcess(path).format;
 }
 
 namespace {

@@ -136,10 +136,10 @@ void HDRMainWindow::openFileByType(const QString &argument, bool startUp)
                     activateWindow();
                     raise();
                     m_bWelcomeWindowShown = true;
-                    if (!m_pExposureSeries || newProject()) {
-                        addUsageValue(QStringLiteral("m_iSingleImagesLoaded"), 1);
-                        loadPathsByPath({text});
-                    }
+                    // The open document is reset only once the file has passed the check
+                    // (loadExposureLatitude): an unreadable file leaves it as it was.
+                    addUsageValue(QStringLiteral("m_iSingleImagesLoaded"), 1);
+                    loadPathsByPath({text});
                     text.clear();
                     if (extension == QLatin1String(".ppm") || extension == QLatin1String(".pfm"))
                         addUsageValue(QStringLiteral("m_iImagesFromPlugin"), 1);

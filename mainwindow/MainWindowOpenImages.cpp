@@ -61,9 +61,8 @@ void HDRMainWindow::loadImageFromAction(QString path, bool newProjectFlag)
 
 void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
 {
-    if (newProjectFlag && m_pExposureSeries && !newProject())
-        return;
-
+    // The open document stays until a new picture has passed the check: a cancelled dialog or a
+    // file that turns out unreadable leaves it as it was.
     if (files.isEmpty()) {
         const QString seriesFolder = m_pOptionsWindow ? m_pOptionsWindow->getSeriesPath() : QString();
         QString start = dialogStartFolder(seriesFolder);
@@ -97,7 +96,8 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
     if (files.isEmpty())
         return;
 
-    // The check pass: which of the files FreeImage can read, in list order.
+    // The check pass: which of the files the decoder can read (signature, header, size), in list
+    // order.
     VecSExp requests;
     {
         HDRProgressThread progress(1, 1000);
@@ -113,8 +113,11 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
             }
         }
     }
-    if (!requests.isEmpty())
-        loadExposureLatitudeVecSExp(requests, newProjectFlag);
+    if (requests.isEmpty())
+        return;
+    if (newProjectFlag && m_pExposureSeries && !newProject())
+        return;
+    loadExposureLatitudeVecSExp(requests, newProjectFlag);
 }
 
 void HDRMainWindow::loadImage(QString path, bool newProjectFlag)
@@ -123,9 +126,7 @@ void HDRMainWindow::loadImage(QString path, bool newProjectFlag)
         showFilterModeMessage(1);
         return;
     }
-    if (newProjectFlag && m_pExposureSeries && !newProject())
-        return;
-
+    // The reset waits for the check of the chosen file (loadExposureLatitude).
     if (path.isEmpty()) {
         const QString singleFolder = m_pOptionsWindow ? m_pOptionsWindow->getSinglePath() : QString();
         QString start = dialogStartFolder(singleFolder);

@@ -6,8 +6,13 @@
 // they lie nowhere shared. Pixels in the memfd become the caller's bitmap as they lie: this
 // program lets go of them before it replies, and is asked for the next file only once the caller
 // has unloaded that bitmap.
-// Exit code 0 with a reply: read; anything else (including a crash or a kill): unreadable. A
-// serving decoder ends on the first file it cannot read: it is never asked again after a failure.
+// Exit code 0 with a reply: read; an EDecodeRefusal: refused (unreadable, not a regular file, too
+// large); anything else (including a crash or a kill): unreadable. A serving decoder ends on the
+// first file it cannot read or refuses: it is never asked again after a failure.
+// A request with format kDecoderProbeRequest asks what the header says (ProbeImageFile); its reply
+// is the probe, and a refused probe ends the decoder as well.
+// --memory-limit=<bytes> caps this process's address space; --max-pixels=<n> refuses a header of
+// more pixels than the caller can hold before any pixel is read.
 
 #include "decode/DecodeImage.h"
 #include "decode/DecodedBitmap.h"
@@ -20,8 +25,17 @@
 #include <cstring>
 #include <vector>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/uio.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MP_DECODER_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+#define MP_DECODER_SANITIZED 1
+#endif
+#endif
 
 namespace {
 
@@ -32,6 +46,9 @@ constexpr uint64_t kPixelsInPipe = ~uint64_t(0);
 // The last file's bitmap when its pixels went into the pipe by reference: freed only when the next
 // request arrives.
 FIBITMAP *g_Previous = nullptr;
+
+// Largest picture the caller holds, in pixels; 0: any.
+uint64_t g_MaxPixels = 0;
 
 bool writeAll(int fd, const uint8_t *p, uint64_t n)
 {
@@ -80,16 +97,18 @@ bool readAll(int fd, uint8_t *p, uint64_t n)
     return true;
 }
 
-// One file's reply; false when the file is unreadable or the reply could not be written.
-bool decodeAndReply(const char *path, int format, int flags)
+// One file's reply; otherwise why the file was refused, or kDecodeUnreadable when the reply could
+// not be written.
+int32_t decodeAndReply(const char *path, int format, int flags)
 {
-    FIBITMAP *bitmap = DecodeImageFile(path, format, flags);
+    int32_t refusal = kDecodeUnreadable;
+    FIBITMAP *bitmap = DecodeImageFile(path, format, flags, g_MaxPixels, &refusal);
     if (!bitmap)
-        return false;
+        return refusal == kDecodeRead ? kDecodeUnreadable : refusal;
     g_Previous = bitmap;
     const std::vector<uint8_t> header = EncodeDecodedHeader(bitmap);
     if (header.size() > kMaxDecodedHeaderBytes)
-        return false;
+        return kDecodeUnreadable;
     // FreeImage keeps the rows in one block, bottom row first, pitch bytes apart.
     const uint64_t pixelBytes = FreeImage_HasPixels(bitmap) ? uint64_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) : 0;
     const uint64_t headerBytes = header.size();
@@ -105,9 +124,56 @@ bool decodeAndReply(const char *path, int format, int flags)
     if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&headerBytes), sizeof headerBytes) ||
         !writeAll(kReplyFd, header.data(), header.size()) ||
         !writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&place), sizeof place))
-        return false;
+        return kDecodeUnreadable;
     if (place == kPixelsInPipe && pixelBytes && !spliceAll(kReplyFd, FreeImage_GetBits(bitmap), pixelBytes))
-        return false;
+        return kDecodeUnreadable;
+    return kDecodeRead;
+}
+
+// What the header says; the probe's refusal, or kDecodeUnreadable when the reply could not be
+// written.
+int32_t probeAndReply(const char *path)
+{
+    const SImageProbe probe = ProbeImageFile(path, g_MaxPixels);
+    const uint64_t bytes = sizeof probe;
+    if (!writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&bytes), sizeof bytes) ||
+        !writeAll(kReplyFd, reinterpret_cast<const uint8_t *>(&probe), sizeof probe))
+        return kDecodeUnreadable;
+    return probe.refusal;
+}
+
+// The options after the mode: false on anything unknown.
+bool readOptions(int argc, char **argv, int first)
+{
+    for (int i = first; i < argc; ++i) {
+        const char *arg = argv[i];
+        const char *value = nullptr;
+        uint64_t *target = nullptr;
+        uint64_t memoryLimit = 0;
+        if (std::strncmp(arg, "--memory-limit=", 15) == 0) {
+            value = arg + 15;
+            target = &memoryLimit;
+        } else if (std::strncmp(arg, "--max-pixels=", 13) == 0) {
+            value = arg + 13;
+            target = &g_MaxPixels;
+        } else {
+            return false;
+        }
+        char *end = nullptr;
+        errno = 0;
+        const unsigned long long n = std::strtoull(value, &end, 10);
+        if (!*value || *end || errno != 0)
+            return false;
+        *target = uint64_t(n);
+        if (target == &memoryLimit && memoryLimit > 0) {
+            // Sanitizers reserve terabytes of address space for their shadow: no cap there.
+#if !defined(MP_DECODER_SANITIZED)
+            const rlimit limit{rlim_t(memoryLimit), rlim_t(memoryLimit)};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                return false;
+#endif
+        }
+    }
     return true;
 }
 
@@ -145,8 +211,10 @@ int serve()
         path.push_back(0);
         if (std::memchr(path.data(), 0, path.size() - 1))
             _exit(2);
-        if (!decodeAndReply(path.data(), format, flags))
-            _exit(1);
+        const int32_t refusal =
+            format == kDecoderProbeRequest ? probeAndReply(path.data()) : decodeAndReply(path.data(), format, flags);
+        if (refusal != kDecodeRead)
+            _exit(refusal);
     }
 }
 
@@ -154,9 +222,9 @@ int serve()
 
 int main(int argc, char **argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--serve") == 0)
-        return serve();
-    if (argc != 4)
+    if (argc >= 2 && std::strcmp(argv[1], "--serve") == 0)
+        return readOptions(argc, argv, 2) ? serve() : 2;
+    if (argc < 4 || !readOptions(argc, argv, 4))
         return 2;
     char *end = nullptr;
     const long format = std::strtol(argv[1], &end, 10);
@@ -165,8 +233,8 @@ int main(int argc, char **argv)
     const long flags = std::strtol(argv[2], &end, 10);
     if (*end)
         return 2;
-    if (!decodeAndReply(argv[3], int(format), int(flags)))
-        return 1;
+    if (const int32_t refusal = decodeAndReply(argv[3], int(format), int(flags)))
+        return refusal;
     // Nothing left to do: skip FreeImage's and the C++ runtime's clean-up.
     _exit(0);
 }

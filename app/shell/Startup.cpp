@@ -6,6 +6,7 @@
 #include "engine/core/MP_Startup.h"
 #include "engine/core/OpenCLManager.h"
 #include "engine/core/OpenCLStartup.h"
+#include "engine/ui/HDRProgressWindow.h"
 #include "gui/GlobalState.h"
 #include "gui/HelperServices.h"
 #include "gui/ShellServices.h"
@@ -172,6 +173,8 @@ int HDRMain(int argc, char **argv)
         MP_StoreInstallerLanguage(arguments);
         return 0;
     }
+    // Every long operation and every refused file reports through the progress window.
+    HDRProgressWindow::installHooks();
     MP_InstallTestSeams();
 
     redirectStartupLog();  // 6

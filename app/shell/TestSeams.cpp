@@ -1,5 +1,7 @@
 #include "app/shell/TestSeams.h"
 
+#include "engine/core/HDRProgressThread.h"
+#include "engine/ui/HDRProgressWindow.h"
 #include "gui/ModalAnswers.h"
 #include "mainwindow/HDRMainWindow.h"
 
@@ -7,10 +9,41 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtCore/QMetaObject>
 #include <QtGui/QAction>
+#include <QtWidgets/QTextEdit>
 
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+void (*g_pShowErrorState)(HDRProgressWindow *) = nullptr;
+
+// After an error the progress window waits for its continue button: its log goes to the output
+// and the button is pressed, so nothing waits for a person.
+void printAndContinue(HDRProgressWindow *window)
+{
+    if (g_pShowErrorState)
+        g_pShowErrorState(window);
+    if (!window)
+        return;
+    // Queued: the error notice and the last messages reach the log first.
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            const QTextEdit *log = window->findChild<QTextEdit *>();
+            const QString text = log ? log->toPlainText().replace(QLatin1Char('\n'), QStringLiteral(" | ")) : QString();
+            fprintf(stdout, "Progress window: %s: %s\n", window->windowTitle().toUtf8().constData(),
+                    text.toUtf8().constData());
+            fflush(stdout);
+            if (HDRProgressThread *thread = HDRProgressThread::active())
+                thread->continueClicked();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
 
 void MP_InstallTestSeams()
 {
@@ -22,6 +55,10 @@ void MP_InstallTestSeams()
                                      text.toUtf8().constData());
                              fflush(stderr);
                          });
+    SProgressWindowHooks hooks = HDRProgressWindow::hooks();
+    g_pShowErrorState = hooks.showErrorState;
+    hooks.showErrorState = &printAndContinue;
+    HDRProgressThread::setWindowHooks(hooks);
 }
 
 int MP_TestShowDelayMs(int normalMs)

@@ -1,6 +1,8 @@
 #pragma once
 // Environment switches through which process tests drive the real program:
-//   TAVREL_TEST_ANSWERS  answers for boxes and dialogs, ";"-separated (see gui/ModalAnswers.h)
+//   TAVREL_TEST_ANSWERS  answers for boxes and dialogs, ";"-separated (see gui/ModalAnswers.h);
+//                        a progress window left open by an error prints its log to standard output
+//                        as "Progress window: <title>: <log lines joined by " | ">" and continues
 //   TAVREL_TEST_QUIT_MS  the window's exit action runs that long after the event loop started
 //   TAVREL_TEST_SHOW_MS  replaces the splash screen's display time
 //   TAVREL_TEST_LOG_TITLE  every window title goes to standard output as "Window title: ..."

@@ -37,6 +37,8 @@ public:
     // Plugs the window into the progress channel: every active progress thread created on the
     // GUI thread of a widget application gets a window from now on.
     static void installHooks();
+    // The hooks installHooks() installs, for a caller that wraps one of them.
+    static SProgressWindowHooks hooks();
     // Forgets the remembered window positions (tests).
     static void resetPlacementMemory();
 

@@ -75,6 +75,12 @@ struct HDRProgressWindowHooks {
 
 void HDRProgressWindow::installHooks()
 {
+    HDRProgressThread::setWindowHooks(hooks());
+    Q_INIT_RESOURCE(ProgressIcons);
+}
+
+SProgressWindowHooks HDRProgressWindow::hooks()
+{
     SProgressWindowHooks hooks;
     hooks.create = &HDRProgressWindowHooks::create;
     hooks.destroy = &HDRProgressWindowHooks::destroy;
@@ -82,6 +88,5 @@ void HDRProgressWindow::installHooks()
     hooks.showErrorState = &HDRProgressWindowHooks::showErrorState;
     hooks.isHidden = &HDRProgressWindowHooks::isHidden;
     hooks.setHidden = &HDRProgressWindowHooks::setHidden;
-    HDRProgressThread::setWindowHooks(hooks);
-    Q_INIT_RESOURCE(ProgressIcons);
+    return hooks;
 }

@@ -1,5 +1,6 @@
 // The real program, started as a process under the test seams.
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -251,6 +253,57 @@ TEST_F(Program, StartPathLoadsAndASecondStartHandsItsPathOver)
     EXPECT_TRUE(waitForOutput(program, out, " - " + second.toUtf8() + "\n")) << out.toStdString();
     program.kill();
     program.waitForFinished();
+}
+
+// A file refused on the command line is reported in the progress window, whose log reaches the
+// output through the answering seam; the program lives on and ends cleanly. A FIFO does not
+// block it, and a file that passes the check but does not decode gets the loader's own message.
+TEST_F(Program, RefusedFileOnTheCommandLineShowsItsMessage)
+{
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    QDir().mkpath(home.filePath(QStringLiteral("Bilder")));
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
+        QFile f(home.filePath(QStringLiteral("Bilder/") + name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString fifo = home.filePath(QStringLiteral("Bilder/wartet.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A whole PNG header over an image stream that is no zlib stream.
+    QByteArray broken;
+    {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(QColor(1, 2, 3));
+        QBuffer buffer(&broken);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const qsizetype idat = broken.indexOf("IDAT");
+        ASSERT_GT(idat, 0);
+        broken[idat + 4] = char(0xff);
+        broken[idat + 5] = char(0xff);
+    }
+    const struct {
+        QString path;
+        const char *message;
+    } cases[] = {
+        {write(QStringLiteral("notiz.jpg"), "kein Bild"), "Datei ist kein Bild"},
+        {fifo, "Datei ist kein Bild"},
+        {home.filePath(QStringLiteral("Bilder/fehlt.tif")), "Datei ist kein Bild"},
+        {write(QStringLiteral("kaputt.png"), broken), "Datei konnte nicht geladen werden."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QByteArray out;
+        ASSERT_EQ(run({c.path}, &out), 0) << out.toStdString();
+        const qsizetype at = out.indexOf("Progress window: ");
+        ASSERT_GE(at, 0) << out.toStdString();
+        const QByteArray line = out.mid(at, out.indexOf('\n', at) - at);
+        EXPECT_TRUE(line.contains(QByteArray(c.message))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QFileInfo(c.path).fileName().toUtf8())) << line.toStdString();
+    }
 }
 
 TEST_F(Program, StartAfterAKilledInstanceBecomesTheFirst)

@@ -132,7 +132,8 @@ TEST_F(Loader, EveryKindInOrder)
     EXPECT_LE(loader.m_PreviewLuminances[7], 1.0f);
 }
 
-// Check mode finds formats by signature first, then by extension, and never decodes.
+// Check mode finds formats by signature first, then by extension, reads the header where the
+// format has one to read, and never decodes the pixels.
 TEST_F(Loader, CheckModeMarkers)
 {
     const auto p8 = Pattern8(W, H);
@@ -144,13 +145,13 @@ TEST_F(Loader, CheckModeMarkers)
     loader.m_iMaxThreads = -1; // no limit: all in one pass
     loader.AddFile(dir.Path(QStringLiteral("eigentlich jpeg.png")), false);
     loader.AddFile(dir.Path(QStringLiteral("notiz.txt")), false);
-    loader.AddFile(dir.Path(QStringLiteral("leer.tif")), false);   // empty, known by its name
+    loader.AddFile(dir.Path(QStringLiteral("leer.tif")), false);   // known by its name, no header
     loader.AddFile(dir.Path(QStringLiteral("fehlt.xyz")), false);
     loader.Run();
     ASSERT_EQ(loader.m_Results.size(), 4);
     EXPECT_TRUE(IsCheckModeMarker(loader.m_Results[0]));
     EXPECT_EQ(loader.m_Results[1], nullptr);
-    EXPECT_TRUE(IsCheckModeMarker(loader.m_Results[2]));
+    EXPECT_EQ(loader.m_Results[2], nullptr);
     EXPECT_EQ(loader.m_Results[3], nullptr);
 
     // The JPEG with the wrong extension decodes as JPEG.

@@ -157,6 +157,32 @@ TEST_F(OpenByPath, MixedExtensionsAndUnknownTextsLoadNothing)
     EXPECT_TRUE(shown.titles.isEmpty());
 }
 
+// A file that turns out unreadable leaves the open document as it was, opened by path or through
+// the series road: nothing is reset before a picture has passed the check.
+TEST_F(OpenByPath, UnreadableFileKeepsTheOpenDocument)
+{
+    Shown shown;
+    const QString jpeg = picture(QStringLiteral("doc/offen.jpg"));
+    window->openFileByType(jpeg, false);
+    ASSERT_EQ(loaded(), 1);
+    const CExposureSeries *series = window->m_pExposureSeries;
+    QDir().mkpath(at(QStringLiteral("doc/ordner.jpg")));
+    const QString refused[] = {textFile(QStringLiteral("notiz.jpg"), "kein Bild"), at(QStringLiteral("doc/fehlt.jpg")),
+                               at(QStringLiteral("doc/ordner.jpg"))};
+    for (const QString &path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        window->openFileByType(path, false);
+        EXPECT_EQ(window->m_pExposureSeries, series);
+        EXPECT_EQ(loaded(), 1);
+        window->loadExposureLatitude({path}, true);
+        EXPECT_EQ(window->m_pExposureSeries, series);
+        EXPECT_EQ(loaded(), 1);
+    }
+    ASSERT_TRUE(window->m_pExposureSeries);
+    EXPECT_EQ(window->m_pExposureSeries->GetExposure(0)->GetFilePath(), jpeg);
+    EXPECT_TRUE(shown.titles.isEmpty()) << shown.titles.join(QLatin1Char('|')).toStdString();
+}
+
 // With the auto box unticked a single picture loads without the import steps; a series keeps them.
 TEST_F(OpenByPath, ImportStepsAndEngineFlagsAroundALoad)
 {
