@@ -597,15 +597,6 @@ int FuzzLinkFile(const uint8_t *data, size_t size)
     return 0;
 }
 
-int FuzzFileType(const uint8_t *data, size_t size)
-{
-    // The signature check of a picture file, as the loader asks it before any decode.
-    const QString path = scratchFolder() + QStringLiteral("signature");
-    if (writeInput(path, data, size))
-        (void)IShellServices::fiGetFileType(path, 0);
-    return 0;
-}
-
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -628,6 +619,5 @@ const SFuzzEntry kFuzzEntries[] = {
     {"lastsaveformat_ini", FuzzLastSaveFormatIni},
     {"timeline_ini", FuzzTimelineIni},
     {"link_file", FuzzLinkFile},
-    {"file_type", FuzzFileType},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

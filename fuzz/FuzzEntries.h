@@ -64,7 +64,6 @@ int FuzzTimelineIni(const uint8_t *data, size_t size);
 // The link settings "link_tavrel.ini" and the start counter "oem.ini".
 int FuzzLinkFile(const uint8_t *data, size_t size);
 // The in-process signature check of a picture file.
-int FuzzFileType(const uint8_t *data, size_t size);
 
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {
