@@ -600,7 +600,8 @@ SImageProbe ProbeOutOfProcess(const QString &path, EDecodeOutcome *outcome)
         const bool refused = answer.refusal != kDecodeRead;
         bad = (refused && answer.refusal != kDecodeUnreadable && answer.refusal != kDecodeNotAFile &&
                answer.refusal != kDecodeTooLarge) ||
-              (!refused && (answer.format < 0 || answer.format >= FreeImage_GetFIFCount()));
+              (!refused && (answer.format < 0 || answer.format >= FreeImage_GetFIFCount())) ||
+              answer.signature < -1 || answer.signature >= FreeImage_GetFIFCount();
         if (!bad && !refused) {
             giveBackDecoder(decoder);
             setOutcome(outcome, EDecodeOutcome::Read);
