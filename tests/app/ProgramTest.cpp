@@ -202,16 +202,19 @@ TEST_F(Program, SecondStartHandsItsCommandLineOverAndEnds)
     QByteArray firstOut;
     ASSERT_TRUE(waitForOutput(first, firstOut, "Startup-Time: ")) << firstOut.toStdString();
 
+    // The running instance's log stays; each second start adds its four lines.
+    QByteArray expected = startupLog();
+    ASSERT_TRUE(expected.startsWith("Programm-ID: ") && expected.contains("Starting...\n")) << expected.toStdString();
+    const QByteArray key = expected.mid(13, 19);
     const QStringList messages[] = {{QStringLiteral("/tmp/Straße/bild ä.tif"), QStringLiteral("-x")}, {},
                                     {QStringLiteral("a.tif")}, {QStringLiteral("b.tif")}};
     for (const QStringList &args : messages) {
         QByteArray out;
         EXPECT_EQ(run(args, &out), 0);
-        const QByteArray log = startupLog();
-        const QByteArray expected = "Programm-ID: " + log.mid(13, 19) + "\nProgramm-Version: 1.14.3607\n"
-                                    "Application already running: terminating\nSendMessage: " +
-                                    args.join(QLatin1Char(' ')).toUtf8() + "\n";
-        EXPECT_EQ(log, expected);
+        expected += "Programm-ID: " + key + "\nProgramm-Version: 1.14.3607\n"
+                    "Application already running: terminating\nSendMessage: " +
+                    args.join(QLatin1Char(' ')).toUtf8() + "\n";
+        EXPECT_EQ(startupLog(), expected);
     }
     for (const QStringList &args : messages)
         EXPECT_TRUE(waitForOutput(first, firstOut, "Message received: " + args.join(QLatin1Char(' ')).toUtf8() + "\n"))
@@ -222,7 +225,8 @@ TEST_F(Program, SecondStartHandsItsCommandLineOverAndEnds)
     first.waitForFinished();
 }
 
-// The program opens the path it is started with, and the path a second start hands over.
+// The program opens the path it is started with, and the path a second start hands over, also
+// when that start names it relative to its own folder.
 TEST_F(Program, StartPathLoadsAndASecondStartHandsItsPathOver)
 {
     env.insert(QStringLiteral("TAVREL_TEST_LOG_TITLE"), QStringLiteral("1"));
@@ -243,8 +247,11 @@ TEST_F(Program, StartPathLoadsAndASecondStartHandsItsPathOver)
     ASSERT_TRUE(waitForOutput(program, out, "Startup-Time: ")) << out.toStdString();
     ASSERT_TRUE(waitForOutput(program, out, " - " + first.toUtf8() + "\n")) << out.toStdString();
 
+    // Started in the picture's folder with its bare name: the running instance has another
+    // current folder.
     QProcess other;
-    start(other, {second});
+    other.setWorkingDirectory(QFileInfo(second).absolutePath());
+    start(other, {QFileInfo(second).fileName()});
     EXPECT_TRUE(other.waitForFinished(120000));
     EXPECT_EQ(other.exitCode(), 0);
     EXPECT_TRUE(waitForOutput(program, out, "Window title: ")) << out.toStdString();
