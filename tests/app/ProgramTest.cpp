@@ -306,4 +306,23 @@ TEST_F(Program, CpuDeviceOnRequestStartsOpenCL)
     EXPECT_TRUE(log.contains("OpenCL init successful\n"));
 }
 
+// The start script without any display: one line that says how to run offscreen, before it
+// installs or builds anything.
+TEST_F(Program, StartScriptWithoutADisplaySaysSoInOneLine)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    const QString buildDir = home.filePath(QStringLiteral("nobuild"));
+    env.insert(QStringLiteral("BUILD_DIR"), buildDir);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    start(p, {QStringLiteral(TAVREL_SOURCE_DIR "/run.sh")}, QStringLiteral("/bin/bash"));
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray out = p.readAll();
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_EQ(out.count('\n'), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains("QT_QPA_PLATFORM=offscreen")) << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(buildDir));
+}
+
 } // namespace
