@@ -1,5 +1,6 @@
 // The real program, started as a process under the test seams.
 
+#include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -323,6 +325,42 @@ TEST_F(Program, StartScriptWithoutADisplaySaysSoInOneLine)
     EXPECT_EQ(out.count('\n'), 1) << out.toStdString();
     EXPECT_TRUE(out.contains("QT_QPA_PLATFORM=offscreen")) << out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(buildDir));
+}
+
+// A 1920 x 1080 screen at a scale factor of 2 offers 960 x 540: the window opens inside it, on a
+// fresh installation and with the layout a run at scale 1 stored.
+TEST_F(Program, WindowOpensInsideAScaledScreen)
+{
+    const auto storedFrame = [this] {
+        const QByteArray geometry = QSettings(userFile(QStringLiteral("window.ini")), QSettings::IniFormat)
+                                        .value(QStringLiteral("window/geometry"))
+                                        .toByteArray();
+        QDataStream stream(geometry);
+        stream.setVersion(QDataStream::Qt_4_0);
+        quint32 magic = 0;
+        quint16 major = 0, minor = 0;
+        QRect frame;
+        stream >> magic >> major >> minor >> frame;
+        return magic == 0x1D9D0CB ? frame : QRect();
+    };
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=%1/screen_1920x1080.json").arg(QStringLiteral(TAVREL_SCREENS_DIR)));
+    ASSERT_EQ(run({}), 0);  // scale 1: the stored layout of a large screen
+    ASSERT_FALSE(storedFrame().isNull());
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "fresh" : "stored at scale 1");
+        if (fresh)
+            QFile::remove(userFile(QStringLiteral("window.ini")));
+        QProcessEnvironment scaled = env;
+        scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        std::swap(env, scaled);
+        EXPECT_EQ(run({}), 0);
+        std::swap(env, scaled);
+        const QRect frame = storedFrame();
+        EXPECT_TRUE(QRect(0, 0, 960, 540).contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
 }
 
 } // namespace

@@ -44,8 +44,13 @@ TEST(TestQuit, UnsavedDocumentIsClosedAnsweringNo)
         MP_UI_SetUnsavedChanges(1);
         const int saves = int(window.m_RecordedCalls.count(QStringLiteral("saveProject")));
 
+        // Timers left by earlier tests fire here, outside any loop.
+        QCoreApplication::processEvents();
         MP_ArmTestQuit(&window);
-        QTimer::singleShot(20000, [] { QCoreApplication::exit(7); });
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        limit.start(20000);
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(window.m_RecordedCalls.count(QStringLiteral("saveProject")), saves);
