@@ -10,6 +10,7 @@
 #include "gui/ShellServices.h"
 
 #include <QtCore/QSettings>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
