@@ -258,7 +258,7 @@ TEST_F(VideoRoadTest, EveryFrameStepShowsItsFrame)
     QTimer poke;
     poke.setInterval(0);
     QObject::connect(&poke, &QTimer::timeout, [&] {
-        if (tried || !window->m_pMovieHandling->IsBusy())
+        if (tried || window->isEnabled())
             return;
         tried = true;
         positionDuring = dock->GetPosRel();
