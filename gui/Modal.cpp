@@ -39,4 +39,6 @@ void SetModalHandler(ModalHandler handler)
     handlerSlot() = std::move(handler);
 }
 
+ModalHandler CurrentModalHandler() { return handlerSlot(); }
+
 } // namespace GUI

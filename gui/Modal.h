@@ -19,5 +19,7 @@ int ExecModal(QDialog &dialog);
 // rejects it) and returns the dialog's result; a dialog the handler leaves open counts as rejected.
 using ModalHandler = std::function<void(QDialog &)>;
 void SetModalHandler(ModalHandler handler);
+// The handler set now (empty when dialogs run for a person).
+ModalHandler CurrentModalHandler();
 
 } // namespace GUI

@@ -520,6 +520,9 @@ public:
     // pixmaps when there is nothing to show.
     QPixmap getSwapSourcePixmap();
     QPixmap getSwapResultPixmap();
+    // Shows the current result again: the post-processing result when one is computed, else the
+    // merged picture, which is the result while no stack is current.
+    void redrawCurrentResult();
 public slots:
     void showResultImage();
     void updateHistogram();

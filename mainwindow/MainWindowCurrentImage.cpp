@@ -167,6 +167,16 @@ void HDRMainWindow::pixmapFromBuffer(QPixmap &target, const uint16_t *buffer, in
         target = CreatePixmapFromRGB48(buffer, width, height, width, height);
 }
 
+void HDRMainWindow::redrawCurrentResult()
+{
+    if (!m_pImageView || !m_pExposureSeries)
+        return;
+    const QPixmap result = getSwapResultPixmap();
+    const QPixmap pixmap = result.isNull() ? m_pExposureSeries->GetPixmap(-1, -1) : result;
+    if (!pixmap.isNull())
+        m_pImageView->showPixmap(pixmap);
+}
+
 void HDRMainWindow::ClearAllSelectedExposureDockStates()
 {
     if (m_pExposureSeriesDock && m_pExposureSeries)

@@ -115,8 +115,15 @@ void HDRMainWindow::syncTimelineAction()
     if (!m_pTimelineDock || !timelineWindowAct)
         return;
     const bool hasPoints = m_pTimelineDock->entryCount() > 0;
-    if (timelineWindowAct->isChecked() != hasPoints)
+    if (timelineWindowAct->isChecked() == hasPoints)
+        return;
+    if (timelineWindowAct->isEnabled()) {
         timelineWindowAct->trigger();
+        return;
+    }
+    // A disabled action ignores trigger(): what the trigger would do is done here.
+    timelineWindowAct->setChecked(hasPoints);
+    OnTimelineWindowAct();
 }
 
 void HDRMainWindow::getHoverPreviewSize(int &width, int &height) const

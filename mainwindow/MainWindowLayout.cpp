@@ -11,10 +11,13 @@
 #include "video/CVideoDockWidget.h"
 
 #include <QtCore/QSettings>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QToolBar>
+
+#include <algorithm>
 
 std::function<void(QRect &, QRect &)> HDRMainWindow::s_ScreenRects;
 
@@ -42,6 +45,50 @@ void placeDock(HDRMainWindow *window, Qt::DockWidgetArea area, QDockWidget *dock
 }
 
 bool checked(const QAction *action) { return action && action->isChecked(); }
+
+void keepInsideAvailableArea(QWidget *window);
+
+// The frame's margins are known only once the window is shown: the first show checks again.
+class CheckAreaOnShow : public QObject {
+public:
+    explicit CheckAreaOnShow(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto *window = static_cast<QWidget *>(parent());
+            window->removeEventFilter(this);
+            window->setProperty("checkAreaOnShow", false);
+            QTimer::singleShot(0, window, [window] { keepInsideAvailableArea(window); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+// Shrinks and moves the window, frame included, into the default screen's available area.
+void keepInsideAvailableArea(QWidget *window)
+{
+    if (!window->isVisible() && !window->property("checkAreaOnShow").toBool()) {
+        window->setProperty("checkAreaOnShow", true);
+        new CheckAreaOnShow(window);
+    }
+    QRect screen, available;
+    HDRMainWindow::defaultScreenRects(screen, available);
+    if (!available.isValid() || window->isMaximized() || window->isFullScreen())
+        return;
+    // A scaled screen or a layout stored on a larger one: the title bar must stay reachable.
+    const QSize margins = window->frameGeometry().size() - window->size();
+    const QSize most = (available.size() - margins).expandedTo(QSize(1, 1));
+    if (window->width() > most.width() || window->height() > most.height()) {
+        window->setMinimumSize(window->minimumSize().boundedTo(most));
+        window->resize(window->size().boundedTo(most));
+    }
+    const QRect frame = window->frameGeometry();
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        window->move(x, y);
+}
 } // namespace
 
 void HDRMainWindow::restoreDefaultWindowState()
@@ -86,6 +133,7 @@ void HDRMainWindow::restoreDefaultWindowState()
     QRect frame = frameGeometry();
     frame.moveCenter(QPoint((available.left() + available.right()) / 2, (available.top() + available.bottom()) / 2));
     move(frame.topLeft());
+    keepInsideAvailableArea(this);
 
     const QPoint p = pos();
     const int w = width();
@@ -139,6 +187,7 @@ void HDRMainWindow::saveRestoreWindowState(bool save)
         restoreGeometry(ini.value(QStringLiteral("window/geometry")).toByteArray());
     if (has("window/state"))
         restoreState(ini.value(QStringLiteral("window/state")).toByteArray(), 0);
+    keepInsideAvailableArea(this);
     if (m_pPresetsDockWidget && has("presetsdock/width") && has("presetsdock/height"))
         m_pPresetsDockWidget->resize(int(ini.value(QStringLiteral("presetsdock/width")).toUInt()),
                                      int(ini.value(QStringLiteral("presetsdock/height")).toUInt()));

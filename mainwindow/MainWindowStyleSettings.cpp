@@ -208,9 +208,11 @@ void HDRMainWindow::styleSheetActClicked()
     updateStartPageHtml();
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+    // The swap pixmap alone is empty while no post-processing result exists; the view must not
+    // go blank for a font.
     m_RecordedCalls << QStringLiteral("OnSwapImage");
     if (m_pImageView && g_pCurrentExposureSeries)
-        m_pImageView->OnSwapImage(false);
+        redrawCurrentResult();
 }
 
 bool HDRMainWindow::confirmReset(const QString &title, const QString &question)

@@ -582,9 +582,13 @@ void HDRMainWindow::loadVideoFrameIntoMaster(const QString &path, bool mirror, b
     series->UpdateSyntheticExposures();
     const bool hdrStage = isHDRStage();
     recalculateHDR(hdrStage, false);
-    if (!hdrStage)
-        if (HDRPostProcessingDockWidget *dock = postProcessingDock())
+    if (!hdrStage) {
+        HDRPostProcessingDockWidget *dock = postProcessingDock();
+        if (dock && dock->currentPostProcessing())
             dock->requestUpdate(true, true);
+        else
+            redrawCurrentResult();  // no stack would draw the frame
+    }
     if (presetsShown)
         m_pPresetsDockWidget->updatePreviews(1);
 }

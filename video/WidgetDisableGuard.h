@@ -4,6 +4,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 struct SWidgetDisableGuard {
@@ -13,6 +14,11 @@ struct SWidgetDisableGuard {
             return;
         m_bWasEnabled = m_pWidget->isEnabled();
         m_pWidget->setEnabled(enabled);
+        // Clicks are refused meanwhile: the cursor says so.
+        if (!enabled) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            m_bCursorSet = true;
+        }
         if (m_bFreeze) {
             m_MinSize = m_pWidget->minimumSize();
             m_MaxSize = m_pWidget->maximumSize();
@@ -26,6 +32,9 @@ struct SWidgetDisableGuard {
 
     void Release()
     {
+        if (m_bCursorSet)
+            QApplication::restoreOverrideCursor();
+        m_bCursorSet = false;
         if (!m_pWidget)
             return;
         if (m_bFreeze) {
@@ -39,6 +48,7 @@ struct SWidgetDisableGuard {
     QPointer<QWidget> m_pWidget;
     bool m_bFreeze = false;
     bool m_bWasEnabled = true;
+    bool m_bCursorSet = false;
     QSize m_MinSize{-1, -1};
     QSize m_MaxSize{-1, -1};
 };

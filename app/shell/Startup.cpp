@@ -70,13 +70,14 @@ void writeFamilyRegistration()
     ini.sync();
 }
 
-bool redirectStartupLog()
+bool redirectStartupLog(bool append)
 {
     restoreStartupLog();
     g_pSavedCoutBuffer = std::cout.rdbuf();
     QDir().mkpath(Helper::PerUserFolder());
     const QByteArray path = QFile::encodeName(Helper::PerUserFolder() + QStringLiteral("startup.log"));
-    g_pStartupLog = new std::ofstream(path.constData(), std::ios::out | std::ios::trunc);
+    g_pStartupLog =
+        new std::ofstream(path.constData(), std::ios::out | (append ? std::ios::app : std::ios::trunc));
     if (!g_pStartupLog->is_open()) {
         delete g_pStartupLog;
         g_pStartupLog = nullptr;
@@ -112,7 +113,18 @@ namespace {
 void freeImageCallback(FREE_IMAGE_FORMAT format, const char *message) { freeImageOutputMessage(format, message); }
 } // namespace
 
-QString MP_ArgumentText(const QStringList &arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
+QString MP_ArgumentText(const QStringList &arguments)
+{
+    QStringList text = arguments.mid(1);
+    // The text may go to a running instance whose current folder is another: a relative path is
+    // made absolute here, against the folder this start was made in.
+    for (QString &argument : text) {
+        const QFileInfo info(argument);
+        if (!argument.isEmpty() && info.isRelative() && info.exists())
+            argument = info.absoluteFilePath();
+    }
+    return text.join(QLatin1Char(' '));
+}
 
 QString MP_OperatingSystemText()
 {
@@ -177,7 +189,8 @@ int HDRMain(int argc, char **argv)
     HDRProgressWindow::installHooks();
     MP_InstallTestSeams();
 
-    redirectStartupLog();  // 6
+    // A second start adds its lines: the log is the running instance's.
+    redirectStartupLog(app->isRunning());  // 6
     std::cout << "Programm-ID: " << MP_SingleInstanceKey().toStdString() << std::endl;
     std::cout << "Programm-Version: " << MP_VersionText().toStdString() << std::endl;
 

@@ -12,14 +12,16 @@ QString MP_VersionText();
 // Rewrites "KestrovaData/Tavrel.ini" in the home folder with this installation's paths and version.
 void writeFamilyRegistration();
 // Sends the standard output stream (std::cout only; printf keeps the process's output) into
-// "startup.log" of the per-user folder, truncated. False when the file cannot be opened.
-bool redirectStartupLog();
+// "startup.log" of the per-user folder, truncated or appended to. False when the file cannot be
+// opened.
+bool redirectStartupLog(bool append = false);
 // Gives std::cout its own buffer back and closes "startup.log".
 void restoreStartupLog();
 // FreeImage's message callback: prints to the process's standard output.
 void freeImageOutputMessage(int format, const char *message);
 
-// The command line after the program name, joined by single blanks.
+// The command line after the program name, joined by single blanks; an argument that names an
+// existing file or folder relative to the current folder is made absolute.
 QString MP_ArgumentText(const QStringList &arguments);
 // The platform's name and architecture, e.g. "Debian GNU/Linux 12 (bookworm) (x86_64)".
 QString MP_OperatingSystemText();

@@ -2,6 +2,7 @@
 
 #include "engine/core/HDRProgressThread.h"
 #include "engine/ui/HDRProgressWindow.h"
+#include "gui/Modal.h"
 #include "gui/ModalAnswers.h"
 #include "mainwindow/HDRMainWindow.h"
 
@@ -12,6 +13,8 @@
 #include <QtCore/QMetaObject>
 #include <QtGui/QAction>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMessageBox>
 
 #include <cstdio>
 #include <memory>
@@ -70,6 +73,39 @@ int MP_TestShowDelayMs(int normalMs)
 
 int MP_OpenCLCheckTimeoutMs() { return 20000; }
 
+namespace {
+// Runs the exit action; its question whether to save the project is answered "Nein", every other
+// dialog goes where it would have gone.
+void exitAnsweringNo(QAction *exitAction)
+{
+    // The retry timer also fires inside a dialog of this close: one close at a time.
+    static bool closing = false;
+    if (closing)
+        return;
+    closing = true;
+    const GUI::ModalHandler previous = GUI::CurrentModalHandler();
+    GUI::SetModalHandler([previous](QDialog &dialog) {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        if (box && box->informativeText() ==
+                       QCoreApplication::translate("HDRMainWindow", "Projekt nicht gespeichert. Speichern?")) {
+            const QString no = QCoreApplication::translate("HDRMainWindow", "Nein");
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == no) {
+                    button->click();
+                    return;
+                }
+        }
+        if (previous)
+            previous(dialog);
+        else
+            dialog.exec();
+    });
+    exitAction->trigger();
+    GUI::SetModalHandler(previous);
+    closing = false;
+}
+} // namespace
+
 void MP_ArmTestQuit(HDRMainWindow *window)
 {
     bool ok = false;
@@ -85,7 +121,7 @@ void MP_ArmTestQuit(HDRMainWindow *window)
             return;
         }
         if (target->isVisible() && target->exitAct)
-            target->exitAct->trigger();
+            exitAnsweringNo(target->exitAct);
         if (target->isVisible() || !target->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
             // Refused, or not shown yet: try again, but not forever.
             if (since->elapsed() > 60000) {

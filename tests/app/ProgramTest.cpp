@@ -1,6 +1,7 @@
 // The real program, started as a process under the test seams.
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -204,16 +206,19 @@ TEST_F(Program, SecondStartHandsItsCommandLineOverAndEnds)
     QByteArray firstOut;
     ASSERT_TRUE(waitForOutput(first, firstOut, "Startup-Time: ")) << firstOut.toStdString();
 
+    // The running instance's log stays; each second start adds its four lines.
+    QByteArray expected = startupLog();
+    ASSERT_TRUE(expected.startsWith("Programm-ID: ") && expected.contains("Starting...\n")) << expected.toStdString();
+    const QByteArray key = expected.mid(13, 19);
     const QStringList messages[] = {{QStringLiteral("/tmp/Straße/bild ä.tif"), QStringLiteral("-x")}, {},
                                     {QStringLiteral("a.tif")}, {QStringLiteral("b.tif")}};
     for (const QStringList &args : messages) {
         QByteArray out;
         EXPECT_EQ(run(args, &out), 0);
-        const QByteArray log = startupLog();
-        const QByteArray expected = "Programm-ID: " + log.mid(13, 19) + "\nProgramm-Version: 1.14.3607\n"
-                                    "Application already running: terminating\nSendMessage: " +
-                                    args.join(QLatin1Char(' ')).toUtf8() + "\n";
-        EXPECT_EQ(log, expected);
+        expected += "Programm-ID: " + key + "\nProgramm-Version: 1.14.3607\n"
+                    "Application already running: terminating\nSendMessage: " +
+                    args.join(QLatin1Char(' ')).toUtf8() + "\n";
+        EXPECT_EQ(startupLog(), expected);
     }
     for (const QStringList &args : messages)
         EXPECT_TRUE(waitForOutput(first, firstOut, "Message received: " + args.join(QLatin1Char(' ')).toUtf8() + "\n"))
@@ -224,7 +229,8 @@ TEST_F(Program, SecondStartHandsItsCommandLineOverAndEnds)
     first.waitForFinished();
 }
 
-// The program opens the path it is started with, and the path a second start hands over.
+// The program opens the path it is started with, and the path a second start hands over, also
+// when that start names it relative to its own folder.
 TEST_F(Program, StartPathLoadsAndASecondStartHandsItsPathOver)
 {
     env.insert(QStringLiteral("TAVREL_TEST_LOG_TITLE"), QStringLiteral("1"));
@@ -245,8 +251,11 @@ TEST_F(Program, StartPathLoadsAndASecondStartHandsItsPathOver)
     ASSERT_TRUE(waitForOutput(program, out, "Startup-Time: ")) << out.toStdString();
     ASSERT_TRUE(waitForOutput(program, out, " - " + first.toUtf8() + "\n")) << out.toStdString();
 
+    // Started in the picture's folder with its bare name: the running instance has another
+    // current folder.
     QProcess other;
-    start(other, {second});
+    other.setWorkingDirectory(QFileInfo(second).absolutePath());
+    start(other, {QFileInfo(second).fileName()});
     EXPECT_TRUE(other.waitForFinished(120000));
     EXPECT_EQ(other.exitCode(), 0);
     EXPECT_TRUE(waitForOutput(program, out, "Window title: ")) << out.toStdString();
@@ -350,6 +359,61 @@ TEST_F(Program, CpuDeviceOnRequestStartsOpenCL)
         GTEST_SKIP() << "no OpenCL runtime here";
     EXPECT_TRUE(log.contains("siErrorFlag: 0\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("OpenCL init successful\n"));
+}
+
+// The start script without any display: one line that says how to run offscreen, before it
+// installs or builds anything.
+TEST_F(Program, StartScriptWithoutADisplaySaysSoInOneLine)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    const QString buildDir = home.filePath(QStringLiteral("nobuild"));
+    env.insert(QStringLiteral("BUILD_DIR"), buildDir);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    start(p, {QStringLiteral(TAVREL_SOURCE_DIR "/run.sh")}, QStringLiteral("/bin/bash"));
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QByteArray out = p.readAll();
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_EQ(out.count('\n'), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains("QT_QPA_PLATFORM=offscreen")) << out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(buildDir));
+}
+
+// A 1920 x 1080 screen at a scale factor of 2 offers 960 x 540: the window opens inside it, on a
+// fresh installation and with the layout a run at scale 1 stored.
+TEST_F(Program, WindowOpensInsideAScaledScreen)
+{
+    const auto storedFrame = [this] {
+        const QByteArray geometry = QSettings(userFile(QStringLiteral("window.ini")), QSettings::IniFormat)
+                                        .value(QStringLiteral("window/geometry"))
+                                        .toByteArray();
+        QDataStream stream(geometry);
+        stream.setVersion(QDataStream::Qt_4_0);
+        quint32 magic = 0;
+        quint16 major = 0, minor = 0;
+        QRect frame;
+        stream >> magic >> major >> minor >> frame;
+        return magic == 0x1D9D0CB ? frame : QRect();
+    };
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=%1/screen_1920x1080.json").arg(QStringLiteral(TAVREL_SCREENS_DIR)));
+    ASSERT_EQ(run({}), 0);  // scale 1: the stored layout of a large screen
+    ASSERT_FALSE(storedFrame().isNull());
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "fresh" : "stored at scale 1");
+        if (fresh)
+            QFile::remove(userFile(QStringLiteral("window.ini")));
+        QProcessEnvironment scaled = env;
+        scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        std::swap(env, scaled);
+        EXPECT_EQ(run({}), 0);
+        std::swap(env, scaled);
+        const QRect frame = storedFrame();
+        EXPECT_TRUE(QRect(0, 0, 960, 540).contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
 }
 
 } // namespace

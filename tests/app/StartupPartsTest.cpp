@@ -73,6 +73,22 @@ TEST(StartupParts, ArgumentTextAndKey)
     EXPECT_EQ(MP_ArgumentText({QStringLiteral("tavrel")}), QString());
     EXPECT_EQ(MP_ArgumentText({QStringLiteral("tavrel"), QStringLiteral("a b.tif"), QStringLiteral("Straße")}),
               QStringLiteral("a b.tif Straße"));
+    // A path relative to the folder of this start names the same file for a running instance.
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("Bilder"));
+    QFile photo(folder.filePath(QStringLiteral("Bilder/foto 1.jpg")));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    photo.close();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QString resolved = MP_ArgumentText({QStringLiteral("tavrel"), QStringLiteral("-rawdevelopment"),
+                                              QStringLiteral("Bilder/foto 1.jpg"), QStringLiteral("fehlt.jpg"),
+                                              QStringLiteral("Bilder")});
+    QDir::setCurrent(previous);
+    const QString absolute = QDir(folder.path()).canonicalPath();
+    EXPECT_EQ(resolved, QStringLiteral("-rawdevelopment ") + absolute + QStringLiteral("/Bilder/foto 1.jpg fehlt.jpg ") +
+                            absolute + QStringLiteral("/Bilder"));
+
     const QString key = MP_SingleInstanceKey();
     EXPECT_TRUE(key.startsWith(QStringLiteral("TAVREL_1_3_")));
     const QString tag = key.mid(11);

@@ -83,6 +83,13 @@ TEST(MainWindowConstruction, StepsAreLoggedInOrder)
 TEST(MainWindowConstruction, ObjectsNamesPointersAndParticipants)
 {
     const size_t before = g_ProjectParticipants.size();
+    // A screen that holds the window: a smaller one lowers its minimum size.
+    HDRMainWindow::s_ScreenRects = [](QRect &screen, QRect &available) {
+        screen = available = QRect(0, 0, 1920, 1080);
+    };
+    struct ScreenGuard {
+        ~ScreenGuard() { HDRMainWindow::s_ScreenRects = nullptr; }
+    } screenGuard;
     {
         HDRMainWindow window{QString(), QString()};
         EXPECT_EQ(g_pMainWindow, &window);

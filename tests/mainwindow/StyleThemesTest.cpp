@@ -10,7 +10,10 @@
 #include "gui/ShellServices.h"
 
 #include <QtCore/QSettings>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMenu>
 
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -360,4 +364,38 @@ TEST_F(StyleThemes, ResetRestoresTheDefaults)
     EXPECT_TRUE(stored("stylefontfamily").toString().isEmpty());
     EXPECT_TRUE(w.m_RecordedCalls.contains(QStringLiteral("resetWindowState")));
     QFile::remove(styleIni());
+}
+
+// A picture on show stays on show through a font-size choice and the interface reset: the view is
+// drawn again from the current result.
+TEST(StyleSettings, FontSizeAndResetKeepThePictureShown)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bild.png"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, 90));
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    HDRMainWindow w{QString(), QString()};
+    w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+    w.show();
+    w.loadExposureLatitude({file});
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_NE(g_pPreviewLabel, nullptr);
+    const QImage shown = g_pPreviewLabel->pixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    const struct {
+        const char *name;
+        std::function<void()> step;
+    } steps[] = {{"font size 1", [&] { w.fontSize1Act->trigger(); }},
+                 {"font size 5", [&] { w.fontSize5Act->trigger(); }},
+                 {"interface reset", [&] { w.resetInterfaceSettings(); }}};
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g_pPreviewLabel->pixmap().toImage(), shown);
+    }
+    QFile::remove(w.m_strUserFolder + QStringLiteral("stylecode.ini"));
 }

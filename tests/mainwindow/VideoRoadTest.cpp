@@ -20,7 +20,12 @@
 #include <QtGui/QResizeEvent>
 #include <QtGui/QAction>
 #include <QtWidgets/QFileDialog>
+#include <QtGui/QCursor>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+
+#include "gui/PushButtons.h"
 
 #include <vector>
 
@@ -220,6 +225,55 @@ TEST_F(VideoRoadTest, SavingRestoresTheDocumentAndSettings)
     for (size_t i = 0; i < highBefore.size(); ++i)
         changed += uint8_t(m[i] >> 8) != highBefore[i] || (m[i] & 0xFF) != (m[i] >> 8);
     EXPECT_EQ(changed, 0u);
+}
+
+// Five presses on "one frame on" show five frames, one after another, in the view; a press that
+// comes while a frame is still loading is refused where the user sees it, and shows nothing.
+TEST_F(VideoRoadTest, EveryFrameStepShowsItsFrame)
+{
+    load(clip("steps.mp4"));
+    ASSERT_NE(window->m_pExposureSeries, nullptr);
+    window->show();
+    CVideoDockWidget *dock = window->m_pVideoDock;
+    GUI::CPushButton *step = dock->m_pPosStepRightButton;
+    const auto shown = [] {
+        QCoreApplication::processEvents();
+        return g_pPreviewLabel ? g_pPreviewLabel->pixmap().toImage() : QImage();
+    };
+    QImage previous = shown();
+    ASSERT_FALSE(previous.isNull());
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(step->isEnabled());
+        step->click();
+        EXPECT_EQ(MP_UI_GetVideoFrameIndex(), i);
+        const QImage now = shown();
+        EXPECT_NE(now, previous);
+        previous = now;
+    }
+
+    // A press while the next frame loads: the window says it is busy, and the press moves nothing.
+    bool tried = false, busyShown = false;
+    float positionDuring = -1.0f;
+    QTimer poke;
+    poke.setInterval(0);
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+        if (tried || window->isEnabled())
+            return;
+        tried = true;
+        positionDuring = dock->GetPosRel();
+        busyShown = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QTest::mouseClick(step, Qt::LeftButton);
+        EXPECT_EQ(dock->GetPosRel(), positionDuring);
+    });
+    poke.start();
+    step->click();
+    poke.stop();
+    EXPECT_TRUE(tried);
+    EXPECT_TRUE(busyShown);
+    EXPECT_EQ(MP_UI_GetVideoFrameIndex(), 6);
+    EXPECT_EQ(dock->GetPosRel(), positionDuring);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The job deletes its destination first: a name that ends as the source takes the next free name.

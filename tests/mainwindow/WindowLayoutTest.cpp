@@ -4,12 +4,15 @@
 #include "dialogs/HDRWelcomeWindow.h"
 #include "docks/HDRExifDockwidget.h"
 #include "docks/HDRHistogramDockWidget.h"
+#include "gui/HelperServices.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CCompareDockWidget.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
+
+#include <functional>
 
 namespace {
 
@@ -203,4 +206,48 @@ TEST_F(WindowLayoutTest, CollapsibleStateOnAFreshInstallation)
     EXPECT_TRUE(window->hasCollapsibleState(key));
     EXPECT_FALSE(window->hasCollapsibleState(QString()));
     EXPECT_TRUE(window->getCollapsibleState(QString()));
+}
+
+// A small screen, as a 1920 x 1080 screen looks at a scale factor of 2: the default and the
+// restored window stay inside the available area, whatever the window's minimum size.
+TEST_F(WindowLayoutTest, WindowStaysOnASmallScreen)
+{
+    const QRect small(0, 0, 960, 540), smallAvailable(0, 0, 960, 520);
+    // Written on a large screen.
+    window->restoreDefaultWindowState();
+    window->setGeometry(300, 150, 1536, 864);
+    window->saveRestoreWindowState(true);
+    HDRMainWindow::s_ScreenRects = [&](QRect &screen, QRect &available) {
+        screen = small;
+        available = smallAvailable;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> apply;
+    } cases[] = {{"default", [&] { window->restoreDefaultWindowState(); }},
+                 {"restored", [&] { window->saveRestoreWindowState(false); }}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setGeometry(0, 0, 200, 200);
+        c.apply();
+        EXPECT_TRUE(smallAvailable.contains(window->frameGeometry()))
+            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+            << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    }
+}
+
+// Built over a stored layout whose timeline was open, with no undo point: the action ends
+// unchecked although it is still disabled, and the dock stays hidden.
+TEST(WindowLayoutConstruction, StoredTimelineWithoutUndoPointsEndsUnchecked)
+{
+    const QString ini = Helper::PerUserFolder() + QStringLiteral("window.ini");
+    QFile::remove(ini);
+    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("timelinewindowact/checked"), true);
+    {
+        HDRMainWindow window{QString(), QString()};
+        EXPECT_FALSE(window.timelineWindowAct->isEnabled());
+        EXPECT_FALSE(window.timelineWindowAct->isChecked());
+        EXPECT_TRUE(window.m_pTimelineDock->isHidden());
+    }
+    QFile::remove(ini);
 }
