@@ -28,12 +28,18 @@ QString systemError(const char* what)
 
 } // namespace
 
-CWholeFileWriter::CWholeFileWriter(const QString& path) : m_path(path), m_file(std::make_unique<QSaveFile>(path))
+CWholeFileWriter::CWholeFileWriter(const QString& path) : m_path(path)
 {
-    // A device (no plain file) cannot be renamed over and has no old content to keep: written in place.
+    // A device (no plain file) has no old content to keep: written in place.
     const QFileInfo target(path);
     m_inPlace = target.exists() && !target.isFile() && !target.isDir();
-    m_file->setDirectWriteFallback(m_inPlace);
+    if (m_inPlace) {
+        m_file = std::make_unique<QFile>(path);
+    } else {
+        auto saveFile = std::make_unique<QSaveFile>(path);
+        m_saveFile = saveFile.get();
+        m_file = std::move(saveFile);
+    }
     // Unbuffered: every write reaches the kernel here and its count is checked here.
     if (path.isEmpty() || !m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         setFailed(m_file->errorString());
@@ -42,8 +48,8 @@ CWholeFileWriter::CWholeFileWriter(const QString& path) : m_path(path), m_file(s
 
 CWholeFileWriter::~CWholeFileWriter()
 {
-    if (!m_done && m_file->isOpen())
-        m_file->cancelWriting();
+    if (!m_done && m_saveFile && m_saveFile->isOpen())
+        m_saveFile->cancelWriting();
 }
 
 void CWholeFileWriter::setFailed(const QString& why)
@@ -127,13 +133,17 @@ bool CWholeFileWriter::commit()
         setFailed(QStringLiteral("size mismatch"));
     if (!m_failed && !m_inPlace && ::fsync(m_file->handle()) != 0)
         setFailed(systemError("fsync"));
+    if (!m_saveFile) {
+        m_file->close();
+        return !m_failed;
+    }
     if (m_failed) {
-        if (m_file->isOpen())
-            m_file->cancelWriting();
+        if (m_saveFile->isOpen())
+            m_saveFile->cancelWriting();
         return false;
     }
-    if (!m_file->commit()) {
-        setFailed(m_file->errorString());
+    if (!m_saveFile->commit()) {
+        setFailed(m_saveFile->errorString());
         return false;
     }
     return true;
@@ -264,12 +274,14 @@ bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)
     QString why;
     if (!WriteWholeFile(path, text, &why))
         return fail(why);
-    // QSettings objects of this process know a file by its size and modification time: a new
-    // file of the same size written within the same millisecond must not look unchanged.
+    // QSettings objects of this process know a file by its size and modification time, and the
+    // file system's clock is coarse: each new text gets a later time than the one it replaces.
     QFile replaced(path);
-    if (before.isValid() && QFileInfo(path).fileTime(QFileDevice::FileModificationTime) == before &&
-        replaced.open(QIODevice::ReadWrite))
-        replaced.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
+    QDateTime stamp = QDateTime::currentDateTimeUtc();
+    if (before.isValid() && stamp <= before)
+        stamp = before.addMSecs(1);
+    if (replaced.open(QIODevice::ReadWrite))
+        replaced.setFileTime(stamp, QFileDevice::FileModificationTime);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDevice;
 class QSaveFile;
 class QSettings;
 
@@ -58,7 +59,9 @@ private:
     void setFailed(const QString& why);
 
     QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    // A QSaveFile for files; a plain QFile for a device, which must never be renamed over.
+    std::unique_ptr<QFileDevice> m_file;
+    QSaveFile* m_saveFile = nullptr;
     QByteArray m_buffer;
     qint64 m_pos = 0;
     qint64 m_size = 0;

@@ -3,6 +3,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -140,6 +141,15 @@ TEST(WholeFileTest, ProducerFailureAndBadSeekCancel)
     EXPECT_EQ(readAll(path), kOld);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(Platform::WriteWholeFile(dir.filePath(QStringLiteral("missing/folder/x.bin")), pattern(4)));
+    // A device is written in place and never renamed over, even where its folder is writable.
+    if (QFileInfo(QStringLiteral("/dev/full")).exists() && !QFileInfo(QStringLiteral("/dev/full")).isFile()) {
+        EXPECT_FALSE(Platform::WriteWholeFile(QStringLiteral("/dev/full"), pattern(5000)));
+        EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
+    if (QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile()) {
+        EXPECT_TRUE(Platform::WriteWholeFile(QStringLiteral("/dev/null"), pattern(5000)));
+        EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+    }
 }
 
 // A settings file keeps the keys it is not given, reads back through QSettings at once (also
@@ -158,5 +168,9 @@ TEST(WholeFileTest, SettingsFileKeepsOtherKeysAndIsSeenAtOnce)
         EXPECT_EQ(read.value(QStringLiteral("group/b")).toString(), QString::fromLatin1(value));
         EXPECT_EQ(read.value(QStringLiteral("a")).toInt(), 1);
     }
+    // Two rewrites of the same size in a row, between two readings.
+    ASSERT_TRUE(Platform::WriteSettingsFile(path, [](QSettings &s) { s.setValue(QStringLiteral("group/b"), QStringLiteral("p")); }));
+    ASSERT_TRUE(Platform::WriteSettingsFile(path, [](QSettings &s) { s.setValue(QStringLiteral("group/b"), QStringLiteral("q")); }));
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("group/b")).toString(), QStringLiteral("q"));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files), QStringList{QStringLiteral("options.ini")});
 }
