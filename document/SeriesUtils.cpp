@@ -3,12 +3,12 @@
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
+#include "platform/WholeFile.h"
 
 #include <FreeImage.h>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <cmath>
@@ -130,26 +130,11 @@ int WriteBufferChunk(const uint8_t *buffer, int64_t offset, int64_t length, cons
         data = packed.constData();
         length = packed.size();
     }
-    // The chunk is written beside its target and renamed over it only when whole: a crash or a
-    // full disk mid-write leaves the last good side file as it was. A target that exists but is
-    // not a plain file (a device) cannot be renamed over and is written in place.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return eCHUNK_CANNOT_OPEN;
-        bool ok = file.write(data, qint64(length)) == qint64(length);
-        ok = file.flush() && ok;
-        file.close();
-        return ok && file.error() == QFileDevice::NoError ? eCHUNK_WRITTEN : eCHUNK_WRITE_FAILED;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written whole or not at all: a crash or a full disk mid-write leaves the last good side file.
+    Platform::CWholeFileWriter file(path);
+    if (!file.ok())
         return eCHUNK_CANNOT_OPEN;
-    if (file.write(data, qint64(length)) != qint64(length)) {
-        file.cancelWriting();
-        return eCHUNK_WRITE_FAILED;
-    }
+    file.write(data, qint64(length));
     return file.commit() ? eCHUNK_WRITTEN : eCHUNK_WRITE_FAILED;
 }
 

@@ -389,6 +389,10 @@ int FuzzProjectKeys(const uint8_t *data, size_t size)
         !writeInput(dataFolder + QStringLiteral("/temp0/undo.dat"), data, size))
         return 0;
     (void)HDRMainWindow::checkProjectFile(project);
+    // The same bytes as the journal of an interrupted save.
+    QStringList carried;
+    (void)HDRMainWindow::readProjectSaveJournal(
+        QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), &carried);
     QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
     (void)HDRMainWindow::storedUndoLevel(timeline, dataFolder);
     (void)HDRTimelineDockWidget::readNote(dataFolder + QStringLiteral("/temp0"));

@@ -11,6 +11,7 @@
 #include "gui/Modal.h"
 #include "gui/OptionsBuild.h"
 #include "gui/SpinBoxes.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -81,39 +82,39 @@ QString HDROptionsWindow::settingsFilePath() { return Helper::PerUserFolder() + 
 void HDROptionsWindow::applyClicked()
 {
     QDir().mkpath(Helper::PerUserFolder());
-    QSettings ini(settingsFilePath(), QSettings::IniFormat);
-    ini.clear();
-    for (int i = 0; i < 5; ++i)
-        ini.setValue(QLatin1String(kPathKeys[i]), m_pPathLineEdit[i]->text());
-    ini.setValue(QStringLiteral("external/useoriginalpath"), m_pUseOriginalPathCheckBox->isChecked());
-    ini.setValue(QStringLiteral("external/saveformat"), m_pSaveFormatComboBox->currentIndex());
-    for (int i = 0; i < 12; ++i)
-        ini.setValue(externalKey("editor", i), m_pExternalPathLineEdit[i]->text());
-    for (int i = 0; i < 12; ++i)
-        ini.setValue(externalKey("editorname", i), m_strExternalName[i]);
     for (int i = 0; i < 12; ++i)
         m_pExternalCheckBox[i]->setText(m_strExternalName[i]);
-    ini.setValue(QStringLiteral("external/index"), m_iExternalIndex);
-    ini.setValue(QStringLiteral("external/exportprefix"), m_pExportPrefixLineEdit->text());
-    ini.setValue(QStringLiteral("external/exportsuffix"), m_pExportSuffixLineEdit->text());
-    ini.setValue(QStringLiteral("gamma/value"), m_pGammaSpinBox->value());
     MP_UI_SetGamma(float(m_pGammaSpinBox->value()));
-    ini.setValue(QStringLiteral("gamma/view"), m_pGammaViewCheckBox->isChecked());
     COptions::instance()->setLanguage(m_pLanguageComboBox->currentData().toString());
     MP_UI_SetCalcForceMode(m_pOpenCLCheckBox->checkState() == Qt::Checked ? 0 : 1);
-    ini.setValue(QStringLiteral("OpenCL/activated"), int(m_pOpenCLCheckBox->checkState()));
-    ini.setValue(QStringLiteral("compression/undosave"), m_pUndoSaveCheckBox->isChecked());
     MP_UI_SetSaveUndo(m_pUndoSaveCheckBox->isChecked() ? 1 : 0);
     anythingChanged();
-    ini.setValue(QStringLiteral("compression/undoamountindex"), m_pUndoAmountComboBox->currentIndex());
-    ini.setValue(QStringLiteral("compression/undosafetymem"), m_pUndoSafetyMemSpinBox->value());
-    ini.setValue(QStringLiteral("ToolTips/enabled"), int(m_pToolTipsCheckBox->checkState()));
-    ini.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), m_pProgressBarComboBox->currentIndex());
-    ini.setValue(QStringLiteral("automatics/m_pAutoFirstImageComboBox"), m_pAutoFirstImageComboBox->currentIndex());
-    for (const SAutomaticBox &a : kAutomaticBoxes)
-        ini.setValue(QLatin1String(a.key), (this->*a.box)->isChecked());
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
+    const bool written = Platform::WriteSettingsFile(settingsFilePath(), [&](QSettings &ini) {
+        ini.clear();
+        for (int i = 0; i < 5; ++i)
+            ini.setValue(QLatin1String(kPathKeys[i]), m_pPathLineEdit[i]->text());
+        ini.setValue(QStringLiteral("external/useoriginalpath"), m_pUseOriginalPathCheckBox->isChecked());
+        ini.setValue(QStringLiteral("external/saveformat"), m_pSaveFormatComboBox->currentIndex());
+        for (int i = 0; i < 12; ++i)
+            ini.setValue(externalKey("editor", i), m_pExternalPathLineEdit[i]->text());
+        for (int i = 0; i < 12; ++i)
+            ini.setValue(externalKey("editorname", i), m_strExternalName[i]);
+        ini.setValue(QStringLiteral("external/index"), m_iExternalIndex);
+        ini.setValue(QStringLiteral("external/exportprefix"), m_pExportPrefixLineEdit->text());
+        ini.setValue(QStringLiteral("external/exportsuffix"), m_pExportSuffixLineEdit->text());
+        ini.setValue(QStringLiteral("gamma/value"), m_pGammaSpinBox->value());
+        ini.setValue(QStringLiteral("gamma/view"), m_pGammaViewCheckBox->isChecked());
+        ini.setValue(QStringLiteral("OpenCL/activated"), int(m_pOpenCLCheckBox->checkState()));
+        ini.setValue(QStringLiteral("compression/undosave"), m_pUndoSaveCheckBox->isChecked());
+        ini.setValue(QStringLiteral("compression/undoamountindex"), m_pUndoAmountComboBox->currentIndex());
+        ini.setValue(QStringLiteral("compression/undosafetymem"), m_pUndoSafetyMemSpinBox->value());
+        ini.setValue(QStringLiteral("ToolTips/enabled"), int(m_pToolTipsCheckBox->checkState()));
+        ini.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), m_pProgressBarComboBox->currentIndex());
+        ini.setValue(QStringLiteral("automatics/m_pAutoFirstImageComboBox"), m_pAutoFirstImageComboBox->currentIndex());
+        for (const SAutomaticBox &a : kAutomaticBoxes)
+            ini.setValue(QLatin1String(a.key), (this->*a.box)->isChecked());
+    });
+    if (!written)
         std::fprintf(stderr, "options.ini: %s could not be written\n", qPrintable(settingsFilePath()));
     m_pApplyButton->setEnabled(false);
     // The main window recomputes the result after an apply the user made; construction's don't count.

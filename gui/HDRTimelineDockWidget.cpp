@@ -10,6 +10,7 @@
 #include "gui/HelperServices.h"
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -17,6 +18,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <cstdio>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -470,11 +472,9 @@ void HDRTimelineDockWidget::noteButtonClicked()
     if (GUI::ExecModal(dialog) != QDialog::Accepted || index >= entryCount())
         return;
     const QString text = dialog.textValue();
-    {
-        QSettings ini(pointFolder(index) + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("datetime"), text);
-        ini.sync();
-    }
+    const QString notePath = pointFolder(index) + QStringLiteral("/datetime.ini");
+    if (!Platform::WriteSettingsFile(notePath, [&](QSettings &ini) { ini.setValue(QStringLiteral("datetime"), text); }))
+        std::fprintf(stderr, "datetime.ini: %s could not be written\n", qPrintable(notePath));
     m_GroupBoxes[index]->setTitle(shortCaption(text));
     m_Captions[index] = text;
     updateToolTips();

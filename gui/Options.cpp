@@ -2,6 +2,7 @@
 
 #include "engine/core/MP_Settings.h"
 #include "gui/HelperServices.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -112,8 +113,10 @@ void COptions::setLanguage(const QString &locale)
     if (!allowedLocales().contains(locale))
         return;
     QDir().mkpath(Helper::PerUserFolder());
-    QSettings ini(languageIniPath(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("locale"), locale);
-    ini.sync();
+    const bool written = Platform::WriteSettingsFile(languageIniPath(), [&](QSettings &ini) {
+        ini.setValue(QStringLiteral("locale"), locale);
+    });
+    if (!written)
+        std::fprintf(stderr, "language.ini: %s could not be written\n", qPrintable(languageIniPath()));
     m_strLocale = locale;
 }

@@ -4,11 +4,11 @@
 #include "engine/image/MP_ImageStatistics.h"
 #include "gui/ConvertFiBitmap.h"
 #include "gui/OutOfProcessDecode.h"
+#include "platform/WholeFile.h"
 
 #include <FreeImage.h>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtWidgets/QCheckBox>
 #include <cmath>
 #include <cstdint>
@@ -37,23 +37,28 @@ int IShellServices::fiGetFileType(const QString &path, int)
 
 namespace {
 
-// FreeImage's file callbacks on a QSaveFile: a failed save leaves an existing file as it was.
+// FreeImage's file callbacks on the whole-file writer: a failed save leaves an existing file as it
+// was. Positions come from the writer's own count, so a failed write cannot send libtiff's
+// SEEK_END back to offset 0.
 unsigned DLL_CALLCONV saveRead(void *, unsigned, unsigned, fi_handle) { return 0; }
 unsigned DLL_CALLCONV saveWrite(void *buffer, unsigned size, unsigned count, fi_handle handle)
 {
-    auto *file = static_cast<QSaveFile *>(handle);
+    auto *file = static_cast<Platform::CWholeFileWriter *>(handle);
     if (size == 0)
         return 0;
-    const qint64 bytes = qint64(size) * qint64(count);
-    return file->write(static_cast<const char *>(buffer), bytes) == bytes ? count : 0;
+    return file->write(buffer, qint64(size) * qint64(count)) ? count : 0;
 }
 int DLL_CALLCONV saveSeek(fi_handle handle, long offset, int origin)
 {
-    auto *file = static_cast<QSaveFile *>(handle);
+    auto *file = static_cast<Platform::CWholeFileWriter *>(handle);
     const qint64 base = origin == SEEK_CUR ? file->pos() : (origin == SEEK_END ? file->size() : 0);
     return file->seek(base + offset) ? 0 : -1;
 }
-long DLL_CALLCONV saveTell(fi_handle handle) { return long(static_cast<QSaveFile *>(handle)->pos()); }
+long DLL_CALLCONV saveTell(fi_handle handle)
+{
+    auto *file = static_cast<Platform::CWholeFileWriter *>(handle);
+    return file->ok() ? long(file->pos()) : -1L;
+}
 
 } // namespace
 
@@ -61,14 +66,12 @@ bool IShellServices::fiSave(int format, FIBITMAP *bitmap, const QString &path, i
 {
     if (format < 0 || !bitmap || path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    Platform::CWholeFileWriter file(path);
+    if (!file.ok())
         return false;
     FreeImageIO io{saveRead, saveWrite, saveSeek, saveTell};
-    if (!FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, &io, &file, flags)) {
-        file.cancelWriting();
-        return false;
-    }
+    if (!FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, &io, &file, flags))
+        file.fail(QStringLiteral("encoder failed"));
     return file.commit();
 }
 

@@ -5,6 +5,7 @@
 #include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
 #include "gui/HelperServices.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -209,10 +210,10 @@ bool IShellServices::setCollapsibleState(const QString &key, bool expanded)
 {
     if (key.isEmpty())
         return false;
-    QSettings settings(collapsiblesFile(), QSettings::IniFormat);
-    settings.setValue(key, expanded);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    const bool written = Platform::WriteSettingsFile(collapsiblesFile(), [&](QSettings &settings) {
+        settings.setValue(key, expanded);
+    });
+    if (!written) {
         std::fprintf(stderr, "collapsibles.ini: %s could not be written\n", qPrintable(collapsiblesFile()));
         return false;
     }
@@ -653,10 +654,10 @@ QString IShellServices::loadLastFileFilter() const
 
 bool IShellServices::saveLastFileFilter(const QString &filter)
 {
-    QSettings settings(lastFileFilterFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("FileFilter"), filter);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    const bool written = Platform::WriteSettingsFile(lastFileFilterFile(), [&](QSettings &settings) {
+        settings.setValue(QStringLiteral("FileFilter"), filter);
+    });
+    if (!written) {
         std::fprintf(stderr, "lastfilefilter.ini: %s could not be written\n", qPrintable(lastFileFilterFile()));
         return false;
     }

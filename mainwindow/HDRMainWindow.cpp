@@ -37,6 +37,7 @@
 #include "video/CMovieHandling.h"
 #include "video/CSequencePlayer.h"
 #include "video/CVideoDockWidget.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -104,17 +105,20 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     m_pHDRStatistic = m_Statistic.get();
     m_pHDRStatistic->addValue(QStringLiteral("m_iProgramStarted"), 1);
     {
-        QSettings start(m_strUserFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+        const QString startFile = m_strUserFolder + QStringLiteral("starttime.ini");
         const unsigned int now = m_uiStartTimeUtc;
         unsigned int last = now;
-        if (start.contains(QStringLiteral("StartTime")))
-            last = start.value(QStringLiteral("StartTime")).toUInt();
+        {
+            const QSettings start(startFile, QSettings::IniFormat);
+            if (start.contains(QStringLiteral("StartTime")))
+                last = start.value(QStringLiteral("StartTime")).toUInt();
+        }
         m_uiLastStartTimeUtc = last;
         std::cout << "Start at Current Time: " << now << std::endl;
         std::cout << "Start at Last Time   : " << last << std::endl;
         std::cout << "Start at Difference  : " << (last < now ? now - last : 0u) << std::endl;
-        start.setValue(QStringLiteral("StartTime"), now);
-        start.sync();
+        if (!Platform::WriteSettingsFile(startFile, [&](QSettings &start) { start.setValue(QStringLiteral("StartTime"), now); }))
+            std::cout << "starttime.ini could not be written" << std::endl;
     }
     logStep(step, " ms - Create m_pHDRStatistic");
 

@@ -348,6 +348,17 @@ public:
     // "undolevel" of a data folder's "timeline.ini", limited to the contiguous "temp%d" copies
     // present; -1 without copies.
     static int storedUndoLevel(QSettings &timeline, const QString &dataFolder);
+    // The swap of a save into place is journalled beside the project file: once the journal is
+    // written, the save is finished by whoever comes next (the save itself, the next save or the
+    // next opening). Before it, leftovers are incomplete copies and dropped. False while an
+    // interrupted swap cannot be finished; nothing is then deleted.
+    bool settleInterruptedProjectSave(const QString &projectPath);
+    bool finishProjectSwap(const SProjectNames &names);
+    // The sub-folders the journal carries from the old data folder into the new one; false for a
+    // journal that is damaged or not one of ours.
+    static bool readProjectSaveJournal(const QByteArray &journal, QStringList *carried);
+    // Every rename of a project save goes through this; tests fail renames with it.
+    static std::function<bool(const QString &from, const QString &to)> s_ProjectRenameHook;
 
     // ---- Project commands ----
     // Clears the document; false when the user kept it. newProject does the same under the

@@ -4,6 +4,8 @@
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
+#include "gui/Modal.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
@@ -158,7 +160,9 @@ void HDRMainWindow::SelectedKestrovaComboBoxChanged(int index)
 {
     if (!siblingComboBox || index < 0 || index >= siblingComboBox->count())
         return;
-    QSettings settings(selectedSiblingFile(m_strUserFolder), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Selected"), siblingComboBox->itemText(index));
-    settings.sync();
+    const bool written = Platform::WriteSettingsFile(selectedSiblingFile(m_strUserFolder), [&](QSettings &settings) {
+        settings.setValue(QStringLiteral("Selected"), siblingComboBox->itemText(index));
+    });
+    if (!written)
+        GUI::Log(selectedSiblingFile(m_strUserFolder) + QStringLiteral(" could not be written"));
 }

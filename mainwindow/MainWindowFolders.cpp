@@ -3,6 +3,8 @@
 // entered, and the recursion depth is bounded.
 #include "mainwindow/HDRMainWindow.h"
 
+#include "platform/WholeFile.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -44,8 +46,9 @@ bool copyDirAt(const QString &source, const QString &destination, bool overwrite
             if (!error)
                 std::filesystem::create_symlink(linkTarget, QFile::encodeName(target).toStdString(), error);
             copied = !error;
-        } else
-            copied = QFile::copy(file.filePath(), target);
+        } else {
+            copied = !QFileInfo::exists(target) && Platform::CopyWholeFile(file.filePath(), target);
+        }
         if (!copied)
             ok = false;
     }

@@ -9,6 +9,8 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CCompareDockWidget.h"
 #include "video/CVideoDockWidget.h"
+#include "gui/Modal.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
@@ -163,22 +165,25 @@ void HDRMainWindow::restoreDefaultWindowState()
 void HDRMainWindow::saveRestoreWindowState(bool save)
 {
     m_RecordedCalls << QStringLiteral("saveRestoreWindowState");
-    QSettings ini(windowIniPath(), QSettings::IniFormat);
     if (save) {
-        ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
-        ini.setValue(QStringLiteral("window/state"), saveState(0));
-        ini.setValue(QStringLiteral("presetsdock/width"), m_pPresetsDockWidget ? m_pPresetsDockWidget->width() : 0);
-        ini.setValue(QStringLiteral("presetsdock/height"), m_pPresetsDockWidget ? m_pPresetsDockWidget->height() : 0);
-        ini.setValue(QStringLiteral("infoact/checked"), checked(showInfoAct));
-        ini.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget ? m_pInfoDockWidget->width() : 0);
-        ini.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget ? m_pInfoDockWidget->height() : 0);
-        ini.setValue(QStringLiteral("exifact/checked"), checked(showExifAct));
-        ini.setValue(QStringLiteral("histogramact/checked"), checked(showHistogramAct));
-        ini.setValue(QStringLiteral("comparewindowact/checked"), checked(compareWindowAct));
-        ini.setValue(QStringLiteral("timelinewindowact/checked"), checked(timelineWindowAct));
-        ini.sync();
+        const bool written = Platform::WriteSettingsFile(windowIniPath(), [&](QSettings &ini) {
+            ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
+            ini.setValue(QStringLiteral("window/state"), saveState(0));
+            ini.setValue(QStringLiteral("presetsdock/width"), m_pPresetsDockWidget ? m_pPresetsDockWidget->width() : 0);
+            ini.setValue(QStringLiteral("presetsdock/height"), m_pPresetsDockWidget ? m_pPresetsDockWidget->height() : 0);
+            ini.setValue(QStringLiteral("infoact/checked"), checked(showInfoAct));
+            ini.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget ? m_pInfoDockWidget->width() : 0);
+            ini.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget ? m_pInfoDockWidget->height() : 0);
+            ini.setValue(QStringLiteral("exifact/checked"), checked(showExifAct));
+            ini.setValue(QStringLiteral("histogramact/checked"), checked(showHistogramAct));
+            ini.setValue(QStringLiteral("comparewindowact/checked"), checked(compareWindowAct));
+            ini.setValue(QStringLiteral("timelinewindowact/checked"), checked(timelineWindowAct));
+        });
+        if (!written)
+            GUI::Log(windowIniPath() + QStringLiteral(" could not be written"));
         return;
     }
+    const QSettings ini(windowIniPath(), QSettings::IniFormat);
 
     // Each step only with its keys, so an older or missing file keeps the default layout.
     auto has = [&](const char *key) { return ini.contains(QLatin1String(key)); };

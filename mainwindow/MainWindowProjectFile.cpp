@@ -9,6 +9,7 @@
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
+#include "platform/WholeFile.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "video/CVideoDockWidget.h"
 
@@ -30,12 +31,20 @@ constexpr int kProjectVersion = 300;
 constexpr int kMaxUndoCopies = 50000;
 const char *const kSavingSuffix = ".saving";
 const char *const kReplacedSuffix = ".replaced";
+const char *const kJournalSuffix = ".journal";
+const QByteArray kJournalHead = QByteArrayLiteral("tavrel project save 1");
+const QByteArray kJournalEnd = QByteArrayLiteral("end");
+constexpr qint64 kMaxJournalBytes = 1 << 20;
 
-// Replaces a file by another in one step (the old one stays when it fails).
-bool replaceFile(const QString &from, const QString &to)
+// Files and folders alike, in one step (rename(2)); the old one stays when it fails.
+bool projectRename(const QString &from, const QString &to)
 {
+    if (HDRMainWindow::s_ProjectRenameHook)
+        return HDRMainWindow::s_ProjectRenameHook(from, to);
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
+
+bool present(const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
 bool isUndoCopyName(const QString &name, int *index)
 {
@@ -107,6 +116,86 @@ int HDRMainWindow::storedUndoLevel(QSettings &timeline, const QString &dataFolde
     return present - 1;
 }
 
+std::function<bool(const QString &, const QString &)> HDRMainWindow::s_ProjectRenameHook;
+
+bool HDRMainWindow::readProjectSaveJournal(const QByteArray &journal, QStringList *carried)
+{
+    if (journal.size() > kMaxJournalBytes || !journal.endsWith('\n'))
+        return false;
+    const QList<QByteArray> lines = journal.left(journal.size() - 1).split('\n');
+    if (lines.size() < 2 || lines.constFirst() != kJournalHead || lines.constLast() != kJournalEnd)
+        return false;
+    QStringList names;
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        const QString name = QString::fromUtf8(lines.at(i));
+        // A bare folder name of the data folder, nothing that leads elsewhere.
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+            name.contains(QLatin1Char('/')) || name.contains(QChar(0)) || name.toUtf8() != lines.at(i))
+            return false;
+        names << name;
+    }
+    if (carried)
+        *carried = names;
+    return true;
+}
+
+// Rolls a journalled swap forward. Each step is skipped when it is already done, so a crash at any
+// point is finished by running this again; nothing that may hold the only copy is deleted.
+bool HDRMainWindow::finishProjectSwap(const SProjectNames &names)
+{
+    const QString journalPath = names.path + QLatin1String(kJournalSuffix);
+    const QString tempFile = names.path + QLatin1String(kSavingSuffix);
+    const QString tempData = names.dataFolder + QLatin1String(kSavingSuffix);
+    const QString replacedData = names.dataFolder + QLatin1String(kReplacedSuffix);
+    QStringList carried;
+    {
+        QFile journal(journalPath);
+        if (!journal.open(QIODevice::ReadOnly) || !readProjectSaveJournal(journal.read(kMaxJournalBytes + 1), &carried))
+            return false;
+    }
+    if (present(tempData)) {
+        // Only a folder the save made itself is ever swapped in.
+        if (!QFileInfo(tempData).isDir() || QFileInfo(tempData).isSymLink())
+            return false;
+        if (present(names.dataFolder)) {
+            // Sub-folders the new data folder takes over from the old one.
+            for (const QString &name : std::as_const(carried)) {
+                const QString from = names.dataFolder + QLatin1Char('/') + name;
+                const QString to = tempData + QLatin1Char('/') + name;
+                if (present(from) && !present(to) && !projectRename(from, to))
+                    return false;
+            }
+            if (present(replacedData) || !projectRename(names.dataFolder, replacedData))
+                return false;
+        }
+        if (!projectRename(tempData, names.dataFolder))
+            return false;
+    }
+    if (present(tempFile) && (!QFileInfo(tempFile).isFile() || QFileInfo(tempFile).isSymLink() ||
+                              !projectRename(tempFile, names.path)))
+        return false;
+    // The project is whole now; a journal left beside it only clears what remains of the old data.
+    if (removeDir(replacedData))
+        QFile::remove(journalPath);
+    return true;
+}
+
+bool HDRMainWindow::settleInterruptedProjectSave(const QString &projectPath)
+{
+    const SProjectNames names(projectPath);
+    if (projectPath.isEmpty())
+        return true;
+    if (present(names.path + QLatin1String(kJournalSuffix)))
+        return finishProjectSwap(names);
+    // No journal: the swap never began, the leftovers are incomplete copies of a new save.
+    const QString replacedData = names.dataFolder + QLatin1String(kReplacedSuffix);
+    if (!present(names.dataFolder) && QFileInfo(replacedData).isDir() && !projectRename(replacedData, names.dataFolder))
+        return false;
+    QFile::remove(names.path + QLatin1String(kSavingSuffix));
+    removeDir(names.dataFolder + QLatin1String(kSavingSuffix));
+    return true;
+}
+
 bool HDRMainWindow::writeProject()
 {
     m_iSaveMode = 8;
@@ -119,6 +208,8 @@ bool HDRMainWindow::writeProject()
     const QString tempFile = names.path + QLatin1String(kSavingSuffix);
     const QString tempData = names.dataFolder + QLatin1String(kSavingSuffix);
     const QString replacedData = names.dataFolder + QLatin1String(kReplacedSuffix);
+    const QString journalPath = names.path + QLatin1String(kJournalSuffix);
+    // Every failure of a save says so, with the path that could not be written.
     auto fileError = [](const QString &path) {
         HDRProgressThread::logMessage(9, tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
                                              tr("konnte nicht erstellt werden"),
@@ -128,22 +219,26 @@ bool HDRMainWindow::writeProject()
         QFile::remove(tempFile);
         removeDir(tempData);
     };
-    // Leftovers of an interrupted save are never a project.
-    dropTemporaries();
 
     if (m_strProjectPath.isEmpty() || names.fileName.isEmpty() || !QDir().mkpath(names.folder.isEmpty() ? QStringLiteral("/") : names.folder)) {
         fileError(m_strProjectPath);
         return false;
     }
+    // An earlier save that was cut off is finished (or its incomplete copies dropped) first.
+    if (!settleInterruptedProjectSave(m_strProjectPath)) {
+        fileError(m_strProjectPath);
+        return false;
+    }
     const int errorsBefore = HDRProgressThread::errorReports();
     bool ok = true;
-    {
-        QSettings settings(tempFile, QSettings::IniFormat);
-        if (!settings.isWritable()) {
-            fileError(m_strProjectPath);
-            dropTemporaries();
-            return false;
-        }
+    QString failedPath;
+    auto failed = [&](const QString &path) {
+        if (ok)
+            failedPath = path;
+        ok = false;
+    };
+    bool dataFolderMade = true;
+    const bool projectWritten = Platform::WriteSettingsFile(tempFile, [&](QSettings &settings) {
         settings.clear();
         const bool postProcessingStage = m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible();
         settings.setValue(QStringLiteral("Version"), kProjectVersion);
@@ -154,10 +249,8 @@ bool HDRMainWindow::writeProject()
         settings.setValue(QStringLiteral("VideoFilePath"), m_strVideoFilePath);
 
         if (!QDir().mkpath(tempData)) {
-            fileError(names.dataFolder);
-            settings.sync();
-            dropTemporaries();
-            return false;
+            dataFolderMade = false;
+            return;
         }
         IProject::SaveAll(&settings, tempData);
 
@@ -169,22 +262,26 @@ bool HDRMainWindow::writeProject()
                 QDir().mkpath(destination);
                 if (!QFileInfo(source).isDir() || !copyDir(source, destination, true)) {
                     std::cout << "Undo copy incomplete: " << source.toStdString() << std::endl;
-                    ok = false;
+                    failed(names.dataFolder + QStringLiteral("/temp%1").arg(i));
                 }
                 HDRProgressThread::reportProgress(9, float(i + 1) / float(m_iUndoLevel + 1) * 0.25f + 0.75f);
             }
-            QSettings timeline(tempData + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
-            timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
-            timeline.sync();
-            if (timeline.status() != QSettings::NoError)
-                ok = false;
+            if (!Platform::WriteSettingsFile(tempData + QStringLiteral("/timeline.ini"), [&](QSettings &timeline) {
+                    timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
+                }))
+                failed(names.dataFolder + QStringLiteral("/timeline.ini"));
         }
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            fileError(m_strProjectPath);
-            ok = false;
-        }
+    });
+    if (!dataFolderMade) {
+        fileError(names.dataFolder);
+        dropTemporaries();
+        return false;
     }
+    if (!projectWritten)
+        failed(m_strProjectPath);
+    // Participants report their own failures; any other is reported here.
+    if (!ok && HDRProgressThread::errorReports() == errorsBefore)
+        fileError(failedPath);
     if (HDRProgressThread::errorReports() != errorsBefore)
         ok = false;
     if (!ok) {
@@ -192,13 +289,9 @@ bool HDRMainWindow::writeProject()
         return false;
     }
 
-    // Sub-folders of the old data folder that the new one does not replace move across, except the
-    // copies of a longer undo history when copies were written.
-    QStringList moved;
-    auto moveBack = [&] {
-        for (const QString &name : moved)
-            QDir().rename(tempData + QLatin1Char('/') + name, names.dataFolder + QLatin1Char('/') + name);
-    };
+    // Sub-folders of the old data folder that the new one does not replace are carried across,
+    // except the copies of a longer undo history when copies were written.
+    QStringList carried;
     if (QFileInfo(names.dataFolder).isDir()) {
         const bool copies = MP_UI_GetSaveUndo() != 0;
         int stale = m_iUndoLevel + 1;
@@ -212,45 +305,29 @@ bool HDRMainWindow::writeProject()
             int index = -1;
             if (isUndoCopyName(folder.fileName(), &index) && dropped.contains(index))
                 continue;
-            if (QFileInfo::exists(tempData + QLatin1Char('/') + folder.fileName()))
+            if (present(tempData + QLatin1Char('/') + folder.fileName()))
                 continue;
-            if (!QDir().rename(folder.filePath(), tempData + QLatin1Char('/') + folder.fileName())) {
-                moveBack();
-                fileError(names.dataFolder);
-                dropTemporaries();
-                return false;
-            }
-            moved << folder.fileName();
+            carried << folder.fileName();
         }
     }
 
-    // The swap: data folder first, then the file in one rename; each step undone when the next fails.
-    removeDir(replacedData);
-    const bool hadData = QFileInfo(names.dataFolder).isDir();
-    if (hadData && !QDir().rename(names.dataFolder, replacedData)) {
-        moveBack();
+    // From the journal on, the save is finished by whoever comes next, even after a crash.
+    if (present(names.dataFolder))
+        removeDir(replacedData);
+    QByteArray journal = kJournalHead + '\n';
+    for (const QString &name : std::as_const(carried))
+        journal += name.toUtf8() + '\n';
+    journal += kJournalEnd + '\n';
+    if (present(replacedData) || !Platform::WriteWholeFile(journalPath, journal)) {
         fileError(names.dataFolder);
         dropTemporaries();
         return false;
     }
-    if (!QDir().rename(tempData, names.dataFolder)) {
-        if (hadData)
-            QDir().rename(replacedData, names.dataFolder);
-        moveBack();
-        fileError(names.dataFolder);
-        dropTemporaries();
-        return false;
-    }
-    if (!replaceFile(tempFile, names.path)) {
-        QDir().rename(names.dataFolder, tempData);
-        if (hadData)
-            QDir().rename(replacedData, names.dataFolder);
-        moveBack();
+    if (!finishProjectSwap(names)) {
+        // What is written stays beside the project; opening it or the next save finishes the swap.
         fileError(m_strProjectPath);
-        dropTemporaries();
         return false;
     }
-    removeDir(replacedData);
 
     HDRProgressThread::reportProgress(9, 1.0f);
     if (saveProjectAct)
@@ -262,6 +339,8 @@ bool HDRMainWindow::writeProject()
 bool HDRMainWindow::readProject()
 {
     const SProjectNames names(m_strProjectPath);
+    // A save cut off in its swap is finished before the project is looked at.
+    settleInterruptedProjectSave(m_strProjectPath);
     const int check = checkProjectFile(m_strProjectPath);
     if (check == 1) {
         showProjectRefusal(1);

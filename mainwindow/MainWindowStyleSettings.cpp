@@ -9,6 +9,7 @@
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -87,13 +88,15 @@ QString HDRMainWindow::styleFontFamilyFromFolderSettings() const
 
 void HDRMainWindow::storeStyleSettings(int code, int colour, bool rounded, int fontSize, const QString &family)
 {
-    QSettings settings(styleFile(m_strUserFolder), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("stylecode"), code);
-    settings.setValue(QStringLiteral("stylecolor"), colour);
-    settings.setValue(QStringLiteral("styleborder"), rounded);
-    settings.setValue(QStringLiteral("stylefontsize"), fontSize);
-    settings.setValue(QStringLiteral("stylefontfamily"), family);
-    settings.sync();
+    const bool written = Platform::WriteSettingsFile(styleFile(m_strUserFolder), [&](QSettings &settings) {
+        settings.setValue(QStringLiteral("stylecode"), code);
+        settings.setValue(QStringLiteral("stylecolor"), colour);
+        settings.setValue(QStringLiteral("styleborder"), rounded);
+        settings.setValue(QStringLiteral("stylefontsize"), fontSize);
+        settings.setValue(QStringLiteral("stylefontfamily"), family);
+    });
+    if (!written)
+        GUI::Log(styleFile(m_strUserFolder) + QStringLiteral(" could not be written"));
     m_iStyleCode = code;
     m_iStyleColor = colour;
     m_bStyleRounded = rounded;

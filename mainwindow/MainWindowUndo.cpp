@@ -9,6 +9,7 @@
 #include "engine/image/MP_Resample.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
+#include "platform/WholeFile.h"
 #include "postprocessing/PostProcessing.h"
 #include "tools/CCompareDockWidget.h"
 
@@ -17,7 +18,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTime>
 #include <QtGui/QAction>
@@ -185,22 +185,18 @@ void HDRMainWindow::saveUndoPoint()
         MP_MT_ResampleRGB16(float(HDRTimelineDockWidget::kThumbWidth), float(HDRTimelineDockWidget::kThumbHeight),
                             float(HDRTimelineDockWidget::kThumbWidth), float(cw), float(ch), 0.0f, 0.0f, float(cw),
                             float(ch), canvas.data(), thumbnail.data());
-        QSaveFile file(folder + QStringLiteral("/undo.dat"));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(reinterpret_cast<const char *>(thumbnail.data()), HDRTimelineDockWidget::kThumbBytes);
-            file.commit();
-        }
+        if (!Platform::WriteWholeFile(folder + QStringLiteral("/undo.dat"), thumbnail.data(),
+                                      HDRTimelineDockWidget::kThumbBytes))
+            std::cout << "Undo point " << index << ": undo.dat could not be written" << std::endl;
     } else {
         // The entry still belongs to its folder; it only lacks a picture.
         std::cout << "Undo point " << index << " saved without picture: not enough memory" << std::endl;
     }
     if (m_pTimelineDock)
         m_pTimelineDock->addEntry(pictures ? thumbnail.data() : nullptr, index, note, true);
-    {
-        QSettings ini(folder + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("datetime"), pointNote());
-        ini.sync();
-    }
+    if (!Platform::WriteSettingsFile(folder + QStringLiteral("/datetime.ini"),
+                                     [&](QSettings &ini) { ini.setValue(QStringLiteral("datetime"), pointNote()); }))
+        std::cout << "Undo point " << index << ": datetime.ini could not be written" << std::endl;
     addUsageValue(QStringLiteral("m_iUndoSaved"), 1);
 
     m_bIsActualProjectUndo = false;

@@ -19,6 +19,7 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "video/CMovieHandling.h"
 #include "video/CVideoDockWidget.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -87,10 +88,10 @@ QString pointerText(const void *p) { return QString::asprintf("%p", p); }
 
 void HDRMainWindow::saveLastVideoFileFilter(const QString &filter)
 {
-    QSettings settings(lastVideoFileFilterFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("FileFilter"), filter);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    const bool written = Platform::WriteSettingsFile(lastVideoFileFilterFile(), [&](QSettings &settings) {
+        settings.setValue(QStringLiteral("FileFilter"), filter);
+    });
+    if (!written)
         GUI::Log(QStringLiteral("lastvideofilefilter.ini could not be written"));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/image/MP_Resample.h"
 #include "gui/HelperServices.h"
 #include "gui/Modal.h"
+#include "platform/WholeFile.h"
 #include "postprocessing/PostProcessing.h"
 #include "tools/SCropData.h"
 
@@ -17,7 +18,6 @@
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
 #include <QtCore/QTime>
 #include <QtCore/QUrl>
@@ -434,13 +434,13 @@ void HDRMainWindow::saveWebAnimation(int quality, const QString &author, const Q
     }
 
     const QString pagePath = pageFolder + QStringLiteral("/Web.html");
-    QSaveFile page(pagePath);
-    if (page.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        page.write(htmlPage(pageTitle(), caption(author, title), getHomepageURL()).toLatin1());
-        if (page.commit()) {
-            HDRProgressThread::reportProgress(kStep, 1.0f);
-            QDesktopServices::openUrl(QUrl::fromLocalFile(pagePath));
-        }
+    if (Platform::WriteWholeFile(pagePath, htmlPage(pageTitle(), caption(author, title), getHomepageURL()).toLatin1())) {
+        HDRProgressThread::reportProgress(kStep, 1.0f);
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pagePath));
+    } else {
+        HDRProgressThread::logMessage(kStep, tr("Dateifehler:") + QLatin1Char(' ') + pagePath + QLatin1Char(' ') +
+                                                 tr("konnte nicht erstellt werden"),
+                                      2);
     }
     HDRProgressThread::reportProgress(kStep, 1.0f);
 }
@@ -522,14 +522,20 @@ void HDRMainWindow::saveWebAnimationVideo(int quality, const QString &author, co
     QString target = chosen;
     if (!target.endsWith(QStringLiteral(".mov"), Qt::CaseInsensitive))
         target += QStringLiteral(".mov");
-    QSaveFile movie(target);
-    if (movie.open(QIODevice::WriteOnly)) {
+    bool written = false;
+    {
+        Platform::CWholeFileWriter movie(target);
         movie.write(movieHead(sampleBytes));
         for (const QByteArray &jpeg : jpegs)
             movie.write(jpeg);
         movie.write(movieAtom(sizes));
-        if (!movie.commit())
-            GUI::Log(QStringLiteral("MP: Web animation: the movie could not be written: ") + target);
+        written = movie.commit();
+    }
+    if (!written) {
+        GUI::Log(QStringLiteral("MP: Web animation: the movie could not be written: ") + target);
+        HDRProgressThread::logMessage(kStep, tr("Dateifehler:") + QLatin1Char(' ') + target + QLatin1Char(' ') +
+                                                 tr("konnte nicht erstellt werden"),
+                                      2);
     }
     jpegs.clear();
 
@@ -538,5 +544,6 @@ void HDRMainWindow::saveWebAnimationVideo(int quality, const QString &author, co
             GUI::Log(QStringLiteral("Removed: %1 - %2").arg(QFile::remove(path) ? 1 : 0).arg(path));
 
     HDRProgressThread::reportProgress(kStep, 1.0f);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    if (written)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }

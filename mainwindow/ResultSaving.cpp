@@ -12,6 +12,7 @@
 #include "mainwindow/ImageFileWriterDetail.h"
 #include "postprocessing/PostProcessing.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -84,9 +85,11 @@ void HDRMainWindow::saveLastSaveFormatValue(const QString &value, const QString 
         if (slash >= 0)
             stored = stored.left(slash);
     }
-    QSettings ini(lastSaveFormatFile(), QSettings::IniFormat);
-    ini.setValue(key, stored);
-    ini.sync();
+    const bool written = Platform::WriteSettingsFile(lastSaveFormatFile(), [&](QSettings &ini) {
+        ini.setValue(key, stored);
+    });
+    if (!written)
+        GUI::Log(QStringLiteral("lastsaveformat.ini could not be written"));
 }
 
 QString HDRMainWindow::loadLastSaveFormatValue(const QString &key)

@@ -1,11 +1,11 @@
 #include "platform/DesktopFileType.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QProcess>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
 #include <iostream>
@@ -45,8 +45,7 @@ WriteOutcome writeIfChanged(const QString &path, const QByteArray &content)
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return WriteOutcome::Failed;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!Platform::WriteWholeFile(path, content))
         return WriteOutcome::Failed;
     return WriteOutcome::Written;
 }

@@ -4,6 +4,7 @@
 
 #include "gui/ComboBox.h"
 #include "gui/ShellServices.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QSettings>
 #include <QtWidgets/QStackedWidget>
@@ -135,18 +136,18 @@ void HDRPositionPicker::verMirrorButtonClicked()
 
 bool HDRPositionPicker::saveSpline(const QString &path)
 {
-    QSettings file(path, QSettings::IniFormat);
-    for (int k = 1; k <= 6; ++k) {
-        const f32 x = m_fValues[2 * (k - 1)], y = m_fValues[2 * (k - 1) + 1];
-        file.setValue(key('x', k), QVariant(x));
-        file.setValue(key('y', k), QVariant(y));
-        const QString line = key('x', k) + QStringLiteral(": ") + QString::number(x) + QStringLiteral(" - ") +
-                             key('y', k) + QStringLiteral(": ") + QString::number(y);
-        std::printf("%s\n", line.toUtf8().constData());
-    }
-    std::fflush(stdout);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    const bool written = Platform::WriteSettingsFile(path, [&](QSettings &file) {
+        for (int k = 1; k <= 6; ++k) {
+            const f32 x = m_fValues[2 * (k - 1)], y = m_fValues[2 * (k - 1) + 1];
+            file.setValue(key('x', k), QVariant(x));
+            file.setValue(key('y', k), QVariant(y));
+            const QString line = key('x', k) + QStringLiteral(": ") + QString::number(x) + QStringLiteral(" - ") +
+                                 key('y', k) + QStringLiteral(": ") + QString::number(y);
+            std::printf("%s\n", line.toUtf8().constData());
+        }
+        std::fflush(stdout);
+    });
+    return written;
 }
 
 void HDRPositionPicker::loadSpline(const QString &path)

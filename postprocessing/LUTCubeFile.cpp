@@ -1,7 +1,8 @@
 #include "postprocessing/LUTCubeFile.h"
 
+#include "platform/WholeFile.h"
+
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -47,34 +48,49 @@ ELine readLine(QFile &file, QByteArray &line)
 
 bool skipped(const QByteArray &line) { return line.isEmpty() || line.startsWith('#'); }
 
-// Leading decimal integer as atoi reads it, 0 when there is none; bounded far beyond any size.
+// The text without the blanks and tabs around it.
+void trimBlanks(const char *&p, const char *&end)
+{
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
+    while (end > p && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+}
+
+// A decimal integer filling the whole text (blanks around it allowed); 0 when the text is no
+// number, so "2x" is 0 and not 2. Bounded far beyond any size.
 int readInt(const QByteArray &text)
 {
     const char *p = text.constData();
     const char *end = p + text.size();
-    while (p < end && (*p == ' ' || *p == '\t'))
-        ++p;
+    trimBlanks(p, end);
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-'))
         negative = *p++ == '-';
+    if (p == end)
+        return 0;
     long long v = 0;
-    while (p < end && *p >= '0' && *p <= '9' && v < 1000000000)
-        v = v * 10 + (*p++ - '0');
+    for (; p < end; ++p) {
+        if (*p < '0' || *p > '9')
+            return 0;
+        if (v < 1000000000)
+            v = v * 10 + (*p - '0');
+    }
     return int(negative ? -v : v);
 }
 
-// Leading float as atof reads it in the C locale; "nan", "inf" and non-numbers give 0.
+// A float with a decimal point filling the whole field, whatever the locale; "nan", "inf", a
+// decimal comma ("1,5") and anything else that is no number give 0.
 float readFloat(const QByteArray &field)
 {
     const char *p = field.constData();
     const char *end = p + field.size();
-    while (p < end && (*p == ' ' || *p == '\t'))
-        ++p;
+    trimBlanks(p, end);
     if (p < end && *p == '+')
         ++p;
     float v = 0.0f;
     const auto r = std::from_chars(p, end, v, std::chars_format::general);
-    if (r.ec != std::errc() || !std::isfinite(v))
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
         return 0.0f;
     return v;
 }
@@ -110,8 +126,8 @@ bool PPWriteCubeFile(const QString &path, const QString &program, const QString 
 {
     if (size < PP_CUBE_MIN_SIZE || size > PP_CUBE_MAX_SIZE || !table)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    Platform::CWholeFileWriter file(path);
+    if (!file.ok())
         return false;
     QString oneLineTitle = title;
     oneLineTitle.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -121,7 +137,7 @@ bool PPWriteCubeFile(const QString &path, const QString &program, const QString 
     header += "\n#LUT size\nLUT_3D_SIZE " + QByteArray::number(size) + "\n";
     header += "\n#LUT data domain\nDOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n";
     header += "\n#LUT data points\n";
-    bool ok = file.write(header) == header.size();
+    bool ok = file.write(header);
     const int count = size * size * size;
     // snprintf would follow the process locale (a decimal comma under de_DE); to_chars does not.
     QByteArray block;
@@ -142,16 +158,14 @@ bool PPWriteCubeFile(const QString &path, const QString &program, const QString 
             block += c < 2 ? ' ' : '\n';
         }
         if (block.size() > (1 << 16) - 256) {
-            ok = file.write(block) == block.size();
+            ok = file.write(block);
             block.clear();
         }
     }
     if (ok && !block.isEmpty())
-        ok = file.write(block) == block.size();
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
+        ok = file.write(block);
+    if (!ok)
+        file.fail();
     return file.commit();
 }
 

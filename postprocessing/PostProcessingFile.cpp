@@ -8,6 +8,7 @@
 
 #include "gui/HelperServices.h"
 #include "gui/Modal.h"
+#include "platform/WholeFile.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QSet>
@@ -254,55 +255,55 @@ bool CPostProcessing::write(const QString &path, bool bAsUserPreset) const
         return false;
     }
     const QString user = QStringLiteral("user");
-    QSettings settings(path, QSettings::IniFormat);
-    settings.clear();
-    if (bAsUserPreset && m_strCategory != user) {
-        settings.setValue(QStringLiteral("TimeStamp"),
-                          static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
-        settings.setValue(QStringLiteral("Category"), user);
-    } else {
-        settings.setValue(QStringLiteral("TimeStamp"), m_uiTimeStamp);
-        settings.setValue(QStringLiteral("Category"), m_strCategory);
-    }
-    settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
-    settings.setValue(QStringLiteral("SearchTag"), m_strSearchTag);
-    settings.setValue(QStringLiteral("VersionMajor"), 1);
-    settings.setValue(QStringLiteral("VersionMinor"), 14);
-    settings.setValue(QStringLiteral("VersionBuild"), 3607);
-    settings.setValue(QStringLiteral("VersionFamily"), 17);
+    const bool written = Platform::WriteSettingsFile(path, [&](QSettings &settings) {
+        settings.clear();
+        if (bAsUserPreset && m_strCategory != user) {
+            settings.setValue(QStringLiteral("TimeStamp"),
+                              static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
+            settings.setValue(QStringLiteral("Category"), user);
+        } else {
+            settings.setValue(QStringLiteral("TimeStamp"), m_uiTimeStamp);
+            settings.setValue(QStringLiteral("Category"), m_strCategory);
+        }
+        settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
+        settings.setValue(QStringLiteral("SearchTag"), m_strSearchTag);
+        settings.setValue(QStringLiteral("VersionMajor"), 1);
+        settings.setValue(QStringLiteral("VersionMinor"), 14);
+        settings.setValue(QStringLiteral("VersionBuild"), 3607);
+        settings.setValue(QStringLiteral("VersionFamily"), 17);
 
-    for (int i = 0; i < m_vecOperators.size(); ++i) {
-        const SPPOperator &op = m_vecOperators[i];
-        settings.beginGroup(operatorGroupName(i));
-        settings.setValue(QStringLiteral("Kernel"), op.Kernel);
-        settings.setValue(QStringLiteral("eType"), int(op.eType));
-        settings.setValue(QStringLiteral("bActive"), op.bActive);
-        settings.setValue(QStringLiteral("iprecalcSmooth"), op.iprecalcSmooth);
-        settings.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
-        settings.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
-        settings.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
-        const int rows = std::min<int>(op.Parameters.size(), kParameterGroups);
-        for (int j = 0; j < rows; ++j) {
-            const SPPParameter &parameter = op.Parameters[j];
-            settings.beginGroup(PPParameterGroupName(j));
-            settings.setValue(QStringLiteral("eType"), int(parameter.eType));
-            int n = PP_PARAMETER_VALUES;
-            while (n > 0 && !isNonZero(parameter.fValues[n - 1]))
-                --n;
-            settings.beginWriteArray(QStringLiteral("pfValues"), n);
-            for (int k = 0; k < n; ++k) {
-                if (!isNonZero(parameter.fValues[k]))
-                    continue;
-                settings.setArrayIndex(k);
-                settings.setValue(QStringLiteral("uiValue"), storedValue(parameter.fValues[k]));
+        for (int i = 0; i < m_vecOperators.size(); ++i) {
+            const SPPOperator &op = m_vecOperators[i];
+            settings.beginGroup(operatorGroupName(i));
+            settings.setValue(QStringLiteral("Kernel"), op.Kernel);
+            settings.setValue(QStringLiteral("eType"), int(op.eType));
+            settings.setValue(QStringLiteral("bActive"), op.bActive);
+            settings.setValue(QStringLiteral("iprecalcSmooth"), op.iprecalcSmooth);
+            settings.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
+            settings.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
+            settings.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
+            const int rows = std::min<int>(op.Parameters.size(), kParameterGroups);
+            for (int j = 0; j < rows; ++j) {
+                const SPPParameter &parameter = op.Parameters[j];
+                settings.beginGroup(PPParameterGroupName(j));
+                settings.setValue(QStringLiteral("eType"), int(parameter.eType));
+                int n = PP_PARAMETER_VALUES;
+                while (n > 0 && !isNonZero(parameter.fValues[n - 1]))
+                    --n;
+                settings.beginWriteArray(QStringLiteral("pfValues"), n);
+                for (int k = 0; k < n; ++k) {
+                    if (!isNonZero(parameter.fValues[k]))
+                        continue;
+                    settings.setArrayIndex(k);
+                    settings.setValue(QStringLiteral("uiValue"), storedValue(parameter.fValues[k]));
+                }
+                settings.endArray();
+                settings.endGroup();
             }
-            settings.endArray();
             settings.endGroup();
         }
-        settings.endGroup();
-    }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    });
+    if (!written) {
         GUI::Log(path + QStringLiteral(" - Preset could not be written"));
         return false;
     }

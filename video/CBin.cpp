@@ -2,13 +2,13 @@
 
 #include "gui/HelperServices.h"
 #include "gui/Modal.h"
+#include "platform/WholeFile.h"
 #include "video/CMovieHandling.h"
 #include "video/VideoTexts.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
 #include <climits>
@@ -117,12 +117,7 @@ bool CBin::RunToFile(const QStringList &arguments, const QString &filePath)
     const QByteArray output = m_pProcess->readAllStandardOutput();
     if (output.isEmpty())
         return false;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(output) <= 0)
-        return false;
-    return file.commit();
+    return Platform::WriteWholeFile(filePath, output);
 }
 
 int CBin::ParseFrameNumber(const QString &output)

@@ -12,6 +12,7 @@
 #include "gui/ShellServices.h"
 #include "mainwindow/FileTypeRegistration.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "platform/WholeFile.h"
 
 #include <FreeImage.h>
 
@@ -55,19 +56,21 @@ void writeFamilyRegistration()
 {
     const QString folder = homeFile(QStringLiteral("KestrovaData"));
     QDir().mkpath(folder);
-    QSettings ini(folder + QLatin1Char('/') + QLatin1String(kProductFolder) + QStringLiteral(".ini"),
-                  QSettings::IniFormat);
+    const QString path = folder + QLatin1Char('/') + QLatin1String(kProductFolder) + QStringLiteral(".ini");
     // The program is known by its canonical path; its folder also holds the probe and test tools.
     const QString application = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    ini.setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
-    ini.setValue(QStringLiteral("Display_Name"), QFileInfo(application).fileName());
-    ini.setValue(QStringLiteral("Application"), application);
-    ini.setValue(QStringLiteral("Version_Family"), 17);
-    ini.setValue(QStringLiteral("Version_Version"), 3);
-    ini.setValue(QStringLiteral("Version_Major"), 1);
-    ini.setValue(QStringLiteral("Version_Minor"), 14);
-    ini.setValue(QStringLiteral("Version_Build"), 3607);
-    ini.sync();
+    const bool written = Platform::WriteSettingsFile(path, [&](QSettings &ini) {
+        ini.setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
+        ini.setValue(QStringLiteral("Display_Name"), QFileInfo(application).fileName());
+        ini.setValue(QStringLiteral("Application"), application);
+        ini.setValue(QStringLiteral("Version_Family"), 17);
+        ini.setValue(QStringLiteral("Version_Version"), 3);
+        ini.setValue(QStringLiteral("Version_Major"), 1);
+        ini.setValue(QStringLiteral("Version_Minor"), 14);
+        ini.setValue(QStringLiteral("Version_Build"), 3607);
+    });
+    if (!written)
+        std::fprintf(stderr, "%s could not be written\n", qPrintable(path));
 }
 
 bool redirectStartupLog(bool append)
@@ -143,9 +146,11 @@ void MP_StoreInstallerLanguage(const QStringList &arguments)
     for (const auto &language : languages) {
         if (arguments.at(2) == QLatin1String(language.option)) {
             QDir().mkpath(Helper::PerUserFolder());
-            QSettings ini(Helper::PerUserFolder() + QStringLiteral("language.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("locale"), QString::fromLatin1(language.locale));
-            ini.sync();
+            const QString path = Helper::PerUserFolder() + QStringLiteral("language.ini");
+            if (!Platform::WriteSettingsFile(path, [&](QSettings &ini) {
+                    ini.setValue(QStringLiteral("locale"), QString::fromLatin1(language.locale));
+                }))
+                std::fprintf(stderr, "language.ini: %s could not be written\n", qPrintable(path));
             return;
         }
     }
@@ -158,10 +163,13 @@ QString MP_LinkPageOfThisStart(const QString &linkFile, const QString &oemFile)
     const QString page = QSettings(linkFile, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
     if (page.isEmpty())
         return QString();
-    QSettings oem(oemFile, QSettings::IniFormat);
-    const uint loaded = oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1;
-    oem.setValue(QStringLiteral("loaded"), loaded);
-    oem.sync();
+    uint loaded = 0;
+    const bool written = Platform::WriteSettingsFile(oemFile, [&](QSettings &oem) {
+        loaded = oem.value(QStringLiteral("loaded"), 0u).toUInt() + 1;
+        oem.setValue(QStringLiteral("loaded"), loaded);
+    });
+    if (!written)
+        std::fprintf(stderr, "oem.ini: %s could not be written\n", qPrintable(oemFile));
     return loaded > 2 ? QString() : page;
 }
 

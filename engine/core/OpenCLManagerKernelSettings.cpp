@@ -5,6 +5,7 @@
 #include "engine/core/MP_KernelFlags.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/OpenCLKernelSettings.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,25 +68,25 @@ bool OpenCLManager::loadKernelSettings()
     const QString path = MP_KernelSettingsPath();
     if (!QFile::exists(path))
         return false;
-    QSettings ini(path, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
-        return false;
-    const qulonglong starts = ini.value(QString::fromLatin1(kStartsKey), 0).toULongLong() + 1;
-    // The file is parsed on the first read: a damaged one is not current, and is measured again.
-    if (ini.status() != QSettings::NoError)
-        return false;
-    if (starts >= 20) {
-        m_kernelStarts = 0;
-        return false;
+    {
+        const QSettings ini(path, QSettings::IniFormat);
+        if (ini.status() != QSettings::NoError)
+            return false;
+        const qulonglong starts = ini.value(QString::fromLatin1(kStartsKey), 0).toULongLong() + 1;
+        // The file is parsed on the first read: a damaged one is not current, and is measured again.
+        if (ini.status() != QSettings::NoError)
+            return false;
+        if (starts >= 20) {
+            m_kernelStarts = 0;
+            return false;
+        }
+        m_kernelStarts = static_cast<unsigned int>(starts);
+        // A flag is either set or not: a hand-edited 2 must mean the same to every reader.
+        for (int k = 0; k < kFlagsReadAtStart; ++k)
+            MP_SetForceCPUFlag(k, ini.value(flagKey(k), 0).toULongLong() != 0 ? 1 : 0);
     }
-    m_kernelStarts = static_cast<unsigned int>(starts);
-    ini.setValue(QString::fromLatin1(kStartsKey), m_kernelStarts);
-    // A flag is either set or not: a hand-edited 2 must mean the same to every reader.
-    for (int k = 0; k < kFlagsReadAtStart; ++k)
-        MP_SetForceCPUFlag(k, ini.value(flagKey(k), 0).toULongLong() != 0 ? 1 : 0);
-    ini.sync();
     // The flags were read; only the start count was not kept, which the next start will notice.
-    if (ini.status() != QSettings::NoError)
+    if (!Platform::WriteSettingsFile(path, [&](QSettings &ini) { ini.setValue(QString::fromLatin1(kStartsKey), m_kernelStarts); }))
         printf("ERROR loadKernelSettings: %s could not be written\r\n", qPrintable(path));
     return true;
 }
@@ -94,12 +95,12 @@ void OpenCLManager::saveKernelSettings()
 {
     const QString path = MP_KernelSettingsPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings ini(path, QSettings::IniFormat);
-    ini.setValue(QString::fromLatin1(kStartsKey), m_kernelStarts);
-    for (int k = 0; k < MP_FORCECPU_COUNT; ++k)
-        ini.setValue(flagKey(k), MP_GetForceCPUFlag(k) != 0 ? 1 : 0);
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
+    const bool written = Platform::WriteSettingsFile(path, [&](QSettings &ini) {
+        ini.setValue(QString::fromLatin1(kStartsKey), m_kernelStarts);
+        for (int k = 0; k < MP_FORCECPU_COUNT; ++k)
+            ini.setValue(flagKey(k), MP_GetForceCPUFlag(k) != 0 ? 1 : 0);
+    });
+    if (!written)
         printf("ERROR saveKernelSettings: %s could not be written\r\n", qPrintable(path));
 }
 

@@ -1,10 +1,12 @@
 #include "document/SeriesUtils.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
+#include "tests/common/FileSizeLimit.h"
 #include "tests/document/Fixtures.h"
 #include "tests/document/TestSupport.h"
 
 #include <FreeImage.h>
+#include <QtCore/QDir>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <cmath>
@@ -164,6 +166,40 @@ TEST_P(ChunkFiles, WriteFailures)
     if (QFile::exists(QStringLiteral("/dev/full"))) {
         EXPECT_EQ(WriteBufferChunk(data.data(), 0, 5000, QStringLiteral("/dev/full")), eCHUNK_WRITE_FAILED);
     }
+}
+
+// A filling disk: a chunk cut off by a file-size limit is reported failed and the last good chunk
+// file stays byte for byte (it used to be reported written with 16 of 100 bytes).
+TEST_P(ChunkFiles, FileSizeLimitFailsAndKeepsTheOldChunk)
+{
+    // Noise, so that the compressed chunk is as large as the plain one.
+    std::vector<uint8_t> data(300000);
+    uint32_t state = 2463534242u;
+    for (uint8_t &byte : data) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = uint8_t(state);
+    }
+    const QString path = dir.Path(QStringLiteral("CMap0000.dat"));
+    ASSERT_EQ(WriteBufferChunk(data.data(), 0, 100, path), eCHUNK_WRITTEN);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    for (const int64_t length : {int64_t(100), int64_t(300000)}) {
+        for (const long long limit : {16LL, 50LL, 70000LL}) {
+            if (limit >= 70000 && length == 100)
+                continue;
+            const auto outcome = TestSupport::RunWithFileSizeLimit(
+                limit, [&] { return WriteBufferChunk(data.data(), 0, length, path) == eCHUNK_WRITTEN; });
+            EXPECT_EQ(outcome, TestSupport::LimitedOutcome::ReportedFailure) << length << " bytes, limit " << limit;
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), old) << length << " bytes, limit " << limit;
+            file.close();
+        }
+    }
+    EXPECT_EQ(QDir(dir.Path(QString())).entryList(QDir::Files), QStringList{QStringLiteral("CMap0000.dat")});
 }
 
 INSTANTIATE_TEST_SUITE_P(CompressionOffOn, ChunkFiles, testing::Bool());

@@ -6,6 +6,7 @@
 #include "gui/ComboBox.h"
 #include "gui/HDRSlider.h"
 #include "mainwindow/ImageFileWriterDetail.h"
+#include "tests/common/FileSizeLimit.h"
 #include "tests/mainwindow/WriterTestSupport.h"
 #include "tools/CCropWindow.h"
 #include "tools/SCropData.h"
@@ -593,4 +594,56 @@ TEST_F(ImageFileWriter, FailedSaveLeavesAnExistingFileAlone)
     FreeImage_Unload(floats);
     EXPECT_EQ(fileBytes(path), QByteArray("old picture"));
     EXPECT_EQ(files(), QStringList{QStringLiteral("keep ä.jpg")});
+}
+
+// A filling disk, shown as a file-size limit in a child process: every format fails the save and
+// keeps the old file, whether the limit strikes in the header or among the rows. A TIFF used to be
+// reported written after libtiff's seek to the end landed on offset 0.
+TEST_F(ImageFileWriter, FileSizeLimitFailsTheSaveAndKeepsTheOldFile)
+{
+    struct SFormat {
+        const char *name;
+        FREE_IMAGE_FORMAT format;
+        FREE_IMAGE_TYPE type;
+        int flags;
+    };
+    const SFormat formats[] = {
+        {"tiff 16-bit", FIF_TIFF, FIT_RGB16, TIFF_NONE},
+        {"tiff 8-bit", FIF_TIFF, FIT_BITMAP, TIFF_NONE},
+        {"tiff deflate", FIF_TIFF, FIT_RGB16, TIFF_DEFLATE},
+        {"png 16-bit", FIF_PNG, FIT_RGB16, PNG_Z_NO_COMPRESSION},
+        {"jpeg", FIF_JPEG, FIT_BITMAP, 90},
+    };
+    const int w = 256, h = 192;
+    const QByteArray old = "the old picture, byte for byte";
+    for (const SFormat &f : formats) {
+        SCOPED_TRACE(f.name);
+        FIBITMAP *bitmap = FreeImage_AllocateT(f.type, w, h, f.type == FIT_BITMAP ? 24 : 48);
+        ASSERT_NE(bitmap, nullptr);
+        for (int y = 0; y < h; ++y) {
+            BYTE *row = FreeImage_GetScanLine(bitmap, unsigned(y));
+            for (unsigned i = 0; i < FreeImage_GetLine(bitmap); ++i)
+                row[i] = BYTE((i * 7 + unsigned(y) * 13) ^ (i >> 3));
+        }
+        const QString reference = at(QStringLiteral("reference.bin"));
+        ASSERT_TRUE(HDRMainWindow::fiSave(f.format, bitmap, reference, f.flags));
+        const qint64 whole = QFileInfo(reference).size();
+        ASSERT_GT(whole, 4000);
+        for (const long long limit : {64LL, whole / 2, whole - 1}) {
+            const QString path = at(QStringLiteral("picture.bin"));
+            {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(old);
+            }
+            const auto outcome = TestSupport::RunWithFileSizeLimit(
+                limit, [&] { return HDRMainWindow::fiSave(f.format, bitmap, path, f.flags); });
+            EXPECT_EQ(outcome, TestSupport::LimitedOutcome::ReportedFailure) << "limit " << limit;
+            EXPECT_EQ(fileBytes(path), old) << "limit " << limit;
+        }
+        FreeImage_Unload(bitmap);
+        EXPECT_EQ(files(), (QStringList{QStringLiteral("picture.bin"), QStringLiteral("reference.bin")}));
+        QFile::remove(reference);
+        QFile::remove(at(QStringLiteral("picture.bin")));
+    }
 }

@@ -1,6 +1,7 @@
 // The project file and its data folder: names, keys, undo copies, the reader's checks, projects
 // written elsewhere and saves that fail part-way.
 #include "tests/mainwindow/ProjectTestSupport.h"
+#include "tests/mainwindow/WriterTestSupport.h"
 
 #include "document/Project.h"
 #include "engine/core/HDRProgressThread.h"
@@ -351,4 +352,181 @@ TEST_F(ProjectFileTest, StoredStageChoosesTheStageOnOpening)
         ASSERT_NE(window.m_pExposureSeries, nullptr) << (c.value ? c.value : "missing");
         EXPECT_EQ(window.isHDRStage(), c.hdrStage) << (c.value ? c.value : "missing");
     }
+}
+
+namespace {
+
+// A participant that makes "timeline.ini" of the new data folder unwritable (a folder in its place).
+class TimelineBlocker : public IProject {
+public:
+    void SaveProject(QSettings *, const QString &folder) override { QDir().mkpath(folder + QStringLiteral("/timeline.ini/x")); }
+    void LoadProject(QSettings *, const QString &) override {}
+};
+
+} // namespace
+
+// Every way a save can fail says so with the save's error line, and returns failure.
+TEST_F(ProjectFileTest, EveryFailedSaveShowsTheErrorMessage)
+{
+    HDRMainWindow window{QString(), QString()};
+    OpenDocument(window);
+    makeHistory(1, QStringLiteral("alt"));
+    window.setUndoLevel(0);
+    ASSERT_TRUE(save(window, project()));
+    const auto before = Snapshot(dir.path());
+    const QString error = QStringLiteral("Dateifehler:");
+    {
+        // An undo copy that cannot be made.
+        writertest::Messages messages;
+        window.setUndoLevel(1);
+        EXPECT_FALSE(save(window, project()));
+        EXPECT_TRUE(messages.contains(error)) << messages.texts.join(QLatin1Char('|')).toStdString();
+        window.setUndoLevel(0);
+    }
+    {
+        // "timeline.ini" cannot be written.
+        writertest::Messages messages;
+        TimelineBlocker blocker;
+        EXPECT_FALSE(save(window, project()));
+        EXPECT_TRUE(messages.contains(error) && messages.contains(QStringLiteral("timeline.ini")))
+            << messages.texts.join(QLatin1Char('|')).toStdString();
+    }
+    {
+        // A swap that cannot be made.
+        writertest::Messages messages;
+        HDRMainWindow::s_ProjectRenameHook = [](const QString &, const QString &) { return false; };
+        EXPECT_FALSE(save(window, project()));
+        HDRMainWindow::s_ProjectRenameHook = nullptr;
+        EXPECT_TRUE(messages.contains(error)) << messages.texts.join(QLatin1Char('|')).toStdString();
+    }
+    // The interrupted swap is finished by the next save.
+    ASSERT_TRUE(save(window, project()));
+    EXPECT_EQ(Snapshot(dir.path()), before);
+}
+
+// A save cut off at any rename of its swap, or failing there, leaves a project that opens as the
+// old or the new one, whole, with nothing left beside it.
+TEST_F(ProjectFileTest, InterruptedSwapOpensAsTheOldOrTheNewProject)
+{
+    HDRMainWindow window{QString(), QString()};
+    auto writeOld = [&](const QString &path) {
+        window.m_strVideoFilePath = QStringLiteral("alt.mov");
+        makeHistory(1, QStringLiteral("alt"));
+        window.setUndoLevel(0);
+        const bool ok = save(window, path);
+        WriteFile(HDRMainWindow::SProjectNames(path).dataFolder + QStringLiteral("/Unterordner/bleibt"), "x");
+        return ok;
+    };
+    auto writeNew = [&](const QString &path) {
+        window.m_strVideoFilePath = QStringLiteral("neu.mov");
+        makeHistory(2, QStringLiteral("neu"));
+        window.setUndoLevel(1);
+        return save(window, path);
+    };
+    int renames = 0;
+    QMap<QString, QByteArray> oldProject, newProject;
+    {
+        QTemporaryDir reference;
+        const QString path = reference.filePath(QStringLiteral("Urlaub.tavrelProject"));
+        OpenDocument(window);
+        ASSERT_TRUE(writeOld(path));
+        oldProject = Snapshot(reference.path());
+        HDRMainWindow::s_ProjectRenameHook = [&](const QString &from, const QString &to) {
+            ++renames;
+            return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        };
+        ASSERT_TRUE(writeNew(path));
+        HDRMainWindow::s_ProjectRenameHook = nullptr;
+        newProject = Snapshot(reference.path());
+        ASSERT_NE(oldProject, newProject);
+        EXPECT_TRUE(newProject.contains(QStringLiteral("Urlaub.tavreldata/Unterordner/bleibt")));
+    }
+    ASSERT_GE(renames, 4);
+
+    for (const bool killed : {false, true}) {
+        for (int failing = 0; failing < renames; ++failing) {
+            SCOPED_TRACE(testing::Message() << (killed ? "killed before rename " : "rename failing: ") << failing);
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("Urlaub.tavrelProject"));
+            MP_UI_SetUnsavedChanges(0);
+            window.resetProject();
+            OpenDocument(window);
+            ASSERT_TRUE(writeOld(path));
+            ASSERT_EQ(Snapshot(folder.path()), oldProject);
+            // Killed: that rename and every later one never happen. Failing: only that one fails.
+            int call = 0;
+            HDRMainWindow::s_ProjectRenameHook = [&](const QString &from, const QString &to) {
+                const int n = call++;
+                if (n == failing || (killed && n > failing))
+                    return false;
+                return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+            };
+            EXPECT_FALSE(writeNew(path));
+            HDRMainWindow::s_ProjectRenameHook = nullptr;
+            // Nothing of the old project is lost before the next opening finishes the swap.
+            // Every old file is still somewhere: in place, in ".replaced", or carried into ".saving".
+            const auto cut = Snapshot(folder.path());
+            for (auto it = oldProject.cbegin(); it != oldProject.cend(); ++it) {
+                bool kept = false;
+                for (const char *suffix : {"", ".replaced", ".saving"}) {
+                    QString key = it.key();
+                    key.replace(QStringLiteral("Urlaub.tavreldata/"), QStringLiteral("Urlaub.tavreldata") + QLatin1String(suffix) + QLatin1Char('/'));
+                    kept = kept || cut.value(key) == it.value();
+                }
+                EXPECT_TRUE(kept) << it.key().toStdString();
+            }
+
+            MP_UI_SetUnsavedChanges(0);
+            window.resetProject();
+            window.openProject(path);
+            ASSERT_NE(window.m_pExposureSeries, nullptr);
+            EXPECT_EQ(window.m_pExposureSeries->GetExposureCount(), 1);
+            const auto opened = Snapshot(folder.path());
+            EXPECT_TRUE(opened == oldProject || opened == newProject) << QStringList(opened.keys()).join(QLatin1Char(' ')).toStdString();
+        }
+    }
+}
+
+// Leftovers of a save that never reached its journal are incomplete copies: dropped on opening;
+// the old project stays as it was.
+TEST_F(ProjectFileTest, LeftoversWithoutJournalAreDroppedOnOpening)
+{
+    HDRMainWindow window{QString(), QString()};
+    OpenDocument(window);
+    ASSERT_TRUE(save(window, project()));
+    const auto before = Snapshot(dir.path());
+    WriteFile(project() + QStringLiteral(".saving"), "[General]\nVersion=");
+    WriteFile(dir.filePath(QStringLiteral("Urlaub.tavreldata.saving/CMap0000.dat")), "halb");
+    MP_UI_SetUnsavedChanges(0);
+    window.resetProject();
+    window.openProject(project());
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_EQ(Snapshot(dir.path()), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST(ProjectSaveJournal, OnlyWholeJournalsOfBareFolderNamesAreTaken)
+{
+    const struct {
+        const char *text;
+        bool ok;
+        int names;
+    } cases[] = {
+        {"tavrel project save 1\nend\n", true, 0},
+        {"tavrel project save 1\nUnterordner\ntemp7\nend\n", true, 2},
+        {"tavrel project save 1\nUnterordner\n", false, 0},     // cut off
+        {"tavrel project save 1\nend", false, 0},               // no final line end
+        {"tavrel project save 2\nend\n", false, 0},
+        {"tavrel project save 1\n../aussen\nend\n", false, 0},
+        {"tavrel project save 1\n..\nend\n", false, 0},
+        {"tavrel project save 1\n\nend\n", false, 0},
+        {"tavrel project save 1\na/b\nend\n", false, 0},
+        {"", false, 0},
+    };
+    for (const auto &c : cases) {
+        QStringList names;
+        EXPECT_EQ(HDRMainWindow::readProjectSaveJournal(QByteArray(c.text), &names), c.ok) << c.text;
+        EXPECT_EQ(names.size(), c.names) << c.text;
+    }
+    EXPECT_FALSE(HDRMainWindow::readProjectSaveJournal(QByteArray("tavrel project save 1\nx\0y\nend\n", 30), nullptr));
 }

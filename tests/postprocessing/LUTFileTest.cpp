@@ -7,6 +7,7 @@
 
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
+#include "tests/common/FileSizeLimit.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -159,6 +160,13 @@ TEST_F(LUTFile, ReaderTakesLinesAsTheFormatSays)
         {"CR LF", "TITLE \"t\"\r\nLUT_3D_SIZE 2\r\n0.5 0.25 1\r\n", true, 2, {0.5f, 0.25f, 1.0f}, "t"},
         {"nan and inf are no numbers", head2 + "0.5 nan inf\n1 -1e39 0x1p3\n", true, 2, {0.5f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f}, nullptr},
         {"decimal comma", head2 + "0,5 0,5 0,5\n", true, 2, {0.0f, 0.0f, 0.0f}, nullptr},
+        // A value that is no number is 0, not its leading digits.
+        {"decimal comma above 1", head2 + "1,5 0.5 1,25\n", true, 2, {0.0f, 0.5f, 0.0f}, nullptr},
+        {"trailing letters", head2 + "0.5x 0.25 1e\n", true, 2, {0.0f, 0.25f, 0.0f}, nullptr},
+        {"size with letters", "LUT_3D_SIZE 2x\n0 0 0\n", false, 0, {}, nullptr},
+        {"size with decimal comma", "LUT_3D_SIZE 2,5\n0 0 0\n", false, 0, {}, nullptr},
+        {"size with decimal point", "LUT_3D_SIZE 33.0\n0 0 0\n", false, 0, {}, nullptr},
+        {"size with blanks around", "LUT_3D_SIZE  33 \n0.1 0.2 0.3\n", true, 33, {0.1f, 0.2f, 0.3f}, nullptr},
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +240,25 @@ TEST_F(LUTFile, FailedWriteKeepsTheOldFile)
     dock_->m_iLUTSize = 0;
     EXPECT_FALSE(dock_->writeLUTFile(p, dock_->m_fAdjustedLUT));
     EXPECT_EQ(get(p), QByteArray("old contents\n"));
+}
+
+// A filling disk: the writer reports failure wherever the file-size limit strikes, and the old
+// ".cube" stays byte for byte.
+TEST_F(LUTFile, FileSizeLimitFailsTheWriteAndKeepsTheOldFile)
+{
+    const QString p = path("old.cube");
+    randomLUT(17);
+    ASSERT_TRUE(dock_->writeLUTFile(p, dock_->m_fAdjustedLUT));
+    const long long whole = get(p).size();
+    put(p, "old contents\n");
+    // The last piece of text fails only when it is flushed at the very end.
+    for (const long long limit : {0LL, 50LL, whole / 2, whole - 1}) {
+        const auto outcome =
+            TestSupport::RunWithFileSizeLimit(limit, [&] { return dock_->writeLUTFile(p, dock_->m_fAdjustedLUT); });
+        EXPECT_EQ(outcome, TestSupport::LimitedOutcome::ReportedFailure) << "limit " << limit;
+        EXPECT_EQ(get(p), QByteArray("old contents\n")) << "limit " << limit;
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.cube")});
 }
 
 TEST_F(LUTFile, GermanLocaleWritesAndReadsDecimalPoints)
