@@ -20,6 +20,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // the widgets of the inputs) are gone, and touch them.
     static QApplication *app = new QApplication(argc, argv);
     (void)app;
+    // Some entries keep a dock or the main window per process, built by their first input: many
+    // seconds under the sanitizers, which must not count against that input's timeout. An empty
+    // input builds them here, before libFuzzer times anything.
+    static const uint8_t none = 0;
+    (void)MP_FUZZ_ENTRY(&none, 0);
     return 0;
 }
 

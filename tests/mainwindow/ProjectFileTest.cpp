@@ -424,35 +424,38 @@ TEST_F(ProjectFileTest, InterruptedSwapOpensAsTheOldOrTheNewProject)
         return save(window, path);
     };
     int renames = 0;
-    QMap<QString, QByteArray> oldProject, newProject;
     {
         QTemporaryDir reference;
         const QString path = reference.filePath(QStringLiteral("Urlaub.tavrelProject"));
         OpenDocument(window);
         ASSERT_TRUE(writeOld(path));
-        oldProject = Snapshot(reference.path());
         HDRMainWindow::s_ProjectRenameHook = [&](const QString &from, const QString &to) {
             ++renames;
             return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
         };
         ASSERT_TRUE(writeNew(path));
         HDRMainWindow::s_ProjectRenameHook = nullptr;
-        newProject = Snapshot(reference.path());
-        ASSERT_NE(oldProject, newProject);
-        EXPECT_TRUE(newProject.contains(QStringLiteral("Urlaub.tavreldata/Unterordner/bleibt")));
+        EXPECT_TRUE(QFile::exists(reference.filePath(QStringLiteral("Urlaub.tavreldata/Unterordner/bleibt"))));
     }
     ASSERT_GE(renames, 4);
 
     for (const bool killed : {false, true}) {
         for (int failing = 0; failing < renames; ++failing) {
             SCOPED_TRACE(testing::Message() << (killed ? "killed before rename " : "rename failing: ") << failing);
-            QTemporaryDir folder;
+            QTemporaryDir folder, reference;
             const QString path = folder.filePath(QStringLiteral("Urlaub.tavrelProject"));
+            const QString referencePath = reference.filePath(QStringLiteral("Urlaub.tavrelProject"));
             MP_UI_SetUnsavedChanges(0);
             window.resetProject();
             OpenDocument(window);
+            // The same document saved whole elsewhere gives the old and the new project to expect.
+            ASSERT_TRUE(writeOld(referencePath));
             ASSERT_TRUE(writeOld(path));
-            ASSERT_EQ(Snapshot(folder.path()), oldProject);
+            const auto oldProject = Snapshot(folder.path());
+            ASSERT_EQ(Snapshot(reference.path()), oldProject);
+            ASSERT_TRUE(writeNew(referencePath));
+            const auto newProject = Snapshot(reference.path());
+            ASSERT_NE(oldProject, newProject);
             // Killed: that rename and every later one never happen. Failing: only that one fails.
             int call = 0;
             HDRMainWindow::s_ProjectRenameHook = [&](const QString &from, const QString &to) {
