@@ -208,7 +208,7 @@ void HDRMainWindow::styleSheetActClicked()
         dock->SetDynamicStyleSheets();
     updateStartPageHtml();
     if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+        m_pInfoDockWidgetStart->setHtml(startPageWithHint());
     m_RecordedCalls << QStringLiteral("OnSwapImage");
     if (m_pImageView && g_pCurrentExposureSeries)
         m_pImageView->OnSwapImage(false);

@@ -1,5 +1,7 @@
 // The real program, started as a process under the test seams.
 
+#include "tests/mainwindow/WriterTestSupport.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -251,6 +253,55 @@ TEST_F(Program, StartPathLoadsAndASecondStartHandsItsPathOver)
     EXPECT_TRUE(waitForOutput(program, out, " - " + second.toUtf8() + "\n")) << out.toStdString();
     program.kill();
     program.waitForFinished();
+}
+
+// A photographer's first session: "Bilder öffnen..." opens a JPEG through the file dialog,
+// "Ergebnisbild speichern..." writes the result as a 16-bit TIFF whose pixels are those shown.
+TEST_F(Program, OpensAPictureAndSavesTheShownResultThroughTheFileMenu)
+{
+    const QString picture = home.filePath(QStringLiteral("Bilder/Strand.jpg"));
+    QDir().mkpath(QFileInfo(picture).path());
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor(30 + 3 * x, 50 + 4 * y, 140 - x));
+        ASSERT_TRUE(image.save(picture, "JPG"));
+    }
+    const QString result = home.filePath(QStringLiteral("Ergebnisse/Strand.tiff"));
+    const QString shown = home.filePath(QStringLiteral("shown.png"));
+    QDir().mkpath(QFileInfo(result).path());
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("TAVREL_TEST_ANSWERS"), picture + QLatin1Char(';') + result);
+    env.insert(QStringLiteral("TAVREL_TEST_TRIGGER"), QStringLiteral("Bilder öffnen...;Ergebnisbild speichern..."));
+    env.insert(QStringLiteral("TAVREL_TEST_SHOWN_IMAGE"), shown);
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    QProcess program;
+    start(program, {});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    const QByteArray out = program.readAllStandardOutput();
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("Menu entry triggered: Bilder öffnen...\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Menu entry triggered: Ergebnisbild speichern...\n")) << out.toStdString();
+    EXPECT_FALSE(err.contains("Unanswered dialog")) << err.toStdString();
+
+    const writertest::Bitmap written(result);
+    ASSERT_NE(written.bitmap, nullptr) << err.toStdString();
+    EXPECT_EQ(FreeImage_GetImageType(written.bitmap), FIT_RGB16);
+    const QImage view(shown);
+    ASSERT_FALSE(view.isNull());
+    ASSERT_EQ(QSize(written.width(), written.height()), QSize(64, 48));
+    ASSERT_EQ(view.size(), QSize(64, 48));
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            const QRgb s = view.pixel(x, y);
+            const int expected[3] = {qRed(s), qGreen(s), qBlue(s)};
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(int(written.at(x, y, c)) >> 8, expected[c]) << x << "," << y << " channel " << c;
+        }
 }
 
 TEST_F(Program, StartAfterAKilledInstanceBecomesTheFirst)

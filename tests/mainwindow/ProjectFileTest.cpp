@@ -2,8 +2,11 @@
 // written elsewhere and saves that fail part-way.
 #include "tests/mainwindow/ProjectTestSupport.h"
 
+#include "docks/HDROperatorDockWidget.h"
+#include "docks/_QListWidgetWithContextMenu.h"
 #include "document/Project.h"
 #include "engine/core/HDRProgressThread.h"
+#include "gui/HDRSlider.h"
 #include "video/CVideoDockWidget.h"
 
 #include <QtCore/QSettings>
@@ -351,4 +354,40 @@ TEST_F(ProjectFileTest, StoredStageChoosesTheStageOnOpening)
         ASSERT_NE(window.m_pExposureSeries, nullptr) << (c.value ? c.value : "missing");
         EXPECT_EQ(window.isHDRStage(), c.hdrStage) << (c.value ? c.value : "missing");
     }
+}
+
+// A project saved with a merge operator other than the default one reopens with it: the series
+// holds that operator and its parameters from the reader on, before its first merge.
+TEST_F(ProjectFileTest, ReopenedProjectMergesWithItsSavedOperator)
+{
+    HDRMainWindow window{QString(), QString()};
+    OpenDocument(window);
+    window.m_bVideoIsLoaded = false;
+    HDROperatorDockWidget *dock = window.m_pHDROperatorDock;
+    const int defaultRow = dock->m_pOperatorList->currentRow();
+    ASSERT_GE(dock->m_pOperatorList->count(), 2);
+    const int row = (defaultRow + 1) % dock->m_pOperatorList->count();
+    {
+        const QSignalBlocker quiet(dock);
+        dock->m_pOperatorList->setCurrentRow(row);
+        dock->m_pppParameterSliders[row][0]->setRelativeValue(0.75f);
+    }
+    const QString kernel = dock->currentOperatorKernel();
+    float saved[kMergeParamRows][kMergeParamValues];
+    dock->getOperatorParameters(saved);
+    ASSERT_FALSE(kernel.isEmpty());
+    ASSERT_TRUE(save(window, project()));
+
+    // The reset puts the dock back to its default operator.
+    MP_UI_SetUnsavedChanges(0);
+    ASSERT_TRUE(window.resetProject());
+    ASSERT_NE(dock->currentOperatorKernel(), kernel);
+    window.openProject(project());
+    CExposureSeries *series = window.m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(dock->m_pOperatorList->currentRow(), row);
+    EXPECT_EQ(series->GetCalcStateName(), kernel);
+    for (int r = 0; r < kMergeParamRows; ++r)
+        for (int v = 0; v < kMergeParamValues; ++v)
+            ASSERT_EQ(series->m_fMergeParams[r][v], saved[r][v]) << r << " " << v;
 }
