@@ -118,15 +118,13 @@ TEST(OpenSaveCommands, SaveResultImageWritesTheShownResult)
 
     const QString out = dir.filePath(QStringLiteral("ergebnis/Strand.tiff"));
     QDir().mkpath(QFileInfo(out).path());
-    writertest::Messages messages;
     {
         AnswerScript answers({out});
         save->trigger();
         EXPECT_EQ(answers.pending(), 0);
     }
     const writertest::Bitmap written(out);
-    ASSERT_NE(written.bitmap, nullptr) << QDir(QFileInfo(out).path()).entryList().join(',').toStdString() << " / "
-                                       << messages.texts.join('\n').toStdString();
+    ASSERT_NE(written.bitmap, nullptr);
     EXPECT_EQ(FreeImage_GetImageType(written.bitmap), FIT_RGB16);
     const QImage shown = window.imagePreview()->shownPixmap().toImage();
     ASSERT_EQ(QSize(written.width(), written.height()), shown.size());

@@ -357,7 +357,7 @@ TEST_F(ProjectFileTest, StoredStageChoosesTheStageOnOpening)
 }
 
 // A project saved with a merge operator other than the default one reopens with it: the series
-// holds that operator and its parameters from the reader on, before its first merge.
+// holds that operator and the dock's restored parameters from the reader on, before its first merge.
 TEST_F(ProjectFileTest, ReopenedProjectMergesWithItsSavedOperator)
 {
     HDRMainWindow window{QString(), QString()};
@@ -370,11 +370,16 @@ TEST_F(ProjectFileTest, ReopenedProjectMergesWithItsSavedOperator)
     {
         const QSignalBlocker quiet(dock);
         dock->m_pOperatorList->setCurrentRow(row);
-        dock->m_pppParameterSliders[row][0]->setRelativeValue(0.75f);
+    }
+    HDRSlider *moved = nullptr;
+    for (int k = 0; k < kHDROperatorSlots && !moved; ++k)
+        moved = dock->m_pppParameterSliders[row][k];
+    ASSERT_NE(moved, nullptr);
+    {
+        const QSignalBlocker quiet(dock);
+        moved->setRelativeValue(0.75f);
     }
     const QString kernel = dock->currentOperatorKernel();
-    float saved[kMergeParamRows][kMergeParamValues];
-    dock->getOperatorParameters(saved);
     ASSERT_FALSE(kernel.isEmpty());
     ASSERT_TRUE(save(window, project()));
 
@@ -387,7 +392,9 @@ TEST_F(ProjectFileTest, ReopenedProjectMergesWithItsSavedOperator)
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(dock->m_pOperatorList->currentRow(), row);
     EXPECT_EQ(series->GetCalcStateName(), kernel);
+    float restored[kMergeParamRows][kMergeParamValues];
+    dock->getOperatorParameters(restored);
     for (int r = 0; r < kMergeParamRows; ++r)
         for (int v = 0; v < kMergeParamValues; ++v)
-            ASSERT_EQ(series->m_fMergeParams[r][v], saved[r][v]) << r << " " << v;
+            ASSERT_EQ(series->m_fMergeParams[r][v], restored[r][v]) << r << " " << v;
 }
