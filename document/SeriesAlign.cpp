@@ -1,4 +1,5 @@
 // Alignment of the exposures of a series onto their master, and the automatic steps after loading.
+#include "document/AlignWithRawSettings.h"
 #include "document/AlignmentThread.h"
 #include "document/ExposurePlanes.h"
 #include "document/ExposureSeries.h"
@@ -392,6 +393,25 @@ void CExposureSeries::Align(int firstDetailPass, bool shift, bool rotate, bool z
     HDRProgressThread::reportProgress(6, 1.0f);
 }
 
+void AlignWithRawSettings(CExposureSeries &series, bool shift, bool rotate, bool zoom, bool detail, bool microDetail,
+                          CExposure *single)
+{
+    const HDRRAWDevelopmentWindow *raw = g_pRAWDevelopmentWindow;
+    auto ticked = [](const auto *box) { return box && box->isChecked(); };
+    // The lower half of each slider covers 0.2..0.5 only.
+    auto mapped = [](const HDRSlider *slider) {
+        const float v = slider ? slider->relativeValue() : 0.5f;
+        return v < 0.5f ? 0.6f * v + 0.2f : v;
+    };
+    series.Align(2, shift, rotate, zoom, detail, microDetail, mapped(raw ? raw->m_pAlignmentSearchRadiusSlider : nullptr),
+                 mapped(raw ? raw->m_pAlignmentPrecisionSlider : nullptr),
+                 raw && ticked(raw->m_pAlignmentAutoCropCheckBox),
+                 raw && raw->m_pAlignmentReduceArtifactsComboBox
+                     ? raw->m_pAlignmentReduceArtifactsComboBox->currentIndex()
+                     : 0,
+                 raw && ticked(raw->m_pAlignmentAlignGeneticCheckBox), single);
+}
+
 void CExposureSeries::RunAutomaticSteps(CExposure *single)
 {
     if (g_pOptionsWindow)
@@ -400,11 +420,6 @@ void CExposureSeries::RunAutomaticSteps(CExposure *single)
     if (!raw)
         return;
     auto ticked = [](const auto *box) { return box && box->isChecked(); };
-    // The lower half of each slider covers 0.2..0.5 only.
-    auto mapped = [](const HDRSlider *slider) {
-        const float v = slider ? slider->relativeValue() : 0.5f;
-        return v < 0.5f ? 0.6f * v + 0.2f : v;
-    };
 
     const bool shift = ticked(raw->m_pAlignmentDisplacementCheckBox);
     const bool rotate = ticked(raw->m_pAlignmentRotateCheckBox);
@@ -413,10 +428,7 @@ void CExposureSeries::RunAutomaticSteps(CExposure *single)
     const bool micro = ticked(raw->m_pAlignmentMicroDetailsCheckBox);
     const bool align = ticked(raw->m_pAlignmentGroupBox) && (shift || rotate || zoom || detail || micro);
     if (align)
-        Align(2, shift, rotate, zoom, detail, micro, mapped(raw->m_pAlignmentSearchRadiusSlider),
-              mapped(raw->m_pAlignmentPrecisionSlider), ticked(raw->m_pAlignmentAutoCropCheckBox),
-              raw->m_pAlignmentReduceArtifactsComboBox ? raw->m_pAlignmentReduceArtifactsComboBox->currentIndex() : 0,
-              ticked(raw->m_pAlignmentAlignGeneticCheckBox), single);
+        AlignWithRawSettings(*this, shift, rotate, zoom, detail, micro, single);
 
     const bool optimize = ticked(raw->m_pOptimizeGroupBox);
     if (optimize && ticked(raw->m_pOptimizeExposureCheckBox))

@@ -340,6 +340,8 @@ void HDRImagePreview::showPixmap(const QPixmap &pixmap)
     m_bFitToScreenState = false;
 }
 
+QPixmap HDRImagePreview::shownPixmap() const { return m_pLabel->pixmap(); }
+
 void HDRImagePreview::clear()
 {
     m_pLabel->clear();

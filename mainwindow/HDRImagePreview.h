@@ -30,6 +30,8 @@ public:
     // The standard way to put a picture into the view: a picture of the same displayed size keeps
     // zoom and scroll position, another one is centred.
     void showPixmap(const QPixmap &pixmap);
+    // The picture the view shows now; null when it is empty.
+    QPixmap shownPixmap() const;
     void clear();
     void fitToScreen();
     // Fits when the state changes; read back as the fit state (a histogram is shown).

@@ -278,6 +278,11 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     connect(m_pImageView, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
     connect(m_pImageView, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
     connect(m_pImageView, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(m_pImageView, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(m_pImageView, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(m_pImageView, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(m_pImageView, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(m_pImageView, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
     logStep(step, " ms - createImagePreview");
 
     // 42. Keyboard shortcuts.
@@ -321,7 +326,7 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     const int handle = GUI::ScreenStep(screenWidth);
     MP_UI_SetPickerHandleSize(handle / 50 + 4);
     m_pInfoDockWidget->setHtml(m_strStartPageHtml);
-    m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+    m_pInfoDockWidgetStart->setHtml(startPageWithHint());
     double sinceStart = initStart;
     logStep(sinceStart, " ms - MainWindow Init");
     m_dInitDoneTime = MP_GetTime();

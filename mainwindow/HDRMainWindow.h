@@ -177,6 +177,8 @@ public:
 
     // ---- Commands, in creation order (saveProjectAct and showInfoAct live in the base) ----
     QPushButton *logoButton = nullptr;
+    // "Bilder öffnen...": the series dialog through loadExposureLatitudeFromAction.
+    QAction *openImagesAct = nullptr;
     QAction *newProjectAct = nullptr;
     QAction *openProjectAct = nullptr;
     QAction *exampleProject1Act = nullptr;
@@ -302,6 +304,9 @@ public:
     void loadCursors();
     void setStyleSheetFromCSS();
     void updateStartPageHtml();
+    // The one line under the start page that says how to begin, and the start page with it.
+    static QString startPageHint();
+    QString startPageWithHint() const;
     void updateStyleMenu();
     void updateFontSizeMenu();
     void updateFontMenuTitle();
@@ -479,6 +484,8 @@ public:
     bool isHDRStage() const;
     // Returns whether loading may go on; makes the series when none exists.
     bool prepareExposureSeries();
+    // The HDR operator dock's selected merge operator and its parameters into the series.
+    void giveSeriesTheMergeOperator();
     // Merges again (forced); refreshView shows the result and the HDR docks afterwards.
     void recalculateHDR(bool refreshView, bool fullSizeOnly);
     void updateSeriesView(bool preferSelected, bool showPicture, bool updateOnly);
@@ -706,10 +713,19 @@ public slots:
     void editWeightMaps();
     void editWeightMaps(bool unused);
     void showHeatmapClicked();
+    // One alignment method over every real exposure with the RAW window's alignment settings,
+    // then merged again; the central view's alignment signals end here.
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
     void OnImageCrop();
 private:
     // The post-processing stage's recalculation after the series changed under it.
     void recalculatePostProcessingStage();
+    enum class EAlignMethod { Scroll, Rotate, Zoom, Detail, Mikro };
+    void alignSeriesBy(EAlignMethod method);
     // ---- end of remaining exposure commands ----
 
     // ---- Opening by path and type ----

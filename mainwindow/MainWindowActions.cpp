@@ -55,6 +55,10 @@ void HDRMainWindow::createActions()
     showInfoAct = nullptr;
 
     using W = HDRMainWindow;
+    // An addition before the specified commands: the series dialog, as the command line and a
+    // drop take the same road afterwards.
+    openImagesAct = new QAction(QIcon::fromTheme(QStringLiteral("openImages"), QIcon()), tr("Bilder öffnen..."), this);
+    connect(openImagesAct, &QAction::triggered, this, [this] { loadExposureLatitudeFromAction(QStringList(), true); });
     newProjectAct = makeAction("newProject", tr("Startseite"), false, false, true, true, &W::newProjectFromAction);
     openProjectAct =
         makeAction("openProject", tr("Projekt öffnen..."), false, false, true, true, &W::openProjectFromAction);

@@ -1,6 +1,7 @@
 // Mirroring, flipping, rotating and cropping every exposure of the open series.
 #include "mainwindow/HDRMainWindow.h"
 
+#include "document/AlignWithRawSettings.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
@@ -142,3 +143,31 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData *cropData)
     if (m_pImageView)
         m_pImageView->hidePreviewModeButton();
 }
+
+void HDRMainWindow::alignSeriesBy(EAlignMethod method)
+{
+    static const char *const kCounters[] = {"m_iAlignScrollClicked", "m_iAlignRotateClicked", "m_iAlignZoomClicked",
+                                            "m_iAlignDetailClicked", "m_iAlignMikroDetailClicked"};
+    const int index = int(method);
+    m_RecordedCalls << QLatin1String(kCounters[index]);
+    if (!m_pExposureSeries || m_pExposureSeries->GetExposureCount() == 0)
+        return;
+    const bool postStage = postProcessingAct && postProcessingAct->isChecked();
+    if (postStage && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->stopPreviewCreation();
+    addUsageValue(QLatin1String(kCounters[index]), 1);
+    {
+        HDRProgressThread progress(1, 0);
+        AlignWithRawSettings(*m_pExposureSeries, method == EAlignMethod::Scroll, method == EAlignMethod::Rotate,
+                             method == EAlignMethod::Zoom, method == EAlignMethod::Detail,
+                             method == EAlignMethod::Mikro, nullptr);
+        m_pExposureSeries->UpdateSyntheticExposures();
+    }
+    geometryClicked();
+}
+
+void HDRMainWindow::alignScrollClicked() { alignSeriesBy(EAlignMethod::Scroll); }
+void HDRMainWindow::alignRotateClicked() { alignSeriesBy(EAlignMethod::Rotate); }
+void HDRMainWindow::alignZoomClicked() { alignSeriesBy(EAlignMethod::Zoom); }
+void HDRMainWindow::alignDetailClicked() { alignSeriesBy(EAlignMethod::Detail); }
+void HDRMainWindow::alignMikroClicked() { alignSeriesBy(EAlignMethod::Mikro); }

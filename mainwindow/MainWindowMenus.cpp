@@ -50,6 +50,9 @@ void HDRMainWindow::createMenus()
 
     // 1. File with the project submenu.
     fileMenu = new QMenu(tr("Datei"), this);
+    fileMenu->addAction(openImagesAct);
+    fileMenu->addAction(saveResultImageAct);
+    fileMenu->addSeparator();
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();
     fileMenu->addAction(loadVideoAct);

@@ -264,6 +264,7 @@ void HDRMainWindow::fillDocumentToolBar()
     toolBar->addAction(newProjectAct);
     toolBar->addSeparator();
     toolBar->addAction(saveProjectAct);
+    toolBar->addAction(saveResultImageAct);
     toolBar->addSeparator();
     toolBar->addAction(postProcessingAct);
     toolBar->addSeparator();

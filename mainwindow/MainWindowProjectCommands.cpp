@@ -9,6 +9,7 @@
 #include "dialogs/HDRShortcutWindow.h"
 #include "dialogs/HDRTMStyleWindow.h"
 #include "docks/HDRExifDockwidget.h"
+#include "docks/HDRExposureDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_PreFilter.h"
@@ -129,6 +130,8 @@ bool HDRMainWindow::resetProject()
         m_pOptionsWindow->applyLuminanceWeights();
     MP_UI_SetExposureEditMode(0);
     log.step("endPaintMode()");
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
     log.step("SetDeGhostValuesFromRAWDevelopment()");
     if (m_pVideoDock)
         m_pVideoDock->hide();
@@ -147,11 +150,13 @@ bool HDRMainWindow::resetProject()
     m_bFitPending = true;
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->resetSearch();
+    ClearAllSelectedExposureDockStates();
     log.step("ClearAllSelectedExposureDockStates()");
     m_pSelectedExposure = nullptr;
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     log.step("SAFE_DELETE(m_pExposureSeries)");
+    editExposureLatitude();
     log.step("editExposureLatitude()");
 
     // 13. - 18. Windows, engine buffers, application state and presets.
@@ -184,8 +189,12 @@ bool HDRMainWindow::resetProject()
         m_pHDROperatorDock->m_pDepthmapInvertButton->setChecked(false);
     }
     log.step("Reset DepthMap");
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->ResetPresetToIndex(1);
     if (m_pExifDock)
         m_pExifDock->resetSections();
+    if (m_pCropWindow)
+        m_pCropWindow->Reset(1, false);
     if (m_pTimelineDock)
         m_pTimelineDock->clearEntries();
     if (m_pSequencePlayer)
@@ -219,7 +228,7 @@ bool HDRMainWindow::resetProject()
     if (showInfoAct)
         showInfoAct->setEnabled(false);
     if (m_pInfoDockWidgetStart) {
-        m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+        m_pInfoDockWidgetStart->setHtml(startPageWithHint());
         m_pInfoDockWidgetStart->show();
     }
     updateWindowTitle();

@@ -387,7 +387,8 @@ bool HDRMainWindow::readProject()
         HDRProgressThread::reportProgress(10, 0.001f);
         IProject::LoadAll(&settings, names.dataFolder);
     }
-    // The merge operator of the HDR dock goes to the series with the dock's own project state.
+    // The dock has its project state back: the first merge below uses the restored operator.
+    giveSeriesTheMergeOperator();
     if (m_pExposureSeries->GetExposureCount() == 0) {
         newProject();
         return false;

@@ -210,7 +210,7 @@ void HDRMainWindow::styleSheetActClicked()
         dock->SetDynamicStyleSheets();
     updateStartPageHtml();
     if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->setHtml(m_strStartPageHtml);
+        m_pInfoDockWidgetStart->setHtml(startPageWithHint());
     // The swap pixmap alone is empty while no post-processing result exists; the view must not
     // go blank for a font.
     m_RecordedCalls << QStringLiteral("OnSwapImage");

@@ -166,6 +166,17 @@ void HDRMainWindow::updateStartPageHtml()
                          QStringLiteral("back") + QStringLiteral("pro") + QStringLiteral(".png\" ></p></center>");
 }
 
+QString HDRMainWindow::startPageHint()
+{
+    return tr("Zum Beginnen Bilder über „Datei › Bilder öffnen...“ laden oder ein Video oder Projekt hierher ziehen.");
+}
+
+QString HDRMainWindow::startPageWithHint() const
+{
+    return m_strStartPageHtml + QStringLiteral("<p align=\"center\">") + startPageHint().toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 QString HDRMainWindow::messageBoxSheet(int buttonWidth, int buttonHeight)
 {
     return QStringLiteral(

@@ -50,6 +50,7 @@ void HDRMainWindow::fillStartToolBar()
     logoButton->setVisible(true);
     toolBar->addWidget(logoButton);
     toolBar->addSeparator();
+    toolBar->addAction(openImagesAct);
     toolBar->addAction(loadVideoAct);
     toolBar->addAction(openProjectAct);
 }
@@ -63,7 +64,8 @@ void HDRMainWindow::createShortCuts()
     const struct {
         const char *key;
         QAction *action;
-    } menuKeys[] = {{"newProjectAct", newProjectAct},
+    } menuKeys[] = {{"openImagesAct", openImagesAct},
+                    {"newProjectAct", newProjectAct},
                     {"openProjectAct", openProjectAct},
                     {"saveProjectAct", saveProjectAct},
                     {"saveProjectAsAct", saveProjectAsAct},

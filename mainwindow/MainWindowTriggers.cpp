@@ -319,12 +319,17 @@ bool HDRMainWindow::prepareExposureSeries()
             m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
     }
-    if (m_pHDROperatorDock) {
-        auto params = std::make_unique<float[][kMergeParamValues]>(kMergeParamRows);
-        m_pHDROperatorDock->getOperatorParameters(params.get());
-        m_pExposureSeries->SetMergeOperator(m_pHDROperatorDock->currentOperatorKernel(), params.get());
-    }
+    giveSeriesTheMergeOperator();
     return goOn;
+}
+
+void HDRMainWindow::giveSeriesTheMergeOperator()
+{
+    if (!m_pHDROperatorDock || !m_pExposureSeries)
+        return;
+    auto params = std::make_unique<float[][kMergeParamValues]>(kMergeParamRows);
+    m_pHDROperatorDock->getOperatorParameters(params.get());
+    m_pExposureSeries->SetMergeOperator(m_pHDROperatorDock->currentOperatorKernel(), params.get());
 }
 
 void HDRMainWindow::recalculateHDR(bool refreshView, bool fullSizeOnly)

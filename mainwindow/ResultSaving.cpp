@@ -231,12 +231,16 @@ void HDRMainWindow::writeResultPicture(const QString &path)
     const uint16_t *pixels = preview ? series->m_pPreviewImage : series->m_pImage;
     bool useHDRData = true;
     if (!(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisibleTo(this))) {
-        // The post-processing result has its own size; never read past it.
-        const QSize size = CPostProcessing::GetResultSize();
-        pixels = CPostProcessing::GetResultBuffer();
-        width = size.width();
-        height = size.height();
         useHDRData = false;
+        // Until a stack has run on this document the view shows the merged picture, and the
+        // result buffer is empty or still holds another document's result.
+        if (m_pCurrentPostProcessing) {
+            // The post-processing result has its own size; never read past it.
+            const QSize size = CPostProcessing::GetResultSize();
+            pixels = CPostProcessing::GetResultBuffer();
+            width = size.width();
+            height = size.height();
+        }
     }
     addUsageValue(QStringLiteral("m_iImagesSaved"), 1);
     HDRProgressThread progress(1, 0);

@@ -198,6 +198,13 @@ def sign_border(x, y):
                                                                             (int(x) + int(y)) % 2 == 0)
 
 
+def sign_picture(x, y):
+    # A framed picture: a sun over a mountain.
+    frame = box(x, y, 2.5, 3.5, 13.5, 12.5) and not box(x, y, 3.8, 4.8, 12.2, 11.2)
+    mountain = box(x, y, 3.8, 4.8, 12.2, 11.2) and y >= 11.2 - 4.5 + abs(x - 7) * 1.0
+    return frame or mountain or disc(x, y, 10.3, 6.7, 1.1)
+
+
 def tile(colour, sign, badge=None):
     def shade(x, y):
         cx, cy = abs(x - 8), abs(y - 8)
@@ -217,6 +224,7 @@ STYLE_COLOURS = [(70, 70, 78, 255), (48, 104, 184, 255), (52, 150, 64, 255), (19
                  (222, 130, 36, 255), (126, 72, 170, 255), (30, 140, 150, 255)]
 
 ICONS = [
+    ("openImages", tile(GREEN, sign_picture)),
     ("newProject", tile(BLUE, sign_page)),
     ("openProject", tile(ORANGE, sign_folder)),
     ("Example1", tile(TEAL, sign_dots(1))),

@@ -255,6 +255,7 @@ int HDRMain(int argc, char **argv)
     const int showDelay = MP_TestShowDelayMs(2500);  // 22
     QTimer::singleShot(showDelay, splash.get(), &QWidget::close);
     QTimer::singleShot(showDelay, mainWindow.get(), &QWidget::show);
+    MP_ArmTestTriggers(mainWindow.get());
     MP_ArmTestQuit(mainWindow.get());
     MP_ArmTestTitleLog(mainWindow.get());
 

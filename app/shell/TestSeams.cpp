@@ -4,6 +4,7 @@
 #include "engine/ui/HDRProgressWindow.h"
 #include "gui/Modal.h"
 #include "gui/ModalAnswers.h"
+#include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,6 +16,9 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMessageBox>
+#include <QtGui/QImage>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <cstdio>
 #include <memory>
@@ -46,6 +50,21 @@ void printAndContinue(HDRProgressWindow *window)
         Qt::QueuedConnection);
 }
 
+// Set while the menu entries of TAVREL_TEST_TRIGGER are still to run: the test quit waits.
+bool s_bTriggersPending = false;
+
+QAction *findMenuEntry(const QList<QAction *> &actions, const QString &text)
+{
+    for (QAction *action : actions) {
+        if (action->menu()) {
+            if (QAction *found = findMenuEntry(action->menu()->actions(), text))
+                return found;
+        } else if (!action->isSeparator() && action->text().remove(QLatin1Char('&')) == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 void MP_InstallTestSeams()
@@ -120,6 +139,10 @@ void MP_ArmTestQuit(HDRMainWindow *window)
             retry->stop();
             return;
         }
+        if (s_bTriggersPending) {
+            since->restart();
+            return;
+        }
         if (target->isVisible() && target->exitAct)
             exitAnsweringNo(target->exitAct);
         if (target->isVisible() || !target->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
@@ -150,4 +173,36 @@ void MP_ArmTestTitleLog(HDRMainWindow *window)
     };
     print(window->windowTitle());
     QObject::connect(window, &QWidget::windowTitleChanged, window, print);
+}
+
+void MP_ArmTestTriggers(HDRMainWindow *window)
+{
+    if (!qEnvironmentVariableIsSet("TAVREL_TEST_TRIGGER") || !window)
+        return;
+    const QStringList entries = qEnvironmentVariable("TAVREL_TEST_TRIGGER").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    s_bTriggersPending = true;
+    QPointer<HDRMainWindow> target(window);
+    auto *wait = new QTimer(QCoreApplication::instance());
+    QObject::connect(wait, &QTimer::timeout, wait, [target, wait, entries] {
+        if (target && !target->isVisible())
+            return;
+        wait->stop();
+        wait->deleteLater();
+        for (const QString &entry : entries) {
+            QAction *action = target ? findMenuEntry(target->menuBar()->actions(), entry) : nullptr;
+            if (!action || !action->isEnabled()) {
+                fprintf(stderr, "Menu entry %s: %s\n", action ? "disabled" : "not found", entry.toUtf8().constData());
+                fflush(stderr);
+                continue;
+            }
+            fprintf(stdout, "Menu entry triggered: %s\n", entry.toUtf8().constData());
+            fflush(stdout);
+            action->trigger();
+        }
+        const QString shown = qEnvironmentVariable("TAVREL_TEST_SHOWN_IMAGE");
+        if (target && !shown.isEmpty() && target->imagePreview())
+            target->imagePreview()->shownPixmap().toImage().save(shown, "PNG");
+        s_bTriggersPending = false;
+    });
+    wait->start(50);
 }

@@ -1,5 +1,7 @@
 // The real program, started as a process under the test seams.
 
+#include "tests/mainwindow/WriterTestSupport.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
@@ -313,6 +315,57 @@ TEST_F(Program, RefusedFileOnTheCommandLineShowsItsMessage)
         EXPECT_TRUE(line.contains(QByteArray(c.message))) << line.toStdString();
         EXPECT_TRUE(line.contains(QFileInfo(c.path).fileName().toUtf8())) << line.toStdString();
     }
+}
+
+// A photographer's first session: "Bilder öffnen..." opens a JPEG through the file dialog,
+// "Ergebnisbild speichern..." writes the result as a 16-bit TIFF whose pixels are those shown.
+TEST_F(Program, OpensAPictureAndSavesTheShownResultThroughTheFileMenu)
+{
+    const QString picture = home.filePath(QStringLiteral("Bilder/Strand.jpg"));
+    QDir().mkpath(QFileInfo(picture).path());
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor(30 + 3 * x, 50 + 4 * y, 140 - x));
+        ASSERT_TRUE(image.save(picture, "JPG"));
+    }
+    const QString result = home.filePath(QStringLiteral("Ergebnisse/Strand.tiff"));
+    const QString shown = home.filePath(QStringLiteral("shown.png"));
+    QDir().mkpath(QFileInfo(result).path());
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    // The last answer declines saving the unsaved document when the test quit closes the window.
+    env.insert(QStringLiteral("TAVREL_TEST_ANSWERS"), picture + QLatin1Char(';') + result + QStringLiteral(";Nein"));
+    env.insert(QStringLiteral("TAVREL_TEST_TRIGGER"), QStringLiteral("Bilder öffnen...;Ergebnisbild speichern..."));
+    env.insert(QStringLiteral("TAVREL_TEST_SHOWN_IMAGE"), shown);
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    QProcess program;
+    start(program, {});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    const QByteArray out = program.readAllStandardOutput();
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(out.contains("Menu entry triggered: Bilder öffnen...\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Menu entry triggered: Ergebnisbild speichern...\n")) << out.toStdString();
+    EXPECT_FALSE(err.contains("Unanswered dialog")) << err.toStdString();
+
+    const writertest::Bitmap written(result);
+    ASSERT_NE(written.bitmap, nullptr) << err.toStdString();
+    EXPECT_EQ(FreeImage_GetImageType(written.bitmap), FIT_RGB16);
+    const QImage view(shown);
+    ASSERT_FALSE(view.isNull());
+    // The loader brings small pictures up to its least size; the file has the size shown.
+    ASSERT_EQ(QSize(written.width(), written.height()), view.size());
+    ASSERT_GE(view.width(), 64);
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            const QRgb s = view.pixel(x, y);
+            const int expected[3] = {qRed(s), qGreen(s), qBlue(s)};
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(int(written.at(x, y, c)) >> 8, expected[c]) << x << "," << y << " channel " << c;
+        }
 }
 
 TEST_F(Program, StartAfterAKilledInstanceBecomesTheFirst)

@@ -146,7 +146,7 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     EXPECT_EQ(source.readAll(), copy.readAll());
 
     const QStringList menu = {
-        "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct", "saveResultImageAct",
+        "openImagesAct", "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct", "saveResultImageAct",
         "sendResultImageToAct", "loadVideoAct", "saveResultVideoAct", "setUndoAct", "timelineWindowAct",
         "exitAct", "postProcessingAct", "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct",
         "aboutAct", "showExifAct", "showHistogramMenuAct", "showFullscreenAct"};

@@ -60,6 +60,7 @@ struct SActionRow {
 const std::vector<SActionRow> &actionTable()
 {
     static const std::vector<SActionRow> rows = {
+        ROW(openImagesAct, "openImages", "Bilder öffnen...", false, false, true, true, "dialog:Bildsequenz laden"),
         ROW(newProjectAct, "newProject", "Startseite", false, false, true, true, "newProjectFromAction"),
         ROW(openProjectAct, "openProject", "Projekt öffnen...", false, false, true, true, "openProjectFromAction"),
         ROW(exampleProject1Act, "Example1", "Beispiel laden", false, false, true, true, "exampleProject"),
@@ -269,7 +270,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
         QStringList entries;
     } menus[] = {
         {window.fileMenu,
-         {"Startseite", "-", "Video einladen...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
+         {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
           ">Projekte...", "-", "Beenden"}},
         {window.projectMenu, {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
         {window.editMenu, {"Tonemapping/Post-Processing"}},
@@ -371,15 +372,17 @@ TEST(MainWindowToolBars, IconSizesAndTheStartLayout)
         EXPECT_EQ(window.toolBar->windowTitle(), QStringLiteral("Werkzeugleiste"));
         EXPECT_EQ(window.toolBarImage->windowTitle(), QStringLiteral("Bildfunktionen"));
 
-        // Start layout, also after refilling it: logo button, separator, open video, open project.
+        // Start layout, also after refilling it: logo button, separator, open images, open video,
+        // open project.
         for (int round = 0; round < 2; ++round) {
             const QList<QAction *> items = window.toolBar->actions();
-            ASSERT_EQ(items.size(), 4);
+            ASSERT_EQ(items.size(), 5);
             EXPECT_EQ(window.toolBar->widgetForAction(items[0]), window.logoButton);
             EXPECT_TRUE(items[0]->isVisible());  // a hidden button would give a hidden entry
             EXPECT_TRUE(items[1]->isSeparator());
-            EXPECT_EQ(items[2], window.loadVideoAct);
-            EXPECT_EQ(items[3], window.openProjectAct);
+            EXPECT_EQ(items[2], window.openImagesAct);
+            EXPECT_EQ(items[3], window.loadVideoAct);
+            EXPECT_EQ(items[4], window.openProjectAct);
             window.toolBar->addAction(window.saveProjectAct);
             window.fillStartToolBar();
         }

@@ -252,7 +252,8 @@ TEST(OpenImages, DocumentToolBarListsVideoSaveOnlyWhenEnabled)
         for (QAction *action : window.toolBar->actions())
             if (!action->isSeparator())
                 actions << action;
-        QList<QAction *> expected = {window.newProjectAct, window.saveProjectAct, window.postProcessingAct};
+        QList<QAction *> expected = {window.newProjectAct, window.saveProjectAct, window.saveResultImageAct,
+                                     window.postProcessingAct};
         if (enabled)
             expected << window.saveResultVideoAct;
         expected << window.sendResultImageToAct << window.setUndoAct << window.timelineWindowAct

@@ -3,8 +3,11 @@
 #include "tests/mainwindow/ProjectTestSupport.h"
 #include "tests/mainwindow/WriterTestSupport.h"
 
+#include "docks/HDROperatorDockWidget.h"
+#include "docks/_QListWidgetWithContextMenu.h"
 #include "document/Project.h"
 #include "engine/core/HDRProgressThread.h"
+#include "gui/HDRSlider.h"
 #include "video/CVideoDockWidget.h"
 
 #include <QtCore/QSettings>
@@ -532,4 +535,47 @@ TEST(ProjectSaveJournal, OnlyWholeJournalsOfBareFolderNamesAreTaken)
         EXPECT_EQ(names.size(), c.names) << c.text;
     }
     EXPECT_FALSE(HDRMainWindow::readProjectSaveJournal(QByteArray("tavrel project save 1\nx\0y\nend\n", 30), nullptr));
+}
+
+// A project saved with a merge operator other than the default one reopens with it: the series
+// holds that operator and the dock's restored parameters from the reader on, before its first merge.
+TEST_F(ProjectFileTest, ReopenedProjectMergesWithItsSavedOperator)
+{
+    HDRMainWindow window{QString(), QString()};
+    OpenDocument(window);
+    window.m_bVideoIsLoaded = false;
+    HDROperatorDockWidget *dock = window.m_pHDROperatorDock;
+    const int defaultRow = dock->m_pOperatorList->currentRow();
+    ASSERT_GE(dock->m_pOperatorList->count(), 2);
+    const int row = (defaultRow + 1) % dock->m_pOperatorList->count();
+    {
+        const QSignalBlocker quiet(dock);
+        dock->m_pOperatorList->setCurrentRow(row);
+    }
+    HDRSlider *moved = nullptr;
+    for (int k = 0; k < kHDROperatorSlots && !moved; ++k)
+        moved = dock->m_pppParameterSliders[row][k];
+    ASSERT_NE(moved, nullptr);
+    {
+        const QSignalBlocker quiet(dock);
+        moved->setRelativeValue(0.75f);
+    }
+    const QString kernel = dock->currentOperatorKernel();
+    ASSERT_FALSE(kernel.isEmpty());
+    ASSERT_TRUE(save(window, project()));
+
+    // The reset puts the dock back to its default operator.
+    MP_UI_SetUnsavedChanges(0);
+    ASSERT_TRUE(window.resetProject());
+    ASSERT_NE(dock->currentOperatorKernel(), kernel);
+    window.openProject(project());
+    CExposureSeries *series = window.m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(dock->m_pOperatorList->currentRow(), row);
+    EXPECT_EQ(series->GetCalcStateName(), kernel);
+    float restored[kMergeParamRows][kMergeParamValues];
+    dock->getOperatorParameters(restored);
+    for (int r = 0; r < kMergeParamRows; ++r)
+        for (int v = 0; v < kMergeParamValues; ++v)
+            ASSERT_EQ(series->m_fMergeParams[r][v], restored[r][v]) << r << " " << v;
 }

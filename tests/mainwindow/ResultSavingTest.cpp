@@ -231,7 +231,16 @@ TEST_F(ResultSaving, ExrTakesTheSeriesHdrDataInTheHdrStageAndThePostProcessingRe
     EXPECT_NEAR(hdr.at(2, 1, 1), std::pow(30000.0 / 65535.0, MP_UI_GetGamma()), 2e-3);
 
     window->m_pExposureSeriesDock->setVisible(false);
+    // No stack has run on the document yet: the merged picture is what the view shows.
+    window->saveResultImage(at(QStringLiteral("merged.exr")));
+    Bitmap merged(at(QStringLiteral("merged.exr")));
+    ASSERT_NE(merged.bitmap, nullptr);
+    EXPECT_NEAR(merged.at(2, 1, 1), std::pow(1000.0 / 65535.0, MP_UI_GetGamma()), 2e-3);
+
+    CPostProcessing stack;
+    window->m_pCurrentPostProcessing = &stack;
     window->saveResultImage(at(QStringLiteral("post.exr")));
+    window->m_pCurrentPostProcessing = nullptr;
     Bitmap pp(at(QStringLiteral("post.exr")));
     ASSERT_NE(pp.bitmap, nullptr);
     EXPECT_NEAR(pp.at(2, 1, 1), std::pow(50000.0 / 65535.0, MP_UI_GetGamma()), 2e-3);
