@@ -4,10 +4,12 @@
 #include "engine/ui/HDRProgressWindow.h"
 #include "gui/Modal.h"
 #include "gui/ModalAnswers.h"
+#include "platform/WholeFile.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -200,8 +202,14 @@ void MP_ArmTestTriggers(HDRMainWindow *window)
             action->trigger();
         }
         const QString shown = qEnvironmentVariable("TAVREL_TEST_SHOWN_IMAGE");
-        if (target && !shown.isEmpty() && target->imagePreview())
-            target->imagePreview()->shownPixmap().toImage().save(shown, "PNG");
+        if (target && !shown.isEmpty() && target->imagePreview()) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            if (!target->imagePreview()->shownPixmap().toImage().save(&buffer, "PNG") ||
+                !Platform::WriteWholeFile(shown, png))
+                fprintf(stderr, "TAVREL_TEST_SHOWN_IMAGE: %s could not be written\n", qPrintable(shown));
+        }
         s_bTriggersPending = false;
     });
     wait->start(50);
