@@ -1501,6 +1501,14 @@
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
     </message>
+    <message>
+        <source>Bilder öffnen...</source>
+        <translation>Bilder öffnen...</translation>
+    </message>
+    <message>
+        <source>Zum Beginnen Bilder über „Datei › Bilder öffnen...“ laden oder ein Video oder Projekt hierher ziehen.</source>
+        <translation>Zum Beginnen Bilder über „Datei › Bilder öffnen...“ laden oder ein Video oder Projekt hierher ziehen.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -1501,6 +1501,14 @@
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Not enough RAM available for saving.</translation>
     </message>
+    <message>
+        <source>Bilder öffnen...</source>
+        <translation>Open images...</translation>
+    </message>
+    <message>
+        <source>Zum Beginnen Bilder über „Datei › Bilder öffnen...“ laden oder ein Video oder Projekt hierher ziehen.</source>
+        <translation>To begin, open images with “File › Open images...” or drop a video or project here.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

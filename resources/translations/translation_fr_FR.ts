@@ -1501,6 +1501,14 @@
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
         <translation>Mémoire vive insuffisante pour l&apos;enregistrement.</translation>
     </message>
+    <message>
+        <source>Bilder öffnen...</source>
+        <translation>Ouvrir des images...</translation>
+    </message>
+    <message>
+        <source>Zum Beginnen Bilder über „Datei › Bilder öffnen...“ laden oder ein Video oder Projekt hierher ziehen.</source>
+        <translation>Pour commencer, ouvrez des images avec « Fichier › Ouvrir des images... » ou déposez ici une vidéo ou un projet.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
