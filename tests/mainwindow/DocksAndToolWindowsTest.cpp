@@ -311,6 +311,13 @@ TEST_F(DocksTest, OptionsRunModallyAndCountWithoutASeries)
 TEST_F(DocksTest, ClosingInFullScreenStoresTheNormalLayout)
 {
     HDRMainWindow::s_NowUtc = [] { return qint64(1000); };
+    // A screen that holds the stored window: a smaller one would move and shrink it.
+    HDRMainWindow::s_ScreenRects = [](QRect &screen, QRect &available) {
+        screen = available = QRect(0, 0, 1920, 1080);
+    };
+    struct ScreenGuard {
+        ~ScreenGuard() { HDRMainWindow::s_ScreenRects = nullptr; }
+    } screenGuard;
     window->saveProjectAct->setEnabled(false);
     window->setGeometry(40, 50, 1300, 800);
     const QRect normal = window->geometry();
