@@ -75,16 +75,16 @@ TEST(OpenSaveCommands, OpenImagesGoesThroughTheSeriesDialogToALoadedSeries)
     EXPECT_FALSE(window.toolBar->actions().contains(window.openImagesAct));
     EXPECT_FALSE(window.imagePreview()->shownPixmap().isNull());
 
-    // A cancelled dialog over an open document: the document was reset first (new project), as
-    // the series road does with an empty list.
+    // A cancelled dialog over an open document: nothing new was read, so the document stays.
     MP_UI_SetUnsavedChanges(0);
+    CExposureSeries *const kept = window.m_pExposureSeries;
     {
         AnswerScript answers({QStringLiteral("cancel")});
         open->trigger();
     }
-    EXPECT_EQ(window.m_pExposureSeries, nullptr);
-    EXPECT_FALSE(window.saveResultImageAct->isEnabled());
-    EXPECT_TRUE(window.toolBar->actions().contains(window.openImagesAct));
+    EXPECT_EQ(window.m_pExposureSeries, kept);
+    EXPECT_TRUE(window.saveResultImageAct->isEnabled());
+    EXPECT_FALSE(window.imagePreview()->shownPixmap().isNull());
 }
 
 // In filter-plug-in mode the command refuses like the slots and shows no dialog.
