@@ -210,6 +210,15 @@ bool sameValue(const QVariant& expected, QVariant found)
     return found == expected;
 }
 
+// A scratch copy beside the target: checked for a whole write, but not synced, since it is
+// removed again and never stands in for the file.
+bool writeScratch(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
+}
+
 } // namespace
 
 bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)>& fill, QString* error)
@@ -239,7 +248,7 @@ bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)
     if (made.isEmpty() || check.isEmpty())
         return fail(QStringLiteral("no scratch file"));
     QFile present(path);
-    if (present.exists() && !(present.open(QIODevice::ReadOnly) && WriteWholeFile(made, present.readAll())))
+    if (present.exists() && !(present.open(QIODevice::ReadOnly) && writeScratch(made, present.readAll())))
         return fail(QStringLiteral("cannot copy the present file"));
     present.close();
 
@@ -260,7 +269,7 @@ bool WriteSettingsFile(const QString& path, const std::function<void(QSettings&)
     const QByteArray text = madeFile.readAll();
     madeFile.close();
     // Parsed afresh under a name QSettings has not cached, so the check reads what is on disk.
-    if (!WriteWholeFile(check, text))
+    if (!writeScratch(check, text))
         return fail(QStringLiteral("cannot check the settings"));
     {
         const QSettings written(check, QSettings::IniFormat);
