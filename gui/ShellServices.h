@@ -273,6 +273,15 @@ public:
     virtual QString getAddonPPXml(int slot) const;
     // Whether the add-on of a slot is active; false above slot 127.
     virtual bool isAddonActive(int slot) const;
+    // Preset file-name prefix of an add-on slot; empty without add-ons and above slot 127.
+    virtual QString getAddonPresets(int slot) const { return (void)slot, QString(); }
+    // Width and height the crop settings give on the current series; 0 x 0 without one.
+    virtual void CalcCropSizeFromCropData(const SCropData *data, int *width, int *height)
+    {
+        (void)data;
+        if (width) *width = 0;
+        if (height) *height = 0;
+    }
     // The per-user folder, ending in a separator.
     virtual QString getUserFolder() const;
     // ---- Optimizer ----
