@@ -56,17 +56,55 @@ void sendUsageEvent(const QString &id)
 
 } // namespace
 
+bool DecodeRequests(VecSExp &requests)
+{
+    CImageLoader loader;
+    QVector<int> added;
+    for (int i = 0; i < requests.size(); ++i)
+        if (!requests[i].bDecoded && !requests[i].strPath.isEmpty()) {
+            loader.AddFile(requests[i].strPath, true);
+            added.append(i);
+        }
+    loader.Run();
+    bool any = false;
+    for (int j = 0; j < added.size(); ++j) {
+        SExp &request = requests[added[j]];
+        FIBITMAP *bitmap = j < loader.m_Results.size() ? loader.m_Results[j] : nullptr;
+        if (IsCheckModeMarker(bitmap))
+            bitmap = nullptr;
+        if (j < loader.m_Results.size())
+            loader.m_Results[j] = nullptr;
+        request.pBitmap = bitmap;
+        request.bDecoded = true;
+        if (j < loader.m_PreviewLuminances.size())
+            request.fPreviewLuminance = loader.m_PreviewLuminances[j];
+        any = any || bitmap;
+    }
+    return any;
+}
+
+void ReleaseDecodedRequests(VecSExp &requests)
+{
+    for (SExp &request : requests)
+        if (request.bDecoded && request.pBitmap) {
+            FreeImage_Unload(request.pBitmap);
+            request.pBitmap = nullptr;
+        }
+}
+
 void CExposureSeries::LoadExposures(VecSExp &requests)
 {
     HDRProgressThread::announceStep(1, false);
     HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
-    if (!TakeMemoryReserve())
+    if (!TakeMemoryReserve()) {
+        ReleaseDecodedRequests(requests);
         return; // the out-of-memory line is logged and the hold given back
+    }
 
     CImageLoader loader;
     const size_t earlierCount = m_Exposures.size();
     for (const SExp &request : requests)
-        if (!request.strPath.isEmpty())
+        if (!request.strPath.isEmpty() && !request.bDecoded)
             loader.AddFile(request.strPath, true);
     loader.Run();
 
@@ -87,9 +125,12 @@ void CExposureSeries::LoadExposures(VecSExp &requests)
                                          ExtractFileName(request.strPath) + QStringLiteral(": ") +
                                              QCoreApplication::translate("CExposureSeries", "Bild wird vorbereitet"),
                                          0, float(k) / float(N));
-        FIBITMAP *bitmap = r < loader.m_Results.size() ? loader.m_Results[r] : nullptr;
-        if (r < loader.m_Results.size())
+        const bool decoded = request.bDecoded;
+        FIBITMAP *bitmap = decoded ? request.pBitmap : r < loader.m_Results.size() ? loader.m_Results[r] : nullptr;
+        if (!decoded && r < loader.m_Results.size())
             loader.m_Results[r] = nullptr; // ours from now on
+        request.pBitmap = nullptr;
+        request.bDecoded = false;
         // A file that failed to decode has no size: AddExposure reports it.
         if (bitmap) {
             const int w = int(FreeImage_GetWidth(bitmap));
@@ -115,9 +156,11 @@ void CExposureSeries::LoadExposures(VecSExp &requests)
             }
         }
         request.pBitmap = bitmap;
-        if (r < loader.m_PreviewLuminances.size())
-            request.fPreviewLuminance = loader.m_PreviewLuminances[r];
-        ++r;
+        if (!decoded) {
+            if (r < loader.m_PreviewLuminances.size())
+                request.fPreviewLuminance = loader.m_PreviewLuminances[r];
+            ++r;
+        }
         if (AddExposure(request)) {
             HDRProgressThread::logMessage(
                 2, QCoreApplication::translate("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
@@ -130,6 +173,10 @@ void CExposureSeries::LoadExposures(VecSExp &requests)
     int dropped = 0;
     if (stopped)
         dropped = std::max(0, int(loader.m_Results.size()) - r);
+    for (const SExp &request : requests)
+        if (request.bDecoded && request.pBitmap)
+            ++dropped;
+    ReleaseDecodedRequests(requests);
     for (FIBITMAP *&bitmap : loader.m_Results) {
         if (bitmap && !IsCheckModeMarker(bitmap))
             FreeImage_Unload(bitmap);

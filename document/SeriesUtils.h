@@ -16,8 +16,17 @@ struct SExp {
     QString strPath;
     FIBITMAP *pBitmap = nullptr;
     float fPreviewLuminance = 0.0f;
+    // pBitmap already holds the decode (null when it failed): the series does not decode again.
+    bool bDecoded = false;
 };
 using VecSExp = QVector<SExp>;
+
+// Decodes every request in full and keeps the results in the requests (bDecoded set), so a caller
+// can find out whether anything loads before it gives up what it holds. True when at least one
+// picture decoded. Call on the GUI thread.
+bool DecodeRequests(VecSExp &requests);
+// Gives back the bitmaps that DecodeRequests left in the requests.
+void ReleaseDecodedRequests(VecSExp &requests);
 
 // Scales a decoded bitmap by the RAW window's percentage and method (times factor when above 0),
 // or to a fixed size when both width and height are above 0; the smaller side is kept at least

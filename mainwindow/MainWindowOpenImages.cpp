@@ -15,6 +15,7 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CCompareDockWidget.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
@@ -115,8 +116,19 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
     }
     if (requests.isEmpty())
         return;
-    if (newProjectFlag && m_pExposureSeries && !newProject())
-        return;
+    if (newProjectFlag && m_pExposureSeries) {
+        // A header can read while the pixels cannot: decode before the open document is given up.
+        bool decoded;
+        {
+            HDRProgressThread progress(1, 0);
+            HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+            decoded = DecodeRequests(requests);
+        }
+        if (!decoded || !newProject()) {
+            ReleaseDecodedRequests(requests);
+            return;
+        }
+    }
     loadExposureLatitudeVecSExp(requests, newProjectFlag);
 }
 
@@ -174,6 +186,7 @@ int HDRMainWindow::loadProgressStepCount() const
 void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &requests, bool)
 {
     if (!prepareExposureSeries()) {
+        ReleaseDecodedRequests(requests);
         newProject();
         return;
     }

@@ -7,6 +7,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "SharedWindowTest.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
@@ -167,8 +168,19 @@ TEST_F(OpenByPath, UnreadableFileKeepsTheOpenDocument)
     ASSERT_EQ(loaded(), 1);
     const CExposureSeries *series = window->m_pExposureSeries;
     QDir().mkpath(at(QStringLiteral("doc/ordner.jpg")));
+    // Its header reads, so it passes the check; its pixel data ends early and the decode fails.
+    QImage noisy(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (x ^ y) * 5 & 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && noisy.save(&buffer, "PNG"));
+    const qsizetype pixels = png.indexOf("IDAT");
+    ASSERT_GT(pixels, 0);
+    const QString cut = textFile(QStringLiteral("doc/abgeschnitten.png"), png.left(pixels + 64));
     const QString refused[] = {textFile(QStringLiteral("notiz.jpg"), "kein Bild"), at(QStringLiteral("doc/fehlt.jpg")),
-                               at(QStringLiteral("doc/ordner.jpg"))};
+                               at(QStringLiteral("doc/ordner.jpg")), cut};
     for (const QString &path : refused) {
         SCOPED_TRACE(path.toStdString());
         window->openFileByType(path, false);
