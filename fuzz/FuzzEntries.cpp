@@ -601,6 +601,35 @@ int FuzzLinkFile(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzAddonPackage(const uint8_t *data, size_t size)
+{
+    // The same bytes serve as a package (its "[Addon]" group) and as its list file (top-level
+    // keys), in a per-user folder of their own; a file beside that folder must survive.
+    const QString folder = scratchFolder() + QStringLiteral("addon/");
+    const QString user = folder + QStringLiteral("user/");
+    const QString addons = user + QStringLiteral("Addons/");
+    const QString outside = folder + QStringLiteral("outside.txt");
+    for (const char *sub : {"xml", "settings", "textures"})
+        QDir().mkpath(addons + QLatin1String(sub));
+    const QString package = addons + QStringLiteral("fuzz.kestrovaaddon");
+    const QString list = addons + QStringLiteral("fuzz.ini");
+    const uint8_t mark[] = {'k'};
+    if (!writeInput(package, data, size) || !writeInput(list, data, size) || !writeInput(outside, mark, 1) ||
+        !writeInput(addons + QStringLiteral("textures/fuzz.dat"), mark, 1))
+        return 0;
+    SAddonInfo info;
+    HDRMainWindow::AddonLoadInformation(package, info);
+    (void)HDRMainWindow::addonPathsContained(info, folder);
+    (void)HDRMainWindow::addonVersionNumber(info);
+    static SAddonInfo table[128];
+    HDRMainWindow::addonRemoveUnusedFilesIn(user);
+    HDRMainWindow::addonLoadAllInformationIn(user, table);
+    HDRMainWindow::addonRemoveListedFiles(list, user);
+    if (!QFileInfo::exists(outside))
+        abort();
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -623,5 +652,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"lastsaveformat_ini", FuzzLastSaveFormatIni},
     {"timeline_ini", FuzzTimelineIni},
     {"link_file", FuzzLinkFile},
+    {"addon_package", FuzzAddonPackage},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

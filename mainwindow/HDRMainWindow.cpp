@@ -93,9 +93,9 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     logStep(step, " ms - LoadAllProductSeriesIniInformation");
     LoadAllLinkIniInformation();
     logStep(step, " ms - LoadAllLinkIniInformation");
-    m_AddonNames.clear();
-    m_AddonFileNames.clear();
-    AddonCleanUp();
+    m_AddonActivationList.clear();
+    m_AddonDeactivationList.clear();
+    AddonRemoveUnusedFiles();
     AddonLoadAllInformation();
     logStep(step, " ms - AddonLoadAllInformation");
 

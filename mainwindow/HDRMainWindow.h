@@ -72,7 +72,7 @@ struct SAddonInfo {
     bool m_bTextures2D = false, m_bTextures3D = false, m_bTexturesAn = false, m_bTexturesLi = false,
          m_bTexturesNat = false, m_bTexturesCD0 = false, m_bTexturesCD2 = false;
     QString m_strPPXml, m_strSettings, m_strTextures, m_strXml, m_strPresets;
-    qint32 m_iAddonVersion = 0, m_iFamily = 0, m_iMajorVersion = 0, m_iMinorVersion = 0, m_iBuildVersion = 0,
+    qint32 m_iAddonVersion = -1, m_iFamily = -1, m_iMajorVersion = -1, m_iMinorVersion = -1, m_iBuildVersion = -1,
            m_iHash = 0, m_iStatus = 0;
 };
 
@@ -134,7 +134,8 @@ public:
     QString m_strLinkCaption, m_strLinkBrowserPage, m_strLinkHomepageUrl, m_strLinkCaptionSuffix;
     QStringList m_SiblingNames, m_SiblingPaths;
     SAddonInfo m_AddonInfo[128];
-    QStringList m_AddonNames, m_AddonFileNames;
+    // Package file names imported or removed since this start: they take effect at the next.
+    QStringList m_AddonActivationList, m_AddonDeactivationList;
     QString m_strVideoFileFilter, m_strImageFileFilter, m_strSaveFileFilter, m_strSave32FileFilter,
         m_strProjectFileFilter, m_strProjectFileFilter2;
     FileDownloader *m_pVersionDownloader = nullptr;
@@ -329,8 +330,22 @@ public:
     // ---- Main window extensions: sibling products, links and add-ons ----
     void LoadAllProductSeriesIniInformation();
     void LoadAllLinkIniInformation();
-    void AddonCleanUp();
+    void AddonRemoveUnusedFiles();
     void AddonLoadAllInformation();
+    // Resets info and reads one package file into it; a missing file leaves the default.
+    static void AddonLoadInformation(const QString &path, SAddonInfo &info);
+    // The start-up steps over a per-user folder (ending in "/"), usable without a window.
+    static void addonRemoveUnusedFilesIn(const QString &userFolder);
+    static void addonLoadAllInformationIn(const QString &userFolder, SAddonInfo (&table)[128]);
+    // major * 10,000,000 + minor * 100,000 + build, never wrapping.
+    static qint64 addonVersionNumber(const SAddonInfo &info);
+    // The package names no file outside its own folder (folders) or outside "Addons/xml/" (ppxml).
+    static bool addonPathsContained(const SAddonInfo &info, const QString &packageFolder);
+    // A path recorded in a list file, moved onto this per-user folder from its "Addons/" on.
+    static QString addonResolveListedPath(const QString &listed, const QString &userFolder);
+    bool isAddonActive(int slot) const override;
+    QString getAddonPPXml(int slot) const override;
+    QString getAddonPresets(int slot) const override;
     // Selects the sibling product stored in "selectedexternal.ini" (the last equal item wins).
     void restoreSelectedSibling();
 
@@ -744,7 +759,16 @@ private:
 
     // ---- Add-on import ----
 public:
-    void importAddonFile(const QString &path);
+    // Checks a package, copies it with its files into "Addons/" and writes its list file.
+    void importAddon(QString path);
+    // Deletes the files a list file marks for removal (below "Addons/" only), then the list file.
+    static void addonRemoveListedFiles(const QString &listFile, const QString &userFolder);
+private:
+    // icon: QMessageBox::Icon; true when the yes button was clicked.
+    bool showAddonBox(int icon, const QString &title, const QString &text, const QString &yesText,
+                      const QString &noText);
+    QString askAddonFile(const QString &title, const QString &folder);
+public:
     // ---- end of add-on import ----
     // ---- Series analysis, removal of unused images and deghosting ----
 public:

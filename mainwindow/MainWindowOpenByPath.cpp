@@ -247,7 +247,7 @@ void HDRMainWindow::dropEvent(QDropEvent *event)
         return;
     }
     if (path.endsWith(QStringLiteral(".kestrovaaddon"))) {
-        importAddonFile(path);
+        importAddon(path);
         return;
     }
     if (path.endsWith(QStringLiteral(".lif"))) {

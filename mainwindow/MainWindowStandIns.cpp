@@ -13,7 +13,7 @@
 
 
 
-// ---- Main window extensions: sibling products, links and add-ons ----
+// ---- Main window extensions: sibling products and links ----
 
 void HDRMainWindow::LoadAllProductSeriesIniInformation()
 {
@@ -22,14 +22,6 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
 
 void HDRMainWindow::LoadAllLinkIniInformation() { m_RecordedCalls << QStringLiteral("LoadAllLinkIniInformation"); }
 
-void HDRMainWindow::AddonCleanUp() { m_RecordedCalls << QStringLiteral("AddonCleanUp"); }
-
-void HDRMainWindow::AddonLoadAllInformation()
-{
-    m_RecordedCalls << QStringLiteral("AddonLoadAllInformation");
-    for (SAddonInfo &info : m_AddonInfo)
-        info = SAddonInfo();
-}
 
 // ---- Slots of signals connected during construction ----
 
@@ -43,9 +35,6 @@ void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLitera
 void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
 void HDRMainWindow::updateCheckOnMenu() { m_RecordedCalls << QStringLiteral("updateCheckOnMenu"); }
 void HDRMainWindow::about() { m_RecordedCalls << QStringLiteral("about"); }
-void HDRMainWindow::importAddonClicked() { m_RecordedCalls << QStringLiteral("importAddonClicked"); }
-void HDRMainWindow::removeAddonClicked() { m_RecordedCalls << QStringLiteral("removeAddonClicked"); }
-void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("infoAddonClicked"); }
 void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }
 
 // ---- Textures and stacking ----
@@ -57,8 +46,3 @@ void HDRMainWindow::LoadAllTextures()
 }
 
 void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }
-
-void HDRMainWindow::importAddonFile(const QString &path)
-{
-    m_RecordedCalls << QStringLiteral("importAddonFile:") + path;
-}

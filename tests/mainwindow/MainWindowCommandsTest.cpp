@@ -125,9 +125,9 @@ const std::vector<SActionRow> &actionTable()
         ROW(fontSize3Act, "FontSize3", "Fontsize 3", true, false, true, true, "styleSheetActClicked"),
         ROW(fontSize4Act, "FontSize4", "Fontsize 4", true, false, true, true, "styleSheetActClicked"),
         ROW(fontSize5Act, "FontSize5", "Fontsize 5", true, false, true, true, "styleSheetActClicked"),
-        ROW(importAddonAct, "AddonImport", "Addon importieren", false, false, true, true, "importAddonClicked"),
-        ROW(removeAddonAct, "AddonRemove", "Addon entfernen", false, false, true, true, "removeAddonClicked"),
-        ROW(infoAddonAct, "AddonInfo", "Addon Informationen", false, false, true, true, "infoAddonClicked"),
+        ROW(importAddonAct, "AddonImport", "Addon importieren", false, false, true, true, "dialog:Addon importieren"),
+        ROW(removeAddonAct, "AddonRemove", "Addon entfernen", false, false, true, true, "dialog:Warnung"),
+        ROW(infoAddonAct, "AddonInfo", "Addon Informationen", false, false, true, true, "dialog:Addon Information"),
     };
     return rows;
 }

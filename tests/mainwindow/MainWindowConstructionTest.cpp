@@ -71,7 +71,7 @@ TEST(MainWindowConstruction, StepsAreLoggedInOrder)
     // The operations of the other parts run in the construction's order.
     const QStringList &calls = window.m_RecordedCalls;
     auto at = [&](const char *name) { return calls.indexOf(QLatin1String(name)); };
-    EXPECT_LT(at("AddonCleanUp"), at("AddonLoadAllInformation"));
+    EXPECT_LT(at("AddonRemoveUnusedFiles"), at("AddonLoadAllInformation"));
     EXPECT_LT(at("createActions"), at("createMenus"));
     EXPECT_LT(at("createMenus"), at("updateFontMenuTitle"));
     EXPECT_LT(at("updateFontMenuTitle"), at("createToolBars"));
