@@ -63,6 +63,7 @@ int FuzzLastSaveFormatIni(const uint8_t *data, size_t size);
 int FuzzTimelineIni(const uint8_t *data, size_t size);
 // The link settings "link_tavrel.ini" and the start counter "oem.ini".
 int FuzzLinkFile(const uint8_t *data, size_t size);
+int FuzzVersionFile(const uint8_t *data, size_t size);
 // The in-process signature check of a picture file.
 
 // The entries by corpus folder name, for the replay and the targets.

@@ -15,11 +15,6 @@
 
 // ---- Main window extensions: sibling products, links and add-ons ----
 
-void HDRMainWindow::LoadAllProductSeriesIniInformation()
-{
-    m_RecordedCalls << QStringLiteral("LoadAllProductSeriesIniInformation");
-}
-
 void HDRMainWindow::LoadAllLinkIniInformation() { m_RecordedCalls << QStringLiteral("LoadAllLinkIniInformation"); }
 
 void HDRMainWindow::AddonCleanUp() { m_RecordedCalls << QStringLiteral("AddonCleanUp"); }
@@ -31,22 +26,13 @@ void HDRMainWindow::AddonLoadAllInformation()
         info = SAddonInfo();
 }
 
-// ---- Slots of signals connected during construction ----
-
-void HDRMainWindow::getDownloadedVersionText() { m_RecordedCalls << QStringLiteral("getDownloadedVersionText"); }
-void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral("getDownloadedStatText"); }
-
 // ---- Slots of the commands ----
 
-void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
-void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }
 void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
-void HDRMainWindow::updateCheckOnMenu() { m_RecordedCalls << QStringLiteral("updateCheckOnMenu"); }
 void HDRMainWindow::about() { m_RecordedCalls << QStringLiteral("about"); }
 void HDRMainWindow::importAddonClicked() { m_RecordedCalls << QStringLiteral("importAddonClicked"); }
 void HDRMainWindow::removeAddonClicked() { m_RecordedCalls << QStringLiteral("removeAddonClicked"); }
 void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("infoAddonClicked"); }
-void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }
 
 // ---- Textures and stacking ----
 
