@@ -19,6 +19,7 @@
 #include "postprocessing/HDRPositionPicker.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/HandOffFile.h"
+#include "mainwindow/VersionFile.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "gui/ComboBox.h"
 #include "postprocessing/LUTCubeFile.h"
@@ -630,6 +631,15 @@ int FuzzAddonPackage(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzVersionFile(const uint8_t *data, size_t size)
+{
+    // The downloaded version file, under the program's key and each news locale.
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const char *locale : {"de_DE", "fr_FR", "en_GB"})
+        (void)ReadVersionFile(bytes, QStringLiteral("Tavrel Pro"), QLatin1String(locale)).number();
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -653,5 +663,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"timeline_ini", FuzzTimelineIni},
     {"link_file", FuzzLinkFile},
     {"addon_package", FuzzAddonPackage},
+    {"version_file", FuzzVersionFile},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -53,6 +53,16 @@ QString HDROptionsWindow::getExternalProgramPath(int index) const
 
 QString HDROptionsWindow::getSelectedExternalProgram() const { return getExternalProgramPath(m_iExternalIndex); }
 
+QString HDROptionsWindow::getExportPrefix() const
+{
+    return m_pExportPrefixLineEdit ? m_pExportPrefixLineEdit->text() : QString();
+}
+
+QString HDROptionsWindow::getExportSuffix() const
+{
+    return m_pExportSuffixLineEdit ? m_pExportSuffixLineEdit->text() : QString();
+}
+
 void HDROptionsWindow::selectExternalCheckboxClicked()
 {
     int index = 0;

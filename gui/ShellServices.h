@@ -664,6 +664,9 @@ public:
     QString getExternalProgramPath(int index) const;
     // The selected entry's executable, or empty: the cue to offer selectExternalClicked.
     QString getSelectedExternalProgram() const;
+    // Name prefix and suffix of results sent to an editor beside their source image.
+    QString getExportPrefix() const;
+    QString getExportSuffix() const;
 
     // ---- Luminance weights ----
     // Redraws the grey wheel from the three sliders (the colour wheel is drawn only once).

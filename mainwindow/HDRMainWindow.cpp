@@ -55,8 +55,6 @@ HDRMainWindow *g_pMainWindow = nullptr;
 
 namespace {
 const char *const kSeparator = "_____________________________________________________________";
-// The maker's web address below which the start-up downloads lie; none for this program.
-const char *const kMakerWebAddress = "";
 }
 
 void HDRMainWindow::logStep(double &stepStart, const char *text)
@@ -354,22 +352,7 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     }
 
     // 48. Start-up downloads, only below a maker's web address.
-    const QString maker = QString::fromLatin1(kMakerWebAddress);
-    if (!maker.isEmpty()) {
-        QString version = maker + QStringLiteral("products/int/versions") + QStringLiteral(".ini");
-        version.remove(QLatin1Char('#'));
-        std::cout << "Starting Download: " << version.toStdString() << std::endl;
-        m_pVersionDownloader = new FileDownloader(QUrl(version), this);
-        connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedVersionText);
-        QString text = maker + QStringLiteral("products/int/") +
-                       QCoreApplication::translate("Program", "Tavrel") + QLatin1Char(' ') +
-                       QCoreApplication::translate("Program", "Pro") + QStringLiteral("_Windows") +
-                       QStringLiteral(" 64-Bit") + QStringLiteral(".txt");
-        text.remove(QLatin1Char('#'));
-        std::cout << "Starting Download: " << text.toStdString() << std::endl;
-        m_pStatTextDownloader = new FileDownloader(QUrl(text), this);
-        connect(m_pStatTextDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
-    }
+    startDownloads();
 
     // 49. See every event of the GUI thread.
     if (QCoreApplication::instance())

@@ -598,6 +598,10 @@ public:
                         const SCropData *cropData) override;
     // A bare ".jpg" with the quality as flags: no thumbnail, no message; other names write nothing.
     void writeJpegFile(const QString &path, const uint16_t *pixels, int quality, int width, int height);
+    // The writer as above, telling whether the file was written.
+    bool writeImageFileChecked(const SImageFormatSettings &settings, const QString &path, const uint16_t *pixels,
+                               int jpegQuality, bool useHDRData, const float *floatPixels, int width, int height,
+                               const SCropData *cropData);
 
     // ---- Animation export ----
 public:
@@ -626,7 +630,8 @@ public:
 public slots:
     void saveResultImage(QString FilePath);
     // With bSendTo (a prepared path) nothing is remembered and the preview question names SendTo.
-    void saveResultImage(QString FilePath, bool bSendTo);
+    // True when the file was written.
+    bool saveResultImage(QString FilePath, bool bSendTo);
     void saveDepthMap();
 public:
     void saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder) override;
@@ -640,7 +645,7 @@ private:
     QString dialogStartFolder(const QString &defaultFolder);
     void rememberDialogFolder(const QString &chosenPath, const QString &defaultFolder);
     void pausePresetPreviews();
-    void writeResultPicture(const QString &path);
+    bool writeResultPicture(const QString &path);
     // ---- end of saving ----
 
     // ---- Geometry of the whole series and cropping ----
@@ -873,9 +878,61 @@ public:
     // ---- Post-processing dock: stencil painter and the plug-in hand-off ----
 public:
     bool showStencilPainter(uint16_t *image, int width, int height) override;
-    // Sends the result to the host application of the hand-off; records its call until built.
+    // Sends the result back to the host application of the hand-off (its return buttons).
     void sendResultImageToImportApplication() override;
     // ---- end of stencil painter and plug-in hand-off ----
+
+    // ---- Sending result images, sibling products and start-up downloads ----
+public slots:
+    void sendResultImageTo();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void sendResultImageToNo5();
+    void sendResultImageToNo6();
+    void sendResultImageToNo7();
+    void sendResultImageToNo8();
+    void sendResultImageToNo9();
+    void sendResultImageToNo10();
+    void sendResultImageToNo11();
+    void sendResultImageToNo12();
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
+    void sendResultImageToNo5Action();
+    void sendResultImageToNo6Action();
+    void sendResultImageToNo7Action();
+    void sendResultImageToNo8Action();
+    void sendResultImageToNo9Action();
+    void sendResultImageToNo10Action();
+    void sendResultImageToNo11Action();
+    void sendResultImageToNo12Action();
+    // Declared for the download of other texts; nothing feeds them.
+    void getDownloadedText();
+    void getDownloadedWelcomeText();
+public:
+    // Saves the result for a program (or, in filter mode, for the host) and hands it over.
+    void saveResultImageAndSendTo(const QString &program, bool useOriginalPath, const QString &extension);
+    void showUpdateInformation(bool asked);
+    // The per-user folder of sent results, created private; empty (after telling the user) when it
+    // is a link or someone else's.
+    QString prepareExportFolder();
+    static QString exportFolderPath();
+    // Where the start-up downloads come from; empty in the shipped program, a loopback server in
+    // tests.
+    static QString s_strDownloadServer;
+    // The maker's web page, opened by the logo button without news; none for this program.
+    static QString s_strMakerPage;
+    void startDownloads();
+    // K of the version file's keys: product and edition name of the installed translation.
+    static QString downloadKey();
+    QString m_strUpdateText, m_strNewsText;
+private:
+    void sendNumbered(int number, bool refuseInFilterMode);
+    void showExampleExportRefusal();
+    // ---- end of sending ----
 
     // ---- Compare window of the post-processing dock's radar ----
 public:

@@ -228,11 +228,18 @@ void HDRMainWindow::writeImageFile(const SImageFormatSettings &settings, const Q
                                    int jpegQuality, bool useHDRData, const float *floatPixels, int width, int height,
                                    const SCropData *cropData)
 {
+    (void)writeImageFileChecked(settings, path, pixels, jpegQuality, useHDRData, floatPixels, width, height, cropData);
+}
+
+bool HDRMainWindow::writeImageFileChecked(const SImageFormatSettings &settings, const QString &path,
+                                          const uint16_t *pixels, int jpegQuality, bool useHDRData,
+                                          const float *floatPixels, int width, int height, const SCropData *cropData)
+{
     MP_ClearBuffer();
     // A name with none of the endings writes nothing and says nothing, crop or not.
     const SFormat *format = FormatOf(path);
     if (!format)
-        return;
+        return false;
     SCroppedPicture cropped;
     if (!cropData) {
         if (MP_UI_GetVerbose())
@@ -244,7 +251,7 @@ void HDRMainWindow::writeImageFile(const SImageFormatSettings &settings, const Q
     }
     if (!pixels || width < 1 || height < 1) {
         HDRProgressThread::reportMessage(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
-        return;
+        return false;
     }
     const FREE_IMAGE_TYPE type =
         format->depth == EDepth::e8 ? FIT_BITMAP : (format->depth == EDepth::e16 ? FIT_RGB16 : FIT_RGBF);
@@ -259,7 +266,7 @@ void HDRMainWindow::writeImageFile(const SImageFormatSettings &settings, const Q
     if (!bitmap) {
         std::free(bits);
         HDRProgressThread::reportMessage(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
-        return;
+        return false;
     }
 
     if (format->depth == EDepth::e8) {
@@ -303,6 +310,7 @@ void HDRMainWindow::writeImageFile(const SImageFormatSettings &settings, const Q
                                       tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
                                           tr("konnte nicht erstellt werden"),
                                       2);
+    return saved;
 }
 
 void HDRMainWindow::writeJpegFile(const QString &path, const uint16_t *pixels, int quality, int width, int height)

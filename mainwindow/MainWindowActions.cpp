@@ -92,8 +92,9 @@ void HDRMainWindow::createActions()
     restoreSelectedSibling();
     connect(siblingComboBox, &QComboBox::currentIndexChanged, this, &HDRMainWindow::SelectedKestrovaComboBoxChanged);
 
+    // Visible, so a result can reach the editor chosen in the options; enabled with a result.
     sendResultImageToAct = makeAction("sendResultImageTo", tr("Ergebnisbild extern öffnen"), false, false, false,
-                                      false, &W::sendResultImageToAction);
+                                      true, &W::sendResultImageToAction);
     setUndoAct = makeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false, true, &W::setUndo);
     getUndoAct = makeAction("UndoLaden", tr("Undopunkt holen"), false, false, false, true, &W::getUndo);
     timelineWindowAct = makeAction("Timeline", tr("Timeline"), true, false, false, true, &W::OnTimelineWindowAct);

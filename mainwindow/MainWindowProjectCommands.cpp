@@ -244,6 +244,7 @@ void HDRMainWindow::setImportApplication(const QString &application, const QStri
         m_pHDROperatorDock->setImportApplication(application, pluginType);
     if (HDRPostProcessingDockWidget *dock = postProcessingDock())
         dock->setImportApplication(application, pluginType);
+    GUI::Log(QStringLiteral("Set ImportApplication: ") + application);
 }
 
 void HDRMainWindow::openProject(const QString &pathIn)

@@ -15,27 +15,13 @@
 
 // ---- Main window extensions: sibling products and links ----
 
-void HDRMainWindow::LoadAllProductSeriesIniInformation()
-{
-    m_RecordedCalls << QStringLiteral("LoadAllProductSeriesIniInformation");
-}
-
 void HDRMainWindow::LoadAllLinkIniInformation() { m_RecordedCalls << QStringLiteral("LoadAllLinkIniInformation"); }
 
 
-// ---- Slots of signals connected during construction ----
-
-void HDRMainWindow::getDownloadedVersionText() { m_RecordedCalls << QStringLiteral("getDownloadedVersionText"); }
-void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral("getDownloadedStatText"); }
-
 // ---- Slots of the commands ----
 
-void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
-void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }
 void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
-void HDRMainWindow::updateCheckOnMenu() { m_RecordedCalls << QStringLiteral("updateCheckOnMenu"); }
 void HDRMainWindow::about() { m_RecordedCalls << QStringLiteral("about"); }
-void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo"); }
 
 // ---- Textures and stacking ----
 

@@ -1,5 +1,4 @@
-// The post-processing dock's calls into the main window: the stencil painter on the result and
-// the return of the result to the host application of a plug-in hand-off.
+// The post-processing dock's call into the main window: the stencil painter on the result.
 #include "mainwindow/HDRMainWindow.h"
 
 #include "tools/CStencilPainter.h"
@@ -14,7 +13,3 @@ bool HDRMainWindow::showStencilPainter(uint16_t *image, int width, int height)
     return m_pStencilPainter && m_pStencilPainter->Show(image, width, height) == 1;
 }
 
-void HDRMainWindow::sendResultImageToImportApplication()
-{
-    m_RecordedCalls << QStringLiteral("sendResultImageToImportApplication");
-}

@@ -384,7 +384,7 @@ void HDRMainWindow::updateSeriesView(bool preferSelected, bool showPicture, bool
             enable(action, true);
         enable(saveResultVideoAct, m_bVideoIsLoaded);
         enable(sendResultImageToKestrovaAct, false);
-        enable(sendResultImageToAct, false);
+        enable(sendResultImageToAct, true);
         return;
     }
     if (m_pImageView)

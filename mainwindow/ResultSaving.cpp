@@ -159,9 +159,10 @@ void HDRMainWindow::pausePresetPreviews()
         m_pPresetsDockWidget->stopPreviewCreation();
 }
 
-void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
+bool HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
 {
     pausePresetPreviews();
+    bool written = false;
     bool ok = false;
     const QString stored = loadLastSaveFormatValue(kLastSavedFormat);
     const int lastFormat = stored.isEmpty() ? 1 : int(stored.toUInt(&ok));
@@ -211,20 +212,21 @@ void HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
             }
         }
         pausePresetPreviews();
-        writeResultPicture(FilePath);
+        written = writeResultPicture(FilePath);
         if (leftPreviewMode && m_pImageView)
             m_pImageView->setPreviewModeChecked(!m_pImageView->isPreviewModeChecked());
     }
 
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->updatePreviews();
+    return written;
 }
 
-void HDRMainWindow::writeResultPicture(const QString &path)
+bool HDRMainWindow::writeResultPicture(const QString &path)
 {
     CExposureSeries *series = m_pExposureSeries;
     if (!series)
-        return;
+        return false;
     const bool preview = COptions::instance()->m_bPreviewMode;
     int width = preview ? series->m_iPreviewWidth : series->m_iWidth;
     int height = preview ? series->m_iPreviewHeight : series->m_iHeight;
@@ -247,7 +249,8 @@ void HDRMainWindow::writeResultPicture(const QString &path)
     HDRProgressThread::announceStep(4, false);
     HDRProgressThread::logMessage(4, tr("Speichern wird vorbereitet."), 0);
     HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
-    writeImageFile(path, pixels, 100, useHDRData, nullptr, width, height, nullptr);
+    return writeImageFileChecked(HDROptionsWindow::currentImageFormatSettings(), path, pixels, 100, useHDRData,
+                                 nullptr, width, height, nullptr);
 }
 
 // ---- Depth map ----

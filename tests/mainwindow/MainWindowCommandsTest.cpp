@@ -82,7 +82,7 @@ const std::vector<SActionRow> &actionTable()
         ROW(sendResultImageToKestrovaAct, "sendResultImageToKestrova",
             "<H4><p>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Kestrova'-Produktfamilie.</p></H4><p></p>",
             false, false, false, false, "sendResultImageToKestrova"),
-        ROW(sendResultImageToAct, "sendResultImageTo", "Ergebnisbild extern öffnen", false, false, false, false,
+        ROW(sendResultImageToAct, "sendResultImageTo", "Ergebnisbild extern öffnen", false, false, false, true,
             "sendResultImageToAction"),
         ROW(setUndoAct, "UndoSpeichern", "Undopunkt setzen", false, false, false, true, "setUndo"),
         ROW(getUndoAct, "UndoLaden", "Undopunkt holen", false, false, false, true, "getUndo"),
