@@ -101,6 +101,7 @@ TEST_F(ExposureEditingTest, CropWindowRefusedInFilterModeCroppedWhenAcceptedResu
     EXPECT_EQ(series.m_iHeight, 240);
     EXPECT_EQ(events, QStringList{QStringLiteral("0404_CropSourceImages")});
     EXPECT_TRUE(window->m_RecordedCalls.contains(QStringLiteral("geometryClicked")));
+    EXPECT_FALSE(window->m_pCropWindow->m_CropData.bUsed);  // the geometry change reset the crop settings
 
     // Cancelled in the post-processing stage: the paused thumbnails start again, nothing changes.
     accept = false;
@@ -116,10 +117,10 @@ TEST_F(ExposureEditingTest, CropWindowRefusedInFilterModeCroppedWhenAcceptedResu
 
 TEST_F(ExposureEditingTest, GeometryChangeResetsTheCropSettingsOnlyWithASeries)
 {
-    QStringList &crop = window->m_pCropWindow->m_RecordedCalls;
-    crop.clear();
+    SCropData &crop = window->m_pCropWindow->m_CropData;
+    crop.bUsed = true;
     window->geometryClicked();
-    EXPECT_FALSE(crop.contains(QStringLiteral("Reset:1,0")));
+    EXPECT_TRUE(crop.bUsed);
 }
 
 TEST_F(ExposureEditingTest, SyntheticExposureValueWithoutRealTimeModeMarksTheDocument)

@@ -10,6 +10,8 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "raw/CRawModule.h"
 #include "tools/CCropWindow.h"
+#include "tools/crop/CropLabel.h"
+#include <QtCore/QSignalMapper>
 #include "tools/CGeometryPainter.h"
 #include "tools/CSRCompareWindow.h"
 
@@ -431,9 +433,14 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
     EXPECT_EQ(window.m_pGeometryPainter->m_Shortcuts.size(), 1);
     EXPECT_TRUE(window.m_pRawModule->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
     EXPECT_EQ(window.m_pAlgorithmBrowser->m_Shortcuts.size(), 1);
-    EXPECT_EQ(window.m_pCropWindow->m_Shortcuts.size(), 1);
-    emit window.m_pCropWindow->m_Shortcuts.front()->activated();
-    EXPECT_TRUE(window.m_pCropWindow->m_RecordedCalls.contains(QStringLiteral("OnMoveSelection:3")));
+    // The crop frame's move key in its three variants: plain, Shift and Ctrl move by 1, 5 and 10.
+    const QList<QShortcut *> &cropKeys = window.m_pCropWindow->CropLabel()->m_Shortcuts;
+    ASSERT_EQ(cropKeys.size(), 3);
+    const int cropIndices[] = {3, 7, 11};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cropKeys[i]->parent(), window.m_pCropWindow->CropLabel());
+        EXPECT_EQ(window.m_pCropWindow->CropLabel()->m_pMoveMapper->mapping(cropIndices[i]), cropKeys[i]);
+    }
     EXPECT_TRUE(window.m_pSRCompareWindow->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
     EXPECT_EQ(window.m_pShortcutWindow->m_ShortcutList,
               QStringList({"Menu/saveProjectAct=Ctrl+S", "Menu/exitAct=Ctrl+Q", "Other/zoomIn=+",
