@@ -31,6 +31,8 @@ void DrawCropSubtitle(QPainter *painter, const Helper::CClampedRect<int> &rect, 
     QFont font(data->strFontName);
     const float size = std::max(float(std::min(w, h)) / float(divisor), 0.01f);
     font.setPointSizeF(size);
+    // The render hint alone leaves glyph edges grey; the writer needs plain white text.
+    font.setStyleStrategy(QFont::NoAntialias);
     painter->setFont(font);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, false);

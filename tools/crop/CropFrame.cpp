@@ -394,6 +394,8 @@ void CCropFrame::ApplyAspectToEdge(int mask, SEdges &c) const
     const int cy = (m_Selection.Top() + m_Selection.Bottom()) / 2;
     const float halfL = float(MinimumExtent() / 2);
     const int il = m_ImageRect.Left(), it = m_ImageRect.Top(), ir = m_ImageRect.Right(), ib = m_ImageRect.Bottom();
+    // The moved edge follows the perpendicular extent just derived from it, so every move keeps the
+    // ratio at once instead of one move late.
     const SEdges before = c;
     float d = 0.0f;
     if (mask & (CCropHandle::eLEFT | CCropHandle::eRIGHT)) {
@@ -401,13 +403,13 @@ void CCropFrame::ApplyAspectToEdge(int mask, SEdges &c) const
         const float h = clampFloat(float(c.right - c.left + 1) / (2.0f * a), halfL, room);
         c.top = Helper::Round(float(cy) - h);
         c.bottom = Helper::Round(float(cy) + h);
-        d = float(before.bottom - before.top + 1) * a;
+        d = float(c.bottom - c.top + 1) * a;
     } else if (mask & (CCropHandle::eTOP | CCropHandle::eBOTTOM)) {
         const float room = float(std::min(ir - cx, cx - il));
         const float h = clampFloat(float(Helper::Round(a * 0.5f * float(c.bottom - c.top + 1))), halfL, room);
         c.left = Helper::Round(float(cx) - h);
         c.right = Helper::Round(float(cx) + h);
-        d = float(before.right - before.left + 1) / a;
+        d = float(c.right - c.left + 1) / a;
     } else {
         return;
     }
