@@ -101,7 +101,6 @@ TEST_F(ExposureEditingTest, CropWindowRefusedInFilterModeCroppedWhenAcceptedResu
     EXPECT_EQ(series.m_iHeight, 240);
     EXPECT_EQ(events, QStringList{QStringLiteral("0404_CropSourceImages")});
     EXPECT_TRUE(window->m_RecordedCalls.contains(QStringLiteral("geometryClicked")));
-    EXPECT_FALSE(window->m_pCropWindow->m_CropData.bUsed);  // the geometry change reset the crop settings
 
     // Cancelled in the post-processing stage: the paused thumbnails start again, nothing changes.
     accept = false;

@@ -5,6 +5,7 @@
 #include "gui/ComboBox.h"
 #include "gui/HDRAlgorithmBrowser.h"
 #include "gui/HelperServices.h"
+#include "gui/Modal.h"
 #include "gui/ModalAnswers.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -87,6 +88,8 @@ const std::vector<SActionRow> &actionTable()
         ROW(sendResultImageToAct, "sendResultImageTo", "Ergebnisbild extern öffnen", false, false, false, false,
             "sendResultImageToAction"),
         ROW(setUndoAct, "UndoSpeichern", "Undopunkt setzen", false, false, false, true, "setUndo"),
+        // Its trigger opens the crop window: seen by its own test below.
+        ROW(cropAct, "CropWindow", "Zuschneiden...", false, false, false, true, ""),
         ROW(getUndoAct, "UndoLaden", "Undopunkt holen", false, false, false, true, "getUndo"),
         ROW(timelineWindowAct, "Timeline", "Timeline", true, false, false, true, "OnTimelineWindowAct"),
         ROW(sequencePlayerAct, "SequencePlayer", "Bildsequenz Player", false, false, false, true, "sequencePlayer"),
@@ -134,6 +137,26 @@ const std::vector<SActionRow> &actionTable()
     return rows;
 }
 #undef ROW
+
+} // namespace
+
+TEST(MainWindowActions, CropCommandOpensTheCropWindowOnTheSeries)
+{
+    HDRMainWindow window{QString(), QString()};
+    QStringList titles;
+    GUI::SetModalHandler([&titles](QDialog &dialog) {
+        titles << dialog.windowTitle();
+        dialog.reject();
+    });
+    EXPECT_FALSE(window.cropAct->isEnabled());
+    window.cropAct->setEnabled(true);
+    window.cropAct->trigger();
+    GUI::SetModalHandler(nullptr);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Crop Window Exposure Series Title")});
+    EXPECT_EQ(window.m_pCropWindow->Mode(), eCROPMODE_EXPOSURE_SERIES);
+}
+
+namespace {
 
 // One line per entry: "-" for a separator, ">" and the title for a submenu, else the text.
 QStringList menuTree(const QMenu *menu, bool fontEntries)
@@ -275,7 +298,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
          {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
           ">Projekte...", "-", "Beenden"}},
         {window.projectMenu, {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
-        {window.editMenu, {"Tonemapping/Post-Processing"}},
+        {window.editMenu, {"Tonemapping/Post-Processing", "Zuschneiden..."}},
         {window.viewMenu,
          {"Histogramm", "Interface ein/ausblenden", "-", "-", ">Styles... (StyleSheet free)", ">Font...", ">Fontsize...", "-",
           "Fenster zurücksetzen"}},

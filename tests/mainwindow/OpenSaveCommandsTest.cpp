@@ -179,6 +179,7 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     // Step 23: the crop window forgets its crop and subtitle.
     window.m_pCropWindow->m_CropData.bUsed = true;
     window.m_pCropWindow->m_CropData.strText = QStringLiteral("caption");
+    window.cropAct->setEnabled(true);
 
     ASSERT_TRUE(window.resetProject());
     EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
@@ -187,6 +188,7 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     EXPECT_EQ(MP_UI_GetExposureEditMode(), 1);  // step 12: the exposure-latitude stage
     EXPECT_EQ(window.m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex(), 1);
     EXPECT_FALSE(window.m_pCropWindow->m_CropData.bUsed);
+    EXPECT_FALSE(window.cropAct->isEnabled());  // no series to crop any more
     EXPECT_TRUE(window.m_pCropWindow->m_CropData.strText.isEmpty());
     // The start toolbar: logo, separator, then the open commands, images first.
     const QList<QAction *> items = window.toolBar->actions();

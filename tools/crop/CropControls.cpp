@@ -32,14 +32,14 @@ QPushButton *CCropSubtitleControls::SizeButton(int id) const
     }
 }
 
-QPushButton *CCropSubtitleControls::IconButton(const QString &icon, const char *tooltip, int size)
+QPushButton *CCropSubtitleControls::IconButton(const QString &icon, const QString &tooltip, int size)
 {
     auto *button = new QPushButton(this);
     button->setFixedSize(size, size);
     button->setIcon(QIcon::fromTheme(icon, QIcon()));
     button->setCheckable(true);
     button->setChecked(false);
-    button->setToolTip(GUI::TooltipHtml(tr(tooltip)));
+    button->setToolTip(GUI::TooltipHtml(tooltip));
     layout()->addWidget(button);
     static_cast<QHBoxLayout *>(layout())->setAlignment(button, Qt::AlignRight);
     return button;
@@ -73,9 +73,9 @@ void CCropSubtitleControls::CreateControls()
 
     m_pSizeGroup = new QButtonGroup(this);
     m_pSizeGroup->setExclusive(true);
-    m_pSmallButton = IconButton(QStringLiteral("CropTextSmall"), "tooltip Crop Window Font Small", size);
-    m_pMediumButton = IconButton(QStringLiteral("CropTextMedium"), "tooltip Crop Window Font Normal", size);
-    m_pLargeButton = IconButton(QStringLiteral("CropTextLarge"), "tooltip Crop Window Font Large", size);
+    m_pSmallButton = IconButton(QStringLiteral("CropTextSmall"), tr("tooltip Crop Window Font Small"), size);
+    m_pMediumButton = IconButton(QStringLiteral("CropTextMedium"), tr("tooltip Crop Window Font Normal"), size);
+    m_pLargeButton = IconButton(QStringLiteral("CropTextLarge"), tr("tooltip Crop Window Font Large"), size);
     m_pSizeGroup->addButton(m_pSmallButton, 0);
     m_pSizeGroup->addButton(m_pMediumButton, 1);
     m_pSizeGroup->addButton(m_pLargeButton, 2);
@@ -83,8 +83,8 @@ void CCropSubtitleControls::CreateControls()
 
     m_pPositionGroup = new QButtonGroup(this);
     m_pPositionGroup->setExclusive(true);
-    m_pBottomButton = IconButton(QStringLiteral("CropTextBottom"), "tooltip Crop Window Position Bottom", size);
-    m_pTopButton = IconButton(QStringLiteral("CropTextTop"), "tooltip Crop Window Position Top", size);
+    m_pBottomButton = IconButton(QStringLiteral("CropTextBottom"), tr("tooltip Crop Window Position Bottom"), size);
+    m_pTopButton = IconButton(QStringLiteral("CropTextTop"), tr("tooltip Crop Window Position Top"), size);
     m_pPositionGroup->addButton(m_pBottomButton, 0);
     m_pPositionGroup->addButton(m_pTopButton, 1);
     connect(m_pPositionGroup, &QButtonGroup::idPressed, this, &CCropSubtitleControls::OnPositionChanged);
@@ -158,10 +158,10 @@ CCropBottomControls::CCropBottomControls(CCropWindow *window) : GUI::CGlobalSect
     CreateButtons();
 }
 
-QPushButton *CCropBottomControls::BarButton(const QString &text, const char *tooltip)
+QPushButton *CCropBottomControls::BarButton(const QString &text, const QString &tooltip)
 {
     auto *button = new QPushButton(text, this);
-    button->setToolTip(GUI::TooltipHtml(tr(tooltip)));
+    button->setToolTip(GUI::TooltipHtml(tooltip));
     button->setFixedSize(2 * GUI::ScaleToScreen(76, 1.0f), GUI::ScaleToScreen(34, 1.0f));
     return button;
 }
@@ -170,14 +170,14 @@ void CCropBottomControls::CreateButtons()
 {
     auto *row = static_cast<QHBoxLayout *>(layout());
     row->addSpacing(GUI::PixelSize(6));
-    m_pResetButton = BarButton(tr("Reset"), "tooltip Crop Window Reset");
+    m_pResetButton = BarButton(tr("Reset"), tr("tooltip Crop Window Reset"));
     row->addWidget(m_pResetButton, 1, Qt::AlignLeft);
     connect(m_pResetButton, &QPushButton::clicked, m_pWindow, &CCropWindow::OnResetClicked);
 
     m_pConfirmCapsule = new GUI::CPushButtonHideCapsule(this);
     row->addWidget(m_pConfirmCapsule, 0, Qt::AlignRight);
-    QPushButton *save = BarButton(tr("Speichern"), "tooltip Crop Window Speichern");
-    QPushButton *apply = BarButton(tr("Übernehmen"), "tooltip Crop Window Exposure Series Übernehmen");
+    QPushButton *save = BarButton(tr("Speichern"), tr("tooltip Crop Window Speichern"));
+    QPushButton *apply = BarButton(tr("Übernehmen"), tr("tooltip Crop Window Exposure Series Übernehmen"));
     for (QPushButton *button : {save, apply}) {
         if (g_pShellServices)
             g_pShellServices->greenButtonStyleSheet(button);
@@ -188,8 +188,8 @@ void CCropBottomControls::CreateButtons()
 
     m_pCancelCapsule = new GUI::CPushButtonHideCapsule(this);
     row->addWidget(m_pCancelCapsule, 0, Qt::AlignRight);
-    QPushButton *cancelImage = BarButton(tr("Abbrechen"), "tooltip Crop Window Abbrechen");
-    QPushButton *cancelSeries = BarButton(tr("Abbrechen"), "tooltip Crop Window Exposure Series Abbrechen");
+    QPushButton *cancelImage = BarButton(tr("Abbrechen"), tr("tooltip Crop Window Abbrechen"));
+    QPushButton *cancelSeries = BarButton(tr("Abbrechen"), tr("tooltip Crop Window Exposure Series Abbrechen"));
     for (QPushButton *button : {cancelImage, cancelSeries}) {
         if (g_pShellServices)
             g_pShellServices->redButtonStyleSheet(button);

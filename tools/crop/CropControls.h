@@ -39,7 +39,7 @@ private slots:
 
 private:
     void CreateControls();
-    QPushButton *IconButton(const QString &icon, const char *tooltip, int size);
+    QPushButton *IconButton(const QString &icon, const QString &tooltip, int size);
 
     CCropWindow *m_pWindow;
     GUI::CLineEdit *m_pTextField = nullptr;
@@ -70,7 +70,7 @@ public:
 
 private:
     void CreateButtons();
-    QPushButton *BarButton(const QString &text, const char *tooltip);
+    QPushButton *BarButton(const QString &text, const QString &tooltip);
 
     int m_iSaveIndex = 0;
     int m_iApplyIndex = 0;
