@@ -3,11 +3,14 @@
 // screen-dependent pixel sizes, plus the clamped value records of the comparison and crop views.
 
 #include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
 #include <QtCore/Qt>
 #include <QtGui/QColor>
+
+#include <type_traits>
 
 class QFont;
 class QPixmap;
@@ -27,7 +30,8 @@ int InterpolateInt(int from, int to, float t);
 int PulseInterpolateInt(int from, int to, float t);
 float CalcPhase(float position, float period, float offset);
 
-// A value kept inside the closed interval between two bounds given in either order.
+// A value kept inside the closed interval between two bounds given in either order. Int forms
+// start with the range [0, 0] (pixel rectangles get their limits before use), float forms [0, 1].
 template <typename T>
 class CClampedValue {
 public:
@@ -55,7 +59,7 @@ public:
 private:
     T m_value = T(0);
     T m_min = T(0);
-    T m_max = T(1);
+    T m_max = std::is_integral_v<T> ? T(0) : T(1);
 };
 
 template <typename T>
@@ -69,6 +73,7 @@ public:
         m_y.SetValue(y);
     }
     void Reset() { SetValues(T(0), T(0)); }
+    void ResetValues() { Reset(); }
     void GetValues(T &x, T &y) const
     {
         x = m_x.Value();
@@ -76,6 +81,8 @@ public:
     }
     CClampedValue<T> &X() { return m_x; }
     CClampedValue<T> &Y() { return m_y; }
+    const CClampedValue<T> &X() const { return m_x; }
+    const CClampedValue<T> &Y() const { return m_y; }
 
 private:
     CClampedValue<T> m_x;
@@ -99,10 +106,74 @@ public:
     CClampedPoint<T> &TopLeft() { return m_topLeft; }
     CClampedPoint<T> &BottomRight() { return m_bottomRight; }
 
+    T Left() const { return m_topLeft.X().Value(); }
+    T Top() const { return m_topLeft.Y().Value(); }
+    T Right() const { return m_bottomRight.X().Value(); }
+    T Bottom() const { return m_bottomRight.Y().Value(); }
+    const CClampedValue<T> &LeftEdge() const { return m_topLeft.X(); }
+    const CClampedValue<T> &TopEdge() const { return m_topLeft.Y(); }
+    const CClampedValue<T> &RightEdge() const { return m_bottomRight.X(); }
+    const CClampedValue<T> &BottomEdge() const { return m_bottomRight.Y(); }
+    // Width and height as factors: never negative.
+    T Width() const { return Right() - Left() > T(0) ? Right() - Left() : T(0); }
+    T Height() const { return Bottom() - Top() > T(0) ? Bottom() - Top() : T(0); }
+    // Only a rectangle with a positive extent both ways may be drawn, hit-tested or divided by.
+    bool IsUsable() const { return Right() - Left() > T(0) && Bottom() - Top() > T(0); }
+
+    void SetLeft(T v) { m_topLeft.X().SetValue(v); }
+    void SetTop(T v) { m_topLeft.Y().SetValue(v); }
+    void SetRight(T v) { m_bottomRight.X().SetValue(v); }
+    void SetBottom(T v) { m_bottomRight.Y().SetValue(v); }
+    // The pair as another rectangle's edge stores it (min, then max); left, then right, re-clamped.
+    void SetHorizontalRange(T min, T max)
+    {
+        m_topLeft.X().SetRange(min, max);
+        m_bottomRight.X().SetRange(min, max);
+    }
+    void SetVerticalRange(T min, T max)
+    {
+        m_topLeft.Y().SetRange(min, max);
+        m_bottomRight.Y().SetRange(min, max);
+    }
+    void SetToFullRange()
+    {
+        SetLeft(LeftEdge().Minimum());
+        SetTop(TopEdge().Minimum());
+        SetRight(RightEdge().Maximum());
+        SetBottom(BottomEdge().Maximum());
+    }
+    // The current values become the limits: nothing may grow past them later.
+    void LimitToValues()
+    {
+        const T l = Left(), t = Top(), r = Right(), b = Bottom();
+        SetHorizontalRange(l, r);
+        SetVerticalRange(t, b);
+    }
+    QRect GetRect() const { return QRect(QPoint(int(Left()), int(Top())), QPoint(int(Right()), int(Bottom()))); }
+
+    // A pixel rectangle placed inside outer by fractions; its edges are limited by outer's left and
+    // top ranges, so it never leaves them, whatever the fractions.
+    static CClampedRect<int> FromRelative(const CClampedRect<int> &outer, const CClampedRect<float> &relative);
+
 private:
     CClampedPoint<T> m_topLeft;
     CClampedPoint<T> m_bottomRight;
 };
+
+template <typename T>
+CClampedRect<int> CClampedRect<T>::FromRelative(const CClampedRect<int> &outer, const CClampedRect<float> &relative)
+{
+    CClampedRect<int> result;
+    result.SetHorizontalRange(outer.LeftEdge().Minimum(), outer.LeftEdge().Maximum());
+    result.SetVerticalRange(outer.TopEdge().Minimum(), outer.TopEdge().Maximum());
+    const float w = float(outer.Width());
+    const float h = float(outer.Height());
+    result.SetLeft(outer.Left() + Round(w * relative.Left()));
+    result.SetTop(outer.Top() + Round(h * relative.Top()));
+    result.SetRight(outer.Left() + Round(w * relative.Right()));
+    result.SetBottom(outer.Top() + Round(h * relative.Bottom()));
+    return result;
+}
 
 } // namespace Helper
 

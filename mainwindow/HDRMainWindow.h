@@ -197,6 +197,7 @@ public:
     GUI::CComboBox *siblingComboBox = nullptr;
     QAction *sendResultImageToAct = nullptr;
     QAction *setUndoAct = nullptr;
+    QAction *cropAct = nullptr;  // enabled exactly while a series is open, like setUndoAct
     QAction *getUndoAct = nullptr;
     QAction *timelineWindowAct = nullptr;
     QAction *sequencePlayerAct = nullptr;

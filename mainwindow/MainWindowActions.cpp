@@ -96,6 +96,7 @@ void HDRMainWindow::createActions()
     sendResultImageToAct = makeAction("sendResultImageTo", tr("Ergebnisbild extern öffnen"), false, false, false,
                                       true, &W::sendResultImageToAction);
     setUndoAct = makeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false, true, &W::setUndo);
+    cropAct = makeAction("CropWindow", tr("Zuschneiden..."), false, false, false, true, &W::OnImageCrop);
     getUndoAct = makeAction("UndoLaden", tr("Undopunkt holen"), false, false, false, true, &W::getUndo);
     timelineWindowAct = makeAction("Timeline", tr("Timeline"), true, false, false, true, &W::OnTimelineWindowAct);
     sequencePlayerAct =

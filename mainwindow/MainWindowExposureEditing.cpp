@@ -139,7 +139,7 @@ void HDRMainWindow::geometryClicked()
         return;
     // The crop settings no longer fit the changed pictures.
     if (m_pCropWindow)
-        m_pCropWindow->Reset(1, false);
+        m_pCropWindow->Reset(true, false);
     {
         HDRProgressThread progress(1, getProgressDelay());
         m_pExposureSeries->HasCalcStateChanged(true);
@@ -165,7 +165,7 @@ void HDRMainWindow::OnImageCrop()
         m_pPresetsDockWidget->stopPreviewCreation();
     if (!m_pCropWindow)
         return;
-    SCropResult result = m_pCropWindow->Show(1);
+    SCropResult result = m_pCropWindow->Show(eCROPMODE_EXPOSURE_SERIES);
     if (result.bCancelled) {
         if (postStage && m_pPresetsDockWidget)
             m_pPresetsDockWidget->updatePreviews(1);
@@ -177,7 +177,7 @@ void HDRMainWindow::OnImageCrop()
         HDRProgressThread::setProgressTitle(tr("Bilddaten werden zugeschnitten"));
         HDRProgressThread::reportProgress(kStepCrop, 0.0f);
         HDRProgressThread::reportProgress(kStepCrop, 0.01f);
-        CropExposureSeriesFromCropData(&result.cropData);
+        CropExposureSeriesFromCropData(&result.sCropData);
         HDRProgressThread::reportProgress(kStepCrop, 1.0f);
     }
     geometryClicked();

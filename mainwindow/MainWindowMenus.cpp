@@ -70,6 +70,7 @@ void HDRMainWindow::createMenus()
     // 2. Edit.
     editMenu = new QMenu(tr("Bearbeiten"), this);
     editMenu->addAction(postProcessingAct);
+    editMenu->addAction(cropAct);
 
     // 3. View with the style submenu.
     viewMenu = new QMenu(tr("Ansicht"), this);

@@ -253,7 +253,7 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->setVisible(false);
 
-    for (QAction *action : {saveProjectAsAct, setUndoAct, timelineWindowAct})
+    for (QAction *action : {saveProjectAsAct, setUndoAct, cropAct, timelineWindowAct})
         if (action)
             action->setEnabled(true);
     fillDocumentToolBar();

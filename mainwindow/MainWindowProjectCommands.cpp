@@ -194,7 +194,7 @@ bool HDRMainWindow::resetProject()
     if (m_pExifDock)
         m_pExifDock->resetSections();
     if (m_pCropWindow)
-        m_pCropWindow->Reset(1, false);
+        m_pCropWindow->Reset(true, false);
     if (m_pTimelineDock)
         m_pTimelineDock->clearEntries();
     if (m_pSequencePlayer)
@@ -212,6 +212,8 @@ bool HDRMainWindow::resetProject()
     m_iChangeCounter = 0;
     if (setUndoAct)
         setUndoAct->setEnabled(false);
+    if (cropAct)
+        cropAct->setEnabled(false);
     if (getUndoAct)
         getUndoAct->setEnabled(false);
     if (timelineWindowAct)

@@ -119,7 +119,7 @@ void HDRMainWindow::createShortCuts()
     if (m_pAlgorithmBrowser)
         m_pAlgorithmBrowser->createShortcuts(&table);
     if (m_pCropWindow)
-        m_pCropWindow->createShortcuts(&table);
+        m_pCropWindow->CreateShortcuts(&table);
     if (m_pSRCompareWindow)
         m_pSRCompareWindow->createShortcuts(&table);
     if (m_pShortcutWindow)

@@ -1,21 +1,21 @@
-// The subtitle as the image writer burns it in: white text, no box (the writer draws its own
-// background). Stands in until the crop window's subtitle drawing is built.
+// The subtitle of a crop: shared by the crop window's preview and the image writer, which calls it
+// on its worker threads, so nothing here touches a widget.
 #include "tools/CCropWindow.h"
 
 #include "tools/SCropData.h"
 
 #include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <algorithm>
 
-void CCropWindow::PaintSubtitle(QPainter *painter, const SCropData *data)
+void DrawCropSubtitle(QPainter *painter, const Helper::CClampedRect<int> &rect, const SCropData *data,
+                      bool withBackground)
 {
     if (!painter || !data || !painter->device())
         return;
-    const int w = painter->device()->width();
-    const int h = painter->device()->height();
-    if (w <= 0 || h <= 0 || data->strText.isEmpty())
+    if (!rect.IsUsable())
         return;
     int divisor = 0;
     switch (data->iTextSize) {
@@ -24,16 +24,50 @@ void CCropWindow::PaintSubtitle(QPainter *painter, const SCropData *data)
     case 2: divisor = 20; break;
     default: return;
     }
-    const int margin = std::max(h / 20, 1);
     painter->save();
+    const int w = rect.Right() - rect.Left();
+    const int h = rect.Bottom() - rect.Top();
+    const int margin = h / 20 >= 2 ? h / 20 : 1;
     QFont font(data->strFontName);
-    font.setPointSizeF(std::max(double(std::min(w, h)) / divisor, 0.01));
+    const float size = std::max(float(std::min(w, h)) / float(divisor), 0.01f);
+    font.setPointSizeF(size);
+    // The render hint alone leaves glyph edges grey; the writer needs plain white text.
+    font.setStyleStrategy(QFont::NoAntialias);
     painter->setFont(font);
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, false);
+    const QRect box(rect.Left(), rect.Top() + margin, std::min(w, painter->device()->width()),
+                    std::min(h - 2 * margin, painter->device()->height()));
+    const int flags = Qt::AlignHCenter | (data->bTextBottom ? Qt::AlignBottom : Qt::AlignTop);
+    if (withBackground && !data->strText.isEmpty() && data->bTextBackground) {
+        const QRect text = QFontMetrics(font, painter->device()).boundingRect(box, flags, data->strText);
+        const int l = std::max(text.left() - Helper::Round(0.35f * size), rect.Left());
+        const int r = std::min(text.right() + Helper::Round(0.25f * size), rect.Right());
+        const int t = std::max(text.top() - Helper::Round(0.2f * size), rect.Top());
+        const int b = std::min(text.bottom() + Helper::Round(0.15f * size), rect.Bottom());
+        if (r >= l && b >= t) {
+            painter->setPen(Qt::NoPen);
+            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter->fillRect(QRect(QPoint(l, t), QPoint(r, b)), QColor(64, 64, 64, 128));
+        }
+    }
     painter->setPen(QColor(255, 255, 255, 255));
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect box(0, margin, w, std::max(h - 2 * margin, 1));
-    painter->drawText(box, Qt::AlignHCenter | (data->bTextBottom ? Qt::AlignBottom : Qt::AlignTop), data->strText);
+    painter->drawText(box, flags, data->strText);
     painter->restore();
+}
+
+void CCropWindow::PaintSubtitle(QPainter *painter, const SCropData *data)
+{
+    if (!painter || !painter->device())
+        return;
+    const int w = painter->device()->width();
+    const int h = painter->device()->height();
+    if (w <= 0 || h <= 0)
+        return;
+    Helper::CClampedRect<int> rect;
+    rect.SetHorizontalRange(0, w);
+    rect.SetVerticalRange(0, h);
+    rect.SetValues(0, 0, w, h);
+    DrawCropSubtitle(painter, rect, data, false);
 }

@@ -151,11 +151,14 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
         "exitAct", "postProcessingAct", "restoreDefaultWindowStateAct", "propertiesAct", "homepageAct",
         "aboutAct", "showExifAct", "showHistogramMenuAct", "showFullscreenAct"};
     const QStringList other = {"zoomIn", "zoomOut", "zoomFitToScreen", "zoomActualSize", "magnifierLock"};
+    // The crop frame's move keys; the window adds Shift and Ctrl for the larger steps.
+    const QStringList crop = {"moveLeft", "moveRight", "moveUp", "moveDown"};
 
     QSettings raw(path, QSettings::IniFormat);
     CShortcutManager manager(path);
     std::set<QString> used;
-    for (const auto &[group, names] : {std::pair{QStringLiteral("Menu"), menu}, std::pair{QStringLiteral("Other"), other}}) {
+    for (const auto &[group, names] : {std::pair{QStringLiteral("Menu"), menu}, std::pair{QStringLiteral("Other"), other},
+                                       std::pair{QStringLiteral("CropWindow"), crop}}) {
         manager.SetGroup(group);
         for (const QString &name : names) {
             const QString key = group + "/" + name;
@@ -168,5 +171,10 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
             EXPECT_TRUE(used.insert(text).second) << "key used twice: " << text.toStdString();
         }
     }
-    EXPECT_EQ(raw.childGroups(), QStringList({"Menu", "Other"}));
+    QStringList groups = raw.childGroups();
+    groups.sort();
+    EXPECT_EQ(groups, QStringList({"CropWindow", "Menu", "Other"}));
+    manager.SetGroup(QStringLiteral("CropWindow"));
+    EXPECT_EQ(manager.GetKeySequence(QStringLiteral("moveLeft"), 1), QKeySequence(Qt::SHIFT | Qt::Key_Left));
+    EXPECT_EQ(manager.GetKeySequence(QStringLiteral("moveDown"), 2), QKeySequence(Qt::CTRL | Qt::Key_Down));
 }

@@ -74,6 +74,7 @@ TEST(ValueHelpers, FitSizePointsAndClampedRecords)
     EXPECT_EQ(reversed.SetValue(1.5f), 1.0f);
     EXPECT_EQ(reversed.SetValue(-1.0f), 0.0f);
     CClampedRect<int> r;
+    r.SetHorizontalRange(0, 1);
     r.SetValues(-4, 0, 3, 1);
     int left, top, right, bottom;
     r.GetValues(left, top, right, bottom);
@@ -115,4 +116,82 @@ TEST(ValueHelpers, Eliding)
     const QString cut = GUI::ElideTextToWidth(text, "...", font, width);
     EXPECT_TRUE(cut.contains("..."));
     EXPECT_LE(fm.horizontalAdvance(cut), width - 2 * fm.averageCharWidth());
+}
+
+// Pixel rectangles: every edge keeps to its own limits, and a rectangle placed by fractions never
+// leaves the limits of the one it is placed in.
+TEST(ValueHelpers, ClampedIntRectanglesKeepEveryEdgeInsideItsRange)
+{
+    auto values = [](const CClampedRect<int> &r) { return QRect(QPoint(r.Left(), r.Top()), QPoint(r.Right(), r.Bottom())); };
+
+    CClampedRect<int> fresh;
+    fresh.SetValues(5, 5, 10, 10);
+    EXPECT_EQ(values(fresh), QRect(QPoint(0, 0), QPoint(0, 0)));
+    CClampedPoint<int> point;
+    point.SetValues(3, 4);
+    EXPECT_EQ(point.X().Value(), 0);
+    CClampedRect<float> relativeStart;
+    relativeStart.SetValues(0.5f, 2.0f, -1.0f, 0.25f);
+    EXPECT_EQ(relativeStart.Left(), 0.5f);
+    EXPECT_EQ(relativeStart.Top(), 1.0f);
+    EXPECT_EQ(relativeStart.Right(), 0.0f);
+
+    // A range stored the wrong way round clamps into [max, min] and is never reordered.
+    CClampedRect<int> reversed;
+    reversed.SetHorizontalRange(10, 0);
+    struct { int in, want; } leftCases[] = {{20, 10}, {-5, 0}, {7, 7}};
+    for (auto c : leftCases) {
+        reversed.SetLeft(c.in);
+        EXPECT_EQ(reversed.Left(), c.want) << c.in;
+    }
+    EXPECT_EQ(reversed.LeftEdge().Minimum(), 10);
+    EXPECT_EQ(reversed.LeftEdge().Maximum(), 0);
+
+    CClampedRect<int> full;
+    full.SetHorizontalRange(0, 639);
+    full.SetVerticalRange(0, 479);
+    full.SetToFullRange();
+    EXPECT_EQ(values(full), QRect(QPoint(0, 0), QPoint(639, 479)));
+    EXPECT_EQ(full.GetRect(), QRect(0, 0, 640, 480));
+
+    CClampedRect<int> limited;
+    limited.SetHorizontalRange(0, 1000);
+    limited.SetVerticalRange(0, 1000);
+    limited.SetValues(10, 20, 110, 220);
+    limited.LimitToValues();
+    limited.SetRight(500);
+    limited.SetLeft(-3);
+    EXPECT_EQ(values(limited), QRect(QPoint(10, 20), QPoint(110, 220)));
+
+    // FromRelative: outer (100, 50)-(105, 90) with its ranges [100, 105] and [50, 90].
+    CClampedRect<int> outer;
+    outer.SetHorizontalRange(100, 105);
+    outer.SetVerticalRange(50, 90);
+    outer.SetToFullRange();
+    struct {
+        float l, t, r, b;
+        QRect want;
+    } relCases[] = {
+        {0.5f, 0.0f, 1.0f, 1.0f, QRect(QPoint(103, 50), QPoint(105, 90))},  // 2.5 rounds away from zero
+        {-1.0f, -1.0f, 2.0f, 2.0f, QRect(QPoint(100, 50), QPoint(105, 90))}, // stays inside the ranges
+        {0.0f, 0.25f, 0.2f, 0.5f, QRect(QPoint(100, 60), QPoint(101, 70))},
+    };
+    for (const auto &c : relCases) {
+        CClampedRect<float> rel;
+        rel.SetHorizontalRange(-5.0f, 5.0f);
+        rel.SetVerticalRange(-5.0f, 5.0f);
+        rel.SetValues(c.l, c.t, c.r, c.b);
+        const CClampedRect<int> placed = CClampedRect<int>::FromRelative(outer, rel);
+        EXPECT_EQ(values(placed), c.want) << c.l << " " << c.t;
+        EXPECT_EQ(placed.LeftEdge().Minimum(), 100);
+        EXPECT_EQ(placed.BottomEdge().Maximum(), 90);
+    }
+    // Without width both horizontal edges sit at outer's left.
+    CClampedRect<int> flat = outer;
+    flat.SetRight(100);
+    CClampedRect<float> half;
+    half.SetValues(0.5f, 0.0f, 1.0f, 1.0f);
+    const CClampedRect<int> onLeft = CClampedRect<int>::FromRelative(flat, half);
+    EXPECT_EQ(onLeft.Left(), 100);
+    EXPECT_EQ(onLeft.Right(), 100);
 }

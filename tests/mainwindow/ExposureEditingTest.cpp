@@ -116,10 +116,10 @@ TEST_F(ExposureEditingTest, CropWindowRefusedInFilterModeCroppedWhenAcceptedResu
 
 TEST_F(ExposureEditingTest, GeometryChangeResetsTheCropSettingsOnlyWithASeries)
 {
-    QStringList &crop = window->m_pCropWindow->m_RecordedCalls;
-    crop.clear();
+    SCropData &crop = window->m_pCropWindow->m_CropData;
+    crop.bUsed = true;
     window->geometryClicked();
-    EXPECT_FALSE(crop.contains(QStringLiteral("Reset:1,0")));
+    EXPECT_TRUE(crop.bUsed);
 }
 
 TEST_F(ExposureEditingTest, SyntheticExposureValueWithoutRealTimeModeMarksTheDocument)

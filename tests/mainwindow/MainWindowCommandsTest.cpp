@@ -5,11 +5,14 @@
 #include "gui/ComboBox.h"
 #include "gui/HDRAlgorithmBrowser.h"
 #include "gui/HelperServices.h"
+#include "gui/Modal.h"
 #include "gui/ModalAnswers.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "raw/CRawModule.h"
 #include "tools/CCropWindow.h"
+#include "tools/crop/CropLabel.h"
+#include <QtCore/QSignalMapper>
 #include "tools/CGeometryPainter.h"
 #include "tools/CSRCompareWindow.h"
 
@@ -85,6 +88,8 @@ const std::vector<SActionRow> &actionTable()
         ROW(sendResultImageToAct, "sendResultImageTo", "Ergebnisbild extern öffnen", false, false, false, true,
             "sendResultImageToAction"),
         ROW(setUndoAct, "UndoSpeichern", "Undopunkt setzen", false, false, false, true, "setUndo"),
+        // Its trigger opens the crop window: seen by its own test below.
+        ROW(cropAct, "CropWindow", "Zuschneiden...", false, false, false, true, ""),
         ROW(getUndoAct, "UndoLaden", "Undopunkt holen", false, false, false, true, "getUndo"),
         ROW(timelineWindowAct, "Timeline", "Timeline", true, false, false, true, "OnTimelineWindowAct"),
         ROW(sequencePlayerAct, "SequencePlayer", "Bildsequenz Player", false, false, false, true, "sequencePlayer"),
@@ -132,6 +137,26 @@ const std::vector<SActionRow> &actionTable()
     return rows;
 }
 #undef ROW
+
+} // namespace
+
+TEST(MainWindowActions, CropCommandOpensTheCropWindowOnTheSeries)
+{
+    HDRMainWindow window{QString(), QString()};
+    QStringList titles;
+    GUI::SetModalHandler([&titles](QDialog &dialog) {
+        titles << dialog.windowTitle();
+        dialog.reject();
+    });
+    EXPECT_FALSE(window.cropAct->isEnabled());
+    window.cropAct->setEnabled(true);
+    window.cropAct->trigger();
+    GUI::SetModalHandler(nullptr);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Crop Window Exposure Series Title")});
+    EXPECT_EQ(window.m_pCropWindow->Mode(), eCROPMODE_EXPOSURE_SERIES);
+}
+
+namespace {
 
 // One line per entry: "-" for a separator, ">" and the title for a submenu, else the text.
 QStringList menuTree(const QMenu *menu, bool fontEntries)
@@ -273,7 +298,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
          {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
           ">Projekte...", "-", "Beenden"}},
         {window.projectMenu, {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
-        {window.editMenu, {"Tonemapping/Post-Processing"}},
+        {window.editMenu, {"Tonemapping/Post-Processing", "Zuschneiden..."}},
         {window.viewMenu,
          {"Histogramm", "Interface ein/ausblenden", "-", "-", ">Styles... (StyleSheet free)", ">Font...", ">Fontsize...", "-",
           "Fenster zurücksetzen"}},
@@ -431,9 +456,14 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
     EXPECT_EQ(window.m_pGeometryPainter->m_Shortcuts.size(), 1);
     EXPECT_TRUE(window.m_pRawModule->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
     EXPECT_EQ(window.m_pAlgorithmBrowser->m_Shortcuts.size(), 1);
-    EXPECT_EQ(window.m_pCropWindow->m_Shortcuts.size(), 1);
-    emit window.m_pCropWindow->m_Shortcuts.front()->activated();
-    EXPECT_TRUE(window.m_pCropWindow->m_RecordedCalls.contains(QStringLiteral("OnMoveSelection:3")));
+    // The crop frame's move key in its three variants: plain, Shift and Ctrl move by 1, 5 and 10.
+    const QList<QShortcut *> &cropKeys = window.m_pCropWindow->CropLabel()->m_Shortcuts;
+    ASSERT_EQ(cropKeys.size(), 3);
+    const int cropIndices[] = {3, 7, 11};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cropKeys[i]->parent(), window.m_pCropWindow->CropLabel());
+        EXPECT_EQ(window.m_pCropWindow->CropLabel()->m_pMoveMapper->mapping(cropIndices[i]), cropKeys[i]);
+    }
     EXPECT_TRUE(window.m_pSRCompareWindow->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
     EXPECT_EQ(window.m_pShortcutWindow->m_ShortcutList,
               QStringList({"Menu/saveProjectAct=Ctrl+S", "Menu/exitAct=Ctrl+Q", "Other/zoomIn=+",

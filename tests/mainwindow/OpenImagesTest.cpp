@@ -201,6 +201,7 @@ TEST(OpenImages, LoadedSeriesSetsUpTheWindow)
     EXPECT_TRUE(window.m_pPresetsDockWidget->isVisible());
     EXPECT_TRUE(window.saveProjectAsAct->isEnabled());
     EXPECT_TRUE(window.setUndoAct->isEnabled());
+    EXPECT_TRUE(window.cropAct->isEnabled());
     EXPECT_TRUE(window.timelineWindowAct->isEnabled());
     EXPECT_TRUE(window.showInfoAct->isEnabled());
     EXPECT_TRUE(window.m_bTexturesLoaded);

@@ -176,7 +176,10 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     window.m_pExposureSeriesDock->m_pGroupBox->m_bLabelSelected = true;
     // Step 22: the weight preset box.
     window.m_pExposureSeriesDock->ResetPresetToIndex(3);
-    window.m_pCropWindow->m_RecordedCalls.clear();
+    // Step 23: the crop window forgets its crop and subtitle.
+    window.m_pCropWindow->m_CropData.bUsed = true;
+    window.m_pCropWindow->m_CropData.strText = QStringLiteral("caption");
+    window.cropAct->setEnabled(true);
 
     ASSERT_TRUE(window.resetProject());
     EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
@@ -184,7 +187,9 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     EXPECT_FALSE(window.m_pExposureSeriesDock->m_pGroupBox->m_bLabelSelected);
     EXPECT_EQ(MP_UI_GetExposureEditMode(), 1);  // step 12: the exposure-latitude stage
     EXPECT_EQ(window.m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex(), 1);
-    EXPECT_EQ(window.m_pCropWindow->m_RecordedCalls, QStringList({QStringLiteral("Reset:1,0")}));
+    EXPECT_FALSE(window.m_pCropWindow->m_CropData.bUsed);
+    EXPECT_FALSE(window.cropAct->isEnabled());  // no series to crop any more
+    EXPECT_TRUE(window.m_pCropWindow->m_CropData.strText.isEmpty());
     // The start toolbar: logo, separator, then the open commands, images first.
     const QList<QAction *> items = window.toolBar->actions();
     ASSERT_EQ(items.size(), 5);

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Draws the 16 x 16 icons of the tool windows in the "silk" theme: the crop window's own icon and
+the six buttons of its subtitle row (grey box, three text sizes, bottom and top position). Writes
+the PNG files and the resource list tools/ToolWindowIcons.qrc."""
+import importlib.util
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location("mainwindow_icons", os.path.join(HERE, "make-mainwindow-icons.py"))
+_mw = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_mw)
+tile, seg, box = _mw.tile, _mw.seg, _mw.box
+BLUE, GREEN, GREY, TEAL = _mw.BLUE, _mw.GREEN, _mw.GREY, _mw.TEAL
+
+
+def sign_crop(x, y):
+    # Two crop marks crossing: the classic crop tool.
+    first = box(x, y, 4, 1.5, 5.5, 11.5) or box(x, y, 4, 10, 14.5, 11.5)
+    second = box(x, y, 1.5, 4, 12, 5.5) or box(x, y, 10.5, 4, 12, 14.5)
+    return first or second
+
+
+def letter_a(scale):
+    # An "A" standing on the tile's base line, its height scale x 10 pixels.
+    def shade(x, y):
+        top, base = 13 - 10 * scale, 13
+        half = 4.2 * scale
+        bar = top + (base - top) * 0.62
+        return (seg(x, y, 8 - half, base, 8, top, 1.7) or seg(x, y, 8 + half, base, 8, top, 1.7) or
+                seg(x, y, 8 - half * 0.55, bar, 8 + half * 0.55, bar, 1.4))
+    return shade
+
+
+def sign_text_background(x, y):
+    # A white box behind a dark line of text is the tile's sign: a bar with a gap row inside.
+    return box(x, y, 2.5, 5, 13.5, 11) and not box(x, y, 4.5, 7.3, 11.5, 8.7)
+
+
+def sign_position(bottom):
+    def shade(x, y):
+        frame = box(x, y, 2.5, 2.5, 13.5, 13.5) and not box(x, y, 3.8, 3.8, 12.2, 12.2)
+        line = box(x, y, 5, 10, 11, 11.3) if bottom else box(x, y, 5, 4.7, 11, 6)
+        return frame or line
+    return shade
+
+
+ICONS = [
+    ("CropWindow", tile(GREEN, sign_crop)),
+    ("CropTextBackground", tile(GREY, sign_text_background)),
+    ("CropTextSmall", tile(BLUE, letter_a(0.5))),
+    ("CropTextMedium", tile(BLUE, letter_a(0.75))),
+    ("CropTextLarge", tile(BLUE, letter_a(1.0))),
+    ("CropTextBottom", tile(TEAL, sign_position(True))),
+    ("CropTextTop", tile(TEAL, sign_position(False))),
+]
+
+
+def main():
+    _mw.write_icons(ICONS, "tools/ToolWindowIcons.qrc")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
