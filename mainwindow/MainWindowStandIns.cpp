@@ -20,8 +20,6 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
     m_RecordedCalls << QStringLiteral("LoadAllProductSeriesIniInformation");
 }
 
-void HDRMainWindow::LoadAllLinkIniInformation() { m_RecordedCalls << QStringLiteral("LoadAllLinkIniInformation"); }
-
 void HDRMainWindow::AddonCleanUp() { m_RecordedCalls << QStringLiteral("AddonCleanUp"); }
 
 void HDRMainWindow::AddonLoadAllInformation()
@@ -40,9 +38,7 @@ void HDRMainWindow::getDownloadedStatText() { m_RecordedCalls << QStringLiteral(
 
 void HDRMainWindow::sendResultImageToKestrova() { m_RecordedCalls << QStringLiteral("sendResultImageToKestrova"); }
 void HDRMainWindow::sendResultImageToAction() { m_RecordedCalls << QStringLiteral("sendResultImageToAction"); }
-void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
 void HDRMainWindow::updateCheckOnMenu() { m_RecordedCalls << QStringLiteral("updateCheckOnMenu"); }
-void HDRMainWindow::about() { m_RecordedCalls << QStringLiteral("about"); }
 void HDRMainWindow::importAddonClicked() { m_RecordedCalls << QStringLiteral("importAddonClicked"); }
 void HDRMainWindow::removeAddonClicked() { m_RecordedCalls << QStringLiteral("removeAddonClicked"); }
 void HDRMainWindow::infoAddonClicked() { m_RecordedCalls << QStringLiteral("infoAddonClicked"); }
