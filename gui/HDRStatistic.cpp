@@ -77,7 +77,8 @@ void HDRStatistic::readStatistic()
         if (!settings.contains(key))
             continue;
         bool ok = false;
-        const int v = settings.value(key).toInt(&ok);
+        // Through the text: a number beyond 32 bits must read as 0, not wrap.
+        const int v = settings.value(key).toString().toInt(&ok);
         this->*c.member = ok ? v : 0;
     }
 }

@@ -150,7 +150,10 @@ TEST(UsageCounters, AddingAndReadingAgainstTheFile)
 
 TEST(UsageCounters, TwoThreadsCountEveryCall)
 {
-    QTemporaryDir dir;
+    // Every count is a synced write: on a memory file system, where syncing costs nothing.
+    const QString shm = QStringLiteral("/dev/shm");
+    QTemporaryDir dir(QFileInfo(shm).isWritable() ? shm + QStringLiteral("/tavrel-statistic-XXXXXX")
+                                                   : QDir::tempPath() + QStringLiteral("/tavrel-statistic-XXXXXX"));
     HDRStatistic statistic(dir.path() + QLatin1Char('/'));
     const QString key = QStringLiteral("m_iImagesSaved");
     auto count = [&] {
