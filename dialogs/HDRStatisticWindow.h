@@ -1,14 +1,24 @@
 #pragma once
-// Shows the usage statistics. Stands in until the window is built; records the calls it gets.
+// Shows the usage statistics as a report that is rebuilt every time the window shows.
 
-#include "gui/Dialog.h"
-#include <QtCore/QStringList>
+#include "gui/HDRInfoDialog.h"
 
-class HDRStatisticWindow : public GUI::CDialog {
+class QPushButton;
+
+class HDRStatisticWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDRStatisticWindow(QWidget *parent = nullptr);
     ~HDRStatisticWindow() override;
 
-    QStringList m_RecordedCalls;
+    _QTextBrowser *m_pTextBrowser = nullptr;
+    QPushButton *m_pExitButton = nullptr;
+
+public slots:
+    void exitClicked();
+    // The plain dialog end: this window has no information panel to hand back.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

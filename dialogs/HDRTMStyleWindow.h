@@ -1,14 +1,27 @@
 #pragma once
-// The tone-mapping style chooser. Stands in until the window is built; records the calls it gets.
+// Offers the five tone-mapping style presets as picture buttons; a click records its number.
 
-#include "gui/Dialog.h"
-#include <QtCore/QStringList>
+#include "gui/HDRInfoDialog.h"
 
-class HDRTMStyleWindow : public GUI::CDialog {
+class QLabel;
+class QPushButton;
+
+class HDRTMStyleWindow : public HDRInfoDialog {
     Q_OBJECT
 public:
     explicit HDRTMStyleWindow(QWidget *parent = nullptr);
     ~HDRTMStyleWindow() override;
 
-    QStringList m_RecordedCalls;
+    // 0..4 for the clicked preset, -1 when the window closed without a click.
+    int m_iSelectedPreset = -1;
+    QLabel *m_pQuestionLabel = nullptr;
+    QLabel *m_pNameLabels[5] = {};
+    QPushButton *m_pPresetButtons[5] = {};
+
+public slots:
+    void tmstyleButtonClicked();
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -552,6 +552,22 @@ int FuzzStyleIni(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzStatisticIni(const uint8_t *data, size_t size)
+{
+    // "statistic.ini" of the per-user folder: read at start, counted into and reported.
+    const QString path = scratchFolder() + QStringLiteral("statistic.ini");
+    if (!writeInput(path, data, size))
+        return 0;
+    {
+        HDRStatistic statistic(scratchFolder());
+        statistic.addValue(QStringLiteral("m_iLargestImageLoaded"), 24000000);
+        statistic.addValue(QStringLiteral("m_iImagesSaved"), 1);
+        (void)statistic.createReportHtml();
+    }
+    QFile::remove(path);
+    return 0;
+}
+
 int FuzzLastSaveFormatIni(const uint8_t *data, size_t size)
 {
     // "lastsaveformat.ini": the last format and dialog folder of the save commands.
@@ -659,6 +675,7 @@ const SFuzzEntry kFuzzEntries[] = {
     {"options_ini", FuzzOptionsIni},
     {"language_ini", FuzzLanguageIni},
     {"style_ini", FuzzStyleIni},
+    {"statistic_ini", FuzzStatisticIni},
     {"lastsaveformat_ini", FuzzLastSaveFormatIni},
     {"timeline_ini", FuzzTimelineIni},
     {"link_file", FuzzLinkFile},

@@ -57,6 +57,8 @@ int FuzzOptionsIni(const uint8_t *data, size_t size);
 int FuzzLanguageIni(const uint8_t *data, size_t size);
 // "stylecode.ini" as the window's style and font menus read it.
 int FuzzStyleIni(const uint8_t *data, size_t size);
+// "statistic.ini": the usage counters read, counted and reported.
+int FuzzStatisticIni(const uint8_t *data, size_t size);
 // "lastsaveformat.ini": the save commands' last format and folder.
 int FuzzLastSaveFormatIni(const uint8_t *data, size_t size);
 // A project's "timeline.ini" beside its undo copies.

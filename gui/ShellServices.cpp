@@ -564,19 +564,6 @@ void IShellServices::addUsageEvent(const QString &id)
         s_UsageEventHook(id);
 }
 
-void HDRStatistic::addValue(const QString &key, qint64 value)
-{
-    qint64 &v = m_Values[key];
-    if (key == QLatin1String("m_iLargestImageLoaded"))
-        v = std::max(v, value);
-    else
-        v += value;
-}
-
-qint64 HDRStatistic::value(const QString &key) const
-{
-    return m_Values.value(key, 0);
-}
 // ---- Post-processing dock and chain -------------------------------------------------------------
 void IShellServices::redButtonStyleSheet(QWidget *button) const
 {

@@ -8,6 +8,7 @@
 #include "gui/ImageFormatSettings.h"
 #include "gui/HDRDockWidget.h"
 #include "gui/HDRInfoDialog.h"
+#include "gui/HDRStatistic.h"
 #include "gui/HDRTimelineDockWidget.h"
 
 #include <QtCore/QMutex>
@@ -84,16 +85,6 @@ public:
     QTranslator m_Translator;
 };
 
-// Usage statistics of the program, kept in memory: counters that add up, except
-// "m_iLargestImageLoaded", which keeps the largest value it was given.
-class HDRStatistic {
-public:
-    void addValue(const QString &key, qint64 value);
-    qint64 value(const QString &key) const;
-
-private:
-    QMap<QString, qint64> m_Values;
-};
 
 // What the lower libraries call of the central image view (HDRImagePreview). The bodies here are
 // the defaults of the library tests, where no view exists.
@@ -284,6 +275,8 @@ public:
     }
     // The per-user folder, ending in a separator.
     virtual QString getUserFolder() const;
+    // The address the homepage command, the about window and the start page use; empty by default.
+    virtual QString getHomepageURL() const { return QString(); }
     // ---- Optimizer ----
     // Whether the "Tonemapping/Post-Processing" action is checked: the post-processing stage.
     virtual bool isPostProcessingStage() const { return false; }

@@ -1,6 +1,7 @@
 // The crop settings' relative rectangle in pixels of a picture, fitted to a fixed aspect ratio.
 #include "mainwindow/HDRMainWindow.h"
 
+#include "document/ExposureSeries.h"
 #include "tools/SCropData.h"
 
 #include <algorithm>
@@ -75,4 +76,18 @@ int HDRMainWindow::CalcCropRectFromCropData(const SCropData *cropData, int width
     if (heightOut)
         *heightOut = y2 - y1;
     return y2 - y1;
+}
+
+void HDRMainWindow::CalcCropSizeFromCropData(const SCropData *cropData, int *cropWidth, int *cropHeight)
+{
+    int width = 0, height = 0;
+    // A batch run can drop the current series, and a side of 0 would turn the clamps around.
+    const CExposureSeries *series = g_pCurrentExposureSeries;
+    if (series && series->m_iWidth >= 1 && series->m_iHeight >= 1)
+        CalcCropRectFromCropData(cropData, series->m_iWidth, series->m_iHeight, nullptr, nullptr, nullptr, nullptr,
+                                 &width, &height);
+    if (cropWidth)
+        *cropWidth = width;
+    if (cropHeight)
+        *cropHeight = height;
 }

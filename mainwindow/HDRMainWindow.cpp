@@ -99,7 +99,7 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
 
     // 5. Cursors, statistics and the start-time record. The pixmap signal is connected by the base.
     loadCursors();
-    m_Statistic = std::make_unique<HDRStatistic>();
+    m_Statistic = std::make_unique<HDRStatistic>(m_strUserFolder);
     m_pHDRStatistic = m_Statistic.get();
     m_pHDRStatistic->addValue(QStringLiteral("m_iProgramStarted"), 1);
     {

@@ -477,6 +477,7 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void homepage();
+    void OpenHomepage();
     void statistic();
     void benchmark();
     void updateCheckOnMenu();
@@ -609,8 +610,8 @@ public:
     // The before/after animation of the current picture as a web page or a Motion-JPEG movie.
     void saveWebAnimation(int quality, const QString &author, const QString &title) override;
     void saveWebAnimationVideo(int quality, const QString &author, const QString &title) override;
-    // The homepage address without its scheme.
-    QString getHomepageURL() const;
+    // The homepage text the link settings set at start.
+    QString getHomepageURL() const override;
 
     // ---- Sequence player ----
 public:
@@ -626,6 +627,9 @@ public:
     // longer side about the centre. Null out-pointers are skipped. Returns the crop height.
     static int CalcCropRectFromCropData(const SCropData *cropData, int width, int height, int *x1, int *x2, int *y1,
                                         int *y2, int *cropWidth, int *cropHeight);
+    // The crop's width and height on the current series' full-size picture; 0 x 0 without a series
+    // or with a side below 1.
+    void CalcCropSizeFromCropData(const SCropData *cropData, int *cropWidth, int *cropHeight) override;
 
     // ---- Saving the result image and dialog folder memory ----
 public slots:

@@ -132,6 +132,7 @@ void HDRMainWindow::createMenus()
     informationMenu = new QMenu(tr("Information"), this);
     informationMenu->addAction(homepageAct);
     informationMenu->addAction(shortcutWindowAct);
+    informationMenu->addAction(statisticAct);
     informationMenu->addSeparator();
     informationMenu->addAction(updateCheckAct);
     informationMenu->addAction(aboutAct);

@@ -88,10 +88,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
             m_pHDRStatistic->addValue(QStringLiteral("m_iExposureSeriesLoaded"), 1);
             m_pHDRStatistic->addValue(QStringLiteral("m_iExposureSeriesImagesLoaded"), files.size());
             // This counter keeps its maximum.
-            const QString highest = QStringLiteral("m_iSeriesHighestImageAmount");
-            const qint64 before = m_pHDRStatistic->value(highest);
-            if (files.size() > before)
-                m_pHDRStatistic->addValue(highest, files.size() - before);
+            m_pHDRStatistic->addValue(QStringLiteral("m_iSeriesHighestImageAmount"), files.size());
         }
     }
     if (files.isEmpty())

@@ -11,18 +11,6 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
-
-
-// ---- Main window extensions: sibling products and links ----
-
-void HDRMainWindow::LoadAllLinkIniInformation() { m_RecordedCalls << QStringLiteral("LoadAllLinkIniInformation"); }
-
-
-// ---- Slots of the commands ----
-
-void HDRMainWindow::homepage() { m_RecordedCalls << QStringLiteral("homepage"); }
-void HDRMainWindow::about() { m_RecordedCalls << QStringLiteral("about"); }
-
 // ---- Textures and stacking ----
 
 void HDRMainWindow::LoadAllTextures()

@@ -337,7 +337,7 @@ QString htmlPage(const QString &title, const QString &caption, const QString &ho
 
 } // namespace
 
-QString HDRMainWindow::getHomepageURL() const { return tr("HomepageURL NEUTRAL"); }
+QString HDRMainWindow::getHomepageURL() const { return m_strLinkHomepageUrl; }
 
 namespace {
 

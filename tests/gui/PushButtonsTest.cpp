@@ -273,6 +273,11 @@ TEST(ButtonStyles, GreenOrCheckableByTheButton)
     main.checkableButtonStyleSheet(&checkable);
     EXPECT_TRUE(checkable.styleSheet().contains(QStringLiteral("rgb(204, 215, 204)")));
     EXPECT_TRUE(checkable.styleSheet().contains(QStringLiteral("rgb(139, 165, 139)")));
+    // Grey mixes each byte on its own: a swapped channel would show here.
+    MP_UI_SetBackgroundColor(0x404040);
+    main.checkableButtonStyleSheet(&checkable);
+    EXPECT_TRUE(checkable.styleSheet().contains(QStringLiteral("rgb(80, 91, 80)")));
+    EXPECT_TRUE(checkable.styleSheet().contains(QStringLiteral("rgb(101, 127, 101)")));
     MP_UI_SetBackgroundColor(background);
 }
 

@@ -28,6 +28,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -311,7 +312,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
          {"-", "Benchmark", "-", "Einstellungen...", ">Zurücksetzen", "-", "Undopunkt setzen", "Timeline"}},
         {window.resetMenu, {"Interface"}},
         {window.informationMenu,
-         {"Zudirad Homepage", "Shortcut Window...", "-", "Updateprüfung", "Über dieses Programm..."}},
+         {"Zudirad Homepage", "Shortcut Window...", "Statistik", "-", "Updateprüfung", "Über dieses Programm..."}},
         {window.addonsMenu, {"Addon importieren", "Addon entfernen", "Addon Informationen"}},
     };
     for (const auto &m : menus) {
@@ -465,9 +466,17 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
         EXPECT_EQ(window.m_pCropWindow->CropLabel()->m_pMoveMapper->mapping(cropIndices[i]), cropKeys[i]);
     }
     EXPECT_TRUE(window.m_pSRCompareWindow->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
-    EXPECT_EQ(window.m_pShortcutWindow->m_ShortcutList,
-              QStringList({"Menu/saveProjectAct=Ctrl+S", "Menu/exitAct=Ctrl+Q", "Other/zoomIn=+",
-                           "Other/magnifierLock=Space", "HDRAlgorithmBrowser/reset=Ctrl+R"}));
+    // The page lists the keys looked up, in the page's order, with their key names.
+    const QString page = window.m_pShortcutWindow->m_strShortcutHtml;
+    QStringList listed;
+    static const QRegularExpression entry(QStringLiteral("<font size=5>([^<]*)</font><br><font size=4><b>([^<]*)</b>"));
+    for (auto it = entry.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        listed << m.captured(1) + QLatin1Char('=') + m.captured(2);
+    }
+    EXPECT_EQ(listed, QStringList({"[Menu]saveProjectAct=KEY_Ctrl S", "[Menu]exitAct=KEY_Ctrl Q", "[Other]zoomIn=+",
+                                   "[Other]magnifierLock=KEY_Space", "[HDRAlgorithmBrowser]reset=KEY_Ctrl R"}))
+        << page.toStdString();
 }
 
 TEST(MainWindowShortcuts, NoTableLeavesEverythingWithoutKeys)
@@ -480,6 +489,8 @@ TEST(MainWindowShortcuts, NoTableLeavesEverythingWithoutKeys)
         EXPECT_EQ(shortcut, nullptr);
     for (const SActionRow &row : actionTable())
         EXPECT_TRUE(row.get(window)->shortcut().isEmpty()) << row.name;
-    EXPECT_TRUE(window.m_pShortcutWindow->m_ShortcutList.isEmpty());
-    EXPECT_TRUE(window.m_pShortcutWindow->m_RecordedCalls.contains(QStringLiteral("setShortcutList")));
+    // The page was built: its headings without a single key.
+    const QString page = window.m_pShortcutWindow->m_strShortcutHtml;
+    EXPECT_TRUE(page.contains(QStringLiteral("Category [HDRAlgorithmBrowser]")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<font size=4><b>")));
 }

@@ -90,6 +90,9 @@ TEST(MainWindowConstruction, ObjectsNamesPointersAndParticipants)
     struct ScreenGuard {
         ~ScreenGuard() { HDRMainWindow::s_ScreenRects = nullptr; }
     } screenGuard;
+    const QSettings counters(QDir::homePath() + QStringLiteral("/Tavrel/statistic.ini"), QSettings::IniFormat);
+    const int startsBefore = counters.value(QStringLiteral("m_iProgramStarted"), 0).toInt();
+    const int resetsBefore = counters.value(QStringLiteral("m_iWindowsResetted"), 0).toInt();
     {
         HDRMainWindow window{QString(), QString()};
         EXPECT_EQ(g_pMainWindow, &window);
@@ -123,8 +126,9 @@ TEST(MainWindowConstruction, ObjectsNamesPointersAndParticipants)
         EXPECT_EQ(window.dockWidgetArea(window.m_pVideoDock), Qt::BottomDockWidgetArea);
         EXPECT_EQ(window.centralWidget(), reinterpret_cast<QWidget *>(window.imagePreview()));
         EXPECT_EQ(window.m_pWeightPresetComboBox, window.m_pExposureSeriesDock->m_pWeightPresetComboBox);
-        EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iProgramStarted")), 1);
-        EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iWindowsResetted")), 0);
+        // Earlier windows of this process counted into the same file.
+        EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iProgramStarted")), startsBefore + 1);
+        EXPECT_EQ(window.m_pHDRStatistic->value(QStringLiteral("m_iWindowsResetted")), resetsBefore);
         EXPECT_EQ(window.m_strProjectFileFilter, QStringLiteral("Tavrel-Kestrova Projektdatei(*.tavrelProject)"));
         EXPECT_EQ(window.m_strProjectFileFilter2, window.m_strProjectFileFilter);
         EXPECT_TRUE(window.m_strImageFileFilter.startsWith(QStringLiteral("Alle Dateien (*.*);;JPEG (")));

@@ -20,6 +20,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,8 +97,12 @@ QList<QPair<QString, QString>> shownTexts(const QMainWindow &window)
 
 bool isRawKey(const QString &text)
 {
+    // The keys of the small windows: window titles, box titles, preset names and exit buttons.
+    static const QRegularExpression windowKey(QStringLiteral(
+        "^(Statistic (Window Title|Exit)|Shortcut Window|About (Groupbox|License|credits)|TMStyle \\d Name|"
+        "Select a TMStyle Preset|.*NEUTRAL.*|KEY_)"));
     return text.startsWith(QLatin1String("tooltip "), Qt::CaseInsensitive) || text.startsWith(QLatin1String("m_p")) ||
-           text.startsWith(QLatin1String("Blendmode "));
+           text.startsWith(QLatin1String("Blendmode ")) || windowKey.match(text).hasMatch();
 }
 
 TEST(MainWindowLanguage, ShippedLanguagesShowNoSourceTextOrKey)
