@@ -24,6 +24,8 @@
 #include "postprocessing/LUTCubeFile.h"
 #include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "platform/SingleInstance.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
@@ -601,6 +603,55 @@ int FuzzLinkFile(const uint8_t *data, size_t size)
     return 0;
 }
 
+namespace {
+
+// A presets dock of two system presets, built once in a scratch current folder.
+HDRPresetsDockWidget *presetsDock()
+{
+    static HDRPresetsDockWidget *dock = [] {
+        const QString root = scratchFolder() + QStringLiteral("presets/");
+        QDir().mkpath(root + QStringLiteral("settings"));
+        const QByteArray a = "[General]\nCategory=natural\nDisplayName=A\nTimeStamp=100\n";
+        const QByteArray b = "[General]\nCategory=user\nDisplayName=B\nTimeStamp=200\n";
+        writeInput(root + QStringLiteral("settings/tavrelpp_v3_a.ini"), reinterpret_cast<const uint8_t *>(a.constData()),
+                   size_t(a.size()));
+        writeInput(root + QStringLiteral("settings/tavrelpp_v3_b.ini"), reinterpret_cast<const uint8_t *>(b.constData()),
+                   size_t(b.size()));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(root);
+        auto *built = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), nullptr);
+        QDir::setCurrent(previous);
+        return built;
+    }();
+    return dock;
+}
+
+} // namespace
+
+int FuzzPresetsProject(const uint8_t *data, size_t size)
+{
+    HDRPresetsDockWidget *dock = presetsDock();
+    const QString folder = scratchFolder() + QStringLiteral("presets-data");
+    QDir().mkpath(folder);
+    const QString project = folder + QStringLiteral("/project.ini");
+    if (!writeInput(project, data, size) || !writeInput(folder + QStringLiteral("/tavrelpp_v3_a.ini"), data, size))
+        return 0;
+    {
+        QSettings settings(project, QSettings::IniFormat);
+        dock->LoadProject(&settings, folder);
+    }
+    dock->updatePreviews();
+    dock->stopPreviewCreation();
+    const QString saved = scratchFolder() + QStringLiteral("presets-saved");
+    QDir().mkpath(saved);
+    {
+        QSettings settings(saved + QStringLiteral("/project.ini"), QSettings::IniFormat);
+        dock->SaveProject(&settings, saved);
+    }
+    dock->ResetAllPresets();
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -623,5 +674,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"lastsaveformat_ini", FuzzLastSaveFormatIni},
     {"timeline_ini", FuzzTimelineIni},
     {"link_file", FuzzLinkFile},
+    {"presets_project", FuzzPresetsProject},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -600,7 +600,6 @@ void HDRPresetsDockWidget::resetLabelHighlights()
 
 void HDRPresetsDockWidget::resetCalculatedStates()
 {
-    m_RecordedCalls << QStringLiteral("resetCalculatedStates");
     for (HDRPresetGroupBox *box : m_vecPresetGroupBoxes)
         box->m_bCalculated = false;
 }
@@ -732,7 +731,6 @@ void HDRPresetsDockWidget::updatePreviews()
 
 void HDRPresetsDockWidget::SaveProject(QSettings *settings, const QString &folder)
 {
-    m_RecordedCalls << QStringLiteral("SaveProject");
     if (!settings)
         return;
     int selected = -1;
@@ -761,7 +759,6 @@ void HDRPresetsDockWidget::SaveProject(QSettings *settings, const QString &folde
 
 void HDRPresetsDockWidget::LoadProject(QSettings *settings, const QString &folder)
 {
-    m_RecordedCalls << QStringLiteral("LoadProject");
     if (!settings)
         return;
     const int selected = settings->value(QStringLiteral("PresetsDock/Selected"), 0).toInt();

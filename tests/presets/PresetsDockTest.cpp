@@ -9,6 +9,8 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -178,6 +180,15 @@ TEST_F(PresetSources, AClickOnAPictureAppliesThatPresetOnceAndSelectsOnlyIt)
     // A second click keeps the selection.
     QTest::mouseClick(dock->m_vecPresetGroupBoxes[2]->m_pPreviewLabel, Qt::LeftButton);
     EXPECT_EQ(highlightedTitles(), QStringList{QStringLiteral("Klar")});
+    // The right button opens the box's menu and neither applies nor selects.
+    shell->calls.clear();
+    QTest::mouseClick(dock->m_vecPresetGroupBoxes[1]->m_pPreviewLabel, Qt::RightButton);
+    EXPECT_TRUE(shell->calls.isEmpty());
+    EXPECT_EQ(highlightedTitles(), QStringList{QStringLiteral("Klar")});
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().size(), 1);
+    menu->close();
 }
 
 TEST_F(PresetSources, GlobalSettingsReachEveryPreset)
