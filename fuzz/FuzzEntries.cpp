@@ -67,6 +67,24 @@ bool writeInput(const QString &path, const uint8_t *data, size_t size)
     return ok;
 }
 
+// A program folder of two system presets: the main window and the presets dock are built with it
+// current, wherever the fuzzer runs.
+const QString &programFolder()
+{
+    static const QString root = [] {
+        const QString folder = scratchFolder() + QStringLiteral("presets/");
+        QDir().mkpath(folder + QStringLiteral("settings"));
+        const QByteArray a = "[General]\nCategory=natural\nDisplayName=A\nTimeStamp=100\n";
+        const QByteArray b = "[General]\nCategory=user\nDisplayName=B\nTimeStamp=200\n";
+        writeInput(folder + QStringLiteral("settings/tavrelpp_v3_a.ini"), reinterpret_cast<const uint8_t *>(a.constData()),
+                   size_t(a.size()));
+        writeInput(folder + QStringLiteral("settings/tavrelpp_v3_b.ini"), reinterpret_cast<const uint8_t *>(b.constData()),
+                   size_t(b.size()));
+        return folder;
+    }();
+    return root;
+}
+
 // Every bitmap that comes out is read the way the program reads it: pixels touched, EXIF shown.
 void useBitmap(FIBITMAP *bitmap)
 {
@@ -469,7 +487,10 @@ HDRMainWindow *s_pWindow = nullptr;
 HDRMainWindow *mainWindow()
 {
     if (!s_pWindow) {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(programFolder());
         s_pWindow = new HDRMainWindow(QString(), QString());
+        QDir::setCurrent(previous);
         qAddPostRoutine([] {
             delete s_pWindow;
             s_pWindow = nullptr;
@@ -605,20 +626,12 @@ int FuzzLinkFile(const uint8_t *data, size_t size)
 
 namespace {
 
-// A presets dock of two system presets, built once in a scratch current folder.
+// A presets dock of the two system presets, built once.
 HDRPresetsDockWidget *presetsDock()
 {
     static HDRPresetsDockWidget *dock = [] {
-        const QString root = scratchFolder() + QStringLiteral("presets/");
-        QDir().mkpath(root + QStringLiteral("settings"));
-        const QByteArray a = "[General]\nCategory=natural\nDisplayName=A\nTimeStamp=100\n";
-        const QByteArray b = "[General]\nCategory=user\nDisplayName=B\nTimeStamp=200\n";
-        writeInput(root + QStringLiteral("settings/tavrelpp_v3_a.ini"), reinterpret_cast<const uint8_t *>(a.constData()),
-                   size_t(a.size()));
-        writeInput(root + QStringLiteral("settings/tavrelpp_v3_b.ini"), reinterpret_cast<const uint8_t *>(b.constData()),
-                   size_t(b.size()));
         const QString previous = QDir::currentPath();
-        QDir::setCurrent(root);
+        QDir::setCurrent(programFolder());
         auto *built = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), nullptr);
         QDir::setCurrent(previous);
         return built;
