@@ -6,6 +6,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,8 @@ inline int RunBenchmarksWithMainWindow(int argc, char **argv,
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program does: its folder is current, where "settings/" holds the system presets.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     HDRMainWindow window{QString(), QString()};
     if (const int failed = prepare(window, home.path()))
         return failed;

@@ -150,6 +150,8 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     QApplication app(argc, argv);
+    // As the program does: its folder is current, where "settings/" holds the system presets.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     FreeImage_Initialise(FALSE);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -130,6 +130,8 @@ int main(int argc, char **argv)
     QDir().mkpath(home.path() + QStringLiteral("/Tavrel"));
     MP_UI_SetUnsavedChanges(0);
     QApplication app(argc, argv);
+    // As the program does: its folder is current, where "settings/" holds the system presets.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -25,6 +25,8 @@
 #include "postprocessing/LUTCubeFile.h"
 #include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "platform/SingleInstance.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
@@ -64,6 +66,24 @@ bool writeInput(const QString &path, const uint8_t *data, size_t size)
     const bool ok = f.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size);
     f.close();
     return ok;
+}
+
+// A program folder of two system presets: the main window and the presets dock are built with it
+// current, wherever the fuzzer runs.
+const QString &programFolder()
+{
+    static const QString root = [] {
+        const QString folder = scratchFolder() + QStringLiteral("presets/");
+        QDir().mkpath(folder + QStringLiteral("settings"));
+        const QByteArray a = "[General]\nCategory=natural\nDisplayName=A\nTimeStamp=100\n";
+        const QByteArray b = "[General]\nCategory=user\nDisplayName=B\nTimeStamp=200\n";
+        writeInput(folder + QStringLiteral("settings/tavrelpp_v3_a.ini"), reinterpret_cast<const uint8_t *>(a.constData()),
+                   size_t(a.size()));
+        writeInput(folder + QStringLiteral("settings/tavrelpp_v3_b.ini"), reinterpret_cast<const uint8_t *>(b.constData()),
+                   size_t(b.size()));
+        return folder;
+    }();
+    return root;
 }
 
 // Every bitmap that comes out is read the way the program reads it: pixels touched, EXIF shown.
@@ -468,7 +488,10 @@ HDRMainWindow *s_pWindow = nullptr;
 HDRMainWindow *mainWindow()
 {
     if (!s_pWindow) {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(programFolder());
         s_pWindow = new HDRMainWindow(QString(), QString());
+        QDir::setCurrent(previous);
         qAddPostRoutine([] {
             delete s_pWindow;
             s_pWindow = nullptr;
@@ -656,6 +679,47 @@ int FuzzVersionFile(const uint8_t *data, size_t size)
     return 0;
 }
 
+namespace {
+
+// A presets dock of the two system presets, built once.
+HDRPresetsDockWidget *presetsDock()
+{
+    static HDRPresetsDockWidget *dock = [] {
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(programFolder());
+        auto *built = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), nullptr);
+        QDir::setCurrent(previous);
+        return built;
+    }();
+    return dock;
+}
+
+} // namespace
+
+int FuzzPresetsProject(const uint8_t *data, size_t size)
+{
+    HDRPresetsDockWidget *dock = presetsDock();
+    const QString folder = scratchFolder() + QStringLiteral("presets-data");
+    QDir().mkpath(folder);
+    const QString project = folder + QStringLiteral("/project.ini");
+    if (!writeInput(project, data, size) || !writeInput(folder + QStringLiteral("/tavrelpp_v3_a.ini"), data, size))
+        return 0;
+    {
+        QSettings settings(project, QSettings::IniFormat);
+        dock->LoadProject(&settings, folder);
+    }
+    dock->updatePreviews();
+    dock->stopPreviewCreation();
+    const QString saved = scratchFolder() + QStringLiteral("presets-saved");
+    QDir().mkpath(saved);
+    {
+        QSettings settings(saved + QStringLiteral("/project.ini"), QSettings::IniFormat);
+        dock->SaveProject(&settings, saved);
+    }
+    dock->ResetAllPresets();
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -681,5 +745,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"link_file", FuzzLinkFile},
     {"addon_package", FuzzAddonPackage},
     {"version_file", FuzzVersionFile},
+    {"presets_project", FuzzPresetsProject},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

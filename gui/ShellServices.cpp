@@ -13,6 +13,8 @@
 #include <QtCore/QSettings>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QResizeEvent>
@@ -562,6 +564,13 @@ void IShellServices::addUsageEvent(const QString &id)
 {
     if (s_UsageEventHook)
         s_UsageEventHook(id);
+}
+
+void IShellServices::endStartup(int exitCode)
+{
+    std::cout << std::flush;
+    std::fflush(stdout);
+    std::exit(exitCode);
 }
 
 // ---- Post-processing dock and chain -------------------------------------------------------------

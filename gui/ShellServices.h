@@ -25,6 +25,8 @@
 #include <functional>
 
 class QAction;
+class CPostProcessing;
+class HDRPresetGroupBox;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -247,6 +249,17 @@ public:
     virtual void addUsageValue(const QString &key, int value);
     // Slot: reruns the current preset on the current result; the default records the call.
     Q_SLOT virtual void updateCurrentPostProcessing();
+    // ---- Presets dock ----
+    // Slots the presets dock's two signals reach: apply a preset's box; with the flag, true
+    // computes the box's picture and false applies the preset. The defaults do nothing.
+    Q_SLOT virtual void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box) { (void)pp, (void)box; }
+    Q_SLOT virtual void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box, bool thumbnail)
+    {
+        (void)pp, (void)box, (void)thumbnail;
+    }
+    // A start-up that cannot go on: the process ends with the code (standard output flushed).
+    virtual void endStartup(int exitCode);
+    // ---- end of presets dock ----
     // One decoded video frame of a running video job into the output frame; the default leaves the
     // output frame as it is.
     virtual void processVideoFrame(Helper::CRGB24Buffer &src, Helper::CRGB24Buffer &dst);

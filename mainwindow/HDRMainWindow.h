@@ -526,9 +526,9 @@ public:
 public slots:
     void updateCurrentPostProcessing() override;
     // A preset's stack into the view (thumbnail: only its box's thumbnail when nothing forces more).
-    void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box, bool thumbnail);
+    void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box, bool thumbnail) override;
     // A preset chosen in the presets dock: always computed.
-    void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box);
+    void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box) override;
     void operatorUpdated();
     void operatorUpdatedForced();
     void realTimeModeToggled(bool checked);

@@ -116,7 +116,7 @@ void HDRMainWindow::recalculatePostProcessingStage()
     if (m_pCurrentPostProcessing)
         m_pCurrentPostProcessing->m_bSourceChanged = false;
     if (m_pPresetsDockWidget)
-        m_pPresetsDockWidget->updatePreviews(1);
+        m_pPresetsDockWidget->updatePreviews();
     if (m_pImageView)
         m_pImageView->setResultChanged(false);
 }
@@ -168,7 +168,7 @@ void HDRMainWindow::OnImageCrop()
     SCropResult result = m_pCropWindow->Show(eCROPMODE_EXPOSURE_SERIES);
     if (result.bCancelled) {
         if (postStage && m_pPresetsDockWidget)
-            m_pPresetsDockWidget->updatePreviews(1);
+            m_pPresetsDockWidget->updatePreviews();
         return;
     }
     {

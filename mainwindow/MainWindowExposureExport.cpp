@@ -308,7 +308,7 @@ void HDRMainWindow::createExposureSeries(QString path)
     }
     returnFromExport(leftPreview);
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
-        m_pPresetsDockWidget->updatePreviews(1);
+        m_pPresetsDockWidget->updatePreviews();
 
     HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch öffnen"),
                       tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"), tr("Ja"),

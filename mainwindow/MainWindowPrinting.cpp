@@ -113,7 +113,7 @@ void HDRMainWindow::printResultImage()
         m_pImageView->restoreViewState();
     }
     if (postProcessingAct && postProcessingAct->isChecked() && m_pPresetsDockWidget)
-        m_pPresetsDockWidget->updatePreviews(1);
+        m_pPresetsDockWidget->updatePreviews();
 }
 
 void HDRMainWindow::clipboardResultImage()

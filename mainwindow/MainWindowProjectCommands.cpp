@@ -149,7 +149,7 @@ bool HDRMainWindow::resetProject()
     // 8. - 12. The document itself.
     m_bFitPending = true;
     if (m_pPresetsDockWidget)
-        m_pPresetsDockWidget->resetSearch();
+        m_pPresetsDockWidget->clearSearchFilter();
     ClearAllSelectedExposureDockStates();
     log.step("ClearAllSelectedExposureDockStates()");
     m_pSelectedExposure = nullptr;
@@ -170,7 +170,11 @@ bool HDRMainWindow::resetProject()
     if (m_pImageView)
         m_pImageView->resetControls();
     log.step("g_Options.init()");
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->ResetAllPresets();
     log.step("ResetAllPresets()");
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->ClearAllPreviews();
     log.step("ClearAllPreviews()");
 
     // 19. - 23. Docks and sub-windows.

@@ -211,7 +211,7 @@ void HDRMainWindow::pauseStage()
 void HDRMainWindow::resumeStage(bool paused)
 {
     if (paused && m_pPresetsDockWidget)
-        m_pPresetsDockWidget->updatePreviews(1);
+        m_pPresetsDockWidget->updatePreviews();
 }
 
 void HDRMainWindow::statistic()
@@ -315,7 +315,7 @@ void HDRMainWindow::properties()
         }
     }
     if (m_pExposureSeries && isChecked(postProcessingAct) && m_pPresetsDockWidget)
-        m_pPresetsDockWidget->updatePreviews(1);
+        m_pPresetsDockWidget->updatePreviews();
 }
 
 void HDRMainWindow::rawModule()

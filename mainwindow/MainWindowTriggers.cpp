@@ -61,24 +61,10 @@ void enablePresetButtons(HDRPresetGroupBox *box)
 {
     if (!box)
         return;
-    if (box->m_pReloadButton)
-        box->m_pReloadButton->setEnabled(true);
+    if (box->m_pResetButton)
+        box->m_pResetButton->setEnabled(true);
     if (box->m_pSaveButton)
         box->m_pSaveButton->setEnabled(true);
-}
-
-// The preset's thumbnail from the given result into its box; false when the buffer could not be had.
-bool computeThumbnail(CPostProcessing *pp, CExposureSeries *series, const SWorking &source, HDRPresetGroupBox *box)
-{
-    pp->SetExposureSeries(series);
-    const QSize label = box && box->m_pPreviewLabel ? box->m_pPreviewLabel->size() : QSize(160, 120);
-    if (!CPostProcessing::PrepareResultBuffer(source.buffer, source.width, source.height, label.width(),
-                                              label.height(), true))
-        return false;
-    pp->Process(series->m_iWidth, series->m_iHeight, true);
-    if (box)
-        box->updatePreviewFromResult();
-    return true;
 }
 
 // The stack on the taken result at its own size; false when the result buffer could not be had
@@ -136,7 +122,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
 
     // The thumbnail is left alone while a slider is dragged.
     if (!MP_UI_GetRealtimePreview() && box) {
-        if ((pp->m_bChanged || pp->m_bSourceChanged) && !video && !computeThumbnail(pp, series, working, box))
+        if ((pp->m_bChanged || pp->m_bSourceChanged) && !video && !HDRPresetGroupBox::renderPreview(pp, series, box))
             return;
         if (pp->m_bChanged && !pp->m_bAreaChanged)
             enablePresetButtons(box);
@@ -185,7 +171,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox 
         bool failed = false;
         bool toDock = true;
         if (thumbnail || pp->m_bSourceChanged) {
-            failed = !computeThumbnail(pp, series, taken, box);
+            failed = !HDRPresetGroupBox::renderPreview(pp, series, box);
             toDock = !thumbnail || pp->m_bSourceChanged;
         }
         if (!failed && toDock) {
@@ -210,7 +196,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox 
                 if (m_pPresetsDockWidget)
                     m_pPresetsDockWidget->resetCalculatedStates();
                 if (box)
-                    box->setCalculated(true);
+                    box->m_bCalculated = true;
                 m_pCurrentPostProcessing = pp;
             }
         }
@@ -266,7 +252,7 @@ void HDRMainWindow::postProcessing()
     HDRProgressThread progress(1, getProgressDelay());
     announcePostProcessing();
     if (m_pPresetsDockWidget)
-        m_pPresetsDockWidget->updatePreviews(1);
+        m_pPresetsDockWidget->updatePreviews();
     if (m_pImageView)
         m_pImageView->setResultChanged(false);
     if (m_pExifDock)
@@ -493,7 +479,7 @@ void HDRMainWindow::resetGfxCalcSettings()
     m_RecordedCalls << QStringLiteral("resetCalculationSettings");
     if (postStage) {
         if (m_pPresetsDockWidget)
-            m_pPresetsDockWidget->updatePreviews(1);
+            m_pPresetsDockWidget->updatePreviews();
         return;
     }
     if (m_pExposureSeries) {
@@ -595,5 +581,5 @@ void HDRMainWindow::loadVideoFrameIntoMaster(const QString &path, bool mirror, b
             redrawCurrentResult();  // no stack would draw the frame
     }
     if (presetsShown)
-        m_pPresetsDockWidget->updatePreviews(1);
+        m_pPresetsDockWidget->updatePreviews();
 }

@@ -334,7 +334,7 @@ void HDRMainWindow::ProcessVideo(const QString &dstPath)
     if (COptions::instance()->m_bPreviewMode != previewMode)
         togglePreviewMode(previewMode);
     if (m_pPresetsDockWidget && m_pPresetsDockWidget->isVisibleTo(this))
-        m_pPresetsDockWidget->updatePreviews(1);
+        m_pPresetsDockWidget->updatePreviews();
 }
 
 // ---- The per-frame worker ----

@@ -11,7 +11,7 @@ int g_iPostProcessingRuns = 0;
 PostProcessingRunGuard::PostProcessingRunGuard(HDRPresetsDockWidget *presetsDock) : m_pPresetsDock(presetsDock)
 {
     if (g_iPostProcessingRuns == 0 && m_pPresetsDock)
-        m_pPresetsDock->m_PreviewTimer.stop();
+        m_pPresetsDock->m_timerPreview.stop();
     ++g_iPostProcessingRuns;
 }
 
@@ -21,7 +21,7 @@ PostProcessingRunGuard::~PostProcessingRunGuard()
         return;
     --g_iPostProcessingRuns;
     if (g_iPostProcessingRuns == 0 && m_pPresetsDock)
-        m_pPresetsDock->m_PreviewTimer.start(20);
+        m_pPresetsDock->m_timerPreview.start(20);
 }
 
 int HDRMainWindow::getProgressDelay() const

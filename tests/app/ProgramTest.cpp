@@ -386,11 +386,16 @@ TEST_F(Program, StartAfterAKilledInstanceBecomesTheFirst)
 
 TEST_F(Program, MissingProbeForcesTheCPU)
 {
-    // The program alone in a folder of its own, with no probe on the path either.
+    // The program alone in a folder of its own (with the system presets it cannot start without),
+    // with no probe on the path either.
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("tavrel"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TAVREL_PROGRAM_PATH), program));
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    QDir(folder.path()).mkpath(QStringLiteral("settings"));
+    const QDir presets(QStringLiteral(TAVREL_PROGRAM_DIR "/settings"));
+    for (const QString &name : presets.entryList({QStringLiteral("tavrelpp_v3_*.ini")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(presets.filePath(name), folder.filePath(QStringLiteral("settings/") + name)));
     env.insert(QStringLiteral("PATH"), folder.path());
     env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
     ASSERT_EQ(run({}, nullptr, program), 0);
@@ -400,6 +405,41 @@ TEST_F(Program, MissingProbeForcesTheCPU)
     EXPECT_TRUE(log.contains("OpenCL init failed\n"));
     EXPECT_FALSE(log.contains("OpenCL init successful"));
     EXPECT_FALSE(QFile::exists(userFile(QStringLiteral("kernel.ini"))));  // no kernel timing
+}
+
+// Without the system presets beside it the program says so and ends with -1, before it reads an
+// add-on or user preset.
+TEST_F(Program, WithoutSystemPresetsTheStartEndsWithMinusOne)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("tavrel"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVREL_PROGRAM_PATH), program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    QDir(folder.path()).mkpath(QStringLiteral("settings"));
+    QDir(home.path()).mkpath(QStringLiteral("Tavrel"));
+    QFile user(userFile(QStringLiteral("tavrelpp_vu_mine.ini")));
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.write("[General]\nCategory=user\nDisplayName=Meins\n");
+    user.close();
+    env.insert(QStringLiteral("TAVREL_TEST_QUIT_MS"), QStringLiteral("0"));
+    for (const char *answers : {"OK", ""}) {
+        SCOPED_TRACE(answers);
+        env.insert(QStringLiteral("TAVREL_TEST_ANSWERS"), QString::fromLatin1(answers));
+        QProcess p;
+        start(p, {}, program);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 255);  // -1
+        const QByteArray errors = p.readAllStandardError();
+        // Unanswered, the script reports the box.
+        EXPECT_EQ(errors.contains("Unanswered dialog: Critical error: No post-processing presets found!"),
+                  *answers == 0)
+            << errors.toStdString();
+        const QByteArray log = startupLog();
+        EXPECT_TRUE(log.contains(" ms - System getPresetsFromFolder")) << log.toStdString();
+        EXPECT_FALSE(log.contains("User getPresetsFromFolder"));
+        EXPECT_FALSE(log.contains("Starting..."));
+    }
 }
 
 TEST_F(Program, CpuDeviceOnRequestStartsOpenCL)

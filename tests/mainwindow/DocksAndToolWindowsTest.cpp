@@ -287,7 +287,7 @@ TEST_F(DocksTest, ModalToolWindowsPauseThePresetsDockInThePostProcessingStage)
             EXPECT_EQ(modals[0], QLatin1String(c.window) + QLatin1Char('|') +
                                      (postStage ? QStringLiteral("stopPreviewCreation") : QString()));
             EXPECT_EQ(presets, postStage ? (QStringList{QStringLiteral("stopPreviewCreation"),
-                                                        QStringLiteral("updatePreviews:1")})
+                                                        QStringLiteral("updatePreviews")})
                                          : QStringList());
             EXPECT_EQ(events, QStringList{QLatin1String(c.event)});
         }
@@ -359,5 +359,5 @@ TEST_F(DocksTest, RawModuleNeedsExposuresButCountsAndPausesTheStage)
     EXPECT_TRUE(modals.isEmpty());
     EXPECT_EQ(events, QStringList{QStringLiteral("0401_RawModule")});
     EXPECT_EQ(counter("m_iRawWindowOpened"), before + (window->m_pHDRStatistic ? 1 : 0));
-    EXPECT_EQ(presets, (QStringList{QStringLiteral("stopPreviewCreation"), QStringLiteral("updatePreviews:1")}));
+    EXPECT_EQ(presets, (QStringList{QStringLiteral("stopPreviewCreation"), QStringLiteral("updatePreviews")}));
 }

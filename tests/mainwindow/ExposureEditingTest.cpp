@@ -109,7 +109,7 @@ TEST_F(ExposureEditingTest, CropWindowRefusedInFilterModeCroppedWhenAcceptedResu
     presets.clear();
     window->m_RecordedCalls.clear();
     window->OnImageCrop();
-    EXPECT_EQ(presets, (QStringList{QStringLiteral("stopPreviewCreation"), QStringLiteral("updatePreviews:1")}));
+    EXPECT_EQ(presets, (QStringList{QStringLiteral("stopPreviewCreation"), QStringLiteral("updatePreviews")}));
     EXPECT_EQ(series.m_iWidth, 320);
     EXPECT_FALSE(window->m_RecordedCalls.contains(QStringLiteral("geometryClicked")));
 }

@@ -44,7 +44,15 @@ struct ScreenWidth {
 
 // Makes a folder the current one (where "settings/shortcuts.ini" is looked for) for a while.
 struct CurrentFolder {
-    explicit CurrentFolder(const QString &folder) : old(QDir::currentPath()) { QDir::setCurrent(folder); }
+    explicit CurrentFolder(const QString &folder) : old(QDir::currentPath())
+    {
+        // The window does not start without the system presets in "settings/".
+        QDir(folder).mkpath(QStringLiteral("settings"));
+        const QDir presets(old + QStringLiteral("/settings"));
+        for (const QString &name : presets.entryList({QStringLiteral("tavrelpp_v3_*.ini")}, QDir::Files))
+            QFile::copy(presets.filePath(name), folder + QStringLiteral("/settings/") + name);
+        QDir::setCurrent(folder);
+    }
     ~CurrentFolder() { QDir::setCurrent(old); }
     QString old;
 };

@@ -39,30 +39,30 @@ TEST(ProcessingTriggers, ProgressDelayFollowsTheWorkingSize)
 TEST(ProcessingTriggers, RunGuardPausesThumbnailsAcrossNestedRuns)
 {
     HDRPresetsDockWidget dock;
-    dock.m_PreviewTimer.start(1000);
+    dock.m_timerPreview.start(1000);
     ASSERT_EQ(g_iPostProcessingRuns, 0);
     {
         PostProcessingRunGuard outer(&dock);
-        EXPECT_FALSE(dock.m_PreviewTimer.isActive());
-        dock.m_PreviewTimer.setInterval(1000);
+        EXPECT_FALSE(dock.m_timerPreview.isActive());
+        dock.m_timerPreview.setInterval(1000);
         {
             PostProcessingRunGuard inner(&dock);
             EXPECT_EQ(g_iPostProcessingRuns, 2);
         }
         EXPECT_EQ(g_iPostProcessingRuns, 1);
-        EXPECT_FALSE(dock.m_PreviewTimer.isActive());
+        EXPECT_FALSE(dock.m_timerPreview.isActive());
     }
     EXPECT_EQ(g_iPostProcessingRuns, 0);
-    EXPECT_TRUE(dock.m_PreviewTimer.isActive());
-    EXPECT_EQ(dock.m_PreviewTimer.interval(), 20);
+    EXPECT_TRUE(dock.m_timerPreview.isActive());
+    EXPECT_EQ(dock.m_timerPreview.interval(), 20);
 
-    dock.m_PreviewTimer.stop();
+    dock.m_timerPreview.stop();
     try {
         PostProcessingRunGuard guard(&dock);
         throw std::runtime_error("cancelled");
     } catch (const std::runtime_error &) {
     }
     EXPECT_EQ(g_iPostProcessingRuns, 0);
-    EXPECT_TRUE(dock.m_PreviewTimer.isActive());
-    dock.m_PreviewTimer.stop();
+    EXPECT_TRUE(dock.m_timerPreview.isActive());
+    dock.m_timerPreview.stop();
 }

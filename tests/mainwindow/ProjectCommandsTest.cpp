@@ -1,5 +1,9 @@
 // The document commands: reset, the save question, examples, save as and the recovery save.
+#include "gui/HDRExposureLabel.h"
 #include "gui/LineEdit.h"
+#include "postprocessing/PostProcessing.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "tests/mainwindow/ProjectTestSupport.h"
 
 #include "video/CVideoDockWidget.h"
@@ -106,6 +110,33 @@ TEST_F(ProjectCommandsTest, VerboseResetLogsEveryStepWithItsTime)
         if (found != std::string::npos)
             at = found;
     }
+}
+
+// A reset empties the presets dock's search, reloads every preset from its file and drops the
+// pictures.
+TEST_F(ProjectCommandsTest, ResetClearsTheSearchReloadsThePresetsAndDropsPictures)
+{
+    HDRMainWindow window{QString(), QString()};
+    OpenDocument(window);
+    MP_UI_SetUnsavedChanges(0);
+    HDRPresetsDockWidget *presets = window.m_pPresetsDockWidget;
+    ASSERT_FALSE(presets->m_vecPresetGroupBoxes.empty());
+    HDRPresetGroupBox *box = presets->m_vecPresetGroupBoxes.front();
+    const QString name = box->m_pPostProcessing->GetDisplayName();
+    box->m_pPostProcessing->SetDisplayName(QStringLiteral("changed"));
+    box->setResetEnabled(true);
+    box->m_pPreviewLabel->setPixmap(QPixmap(4, 4));
+    presets->m_pSearchLineEdit->setText(QStringLiteral("abc"));
+    presets->m_RecordedCalls.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(window.resetProject());
+    testing::internal::GetCapturedStdout();
+    for (const char *call : {"clearSearchFilter", "ResetAllPresets", "ClearAllPreviews"})
+        EXPECT_TRUE(presets->m_RecordedCalls.contains(QLatin1String(call))) << call;
+    EXPECT_TRUE(presets->m_pSearchLineEdit->text().isEmpty());
+    EXPECT_EQ(box->m_pPostProcessing->GetDisplayName(), name);
+    EXPECT_FALSE(box->m_pResetButton->isEnabled());
+    EXPECT_TRUE(box->m_pPreviewLabel->pixmap().isNull());
 }
 
 TEST_F(ProjectCommandsTest, ExampleFlagRefusesSavingSkipsTheQuestionAndEndsWithSaveAs)

@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "gui/HDRExposureLabel.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "tests/common/AnswerScript.h"
@@ -27,6 +28,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -129,19 +131,20 @@ TEST_F(TriggersTest, RealTimeOffMarksChangedAndRefreshComputesOnce)
 TEST_F(TriggersTest, RealTimeOffEnablesReloadOnlyForOwnChanges)
 {
     COptions::instance()->m_bRealtimeMode = false;
-    HDRPresetGroupBox box;
-    window->m_pPresetsDockWidget->m_pCurrentPresetGroupBox = &box;
+    HDRPresetGroupBox &box = *window->m_pPresetsDockWidget->m_vecPresetGroupBoxes.front();
+    box.setHighlighted(true);
     const struct {
         bool area, enabled;
     } cases[] = {{true, false}, {false, true}};
     for (const auto &c : cases) {
-        box.m_pReloadButton->setEnabled(false);
+        box.m_pResetButton->setEnabled(false);
         stack.m_bChanged = true;
         stack.m_bAreaChanged = c.area;
         window->updateCurrentPostProcessing();
-        EXPECT_EQ(box.m_pReloadButton->isEnabled(), c.enabled) << c.area;
+        EXPECT_EQ(box.m_pResetButton->isEnabled(), c.enabled) << c.area;
     }
-    window->m_pPresetsDockWidget->m_pCurrentPresetGroupBox = nullptr;
+    box.setHighlighted(false);
+    box.setResetEnabled(false);
 }
 
 // A preset chosen while real-time mode is off is computed, becomes the current stack and shows.
@@ -154,7 +157,7 @@ TEST_F(TriggersTest, ChosenPresetIsComputedWithRealTimeOff)
     EXPECT_EQ(window->m_pCurrentPostProcessing, &chosen);
     EXPECT_EQ(window->postProcessingDock()->currentPostProcessing(), &chosen);
     EXPECT_FALSE(chosen.m_bSourceChanged);
-    EXPECT_TRUE(box.isCalculated());
+    EXPECT_TRUE(box.m_bCalculated);
     EXPECT_EQ(shown().size(), QSize(kW, kH));
     EXPECT_FALSE(box.m_pPreviewLabel->pixmap().isNull());
     EXPECT_TRUE(window->m_RecordedCalls.contains(QStringLiteral("updateDockWidgets:3")));
@@ -183,14 +186,42 @@ TEST_F(TriggersTest, EnteringThePostProcessingStage)
     window->postProcessing();
     EXPECT_FALSE(window->isHDRStage());
     EXPECT_TRUE(window->postProcessingAct->isChecked());
-    EXPECT_TRUE(window->m_pPresetsDockWidget->m_RecordedCalls.contains(QStringLiteral("updatePreviews:1")));
+    EXPECT_TRUE(window->m_pPresetsDockWidget->m_RecordedCalls.contains(QStringLiteral("updatePreviews")));
     EXPECT_EQ(MP_UI_GetExposureEditMode(), 0);
+}
+
+// Entering the stage applies the first shown system preset; a click on another preset's picture
+// applies that one and changes the shown result.
+TEST_F(TriggersTest, APresetPictureClickAppliesThatPreset)
+{
+    HDRPresetsDockWidget *presets = window->m_pPresetsDockWidget;
+    ASSERT_GE(presets->m_vecPresetGroupBoxes.size(), 2u);
+    window->updateDockWidgets(1);
+    window->postProcessing();
+    HDRPresetGroupBox *first = presets->currentPresetGroupBox();
+    ASSERT_EQ(first, presets->m_vecPresetGroupBoxes.front());
+    EXPECT_EQ(window->m_pCurrentPostProcessing, first->m_pPostProcessing);
+    EXPECT_TRUE(first->m_bCalculated);
+    EXPECT_FALSE(first->m_pPreviewLabel->pixmap().isNull());
+    const QImage before = shown().toImage();
+
+    HDRPresetGroupBox *other = presets->m_vecPresetGroupBoxes.back();
+    QTest::mouseClick(other->m_pPreviewLabel, Qt::LeftButton);
+    EXPECT_EQ(window->m_pCurrentPostProcessing, other->m_pPostProcessing);
+    EXPECT_TRUE(other->m_bCalculated);
+    EXPECT_FALSE(first->m_bCalculated);
+    EXPECT_EQ(presets->currentPresetGroupBox(), other);
+    EXPECT_NE(shown().toImage(), before);
+    EXPECT_EQ(g_iPostProcessingRuns, 0);
+    presets->stopPreviewCreation();
+    other->setHighlighted(false);
+    other->m_bCalculated = false;
 }
 
 // A run inside a running one keeps the thumbnails paused; they restart once, after the outer one.
 TEST_F(TriggersTest, NestedRunRestartsThumbnailsAfterTheOuterOne)
 {
-    QTimer &timer = window->m_pPresetsDockWidget->m_PreviewTimer;
+    QTimer &timer = window->m_pPresetsDockWidget->m_timerPreview;
     timer.start(1000);
     {
         PostProcessingRunGuard outer(window->m_pPresetsDockWidget);
@@ -226,16 +257,19 @@ TEST_F(TriggersTest, ThumbnailFollowsUnlessDragging)
     } cases[] = {{0, true}, {1, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dragging);
-        HDRPresetGroupBox box;
-        window->m_pPresetsDockWidget->m_pCurrentPresetGroupBox = &box;
+        HDRPresetGroupBox &box = *window->m_pPresetsDockWidget->m_vecPresetGroupBoxes.front();
+        box.clearPreview();
+        box.setResetEnabled(false);
+        box.setHighlighted(true);
         MP_UI_SetRealtimePreview(c.dragging);
         window->m_RecordedCalls.clear();
         window->postProcessingDock()->requestUpdate(true, false);
         MP_UI_SetRealtimePreview(0);
-        window->m_pPresetsDockWidget->m_pCurrentPresetGroupBox = nullptr;
+        box.setHighlighted(false);
         EXPECT_EQ(runs(), 1);
         EXPECT_EQ(!box.m_pPreviewLabel->pixmap().isNull(), c.thumbnail);
-        EXPECT_EQ(box.m_pReloadButton->isEnabled(), c.thumbnail);
+        EXPECT_EQ(box.m_pResetButton->isEnabled(), c.thumbnail);
+        box.setResetEnabled(false);
         EXPECT_EQ(shown().size(), QSize(kW, kH));
     }
 }
@@ -272,7 +306,7 @@ TEST_F(TriggersTest, FailedPreparationKeepsDocumentAndPicture)
     }
     EXPECT_EQ(window->m_pCurrentPostProcessing, &stack);
     EXPECT_EQ(window->postProcessingDock()->currentPostProcessing(), &stack);
-    EXPECT_FALSE(box.isCalculated());
+    EXPECT_FALSE(box.m_bCalculated);
     EXPECT_EQ(shown().cacheKey(), before);
 }
 
