@@ -4,6 +4,7 @@
 // exposure optimisation, alignment, deghosting). The loaders, the series and the operator dock
 // read its controls directly; "rawdev.ini" of the per-user folder keeps them between runs.
 
+#include "gui/ComboBox.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/SpinBoxes.h"
 
@@ -16,10 +17,6 @@ class QGroupBox;
 class QListWidget;
 class QPushButton;
 class HDRSlider;
-namespace GUI {
-class CComboBox;
-class CDoubleSpinBox;
-}
 
 // The colour-temperature bar: a press, or a move with a button held, picks the temperature under
 // the pointer.

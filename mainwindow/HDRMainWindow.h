@@ -205,6 +205,7 @@ public:
     QAction *postProcessingAct = nullptr;
     QAction *restoreDefaultWindowStateAct = nullptr;
     QAction *propertiesAct = nullptr;
+    QAction *rawDevelopmentAct = nullptr;
     QAction *resetInterfaceSettingsAct = nullptr;
     QAction *resetGfxCalcSettingsAct = nullptr;
     QAction *homepageAct = nullptr;
@@ -458,6 +459,8 @@ public slots:
     int getProgressDelay() const;
     void resetWindowState();
     void properties();
+    // Shows the RAW development window; its options apply to the next picture or series opened.
+    void rawDevelopment();
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void homepage();
@@ -844,6 +847,7 @@ private slots:
     // ---- Deghosting of the RAW development window ----
 public:
     SDeGhostControls getOperatorDockDeGhostControls() const override;
+    void SetDeGhostValuesFromRAWDevelopment() override;
     // ---- end of deghosting of the RAW development window ----
 
     // ---- Post-processing dock: stencil painter and the plug-in hand-off ----
