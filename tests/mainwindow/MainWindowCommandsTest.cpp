@@ -21,6 +21,7 @@
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
