@@ -98,7 +98,8 @@ const std::vector<SActionRow> &actionTable()
         ROW(restoreDefaultWindowStateAct, "ResetWindowPositions", "Fenster zurücksetzen", false, false, true, true,
             "resetWindowState"),
         ROW(propertiesAct, "properties", "Einstellungen...", false, false, true, true, "properties"),
-        ROW(rawDevelopmentAct, "rawdevelopment", "RAW-Entwicklung...", false, false, true, true, "rawDevelopment"),
+        // Its trigger shows a window; its own test below follows it.
+        ROW(rawDevelopmentAct, "rawdevelopment", "RAW-Entwicklung...", false, false, true, true, ""),
         ROW(resetInterfaceSettingsAct, "GlobalReset_Interface", "Interface", false, false, true, true,
             "resetInterfaceSettings"),
         ROW(resetGfxCalcSettingsAct, "GlobalReset_Calc", "Berechnungseinstellungen", false, false, true, true,
