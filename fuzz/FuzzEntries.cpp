@@ -13,6 +13,8 @@
 #include "engine/operators/hdr/MP_BlockDCT.h"
 #include "gui/OutOfProcessDecode.h"
 #include "gui/HDRTimelineDockWidget.h"
+#include "gui/HDRRAWDevelopmentWindow.h"
+#include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
 #include "gui/ShortcutManager.h"
 #include "gui/HelperServices.h"
@@ -41,9 +43,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QListWidgetItem>
 #include <QtXml/QDomDocument>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -720,6 +725,35 @@ int FuzzPresetsProject(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzRawdevIni(const uint8_t *data, size_t size)
+{
+    // One window per process; each input starts from the defaults, is read and saved again.
+    static HDRRAWDevelopmentWindow *raw = [] {
+        auto *w = new HDRRAWDevelopmentWindow();
+        qAddPostRoutine([] { delete raw; });
+        return w;
+    }();
+    const QString path = Helper::PerUserFolder() + QStringLiteral("rawdev.ini");
+    QDir().mkpath(Helper::PerUserFolder());
+    if (writeInput(path, data, size)) {
+        raw->defaultClicked();
+        raw->loadSettings(QStringLiteral("rawdev"));
+        raw->saveSettings(QStringLiteral("rawdev"));
+        // Whatever the file held, every box keeps an item and every slider a value of its range.
+        for (const QComboBox *box : raw->findChildren<QComboBox *>())
+            if (box->currentIndex() < 0 || box->currentIndex() >= box->count())
+                std::abort();
+        for (const HDRSlider *s : raw->findChildren<HDRSlider *>())
+            if (s->value() < s->minimum() || s->value() > s->maximum() || !std::isfinite(s->relativeValue()))
+                std::abort();
+        const double scale = raw->m_pScaleSpinBox->value();
+        if (!(scale >= 10.0 && scale <= 900.0))
+            std::abort();
+    }
+    QFile::remove(path);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -746,5 +780,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"addon_package", FuzzAddonPackage},
     {"version_file", FuzzVersionFile},
     {"presets_project", FuzzPresetsProject},
+    {"rawdev_ini", FuzzRawdevIni},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -68,6 +68,8 @@ int FuzzLinkFile(const uint8_t *data, size_t size);
 // An add-on package and its list file: read, checked at start-up, cleaned up and removed.
 int FuzzAddonPackage(const uint8_t *data, size_t size);
 int FuzzVersionFile(const uint8_t *data, size_t size);
+// "rawdev.ini" read into the RAW development window and written back.
+int FuzzRawdevIni(const uint8_t *data, size_t size);
 // The in-process signature check of a picture file.
 
 // The entries by corpus folder name, for the replay and the targets.

@@ -9,6 +9,7 @@
 #include "gui/HDRDockWidget.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/HDRStatistic.h"
+#include "gui/HDRRAWDevelopmentWindow.h"
 #include "gui/HDRTimelineDockWidget.h"
 
 #include <QtCore/QMutex>
@@ -358,6 +359,9 @@ public:
     // ---- Deghosting of the RAW development window ----
     // The HDR operator dock's deghosting controls; all null without a dock.
     virtual SDeGhostControls getOperatorDockDeGhostControls() const { return {}; }
+    // Copies the RAW development window's deghosting values into the operator dock; nothing
+    // without a dock.
+    virtual void SetDeGhostValuesFromRAWDevelopment() {}
 
 signals:
     void CreatePixmapThreadSafeSignal();
@@ -728,78 +732,6 @@ private:
     bool m_bClearingOwnProgram = false;
     // The sliders normalised, updated on the GUI thread whenever they are set.
     std::atomic<float> m_fLuminanceWeights[3] = {0.33f, 0.34f, 0.33f};
-};
-
-// The RAW import options that loading and scaling read.
-class HDRRAWDevelopmentWindow : public QDialog {
-    Q_OBJECT
-public:
-    explicit HDRRAWDevelopmentWindow(QWidget *parent = nullptr);
-    ~HDRRAWDevelopmentWindow() override;
-
-    QCheckBox *m_pRAWjpgprvlumCheckBox = nullptr;  // "Kameradislay Anpassung"
-    QCheckBox *m_pOrientationCheckBox = nullptr;   // "automatische Drehung"
-    QDoubleSpinBox *m_pScaleSpinBox = nullptr;     // scale percentage 10..900
-    QComboBox *m_pScaleComboBox = nullptr;         // scale method
-
-    // What the exposure development and the series read; values only, no layout of their own.
-    // 2 "Qualität ultra", 1 "Qualität hoch", 0 "Qualität normal" (1 when none is checked).
-    int getDenoiseQuality() const;
-    // 0..4 from the five alignment quality buttons (1 when none is checked).
-    int getAlignQuality() const;
-
-    QGroupBox *m_pDenoiseGroupBox = nullptr;        // "Entrauschen"
-    QPushButton *m_pDenoiseQualityButton1 = nullptr; // "Qualität normal"
-    QPushButton *m_pDenoiseQualityButton2 = nullptr; // "Qualität hoch"
-    QPushButton *m_pDenoiseQualityButton3 = nullptr; // "Qualität ultra"
-    HDRSlider *m_pDenoiseSlider = nullptr;           // "Schärfe" 1..100, default 25
-    QCheckBox *m_pDenoiseDarkCheckBox = nullptr;     // "dunkle Bilder stärker entrauschen"
-    QCheckBox *m_pDenoiseHotPixelCheckBox = nullptr; // "Hotpixel korrigieren"
-    QGroupBox *m_pOptimizeGroupBox = nullptr;        // "Optimierung der Belichtung"
-    QCheckBox *m_pOptimizeExposureCheckBox = nullptr; // "Belichtung optimieren"
-    QCheckBox *m_pOptimizeDarkGreyCheckBox = nullptr; // "dunkle Bereiche farblich optimieren"
-    QGroupBox *m_pWhiteBalanceGroupBox = nullptr;    // "Weißabgleich"
-    float m_fWhiteBalanceTemperature = -1.0f;        // kelvin; -1 automatic
-    QGroupBox *m_pColorspaceGroupBox = nullptr;      // "Farbraum"
-    QComboBox *m_pColorspaceComboBox = nullptr;      // sRGB, Adobe RGB, ProPhoto RGB
-    QGroupBox *m_pAlignmentGroupBox = nullptr;       // "Ausrichtung"
-    QPushButton *m_pAlignmentQualityButton1 = nullptr;
-    QPushButton *m_pAlignmentQualityButton2 = nullptr;
-    QPushButton *m_pAlignmentQualityButton3 = nullptr;
-    QPushButton *m_pAlignmentQualityButton4 = nullptr;
-    QPushButton *m_pAlignmentQualityButton5 = nullptr;
-    QCheckBox *m_pAlignmentDisplacementCheckBox = nullptr;  // "Verschiebung korrigieren"
-    QCheckBox *m_pAlignmentRotateCheckBox = nullptr;        // "Kamerarotation korrigieren"
-    QCheckBox *m_pAlignmentZoomCheckBox = nullptr;          // "Kamerazoom korrigieren"
-    QCheckBox *m_pAlignmentDetailCheckBox = nullptr;        // "Bewegung/ Scherung/ Drehung korrigieren"
-    QCheckBox *m_pAlignmentMicroDetailsCheckBox = nullptr;  // "Mikrodetails korrigieren"
-    HDRSlider *m_pAlignmentPrecisionSlider = nullptr;       // "Genauigkeit" 1..100
-    HDRSlider *m_pAlignmentSearchRadiusSlider = nullptr;    // "Suchradius" 0..100
-    QCheckBox *m_pAlignmentAlignGeneticCheckBox = nullptr;  // "genetischen Algorithmus verwenden"
-    QCheckBox *m_pAlignmentAutoCropCheckBox = nullptr;      // "automatischer Beschnitt ausgerichteter Bilder"
-    QComboBox *m_pAlignmentReduceArtifactsComboBox = nullptr; // interpolation shape 0..6
-    QGroupBox *m_pDeGhostGroupBox = nullptr;         // "Geisterbildkorrektur"
-    HDRSlider *m_pDeGhostSlider = nullptr;           // "Schärfe" 1..100
-    HDRSlider *m_pDeGhostBlendSlider = nullptr;      // "Intensität" 0..200
-    QCheckBox *m_pDeGhostLocalCheckBox = nullptr;    // "use local MTB"
-    GUI::CComboBox *m_pDeGhostLocalComboBox = nullptr; // local method 0..3, default 2 ("Menschen/Tiere")
-    QCheckBox *m_pDeGhostPanoramaCheckBox = nullptr; // "panorama checkbox"
-    // Copies the HDR operator dock's deghosting controls into this window's; nothing without a dock.
-    void SetDeGhostValuesFromOperatorDock();
-
-    // ---- What loading a series reads ----
-    QCheckBox *m_pShowAgainCheckBox = nullptr;       // "Fenster immer anzeigen"
-    bool m_bConfirmed = false;                       // set by confirming, cleared when shown
-    // 1..9 for the first ticked picture-type button, 0 when none is (none are built yet).
-    int selectedTypeButton() const { return 0; }
-
-    // ---- The import groups around an open by path ----
-    // Remembers the ticked states of the import groups; clearGroupStates unticks them,
-    // restoreGroupStates puts the remembered states back.
-    void saveGroupStates();
-    void clearGroupStates();
-    void restoreGroupStates();
-    bool m_bSavedGroupStates[6] = {};
 };
 
 // The main window as the lower libraries reach it; null when none exists.

@@ -207,6 +207,7 @@ public:
     QAction *postProcessingAct = nullptr;
     QAction *restoreDefaultWindowStateAct = nullptr;
     QAction *propertiesAct = nullptr;
+    QAction *rawDevelopmentAct = nullptr;
     QAction *resetInterfaceSettingsAct = nullptr;
     QAction *resetGfxCalcSettingsAct = nullptr;
     QAction *homepageAct = nullptr;
@@ -474,6 +475,8 @@ public slots:
     int getProgressDelay() const;
     void resetWindowState();
     void properties();
+    // Shows the RAW development window; its options apply to the next picture or series opened.
+    void rawDevelopment();
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void homepage();
@@ -878,6 +881,7 @@ private slots:
     // ---- Deghosting of the RAW development window ----
 public:
     SDeGhostControls getOperatorDockDeGhostControls() const override;
+    void SetDeGhostValuesFromRAWDevelopment() override;
     // ---- end of deghosting of the RAW development window ----
 
     // ---- Post-processing dock: stencil painter and the plug-in hand-off ----

@@ -110,6 +110,9 @@ void HDRMainWindow::createActions()
     restoreDefaultWindowStateAct = makeAction("ResetWindowPositions", tr("Fenster zurücksetzen"), false, false, true,
                                               true, &W::resetWindowState);
     propertiesAct = makeAction("properties", tr("Einstellungen..."), false, false, true, true, &W::properties);
+    HDRRAWDevelopmentWindow::initIcons();
+    rawDevelopmentAct =
+        makeAction("rawdevelopment", tr("RAW-Entwicklung..."), false, false, true, true, &W::rawDevelopment);
     resetInterfaceSettingsAct = makeAction("GlobalReset_Interface", tr("Interface"), false, false, true, true,
                                            &W::resetInterfaceSettings);
     resetGfxCalcSettingsAct = makeAction("GlobalReset_Calc", tr("Berechnungseinstellungen"), false, false, true, true,

@@ -16,3 +16,9 @@ SDeGhostControls HDRMainWindow::getOperatorDockDeGhostControls() const
     controls.panorama = m_pHDROperatorDock->m_pDeGhostPanoramaCheckBox;
     return controls;
 }
+
+void HDRMainWindow::SetDeGhostValuesFromRAWDevelopment()
+{
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+}

@@ -123,6 +123,7 @@ void HDRMainWindow::createMenus()
     extrasMenu->addAction(benchmarkAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(propertiesAct);
+    extrasMenu->addAction(rawDevelopmentAct);
     resetMenu = extrasMenu->addMenu(icon("GlobalReset"), tr("Zurücksetzen"));
     resetMenu->addAction(resetInterfaceSettingsAct);
     extrasMenu->addSeparator();

@@ -96,7 +96,7 @@ void HDRMainWindow::openFileByType(const QString &argument, bool startUp)
                                     m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->isChecked();
             HDRRAWDevelopmentWindow *raw = m_pRAWDevelopmentWindow;
             if (!autoImport && raw)
-                raw->saveGroupStates();
+                raw->storeGroupStates();
             const bool optionAbsent = !text.contains(kRawOption);
             if (!optionAbsent) {
                 MP_UI_SetRawDevelopmentMode(1);

@@ -198,7 +198,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &requests, bool)
         return;
     }
     if (m_pHDRStatistic) {
-        const int type = m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->selectedTypeButton() : 0;
+        const int type = m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->getImageType() : 0;
         m_pHDRStatistic->addValue(QStringLiteral("m_iRawDevMotiv%1").arg(type), 1);
     }
     setupAfterLoad(false, false);

@@ -285,6 +285,15 @@ void HDRMainWindow::presetCombineClicked()
         GUI::ExecModal(*m_pPresetCombineWindow);
 }
 
+void HDRMainWindow::rawDevelopment()
+{
+    m_RecordedCalls << QStringLiteral("rawDevelopment");
+    if (!m_pRAWDevelopmentWindow)
+        return;
+    m_pRAWDevelopmentWindow->show();
+    m_pRAWDevelopmentWindow->raise();
+}
+
 void HDRMainWindow::properties()
 {
     m_RecordedCalls << QStringLiteral("properties");

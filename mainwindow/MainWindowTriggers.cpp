@@ -301,6 +301,10 @@ bool HDRMainWindow::prepareExposureSeries()
 {
     bool goOn = true;
     if (!m_pExposureSeries) {
+        // In RAW development mode with "Fenster immer anzeigen" the load waits for Continue.
+        const HDRRAWDevelopmentWindow *raw = m_pRAWDevelopmentWindow;
+        if (MP_UI_GetRawDevelopmentMode() == 1 && raw && raw->m_pShowAgainCheckBox->isChecked())
+            goOn = raw->m_bConfirmed;
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries();
@@ -476,7 +480,8 @@ void HDRMainWindow::resetGfxCalcSettings()
     const bool postStage = postProcessingAct && postProcessingAct->isChecked();
     if (postStage && m_pPresetsDockWidget)
         m_pPresetsDockWidget->stopPreviewCreation();
-    m_RecordedCalls << QStringLiteral("resetCalculationSettings");
+    if (m_pRAWDevelopmentWindow)
+        m_pRAWDevelopmentWindow->resetToDefaults();
     if (postStage) {
         if (m_pPresetsDockWidget)
             m_pPresetsDockWidget->updatePreviews();

@@ -22,7 +22,9 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
+#include <QtTest/QSignalSpy>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -110,6 +112,8 @@ const std::vector<SActionRow> &actionTable()
         ROW(restoreDefaultWindowStateAct, "ResetWindowPositions", "Fenster zurücksetzen", false, false, true, true,
             "resetWindowState"),
         ROW(propertiesAct, "properties", "Einstellungen...", false, false, true, true, "properties"),
+        // Its trigger shows a window; its own test below follows it.
+        ROW(rawDevelopmentAct, "rawdevelopment", "RAW-Entwicklung...", false, false, true, true, ""),
         ROW(resetInterfaceSettingsAct, "GlobalReset_Interface", "Interface", false, false, true, true,
             "resetInterfaceSettings"),
         ROW(resetGfxCalcSettingsAct, "GlobalReset_Calc", "Berechnungseinstellungen", false, false, true, true,
@@ -234,6 +238,29 @@ TEST(MainWindowActions, CreatedInOrderWithTheirIconsTextsStatesAndOneConnection)
     EXPECT_TRUE(window.actions().isEmpty());
 }
 
+// "Extras" > "RAW-Entwicklung..." shows the import options; closing keeps them for the next open.
+TEST(MainWindowActions, RawDevelopmentEntryShowsTheWindow)
+{
+    HDRMainWindow window{QString(), QString()};
+    HDRRAWDevelopmentWindow *raw = window.m_pRAWDevelopmentWindow;
+    ASSERT_NE(raw, nullptr);
+    ASSERT_TRUE(window.extrasMenu->actions().contains(window.rawDevelopmentAct));
+    QSignalSpy closed(raw, &HDRRAWDevelopmentWindow::closed);
+    window.rawDevelopmentAct->trigger();
+    EXPECT_TRUE(raw->isVisible());
+    raw->m_pColorspaceGroupBox->setChecked(true);
+    raw->m_pColorspaceComboBox->setCurrentIndex(0);
+    raw->close();
+    EXPECT_FALSE(raw->isVisible());
+    EXPECT_EQ(closed.count(), 1);
+    // What the next open reads: the window's controls, and the file for the next start.
+    EXPECT_TRUE(raw->m_pColorspaceGroupBox->isChecked());
+    QSettings ini(window.getUserFolder() + QStringLiteral("rawdev.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(ini.value(QStringLiteral("m_pColorspaceGroupBox")).toBool());
+    EXPECT_EQ(ini.value(QStringLiteral("m_pColorspaceComboBox")).toInt(), 0);
+    QFile::remove(window.getUserFolder() + QStringLiteral("rawdev.ini"));
+}
+
 TEST(MainWindowActions, LogoButtonFollowsTheScreenWidth)
 {
     const struct {
@@ -317,7 +344,8 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
         {window.fontFamilyMenu, {"Defaultfont", "-"}},
         {window.fontSizeMenu, {"Fontsize 1", "Fontsize 2", "Fontsize 3", "Fontsize 4", "Fontsize 5"}},
         {window.extrasMenu,
-         {"-", "Benchmark", "-", "Einstellungen...", ">Zurücksetzen", "-", "Undopunkt setzen", "Timeline"}},
+         {"-", "Benchmark", "-", "Einstellungen...", "RAW-Entwicklung...", ">Zurücksetzen", "-", "Undopunkt setzen",
+          "Timeline"}},
         {window.resetMenu, {"Interface"}},
         {window.informationMenu,
          {"Zudirad Homepage", "Shortcut Window...", "Statistik", "-", "Updateprüfung", "Über dieses Programm..."}},

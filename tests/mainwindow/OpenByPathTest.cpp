@@ -52,7 +52,9 @@ protected:
             unsavedAtLoad = MP_UI_GetUnsavedChanges();
             commandLineAtLoad = MP_UI_GetCommandLineLoad();
             const HDRRAWDevelopmentWindow *raw = window->m_pRAWDevelopmentWindow;
-            groupsAtLoad = raw->m_pDenoiseGroupBox->isChecked() || raw->m_pDeGhostGroupBox->isChecked();
+            groupsAtLoad = false;
+            for (int i = 0; i < HDRRAWDevelopmentWindow::kGroupCount; ++i)
+                groupsAtLoad = groupsAtLoad || raw->optionGroup(i)->isChecked();
         };
     }
     void TearDown() override
@@ -201,8 +203,13 @@ TEST_F(OpenByPath, ImportStepsAndEngineFlagsAroundALoad)
     Shown shown;
     HDRRAWDevelopmentWindow *raw = window->m_pRAWDevelopmentWindow;
     window->m_pOptionsWindow->m_pAutoRawDevOnImportCheckBox->setChecked(false);
+    raw->clearGroupStates();
     raw->m_pDenoiseGroupBox->setChecked(true);
-    raw->m_pDeGhostGroupBox->setChecked(false);
+    raw->m_pColorspaceGroupBox->setChecked(true);
+    raw->m_pAlignmentGroupBox->setChecked(true);
+    bool before[HDRRAWDevelopmentWindow::kGroupCount];
+    for (int i = 0; i < HDRRAWDevelopmentWindow::kGroupCount; ++i)
+        before[i] = raw->optionGroup(i)->isChecked();
     MP_UI_SetRawDevelopmentMode(1);
     MP_UI_SetCommandLineLoad(0);
 
@@ -229,8 +236,8 @@ TEST_F(OpenByPath, ImportStepsAndEngineFlagsAroundALoad)
         EXPECT_EQ(unsavedAtLoad, 0);
         EXPECT_EQ(commandLineAtLoad, 1);
         // Everything as before afterwards.
-        EXPECT_TRUE(raw->m_pDenoiseGroupBox->isChecked());
-        EXPECT_FALSE(raw->m_pDeGhostGroupBox->isChecked());
+        for (int i = 0; i < HDRRAWDevelopmentWindow::kGroupCount; ++i)
+            EXPECT_EQ(raw->optionGroup(i)->isChecked(), before[i]) << i;
         EXPECT_EQ(MP_UI_GetRawDevelopmentMode(), 1);
         EXPECT_EQ(MP_UI_GetUnsavedChanges(), 1);
         EXPECT_EQ(MP_UI_GetCommandLineLoad(), 0);

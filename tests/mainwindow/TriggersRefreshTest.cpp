@@ -21,6 +21,8 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "tests/common/AnswerScript.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
@@ -528,6 +530,9 @@ TEST(TriggersNoDocument, ResetCalcSettingsComputesNothing)
     HDRMainWindow window{QString(), QString()};
     QCheckBox *safety = window.m_pOptionsWindow->m_pAutoSafeBoxCheckBox;
     ASSERT_NE(safety, nullptr);
+    HDRRAWDevelopmentWindow *raw = window.m_pRAWDevelopmentWindow;
+    raw->m_pColorspaceComboBox->setCurrentIndex(0);
+    raw->m_pDeGhostGroupBox->setChecked(true);
     // Asked and refused: nothing is reset.
     safety->setChecked(true);
     {
@@ -535,18 +540,64 @@ TEST(TriggersNoDocument, ResetCalcSettingsComputesNothing)
         window.resetGfxCalcSettings();
         EXPECT_EQ(answers.pending(), 0);
     }
-    EXPECT_FALSE(window.m_RecordedCalls.contains(QStringLiteral("resetCalculationSettings")));
+    EXPECT_EQ(raw->m_pColorspaceComboBox->currentIndex(), 0);
     safety->setChecked(false);
     window.m_RecordedCalls.clear();
     window.resetGfxCalcSettings();
     EXPECT_EQ(window.m_pExposureSeries, nullptr);
-    EXPECT_TRUE(window.m_RecordedCalls.contains(QStringLiteral("resetCalculationSettings")));
+    // The RAW development settings are back at their defaults, in the window, the file and the dock.
+    EXPECT_EQ(raw->m_pColorspaceComboBox->currentIndex(), 1);
+    EXPECT_FALSE(raw->m_pDeGhostGroupBox->isChecked());
+    EXPECT_FALSE(window.m_pHDROperatorDock->m_pDeGhostGroupBox->isChecked());
+    EXPECT_EQ(QSettings(window.getUserFolder() + QStringLiteral("rawdev.ini"), QSettings::IniFormat)
+                  .value(QStringLiteral("m_pColorspaceComboBox"))
+                  .toInt(),
+              1);
     EXPECT_FALSE(window.m_RecordedCalls.join(QLatin1Char(',')).contains(QStringLiteral("updateHistogramView")));
     // The other triggers return without a series too.
     window.recalculateHDR(true, false);
     window.operatorUpdatedForced();
     window.updateCurrentPostProcessing();
     EXPECT_EQ(window.m_pExposureSeries, nullptr);
+}
+
+// In RAW development mode with "Fenster immer anzeigen" a new series waits for Continue.
+TEST(TriggersNoDocument, PrepareExposureSeriesWaitsForTheRAWWindow)
+{
+    HDRMainWindow window{QString(), QString()};
+    HDRRAWDevelopmentWindow *raw = window.m_pRAWDevelopmentWindow;
+    ASSERT_NE(raw, nullptr);
+    struct {
+        int mode;
+        bool showAgain, confirmed, goOn;
+    } cases[] = {{1, true, false, false}, {1, true, true, true}, {1, false, false, true}, {0, true, false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode * 100 + c.showAgain * 10 + c.confirmed);
+        MP_UI_SetRawDevelopmentMode(c.mode);
+        raw->m_pShowAgainCheckBox->setChecked(c.showAgain);
+        raw->m_bConfirmed = c.confirmed;
+        EXPECT_EQ(window.prepareExposureSeries(), c.goOn);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        // An existing series always goes on.
+        raw->m_bConfirmed = false;
+        EXPECT_TRUE(window.prepareExposureSeries());
+        delete window.m_pExposureSeries;
+        window.m_pExposureSeries = nullptr;
+    }
+    // Continue on the shown window is what lets the load go on.
+    MP_UI_SetRawDevelopmentMode(1);
+    raw->m_pShowAgainCheckBox->setChecked(true);
+    raw->show();
+    EXPECT_FALSE(window.prepareExposureSeries());
+    delete window.m_pExposureSeries;
+    window.m_pExposureSeries = nullptr;
+    raw->m_pConfirmButton->click();
+    EXPECT_TRUE(window.prepareExposureSeries());
+    delete window.m_pExposureSeries;
+    window.m_pExposureSeries = nullptr;
+    MP_UI_SetRawDevelopmentMode(0);
+    // Closing saved the options; the next windows start from the defaults again.
+    QFile::remove(window.getUserFolder() + QStringLiteral("rawdev.ini"));
 }
 
 // The series is made once: an existing one is kept and still takes the operator dock's choice.
