@@ -97,7 +97,11 @@ void benchmarkQLabel::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.drawImage(4, 4, m_GaugeImage);
 
-    m_fTargetAngle = targetAngleFor(m_fFrameTime);
+    // A frame too short for the clock to see has no rate; the needle keeps its target then,
+    // instead of turning to infinity and never coming back.
+    const float target = targetAngleFor(m_fFrameTime);
+    if (std::isfinite(target))
+        m_fTargetAngle = target;
     m_fShownAngle += (m_fTargetAngle - m_fShownAngle) * 0.075f;
 
     painter.setPen(QPen(QColor(16, 16, 16), 1, Qt::SolidLine));

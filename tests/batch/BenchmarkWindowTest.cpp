@@ -217,7 +217,13 @@ TEST_F(BenchmarkWindowTest, TheNeedleEasesTowardTheFrameRateAndTurnsFromRedToGre
     (void)label.grab();
     EXPECT_NEAR(label.m_fShownAngle, -108.47f, 0.01f);
     (void)label.grab();
-    EXPECT_NEAR(label.m_fShownAngle, -108.47f + (33.78f + 108.47f) * 0.075f, 0.02f);
+    const float second = -108.47f + (33.78f + 108.47f) * 0.075f;
+    EXPECT_NEAR(label.m_fShownAngle, second, 0.02f);
+    // A frame the clock could not see keeps the needle where it was heading.
+    label.m_fFrameTime = 0.0f;
+    (void)label.grab();
+    EXPECT_NEAR(label.m_fTargetAngle, 33.78f, 0.01f);
+    EXPECT_NEAR(label.m_fShownAngle, second + (33.78f - second) * 0.075f, 0.02f);
 
     const struct {
         float angle;
