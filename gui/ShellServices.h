@@ -233,6 +233,10 @@ public:
     // Usage events are counted nowhere; the id is dropped. Tests watch the ids through the hook.
     virtual void addUsageEvent(const QString &id);
     static std::function<void(const QString &)> s_UsageEventHook;
+    // The computer as the benchmark report names it: the operating system the program was started
+    // on and the OpenCL device's language version; empty without a main window.
+    virtual QString getOperatingSystemText() const { return QString(); }
+    virtual QString getOpenCLVersionText() const { return QString(); }
     // The program's statistics; may be null (the library tests have none unless they set one).
     HDRStatistic *m_pHDRStatistic = nullptr;
     // ---- Post-processing dock and chain ---------------------------------------------------------

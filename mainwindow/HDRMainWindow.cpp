@@ -14,6 +14,7 @@
 #include "docks/HDRHistogramDockWidget.h"
 #include "docks/HDROperatorDockWidget.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/OpenCLManager.h"
 #include "gui/FileDownloader.h"
 #include "gui/HDRAlgorithmBrowser.h"
 #include "gui/HDRInfoDialog.h"
@@ -72,7 +73,7 @@ HDRMainWindow::HDRMainWindow(const QString &argumentText, const QString &operati
     setDockOptions(QMainWindow::DockOptions());
     setMinimumSize(1250, 750);
     m_strOperatingSystemName = operatingSystem;
-    m_strOpenCLVersion.clear();
+    m_strOpenCLVersion = OpenCLManager::getInstance()->getOpenCLVersion();
     m_uiStartTimeUtc = static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch());
     m_bFitPending = true;
     m_bExampleProject = false;

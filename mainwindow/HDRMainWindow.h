@@ -96,6 +96,8 @@ public:
     // ---- Loading images into the series: usage events and statistics ----
     // The ids are dropped: the program sends its usage nowhere.
     void addUsageEvent(const QString &id) override;
+    QString getOperatingSystemText() const override { return m_strOperatingSystemName; }
+    QString getOpenCLVersionText() const override { return m_strOpenCLVersion; }
 
     // ---- Construction ----
     // Every step's log line (" ms - ..." with its time) in order, as written to standard output.

@@ -97,7 +97,7 @@ bool HDRMainWindow::resetProject()
     rejectIfVisible(m_pGrainDefaultWindow);
     rejectIfVisible(m_pGradientWindow);
     if (m_pBenchmarkWindow && m_pBenchmarkWindow->isVisible())
-        m_pBenchmarkWindow->close();
+        m_pBenchmarkWindow->exitClicked();
     if (m_pOptionsWindow && m_pOptionsWindow->isVisible())
         m_pOptionsWindow->close();
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())

@@ -6,6 +6,8 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "tests/mainwindow/ProjectTestSupport.h"
 
+#include "batch/HDRBenchmarkWindow.h"
+#include "engine/core/OpenCLManager.h"
 #include "video/CVideoDockWidget.h"
 
 #include <QtCore/QSettings>
@@ -50,6 +52,26 @@ TEST_F(ProjectCommandsTest, ResetWithoutDocumentClosesToolWindowsAndAsksNothing)
     EXPECT_TRUE(window.resetProject());
     EXPECT_FALSE(window.m_pOptionsWindow->isVisible());
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(ProjectCommandsTest, ResetLeavesARunningBenchmarkAsItsExitButtonDoes)
+{
+    HDRMainWindow window{QString(), QStringLiteral("Testix 7 (x86_64)")};
+    EXPECT_EQ(window.getOperatingSystemText(), QStringLiteral("Testix 7 (x86_64)"));
+    EXPECT_EQ(window.getOpenCLVersionText(), OpenCLManager::getInstance()->getOpenCLVersion());
+    QStringList events;
+    IShellServices::s_UsageEventHook = [&](const QString &id) { events << id; };
+    HDRBenchmarkWindow *benchmark = window.m_pBenchmarkWindow;
+    benchmark->show();
+    ASSERT_NE(benchmark->m_pTimer, nullptr);
+    EXPECT_TRUE(benchmark->m_strReport.contains(QStringLiteral("Testix 7 (x86_64) - ")));
+    benchmark->m_pGaugeLabel->m_fShownAngle = 30.0f;
+    EXPECT_TRUE(window.resetProject());
+    IShellServices::s_UsageEventHook = nullptr;
+    EXPECT_FALSE(benchmark->isVisible());
+    EXPECT_EQ(benchmark->m_pTimer, nullptr);
+    EXPECT_EQ(events.count(QStringLiteral("0582_BenchmarkCancelled")), 1);
+    EXPECT_EQ(benchmark->m_pGaugeLabel->m_fShownAngle, -120.0f);
 }
 
 TEST_F(ProjectCommandsTest, SaveQuestionCancelKeepsTheDocumentAndYesSavesFirst)
