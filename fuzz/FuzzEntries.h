@@ -63,6 +63,8 @@ int FuzzLastSaveFormatIni(const uint8_t *data, size_t size);
 int FuzzTimelineIni(const uint8_t *data, size_t size);
 // The link settings "link_tavrel.ini" and the start counter "oem.ini".
 int FuzzLinkFile(const uint8_t *data, size_t size);
+// A RAW camera profile (".prf"): read with every value in use, checked and stored again.
+int FuzzRawProfile(const uint8_t *data, size_t size);
 // The in-process signature check of a picture file.
 
 // The entries by corpus folder name, for the replay and the targets.

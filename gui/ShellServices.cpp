@@ -108,6 +108,7 @@ IShellServices::IShellServices(QWidget *parent) : QMainWindow(parent)
 {
     g_pShellServices = this;
     MP_SetMainWindowServices(this);
+    m_strHomeFolder = QDir::homePath();
     showInfoAct = new QAction(tr("Informationen"), this);
     showInfoAct->setCheckable(true);
     saveProjectAct = new QAction(tr("Projekt speichern"), this);

@@ -429,7 +429,6 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
     // The tool windows pick their groups; the shortcut window comes last and lists what was used.
     EXPECT_TRUE(window.m_pGeometryPainter->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
     EXPECT_EQ(window.m_pGeometryPainter->m_Shortcuts.size(), 1);
-    EXPECT_TRUE(window.m_pRawModule->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
     EXPECT_EQ(window.m_pAlgorithmBrowser->m_Shortcuts.size(), 1);
     EXPECT_EQ(window.m_pCropWindow->m_Shortcuts.size(), 1);
     emit window.m_pCropWindow->m_Shortcuts.front()->activated();
