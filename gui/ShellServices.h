@@ -284,9 +284,6 @@ public:
     }
     // The per-user folder, ending in a separator.
     virtual QString getUserFolder() const;
-    // The home folder as it was when the window was made, without a trailing separator.
-    QString getHomeFolder() const { return m_strHomeFolder; }
-    QString m_strHomeFolder;
     // ---- Optimizer ----
     // Whether the "Tonemapping/Post-Processing" action is checked: the post-processing stage.
     virtual bool isPostProcessingStage() const { return false; }

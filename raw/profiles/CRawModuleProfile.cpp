@@ -1,6 +1,6 @@
 #include "raw/profiles/CRawModuleProfile.h"
 #include "gui/Modal.h"
-#include "gui/ShellServices.h"
+#include "gui/ShellHome.h"
 #include "platform/WholeFile.h"
 
 #include <QtCore/QDir>
@@ -30,8 +30,7 @@ bool CRawModuleProfile::Save(const CRawModuleProfile &profile)
 
 QString CRawModuleProfile::GetFamilyFolder()
 {
-    const QString home = g_pShellServices ? g_pShellServices->getHomeFolder() : QDir::homePath();
-    return home + QStringLiteral("/KestrovaData");
+    return ShellHomeFolder() + QStringLiteral("/KestrovaData");
 }
 
 QString CRawModuleProfile::GetSystemFolder() { return GetFamilyFolder() + QStringLiteral("/Camera Profiles"); }
