@@ -27,6 +27,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/WholeFile.h"
 #include "document/RawModuleContent.h"
+#include "document/SRawModuleData.h"
 #include "raw/profiles/CRawModuleProfileControls.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
