@@ -1,4 +1,8 @@
 #include "document/SRawModuleData.h"
+#include "document/RawModuleContent.h"
+#include "gui/Modal.h"
+
+#include <QtCore/QSettings>
 
 #include <cmath>
 #include <cstring>
@@ -155,5 +159,104 @@ bool SRawModuleData::IsEqual(const SRawModuleData &other) const
     for (int i = 0; i < eBOOL_COUNT; ++i)
         if (GetBool(EValueBool(i)) != other.GetBool(EValueBool(i)))
             return false;
+    return true;
+}
+
+namespace {
+
+QString paramKey(const char *name) { return QStringLiteral("Param/") + QLatin1String(name); }
+
+void logSkip(const char *name)
+{
+    GUI::Log(QStringLiteral("  SRawModuleData::WriteToSettings() -> Skipping unused value '") + QLatin1String(name) +
+             QStringLiteral("'."));
+}
+
+} // namespace
+
+void SRawModuleData::Store(QSettings &settings, const QString &fileName) const
+{
+    settings.setValue(QStringLiteral("Header/iVersionMajor"), iVersionMajor);
+    settings.setValue(QStringLiteral("Header/iVersionMinor"), iVersionMinor);
+    settings.setValue(QStringLiteral("Header/strName"), strName);
+    settings.setValue(QStringLiteral("Header/strHash"), strHash);
+    settings.setValue(QStringLiteral("Header/iType"), iType);
+    GUI::Log(QStringLiteral("SRawModuleData::Store() -> File: ") +
+             (fileName.isEmpty() ? settings.fileName() : fileName));
+    for (int i = 0; i < eVALUE_COUNT; ++i)
+        WriteToSettings(EValueFloat(i), settings);
+    for (int i = 0; i < eBOOL_COUNT; ++i)
+        WriteToSettings(EValueBool(i), settings);
+}
+
+void SRawModuleData::WriteToSettings(EValueFloat e, QSettings &settings) const
+{
+    if (g_RawActiveFloatValues.contains(int(e)))
+        settings.setValue(paramKey(GetValueName(e)), GetValue(e)); // a float, not a double
+    else
+        logSkip(GetValueName(e));
+}
+
+void SRawModuleData::WriteToSettings(EValueBool e, QSettings &settings) const
+{
+    if (g_RawActiveBoolValues.contains(int(e)))
+        settings.setValue(paramKey(GetBoolName(e)), GetBool(e));
+    else
+        logSkip(GetBoolName(e));
+}
+
+void SRawModuleData::Load(QSettings &settings, const SRawModuleData &fallback)
+{
+    Clear();
+    iVersionMajor = settings.value(QStringLiteral("Header/iVersionMajor"), 0).toInt();
+    iVersionMinor = settings.value(QStringLiteral("Header/iVersionMinor"), 0).toInt();
+    strName = settings.value(QStringLiteral("Header/strName"), QString()).toString();
+    strHash = settings.value(QStringLiteral("Header/strHash"), QString()).toString();
+    iType = settings.value(QStringLiteral("Header/iType"), 0).toInt();
+    for (int i = 0; i < eVALUE_COUNT; ++i) {
+        const auto e = EValueFloat(i);
+        if (g_RawActiveFloatValues.contains(i))
+            ReadFromSettings(e, settings, fallback);
+        else
+            SetValue(e, fallback.GetValue(e));
+    }
+    for (int i = 0; i < eBOOL_COUNT; ++i) {
+        const auto e = EValueBool(i);
+        if (g_RawActiveBoolValues.contains(i))
+            ReadFromSettings(e, settings, fallback);
+        else
+            SetBool(e, fallback.GetBool(e));
+    }
+}
+
+void SRawModuleData::ReadFromSettings(EValueFloat e, QSettings &settings, const SRawModuleData &fallback)
+{
+    // Text that is no number gives 0; SetValue takes NaN as 0 and clamps the rest.
+    SetValue(e, settings.value(paramKey(GetValueName(e)), fallback.GetValue(e)).toFloat());
+}
+
+void SRawModuleData::ReadFromSettings(EValueBool e, QSettings &settings, const SRawModuleData &fallback)
+{
+    SetBool(e, settings.value(paramKey(GetBoolName(e)), fallback.GetBool(e)).toBool());
+}
+
+bool SRawModuleData::IsValid(const QString &expectedHash, int expectedType) const
+{
+    if (strName.isEmpty() || strHash.isEmpty()) {
+        GUI::Log(QStringLiteral("strName isn't valid: ") + strName);
+        return false;
+    }
+    if (iType != expectedType) {
+        GUI::Log(QStringLiteral("iType isn't valid: %1 - Expected: %2").arg(iType).arg(expectedType));
+        return false;
+    }
+    if (strHash != expectedHash) {
+        GUI::Log(QStringLiteral("strHash isn't valid: ") + strHash);
+        return false;
+    }
+    if (iVersionMajor < 1) {
+        GUI::Log(QStringLiteral("iVersionMajor isn't valid: %1").arg(iVersionMajor));
+        return false;
+    }
     return true;
 }

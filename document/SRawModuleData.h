@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+class QSettings;
+
 struct SRawModuleData {
     enum EValueFloat {
         eWHITEBALANCE_TEMPERATURE = 0,
@@ -138,6 +140,24 @@ struct SRawModuleData {
     // Values compared through GetValue within 1.1920929e-6, switches by truth; the identity
     // header takes no part.
     bool IsEqual(const SRawModuleData &other) const;
+
+    // ---- profile form: INI groups "Header" and "Param" ----
+    // Writes the header and the values in use (RawModuleContent.h) into settings; keys of values
+    // no longer in use stay as an earlier store left them. fileName is the path the log line
+    // names; the settings' own file when empty.
+    void Store(QSettings &settings, const QString &fileName = QString()) const;
+    // Replaces the set by the file's header and its values in use; every other value, and every
+    // missing key, comes from fallback. Values go through SetValue, so nothing outside 0..1 (and
+    // no NaN) reaches a calculation, whatever the file holds.
+    void Load(QSettings &settings, const SRawModuleData &fallback);
+    // The header check against the hash of the file's name and the type its folder holds; logs
+    // the first failing field.
+    bool IsValid(const QString &expectedHash, int expectedType) const;
+    // One value in "Param" when it is in use, else a log line.
+    void WriteToSettings(EValueFloat e, QSettings &settings) const;
+    void WriteToSettings(EValueBool e, QSettings &settings) const;
+    void ReadFromSettings(EValueFloat e, QSettings &settings, const SRawModuleData &fallback);
+    void ReadFromSettings(EValueBool e, QSettings &settings, const SRawModuleData &fallback);
 
     // ---- value block, in storage order ----
     std::int32_t m_iReserved0;

@@ -30,6 +30,10 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "platform/SingleInstance.h"
+#include "platform/WholeFile.h"
+#include "document/RawModuleContent.h"
+#include "document/SRawModuleData.h"
+#include "raw/profiles/CRawModuleProfileControls.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
 #ifdef MP_FUZZ_HAS_APP
@@ -754,6 +758,41 @@ int FuzzRawdevIni(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzRawProfile(const uint8_t *data, size_t size)
+{
+    // A camera profile someone placed in the profile folder, read as the profile list reads it
+    // with every value in use, checked, and stored again as a profile save stores it.
+    static const bool allInUse = [] {
+        for (int i = 0; i < SRawModuleData::eVALUE_COUNT; ++i)
+            CRawModuleContentManagement::AddActiveFloatValue(i);
+        for (int i = 0; i < SRawModuleData::eBOOL_COUNT; ++i)
+            CRawModuleContentManagement::AddActiveBoolValue(i);
+        return true;
+    }();
+    (void)allInUse;
+    const QString path = scratchFolder() + QStringLiteral("Fuzz Cam.prf");
+    if (!writeInput(path, data, size))
+        return 0;
+    const SRawModuleData fallback;
+    SRawModuleData profile;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        profile.Load(settings, fallback);
+    }
+    (void)profile.IsValid(CRawModuleProfileControls::GetProfileHash(QStringLiteral("Fuzz Cam.prf")), 0);
+    // Whatever the file holds, the development gets numbers in 0..1.
+    for (int i = 0; i < SRawModuleData::eVALUE_COUNT; ++i) {
+        const float stored = *profile.GetValueAddress(SRawModuleData::EValueFloat(i));
+        if (!(stored >= 0.0f && stored <= 1.0f))
+            std::abort();
+    }
+    const QString stored = scratchFolder() + QStringLiteral("stored.prf");
+    (void)Platform::WriteSettingsFile(stored, [&](QSettings &settings) { profile.Store(settings, stored); });
+    QFile::remove(path);
+    QFile::remove(stored);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -781,5 +820,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"version_file", FuzzVersionFile},
     {"presets_project", FuzzPresetsProject},
     {"rawdev_ini", FuzzRawdevIni},
+    {"raw_profile", FuzzRawProfile},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

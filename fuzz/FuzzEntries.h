@@ -70,6 +70,8 @@ int FuzzAddonPackage(const uint8_t *data, size_t size);
 int FuzzVersionFile(const uint8_t *data, size_t size);
 // "rawdev.ini" read into the RAW development window and written back.
 int FuzzRawdevIni(const uint8_t *data, size_t size);
+// A RAW camera profile (".prf"): read with every value in use, checked and stored again.
+int FuzzRawProfile(const uint8_t *data, size_t size);
 // The in-process signature check of a picture file.
 
 // The entries by corpus folder name, for the replay and the targets.

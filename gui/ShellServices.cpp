@@ -1,4 +1,5 @@
 #include "gui/ShellServices.h"
+#include "gui/ShellHome.h"
 #include "gui/Tooltip.h"
 
 #include "engine/core/MP_Settings.h"
@@ -106,10 +107,18 @@ void IShellServices::refreshCompareDock()
     m_RecordedCalls << QStringLiteral("refreshCompareDock");
 }
 
+namespace {
+// The home folder when the window was made; the RAW profiles' family folder lies in it.
+QString s_strRecordedHome;
+} // namespace
+
+QString ShellHomeFolder() { return g_pShellServices ? s_strRecordedHome : QDir::homePath(); }
+
 IShellServices::IShellServices(QWidget *parent) : QMainWindow(parent)
 {
     g_pShellServices = this;
     MP_SetMainWindowServices(this);
+    s_strRecordedHome = QDir::homePath();
     showInfoAct = new QAction(tr("Informationen"), this);
     showInfoAct->setCheckable(true);
     saveProjectAct = new QAction(tr("Projekt speichern"), this);

@@ -115,7 +115,7 @@ void HDRMainWindow::createShortCuts()
     if (m_pGeometryPainter)
         m_pGeometryPainter->createShortcuts(&table);
     if (m_pRawModule)
-        m_pRawModule->createShortcuts(&table);
+        m_pRawModule->CreateShortcuts(&table);
     if (m_pAlgorithmBrowser)
         m_pAlgorithmBrowser->createShortcuts(&table);
     if (m_pCropWindow)

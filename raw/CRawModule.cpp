@@ -1,6 +1,11 @@
 #include "raw/CRawModule.h"
 #include "gui/ShortcutManager.h"
-#include <QtGui/QShortcut>
+#include "raw/profiles/CRawModuleProfileControls.h"
+#include "raw/views/CRawModuleCalcThread.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QShowEvent>
+#include <QtWidgets/QApplication>
 
 CRawModule::CRawModule(QWidget *parent)
     : GUI::CDialog(parent)
@@ -8,35 +13,100 @@ CRawModule::CRawModule(QWidget *parent)
     Register();
 }
 
-CRawModule::~CRawModule() = default;
-
-void CRawModule::SaveProject(QSettings *, const QString &)
+CRawModule::~CRawModule()
 {
-    m_RecordedCalls << QStringLiteral("SaveProject");
-}
-
-void CRawModule::LoadProject(QSettings *, const QString &)
-{
-    m_RecordedCalls << QStringLiteral("LoadProject");
-}
-
-void CRawModule::createShortcuts(CShortcutManager *table)
-{
-    m_RecordedCalls << QStringLiteral("createShortcuts");
-    if (!table)
-        return;
-    table->SetGroup(QStringLiteral("RawModule"));
-    for (const char *name : {"zoomIn", "zoomOut"}) {
-        if (QShortcut *shortcut = table->CreateShortcut(this, QLatin1String(name))) {
-            const QString call = QLatin1String(name);
-            connect(shortcut, &QShortcut::activated, this, [this, call] { m_RecordedCalls << call; });
-            m_Shortcuts << shortcut;
-        }
+    // The worker writes into the views' pictures with its own values: it has to be done before
+    // any of them goes, and its finished() must not reach a view that is being destroyed.
+    if (CRawModuleCalcThread *thread = g_pRawModuleCalcThread) {
+        QObject::disconnect(thread, &QThread::finished, nullptr, nullptr);
+        thread->wait();
+        g_pRawModuleCalcThread = nullptr;
+        delete thread;
     }
+    if (m_bCapturing)
+        EndCapture();
+    delete m_pImage;
+    m_pImage = nullptr;
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    m_OpenData.strName.clear();
+    m_OpenData.strHash.clear();
+    m_CurrentData.strName.clear();
+    m_CurrentData.strHash.clear();
+}
+
+void CRawModule::SaveProject(QSettings *, const QString &) {}
+
+void CRawModule::LoadProject(QSettings *, const QString &) {}
+
+QString CRawModule::GetProjectFileName(const QString &folder) { return folder + QStringLiteral("/RawModule.ini"); }
+
+void CRawModule::CreateShortcuts(CShortcutManager *manager)
+{
+    if (!manager)
+        return;
+    manager->SetGroup(QStringLiteral("RawModule"));
 }
 
 void CRawModule::execute()
 {
-    m_RecordedCalls << QStringLiteral("execute");
     Show();
+}
+
+bool CRawModule::StartCapture(QObject *receiver)
+{
+    if (m_bCapturing)
+        return false;
+    m_pCaptureReceiver = receiver;
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    if (receiver && receiver->metaObject()->indexOfSlot("OnAbort()") >= 0)
+        connect(this, SIGNAL(SigAbort()), receiver, SLOT(OnAbort()));
+    m_bCapturing = true;
+    return true;
+}
+
+void CRawModule::EndCapture()
+{
+    if (!m_bCapturing)
+        return;
+    if (m_pCaptureReceiver)
+        disconnect(this, SIGNAL(SigAbort()), nullptr, nullptr);
+    m_pCaptureReceiver = nullptr;
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    m_bCapturing = false;
+}
+
+bool CRawModule::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        // A window hands its mouse events on to the widget under the pointer, where they are
+        // filtered again: only the receiver's own pass.
+        if (watched->isWindowType() || (m_pCaptureReceiver && watched == m_pCaptureReceiver))
+            return GUI::CDialog::eventFilter(watched, event);
+        return true;
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::Wheel:
+    case QEvent::ToolTip:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        return true;
+    default:
+        return GUI::CDialog::eventFilter(watched, event);
+    }
+}
+
+void CRawModule::showEvent(QShowEvent *event)
+{
+    if (m_pProfileControls)
+        m_pProfileControls->OnSetAutoProfile();
+    setFocus(Qt::OtherFocusReason);
+    GUI::CDialog::showEvent(event);
 }

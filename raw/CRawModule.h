@@ -1,25 +1,60 @@
 #pragma once
-// The RAW adjustment window of the series' RAW pictures. Stands in until the window is built; records the calls it gets.
+// The RAW module: the dialog that develops the series' RAW pictures with one set of RAW values.
+// While a picture develops, or while a colour or rotation is picked in the large view, it captures
+// the application's input (StartCapture / EndCapture).
 
-#include "gui/Dialog.h"
 #include "document/Project.h"
-#include <QtCore/QStringList>
+#include "document/SRawModuleData.h"
+#include "gui/Dialog.h"
+
+#include <QtCore/QPointer>
 
 class CShortcutManager;
-class QShortcut;
+class CRawModuleProfileControls;
 
 class CRawModule : public GUI::CDialog, public IProject {
     Q_OBJECT
 public:
     explicit CRawModule(QWidget *parent = nullptr);
+    // Waits for a running development before the pictures it writes go away.
     ~CRawModule() override;
     void SaveProject(QSettings *settings, const QString &folder) override;
     void LoadProject(QSettings *settings, const QString &folder) override;
 
-    // Group "RawModule": "zoomIn" and "zoomOut" of its image view.
-    void createShortcuts(CShortcutManager *table);
-    // Runs the module's dialog for a series with exposures; records the call until it is built.
+    // folder + "/RawModule.ini".
+    static QString GetProjectFileName(const QString &folder);
+
+    // Group "RawModule" of the shortcut table; nothing without a table.
+    void CreateShortcuts(CShortcutManager *manager);
+    // Runs the module's dialog for a series with exposures.
     void execute();
-    QList<QShortcut *> m_Shortcuts;
-    QStringList m_RecordedCalls;
+
+    // Blocks mouse and key input of the whole application; with a receiver, its own mouse presses,
+    // releases and moves still reach it, and SigAbort() reaches its OnAbort(). False (nothing
+    // changed) while a capture runs.
+    bool StartCapture(QObject *receiver);
+    void EndCapture();
+    bool IsCapturing() const { return m_bCapturing; }
+    QObject *GetCaptureReceiver() const { return m_pCaptureReceiver; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The large view and the exposure strip; null until they are built.
+    QWidget *m_pImage = nullptr;
+    QWidget *m_pExposureSeries = nullptr;
+    // The profile bar; null until it is built.
+    CRawModuleProfileControls *m_pProfileControls = nullptr;
+    // The values when the dialog was opened, and the values being edited.
+    SRawModuleData m_OpenData;
+    SRawModuleData m_CurrentData;
+
+signals:
+    void SigAbort();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPointer<QObject> m_pCaptureReceiver;
+    bool m_bCapturing = false;
 };

@@ -491,7 +491,6 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
     // The tool windows pick their groups; the shortcut window comes last and lists what was used.
     EXPECT_TRUE(window.m_pGeometryPainter->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
     EXPECT_EQ(window.m_pGeometryPainter->m_Shortcuts.size(), 1);
-    EXPECT_TRUE(window.m_pRawModule->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
     EXPECT_EQ(window.m_pAlgorithmBrowser->m_Shortcuts.size(), 1);
     // The crop frame's move key in its three variants: plain, Shift and Ctrl move by 1, 5 and 10.
     const QList<QShortcut *> &cropKeys = window.m_pCropWindow->CropLabel()->m_Shortcuts;
