@@ -284,6 +284,8 @@ public:
     }
     // The per-user folder, ending in a separator.
     virtual QString getUserFolder() const;
+    // Loads the texture catalogue into the engine's slots unless this run has done so.
+    virtual void ensureTexturesLoaded() {}
     // ---- Optimizer ----
     // Whether the "Tonemapping/Post-Processing" action is checked: the post-processing stage.
     virtual bool isPostProcessingStage() const { return false; }

@@ -50,12 +50,6 @@ void HDRMainWindow::orvanaLogo() { m_RecordedCalls << QStringLiteral("orvanaLogo
 
 // ---- Textures and stacking ----
 
-void HDRMainWindow::LoadAllTextures()
-{
-    m_RecordedCalls << QStringLiteral("LoadAllTextures");
-    m_bTexturesLoaded = true;
-}
-
 void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }
 
 void HDRMainWindow::importAddonFile(const QString &path)
