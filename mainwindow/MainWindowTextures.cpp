@@ -36,7 +36,8 @@ void reportTextureProgress()
 
 qint64 readTextureDatFile(const QString &path, unsigned char *pixels, qint64 bytes)
 {
-    if (!pixels || bytes <= 0)
+    // A pipe or device would block or never end.
+    if (!pixels || bytes <= 0 || !QFileInfo(path).isFile())
         return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

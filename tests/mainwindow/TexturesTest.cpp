@@ -1,4 +1,6 @@
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_DriversTexture.h"
+#include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "mainwindow/TextureCatalogue.h"
 #include "tests/common/TextureSlots.h"
@@ -7,6 +9,7 @@
 #include <FreeImage.h>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -466,4 +469,42 @@ TEST_F(Textures, UserTextureSlots)
         EXPECT_NEAR(s.pixels[1], c.green, 2);
     }
     EXPECT_EQ(MP_UI_GetTextureMemory(), 2.0 * 1024 * 1024 * 3);
+}
+
+// The base set beside the program, enabled by its package, gives the paper structure a picture.
+TEST_F(Textures, GeneratedPaperReachesTheStructureOperator)
+{
+    QDir::setCurrent(QStringLiteral(MP_PROGRAM_DIR));
+    QSettings package(QStringLiteral(MP_PROGRAM_DIR "/addons/tavrel_base_textures.kestrovaaddon"), QSettings::IniFormat);
+    package.beginGroup(QStringLiteral("Addon"));
+    SAddonInfo &info = window->m_AddonInfo[0];
+    info.m_bActive = true;
+    info.m_bTextures2D = package.value(QStringLiteral("textures_2d")).toBool();
+    info.m_bTexturesAn = package.value(QStringLiteral("textures_an")).toBool();
+    MP_UI_SetTextureUsed(20, 1);
+    window->LoadAllTextures();
+    const TextureSlot s = MP_GetTextureSlot(20);
+    ASSERT_NE(s.pixels, nullptr);
+    EXPECT_EQ(s.width, 512);
+    EXPECT_EQ(s.bytesPerPixel, 3);
+    EXPECT_FALSE(allBytes(20, 0)) << "the generated picture was not read";
+
+    const int w = 48, h = 32;
+    std::vector<unsigned short> src(std::size_t(w) * h * 3, 30000);
+    const auto run = [&](std::vector<unsigned short> &dst) {
+        dst = src;
+        MP_Params p;
+        MP_InitParamsFromSettings(&p, 1.0f);
+        p.p[0][0] = 2.0f / 6.0f; // slot 20 of 18..24
+        p.p[1][0] = 0.1f;
+        p.p[2][0] = 0.5f;
+        p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f;
+        p.p[4][1] = 100.0f;
+        return MP_calcPixelStructurePaper(w, h, src.data(), dst.data(), 6, 6, &p);
+    };
+    std::vector<unsigned short> textured, empty;
+    EXPECT_EQ(run(textured), 0);
+    MP_UI_FreeTexture(20);
+    run(empty);
+    EXPECT_NE(textured, empty);
 }
