@@ -295,6 +295,8 @@ public:
     virtual QString getUserFolder() const;
     // The address the homepage command, the about window and the start page use; empty by default.
     virtual QString getHomepageURL() const { return QString(); }
+    // Loads the texture catalogue into the engine's slots unless this run has done so.
+    virtual void ensureTexturesLoaded() {}
     // ---- Optimizer ----
     // Whether the "Tonemapping/Post-Processing" action is checked: the post-processing stage.
     virtual bool isPostProcessingStage() const { return false; }

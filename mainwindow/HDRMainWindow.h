@@ -582,6 +582,16 @@ public:
     bool m_bTexturesLoaded = false;
     // Loads the named textures into the engine's texture slots (once per program run).
     void LoadAllTextures();
+    // LoadAllTextures unless this run has loaded them already.
+    void ensureTexturesLoaded() override;
+    // Fills one needed slot from the first texture folder holding the file (or its ".tif" or
+    // ".jpg"), optionally reduced to 8 bits per channel; a slot not needed is left alone.
+    void loadTexture(const QString &fileName, int slot, int width, int height, int bytesPerPixel, int kind,
+                     bool reduceTo8Bit);
+    // User texture slots 800-863 from "sp_000.dat" to "sp_063.dat".
+    void loadUserTexture(int slot);
+    // Set while LoadAllTextures runs.
+    bool m_bTexturesLoading = false;
     // Image-sequence stacking of light, flat, dark and bias frames; asks for its input itself.
     void stackImageSequence();
 public slots:

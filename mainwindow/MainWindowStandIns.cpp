@@ -13,10 +13,4 @@
 
 // ---- Textures and stacking ----
 
-void HDRMainWindow::LoadAllTextures()
-{
-    m_RecordedCalls << QStringLiteral("LoadAllTextures");
-    m_bTexturesLoaded = true;
-}
-
 void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }
