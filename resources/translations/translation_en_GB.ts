@@ -8762,6 +8762,10 @@
         <source>Tiefenkarte speichern</source>
         <translation>Saving depth map</translation>
     </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>

@@ -8762,6 +8762,10 @@
         <source>Tiefenkarte speichern</source>
         <translation>Enregistrement de la carte de profondeur</translation>
     </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
