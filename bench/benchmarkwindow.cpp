@@ -3,6 +3,7 @@
 // the CPU. The own cost should stay well below every phase's frame time.
 
 #include "batch/HDRBenchmarkWindow.h"
+#include "bench/BenchWidgetsMain.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StartupTables.h"
@@ -74,15 +75,4 @@ BENCHMARK(BM_PhaseFrame)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->UseRe
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWidgetBenchmarks(argc, argv); }

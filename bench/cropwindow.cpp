@@ -3,6 +3,7 @@
 // cv::resize (nearest neighbour) of the picture's 8-bit version to the same size plus
 // cv::cvtColor to grey, where OpenCV is built in, as the ratio peer time / window time.
 #include "engine/core/MP_Settings.h"
+#include "bench/BenchWidgetsMain.h"
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
 #include "tools/CCropWindow.h"
@@ -106,15 +107,4 @@ BENCHMARK(BM_CropPreviewUpdate)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWidgetBenchmarks(argc, argv); }

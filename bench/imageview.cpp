@@ -2,6 +2,7 @@
 // shown, in paints per second, beside a plain scaled QPainter::drawPixmap of the same pixmap.
 
 #include "engine/core/MP_Settings.h"
+#include "bench/BenchWidgetsMain.h"
 #include "gui/HDRSlider.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRPreviewLabel.h"
@@ -128,15 +129,4 @@ BENCHMARK(BM_PlainDrawPixmapPanning)->Unit(benchmark::kMillisecond)->UseRealTime
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunWidgetBenchmarks(argc, argv); }

@@ -366,7 +366,8 @@ TEST_F(ExposureDockTest, OrderCommandsSwapInsideTheSeriesAndRecomputeOnce)
 
 TEST_F(ExposureDockTest, SeriesCommandsNeedASeries)
 {
-    HDRStatistic statistic;
+    QTemporaryDir statisticFolder;
+    HDRStatistic statistic(statisticFolder.path() + QStringLiteral("/"));
     window->m_pHDRStatistic = &statistic;
     auto all = [this] {
         dock->invertOrder();

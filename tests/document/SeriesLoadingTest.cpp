@@ -4,6 +4,7 @@
 
 #include <FreeImage.h>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <string>
 
@@ -57,7 +58,8 @@ protected:
 
     CTestFolder folder;
     CMessages messages;
-    HDRStatistic statistic;
+    QTemporaryDir statisticFolder;
+    HDRStatistic statistic{statisticFolder.path() + QStringLiteral("/")};
     QStringList events;
 };
 

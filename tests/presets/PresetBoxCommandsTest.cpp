@@ -128,7 +128,9 @@ TEST_F(PresetBoxCommands, QuestionsCountersEventsAndSignals)
         box->m_pSaveButton->setEnabled(true);
         box->setHighlighted(false);
         options->m_pAutoSafeBoxCheckBox->setChecked(c.safety);
-        statistic = HDRStatistic();
+        // Counting starts from nothing: no file, a fresh set of counters at the shell's address.
+        QFile::remove(folder.path() + QStringLiteral("/statistic.ini"));
+        statistic.emplace(folder.path() + QStringLiteral("/"));
         shell->calls.clear();
         dock->m_RecordedCalls.clear();
 
@@ -136,7 +138,7 @@ TEST_F(PresetBoxCommands, QuestionsCountersEventsAndSignals)
         c.command(box);
         EXPECT_EQ(answers.titles, c.dialogs);
         for (const char *counter : {"m_iPresetCreated", "m_iPresetDeleted", "m_iPresetRenamed", "m_iPresetResorted"})
-            EXPECT_EQ(statistic.value(QString::fromLatin1(counter)), c.counter == QLatin1String(counter) ? 1 : 0)
+            EXPECT_EQ(statistic->value(QString::fromLatin1(counter)), c.counter == QLatin1String(counter) ? 1 : 0)
                 << counter;
         EXPECT_EQ(shell->calls, c.shellCalls);
         EXPECT_EQ(dock->m_RecordedCalls, c.dockCalls);

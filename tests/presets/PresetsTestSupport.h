@@ -13,6 +13,7 @@
 #include "presets/HDRPresetsDockWidget.h"
 
 #include <QtCore/QDir>
+#include <optional>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
@@ -61,7 +62,8 @@ protected:
         QDir::setCurrent(folder.path());
         QDir().mkpath(userFolder());
         shell = std::make_unique<RecordingShell>();
-        shell->m_pHDRStatistic = &statistic;
+        statistic.emplace(folder.path() + QStringLiteral("/"));
+        shell->m_pHDRStatistic = &*statistic;
     }
     void TearDown() override
     {
@@ -126,7 +128,7 @@ protected:
 
     QTemporaryDir folder;
     QString previousFolder;
-    HDRStatistic statistic;
+    std::optional<HDRStatistic> statistic;
     std::unique_ptr<RecordingShell> shell;
     std::unique_ptr<HDRPresetsDockWidget> dock;
     std::string constructionLog;
