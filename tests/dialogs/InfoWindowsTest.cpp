@@ -123,6 +123,8 @@ TEST(AboutWindow, TextsWithHeadingAndHomepage)
 
 TEST(TMStyleWindow, ChosenPresetPerShowing)
 {
+    // The shell makes the compiled-in icons the icon theme, as in the program.
+    CTestShell shell;
     HDRTMStyleWindow window;
     for (QPushButton *button : window.m_pPresetButtons) {
         EXPECT_EQ(button->size(), QSize(370, 250));

@@ -85,7 +85,14 @@ QList<QPair<QString, QString>> shownTexts(const QMainWindow &window)
             add(w, g->title());
         if (auto *m = qobject_cast<const QMenu *>(w))
             add(w, m->title());
-        if (auto *c = qobject_cast<const QComboBox *>(w))
+        // The presets dock's keyword box lists the presets' own tags: data of the preset files.
+        const auto inPresetsDock = [](const QWidget *x) {
+            for (const QWidget *p = x->parentWidget(); p; p = p->parentWidget())
+                if (p->inherits("HDRPresetsDockWidget"))
+                    return true;
+            return false;
+        };
+        if (auto *c = qobject_cast<const QComboBox *>(w); c && !inPresetsDock(w))
             for (int i = 0; i < c->count(); ++i)
                 add(w, c->itemText(i));
         if (auto *t = qobject_cast<const QTabWidget *>(w))

@@ -4,6 +4,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "tools/CStencilPainter.h"
+#include "tests/common/AnswerScript.h"
 #include "SharedWindowTest.h"
 
 #include <QtWidgets/QCheckBox>
@@ -30,7 +31,11 @@ TEST_F(PostProcessingModes, HandOffShowsTheHostsButtonAndSendsOnce)
     EXPECT_FALSE(dock()->m_pExportCancelButton->isHidden());
     const QString send = QStringLiteral("sendResultImageToImportApplication");
     const int before = int(window->m_RecordedCalls.count(send));
-    dock()->m_pExportPSButton->click();
+    {
+        // Without a document nothing reaches the host: the user is told, the work stays.
+        AnswerScript answers({QStringLiteral("Ok")});
+        dock()->m_pExportPSButton->click();
+    }
     EXPECT_EQ(window->m_RecordedCalls.count(send), before + 1);
     // The project reset forgets the host.
     window->setImportApplication(QStringLiteral("none"), QString());

@@ -167,6 +167,11 @@ TEST(LinkSettings, CaptionFromTheInstallation)
             ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
             ini.write(QByteArray("[General]\n") + c.file);
         }
+        // The window does not start without the system presets in "settings/".
+        QDir(dir.path()).mkpath(QStringLiteral("settings"));
+        const QDir presets(QDir::currentPath() + QStringLiteral("/settings"));
+        for (const QString &name : presets.entryList({QStringLiteral("tavrelpp_v3_*.ini")}, QDir::Files))
+            QFile::copy(presets.filePath(name), dir.filePath(QStringLiteral("settings/") + name));
         SCurrentFolder current(dir.path());
         HDRMainWindow window{QString(), QString()};
         EXPECT_TRUE(window.windowTitle().endsWith(QLatin1String(c.titleEnd))) << window.windowTitle().toStdString();

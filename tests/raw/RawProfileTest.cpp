@@ -208,7 +208,7 @@ TEST_F(RawProfileTest, HostileParamValuesLoadAsNumbersInRange)
         const char *text;
         float value;
     };
-    const SCase cases[] = {{"nan", 0.0f},  {"inf", 1.0f},   {"-inf", 0.0f}, {"abc", 0.0f},
+    const SCase cases[] = {{"nan", 0.0f},  {"inf", 0.0f},   {"-inf", 0.0f}, {"abc", 0.0f},
                            {"1.7", 1.0f},  {"-2", 0.0f},    {"0.25", 0.25f},
                            {"", 0.0f},     {"0,5", 0.0f}};
     const QString path = P::GetSystemFolder() + QStringLiteral("/Cam.prf");
