@@ -1,5 +1,6 @@
 #include "gui/HDRRAWDevelopmentWindow.h"
 
+#include "gui/Dialog.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_ImageStatistics.h"
@@ -624,8 +625,7 @@ void HDRRAWDevelopmentWindow::alignQualityClicked()
     if (from == m_pAlignmentQualityButton5 && m_pAlignmentQualityButton5->isChecked()) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Achtung: Lange Berechnungszeit"),
                           tr("Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten."), QString(), tr("Ok"));
-        box.setStyleSheet(largeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
-                                        : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.setStyleSheet(GUI::InformationStyleSheet());
         GUI::ExecModal(box);
     }
     for (QPushButton *b : {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,

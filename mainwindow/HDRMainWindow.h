@@ -952,6 +952,8 @@ public:
     QString m_strUpdateText, m_strNewsText;
 private:
     void sendNumbered(int number, bool refuseInFilterMode);
+    // Sends to the program with the options' format and folder choice (needs the options window).
+    void sendWithTheOptions(const QString &program);
     void showExampleExportRefusal();
     // ---- end of sending ----
 

@@ -5,6 +5,7 @@
 // package's own folder (reading) or below the per-user "Addons/" folder (writing, deleting).
 #include "mainwindow/HDRMainWindow.h"
 
+#include "gui/Dialog.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
@@ -344,14 +345,8 @@ bool HDRMainWindow::showAddonBox(int icon, const QString &title, const QString &
                                  const QString &noText)
 {
     HDRMessageBox box(this, static_cast<QMessageBox::Icon>(icon), title, text, yesText, noText);
-    const bool large = MP_UI_GetScreenWidth() >= 3840;
     // The question's two buttons are wider.
-    if (!yesText.isEmpty())
-        box.setStyleSheet(large ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
-                                : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
-    else
-        box.setStyleSheet(large ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
-                                : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.setStyleSheet(yesText.isEmpty() ? GUI::InformationStyleSheet() : GUI::SecurityQueryStyleSheet());
     GUI::ExecModal(box);
     return box.isYesClicked();
 }

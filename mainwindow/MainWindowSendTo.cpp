@@ -6,6 +6,7 @@
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
+#include "gui/Dialog.h"
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "platform/Platform.h"
@@ -21,13 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QString &okStyle()
-{
-    static const QString small = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
-    static const QString large = QStringLiteral("QPushButton{min-width:80px; min-height: 30px}");
-    return MP_UI_GetScreenWidth() < 3840 ? small : large;
-}
 
 // The extension a send writes, by the options' send format.
 QString sendExtension(int formatIndex)
@@ -77,7 +71,7 @@ QString HDRMainWindow::prepareExportFolder()
     if (!usable) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
                           tr("Der Exportordner kann nicht verwendet werden."), QString(), tr("Ok"));
-        box.setStyleSheet(okStyle());
+        box.setStyleSheet(GUI::InformationStyleSheet());
         GUI::ExecModal(box);
         return QString();
     }
@@ -91,8 +85,17 @@ void HDRMainWindow::showExampleExportRefusal()
 {
     HDRMessageBox box(this, QMessageBox::Information, tr("Export nicht möglich"),
                       tr("Beispielprojekte können nicht exportiert werden."), QString(), tr("Ok"));
-    box.setStyleSheet(okStyle());
+    box.setStyleSheet(GUI::InformationStyleSheet());
     GUI::ExecModal(box);
+}
+
+void HDRMainWindow::sendWithTheOptions(const QString &program)
+{
+    // The options' send format and source-folder box decide where and how the result is written.
+    const int format = m_pOptionsWindow->m_pSaveFormatComboBox ? m_pOptionsWindow->m_pSaveFormatComboBox->currentIndex() : 2;
+    const bool useOriginalPath =
+        m_pOptionsWindow->m_pUseOriginalPathCheckBox && m_pOptionsWindow->m_pUseOriginalPathCheckBox->isChecked();
+    saveResultImageAndSendTo(program, useOriginalPath, sendExtension(format));
 }
 
 void HDRMainWindow::sendResultImageTo()
@@ -112,10 +115,7 @@ void HDRMainWindow::sendResultImageTo()
         if (program.isEmpty())
             return;
     }
-    const int format = m_pOptionsWindow->m_pSaveFormatComboBox ? m_pOptionsWindow->m_pSaveFormatComboBox->currentIndex() : 2;
-    const bool useOriginalPath =
-        m_pOptionsWindow->m_pUseOriginalPathCheckBox && m_pOptionsWindow->m_pUseOriginalPathCheckBox->isChecked();
-    saveResultImageAndSendTo(program, useOriginalPath, sendExtension(format));
+    sendWithTheOptions(program);
 }
 
 void HDRMainWindow::sendResultImageToAction()
@@ -145,10 +145,7 @@ void HDRMainWindow::sendResultImageToKestrova()
     const int index = siblingComboBox->currentIndex();
     if (index < 0 || index >= m_SiblingPaths.size())
         return;
-    const int format = m_pOptionsWindow->m_pSaveFormatComboBox ? m_pOptionsWindow->m_pSaveFormatComboBox->currentIndex() : 2;
-    const bool useOriginalPath =
-        m_pOptionsWindow->m_pUseOriginalPathCheckBox && m_pOptionsWindow->m_pUseOriginalPathCheckBox->isChecked();
-    saveResultImageAndSendTo(m_SiblingPaths.at(index), useOriginalPath, sendExtension(format));
+    sendWithTheOptions(m_SiblingPaths.at(index));
 }
 
 void HDRMainWindow::sendNumbered(int number, bool refuseInFilterMode)
@@ -254,7 +251,7 @@ void HDRMainWindow::saveResultImageAndSendTo(const QString &program, bool useOri
             HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
                               tr("Das Ergebnisbild konnte nicht an die Host-Anwendung übergeben werden."), QString(),
                               tr("Ok"));
-            box.setStyleSheet(okStyle());
+            box.setStyleSheet(GUI::InformationStyleSheet());
             GUI::ExecModal(box);
             return;
         }
