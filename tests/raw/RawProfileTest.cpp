@@ -6,6 +6,7 @@
 #include "tests/raw/RawTestSupport.h"
 #include "gui/ShellServices.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
@@ -42,6 +43,10 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
+        // The settings store keeps a read file by its size and time; a rewrite of the same size
+        // within one clock tick would read back the old text unless the time moves on.
+        static int tick = 0;
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(++tick), QFileDevice::FileModificationTime));
     }
     static QStringList KeysOf(const QString &path, const QString &group)
     {
@@ -208,24 +213,22 @@ TEST_F(RawProfileTest, HostileParamValuesLoadAsNumbersInRange)
         const char *text;
         float value;
     };
-    const SCase cases[] = {{"nan", 0.0f},  {"inf", -1.0f},   {"-inf", 0.0f}, {"abc", 0.0f},
+    const SCase cases[] = {{"nan", 0.0f},  {"inf", 1.0f},   {"-inf", 0.0f}, {"abc", 0.0f},
                            {"1.7", 1.0f},  {"-2", 0.0f},    {"0.25", 0.25f},
                            {"", 0.0f},     {"0,5", 0.0f}};
     const QString path = P::GetSystemFolder() + QStringLiteral("/Cam.prf");
     R fallback;
     fallback.SetValue(R::eEXPOSE_EV, 0.5f);
+    int n = 0;
     for (const SCase &c : cases) {
-        WriteText(path, QByteArray("[Param]\neEXPOSE_EV=") + c.text + "\neDISTORTION_AUTOFIT=true\n");
+        // A file of its own per case: the settings store caches a file by size and time, and
+        // "abc" then "1.7" written within one tick would read back the cached "abc".
+        const QString casePath = P::GetSystemFolder() + QStringLiteral("/Cam%1.prf").arg(n++);
+        WriteText(casePath, QByteArray("[Param]\neEXPOSE_EV=") + c.text + "\neDISTORTION_AUTOFIT=true\n");
         R loaded;
-        QSettings settings(path, QSettings::IniFormat);
+        QSettings settings(casePath, QSettings::IniFormat);
         loaded.Load(settings, fallback);
-        if (c.value < 0.0f) {
-            // Qt's reader takes "inf" as infinity or as no number, by build: either end of the range.
-            const float v = loaded.GetValue(R::eEXPOSE_EV);
-            EXPECT_TRUE(v == 0.0f || v == 1.0f) << c.text << ": " << v;
-        } else {
-            EXPECT_EQ(loaded.GetValue(R::eEXPOSE_EV), c.value) << c.text;
-        }
+        EXPECT_EQ(loaded.GetValue(R::eEXPOSE_EV), c.value) << c.text;
         EXPECT_EQ(*loaded.GetValueAddress(R::eEXPOSE_EV), loaded.GetValue(R::eEXPOSE_EV))
             << c.text << ": the stored value itself";
         EXPECT_TRUE(loaded.GetBool(R::eDISTORTION_AUTOFIT));
@@ -253,9 +256,10 @@ TEST_F(RawProfileTest, HostileParamValuesLoadAsNumbersInRange)
         EXPECT_EQ(*loaded.GetValueAddress(R::eEXPOSE_EV), t.value) << t.stored.typeName();
     }
     // A missing key gives the fallback's value.
-    WriteText(path, "[Param]\n");
+    const QString emptyPath = P::GetSystemFolder() + QStringLiteral("/CamEmpty.prf");
+    WriteText(emptyPath, "[Param]\n");
     R loaded;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(emptyPath, QSettings::IniFormat);
     loaded.Load(settings, fallback);
     EXPECT_FLOAT_EQ(loaded.GetValue(R::eEXPOSE_EV), 0.5f);
 }
