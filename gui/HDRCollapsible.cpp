@@ -14,13 +14,16 @@ namespace {
 const QMargins kExpandedMargins(11, 2, 11, 11);
 const QMargins kFoldedMargins(11, 2, 11, 2);
 
-QString titleStyle(bool collapsible)
+QString titleStyle(bool collapsible, bool bold = true)
 {
     // Only a foldable title lights up under the mouse.
-    return collapsible ? QStringLiteral("QLabel { font-size: STYLE_FONTSIZEHEADLINE; font-weight: bold; } "
-                                        "QLabel:hover { color: #STYLE_TEXTCOLOR-4; }")
-                       : QStringLiteral("QLabel { font-size: STYLE_FONTSIZEHEADLINE; font-weight: bold; } "
-                                        "QLabel:hover { color: #STYLE_TEXTCOLOR-1; }");
+    QString sheet = collapsible ? QStringLiteral("QLabel { font-size: STYLE_FONTSIZEHEADLINE; font-weight: bold; } "
+                                                 "QLabel:hover { color: #STYLE_TEXTCOLOR-4; }")
+                                : QStringLiteral("QLabel { font-size: STYLE_FONTSIZEHEADLINE; font-weight: bold; } "
+                                                 "QLabel:hover { color: #STYLE_TEXTCOLOR-1; }");
+    if (!bold)
+        sheet.replace(QStringLiteral("font-weight: bold;"), QStringLiteral("font-weight: normal;"));
+    return sheet;
 }
 
 QString expanded(const QString &sheet)
@@ -139,11 +142,19 @@ void HDRCollapsible::setChanged(bool changed)
     updateArrow();
 }
 
+void HDRCollapsible::setBoldHeader(bool bold)
+{
+    if (bold == m_bBoldHeader)
+        return;
+    m_bBoldHeader = bold;
+    m_pTitleLabel->setStyleSheet(expanded(titleStyle(m_bCollapsible, bold)));
+}
+
 void HDRCollapsible::setCollapsible(bool allowed)
 {
     if (allowed == m_bCollapsible)
         return;
-    m_pTitleLabel->setStyleSheet(expanded(titleStyle(allowed)));
+    m_pTitleLabel->setStyleSheet(expanded(titleStyle(allowed, m_bBoldHeader)));
     if (!allowed) {
         m_bSavedExpanded = m_bExpanded;
         setExpanded(true);

@@ -40,6 +40,9 @@ public:
     // Shows the arrow in its changed-values variant.
     void setChanged(bool changed);
     void setCollapsible(bool allowed);
+    // Bold (the default) or plain header title.
+    void setBoldHeader(bool bold);
+    bool isBoldHeader() const { return m_bBoldHeader; }
 
     // Title width by screen class: 245, 290 or 335.
     static int TitleWidth();
@@ -61,6 +64,7 @@ protected:
     bool m_bValuesChanged = false;
     bool m_bCollapsible = true;
     bool m_bSavedExpanded = true;
+    bool m_bBoldHeader = true;
     QVarLengthArray<QWidget *, 256> m_CollapseWidgets;
     QVarLengthArray<QLayout *, 256> m_CollapseLayouts;
     QVarLengthArray<QMargins, 256> m_SavedMargins;

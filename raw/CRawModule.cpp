@@ -53,6 +53,10 @@ void CRawModule::execute()
     Show();
 }
 
+void CRawModule::OnFinish() { accept(); }
+
+void CRawModule::OnClose() { reject(); }
+
 bool CRawModule::StartCapture(QObject *receiver)
 {
     if (m_bCapturing)

@@ -51,6 +51,11 @@ public:
 signals:
     void SigAbort();
 
+public slots:
+    // "Anwenden" and "Schließen" of the button bar.
+    void OnFinish();
+    void OnClose();
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -19,8 +19,13 @@ struct SRawModuleValueDescBase {
 
 // Page layout items; they edit no value.
 struct SRawModuleCustomControlDesc : SRawModuleValueDescBase {};
-struct SRawModuleSeperatorDesc : SRawModuleValueDescBase {};
-struct SRawModuleHeadlineDesc : SRawModuleValueDescBase {};
+struct SRawModuleSeperatorDesc : SRawModuleValueDescBase {
+    int iHeight = 0;
+    bool bLine = false;
+};
+struct SRawModuleHeadlineDesc : SRawModuleValueDescBase {
+    QString strHeadline;
+};
 
 template <typename E>
 struct SRawModuleValueDesc : SRawModuleValueDescBase {

@@ -1,0 +1,116 @@
+#pragma once
+// The right column of the RAW module: the category selector, the scrolling panel with one folding
+// section per category, and the bar with "Anwenden" and "Schließen". The panel relays the picks
+// between the pickers and the large view, and Escape ends a running pick.
+
+#include "gui/HDRCollapsible.h"
+#include "gui/PushButtons.h"
+#include "raw/controls/CRawModuleControl.h"
+
+#include <QtCore/QVarLengthArray>
+#include <QtGui/QColor>
+
+class CRawModule;
+class CRawModuleCustomControl;
+class CRawModuleValueContainer;
+class QShortcut;
+class QVBoxLayout;
+
+namespace GUI {
+class CComboBox;
+} // namespace GUI
+
+// One category's folding section.
+class CRawModuleGroup : public HDRCollapsible {
+    Q_OBJECT
+public:
+    explicit CRawModuleGroup(QWidget *parent = nullptr);
+
+    // A gap of the given height, folded away with the section.
+    void AddSpacer(int height);
+};
+
+class CRawModuleControls : public GUI::CScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int kGroupCount = 11;
+
+    explicit CRawModuleControls(CRawModule *parent);
+
+    // Whether a value differs from what is stored, clamped to 0..1, in the working values; a
+    // differing fraction is stored (clamped) and gives true.
+    bool StoreValue(int value, float fraction);
+    void CreateGroups(QVBoxLayout *layout);
+    // Shows the selected category alone or every category in use; only after a new selection.
+    void ApplyGroupVisibility();
+
+    // A control made from the first catalogue entry of the item key, placed in group; null when no
+    // entry has that key.
+    CRawModuleSlider *CreateSlider(int key, int group);
+    CRawModuleSpinBox *CreateSpinBox(int key, int group);
+    CRawModuleCheckBox *CreateCheckBox(int key, int group);
+
+    CRawModule *m_pModule;
+    bool m_bOpenChangedGroups = false;
+    bool m_bSelectionChanged = false;
+    bool m_bChangedByControls = false;
+    int m_iSelectedGroup = -1; // 0..10 shows that category alone, anything else all of them
+    QShortcut *m_pAbortShortcut = nullptr;
+    CRawModuleGroup *m_apGroups[kGroupCount] = {};
+    QWidget *m_apSpacers[kGroupCount] = {};
+
+    QVarLengthArray<CRawModuleSlider *, 256> m_Sliders;
+    QVarLengthArray<CRawModuleSpinBox *, 256> m_SpinBoxes;
+    QVarLengthArray<CRawModuleCheckBox *, 256> m_CheckBoxes;
+    QVarLengthArray<CRawModuleCustomControl *, 256> m_CustomControls;
+    QVarLengthArray<CRawModuleLayoutControlSeperator *, 256> m_Seperators;
+    QVarLengthArray<CRawModuleLayoutControlHeadline *, 256> m_Headlines;
+    QVarLengthArray<GUI::CPushButton *, 256> m_GroupDefaultButtons;
+    QVarLengthArray<GUI::CComboBox *, 256> m_GroupPresetCombos;
+
+signals:
+    void SigUpdate(quint32 uiUpdateFlags);
+    void SigPickColor(bool bState);
+    void SigSetColor(QColor Color);
+    void SigPickRotate(bool bState);
+    void SigSetRotate(int iRotate);
+
+public slots:
+    void OnUpdate(quint32 uiUpdateFlags);
+    void OnPickColor(bool bState);
+    void OnSetColor(QColor Color);
+    void OnPickRotate(bool bState);
+    void OnSetRotate(int iRotate);
+    void OnGroupSelected(int iSelectedGroup);
+    // Escape: ends the pick the large view runs.
+    void OnAbort();
+    void OnCollapseGroup();
+
+private:
+    CRawModuleValueContainer *ValueContainer() const;
+};
+
+class CRawModuleSelector : public GUI::CGlobalSectionFrame {
+    Q_OBJECT
+public:
+    explicit CRawModuleSelector(QWidget *parent = nullptr);
+
+signals:
+    void SigGroupSelected(int iGroup);
+
+public slots:
+    void OnSelection(int iGroup);
+};
+
+class CRawModuleLowerControls : public GUI::CGlobalSectionFrame {
+    Q_OBJECT
+public:
+    explicit CRawModuleLowerControls(CRawModule *parent);
+
+    CRawModule *m_pModule;
+    GUI::CPushButton *m_pApplyButton = nullptr;
+    GUI::CPushButton *m_pCloseButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
