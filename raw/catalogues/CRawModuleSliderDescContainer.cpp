@@ -1,0 +1,3 @@
+#include "raw/catalogues/CRawModuleDescContainers.h"
+
+CRawModuleSliderDescContainer::CRawModuleSliderDescContainer() {}
