@@ -24,4 +24,18 @@ public:
     static void AddDistinct(QList<int> &list, int value);
     static void AddActiveFloatValue(int value) { AddDistinct(g_RawActiveFloatValues, value); }
     static void AddActiveBoolValue(int value) { AddDistinct(g_RawActiveBoolValues, value); }
+    static void AddAvailableItem(int key) { AddDistinct(g_RawAvailableItems, key); }
+    static void AddActiveItem(int key) { AddDistinct(g_RawActiveItems, key); }
+    static void AddAvailableFloatValue(int value) { AddDistinct(g_RawAvailableFloatValues, value); }
+    static void AddAvailableBoolValue(int value) { AddDistinct(g_RawAvailableBoolValues, value); }
+    // Groups are added in ascending order, so a group already there sits near the end.
+    static void AddAvailableGroup(int group) { AddDistinctFromEnd(g_RawAvailableGroups, group); }
+    static void AddActiveGroup(int group) { AddDistinctFromEnd(g_RawActiveGroups, group); }
+
+private:
+    static void AddDistinctFromEnd(QList<int> &list, int value)
+    {
+        if (list.lastIndexOf(value) < 0)
+            list.append(value);
+    }
 };

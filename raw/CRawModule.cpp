@@ -1,5 +1,7 @@
 #include "raw/CRawModule.h"
+#include "gui/Modal.h"
 #include "gui/ShortcutManager.h"
+#include "raw/catalogues/CRawModuleDescContainers.h"
 #include "raw/profiles/CRawModuleProfileControls.h"
 #include "raw/views/CRawModuleCalcThread.h"
 
@@ -7,14 +9,47 @@
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QApplication>
 
+CRawModule *g_pRawModule = nullptr;
+
 CRawModule::CRawModule(QWidget *parent)
     : GUI::CDialog(parent)
 {
     Register();
+    m_DefaultData.Clear();
+    m_CurrentData.Clear();
+    // Before any child: the RAW widgets look the module up while they are built.
+    g_pRawModule = this;
+    m_pValueContainer = new CRawModuleValueContainer(this);
+    SetUpDefaultData();
+}
+
+void CRawModule::SetUpDefaultData()
+{
+    const CRawModuleSliderDescContainer &sliders = m_pValueContainer->m_Sliders;
+    for (int i = 0; i < sliders.GetCount(); ++i) {
+        const SRawModuleSliderDesc &desc = sliders.GetDesc(i);
+        if (float *value = m_DefaultData.GetValueAddress(desc.eValue))
+            *value = desc.GetDefaultFraction();
+    }
+    const CRawModuleSpinBoxDescContainer &spinBoxes = m_pValueContainer->m_SpinBoxes;
+    for (int i = 0; i < spinBoxes.GetCount(); ++i) {
+        const SRawModuleSpinBoxDesc &desc = spinBoxes.GetDesc(i);
+        if (float *value = m_DefaultData.GetValueAddress(desc.eValue))
+            *value = desc.GetDefaultFraction();
+    }
+    const CRawModuleCheckBoxDescContainer &checkBoxes = m_pValueContainer->m_CheckBoxes;
+    for (int i = 0; i < checkBoxes.GetCount(); ++i) {
+        const SRawModuleCheckBoxDesc &desc = checkBoxes.GetDesc(i);
+        if (std::int32_t *value = m_DefaultData.GetBoolAddress(desc.eValue))
+            *value = desc.bDefault ? 1 : 0;
+    }
+    GUI::Log(QStringLiteral("CRawModule::SetUpDefaultData()"));
 }
 
 CRawModule::~CRawModule()
 {
+    if (g_pRawModule == this)
+        g_pRawModule = nullptr;
     // The worker writes into the views' pictures with its own values: it has to be done before
     // any of them goes, and its finished() must not reach a view that is being destroyed.
     if (CRawModuleCalcThread *thread = g_pRawModuleCalcThread) {

@@ -11,6 +11,7 @@
 
 class CShortcutManager;
 class CRawModuleProfileControls;
+class CRawModuleValueContainer;
 
 class CRawModule : public GUI::CDialog, public IProject {
     Q_OBJECT
@@ -47,6 +48,14 @@ public:
     // The values when the dialog was opened, and the values being edited.
     SRawModuleData m_OpenData;
     SRawModuleData m_CurrentData;
+    // The values every control starts from (SetUpDefaultData).
+    SRawModuleData m_DefaultData;
+    // The slider, spin-box and check-box catalogues; a child of the dialog.
+    CRawModuleValueContainer *m_pValueContainer = nullptr;
+
+    // The default record from the catalogues' defaults: sliders, then spin boxes, then check
+    // boxes. The current record is left alone.
+    void SetUpDefaultData();
 
 signals:
     void SigAbort();
@@ -63,3 +72,6 @@ private:
     QPointer<QObject> m_pCaptureReceiver;
     bool m_bCapturing = false;
 };
+
+// The one RAW module every RAW widget reaches; set while the dialog is built, null once it is gone.
+extern CRawModule *g_pRawModule;

@@ -1,5 +1,6 @@
 #include "raw/catalogues/RawModuleDescriptors.h"
 #include "document/RawModuleContent.h"
+#include "gui/ValueHelpers.h"
 
 template <>
 void SRawModuleValueDesc<SRawModuleData::EValueFloat>::ActivateValue()
@@ -20,6 +21,11 @@ float SRawModuleValueFloatDesc::GetFraction(int value) const
         return 0.0f;
     const float f = float((long long)value - iMin) / float(range);
     return f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
+}
+
+int SRawModuleValueFloatDesc::GetControlValue(float fraction) const
+{
+    return Helper::InterpolateInt(iMin, iMax, fraction);
 }
 
 SRawModuleSliderDesc::SRawModuleSliderDesc(const SRawModuleValueDesc<SRawModuleData::EValueFloat> &valueDesc, int min,

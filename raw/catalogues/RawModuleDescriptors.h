@@ -45,6 +45,8 @@ struct SRawModuleValueFloatDesc : SRawModuleValueDesc<SRawModuleData::EValueFloa
     float GetFraction(int value) const;
     // The fraction of iDefault: the value's default in the module's default set.
     float GetDefaultFraction() const { return GetFraction(iDefault); }
+    // The control integer of a stored fraction: nearest, halves away from zero, within the range.
+    int GetControlValue(float fraction) const;
 
     int iMin = 0;
     int iMax = 0;

@@ -129,7 +129,7 @@ TEST_F(RawDescriptorTest, ActivationPutsEachValueInUseOnce)
 
 TEST_F(RawDescriptorTest, CatalogueKeepsEveryEntryAndAnswersOutsideWithTheEmptyOne)
 {
-    CRawModuleSliderDescContainer sliders;
+    CRawModuleDescContainer<SRawModuleSliderDesc> sliders;
     EXPECT_EQ(sliders.GetCount(), 0);
     EXPECT_EQ(sliders.GetDesc(0).iKey, -1);
     auto add = [&](int i) {
