@@ -1,0 +1,441 @@
+#include "raw/views/CRawModuleImage.h"
+
+#include "gui/PainterHelpers.h"
+#include "gui/ShortcutManager.h"
+#include "gui/ValueHelpers.h"
+#include "raw/CRawModule.h"
+
+#include <QtGui/QCursor>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Only the large view develops into it.
+Helper::CGrowingBuffer<unsigned short> &imageBuffer()
+{
+    static Helper::CGrowingBuffer<unsigned short> buffer;
+    return buffer;
+}
+
+// Clamps the centre into the range that keeps a larger picture covering the view (a smaller one
+// is centred) and returns the offset of the zoomed picture along this direction.
+float placeAxis(float inner, float zoomed, double &centre)
+{
+    const float dx = inner - zoomed;
+    const float low = dx - inner / 2.0f;
+    const float high = inner / 2.0f;
+    const float range = high - low;
+    float t = 0.5f;
+    float u = 0.5f;
+    if (dx < 0.0f) {
+        t = range > 0.0f ? std::clamp((dx - low) / range, 0.0f, 1.0f) : 0.0f;
+        u = range > 0.0f ? std::clamp((0.0f - low) / range, 0.0f, 1.0f) : 0.0f;
+    }
+    const float c = std::clamp(float(centre), t, u);
+    centre = c;
+    return std::clamp((1.0f - c) * range + low, low, high);
+}
+
+} // namespace
+
+CRawModuleImage::CRawModuleImage(CRawModule *module) : CRawModuleLabel(module, false), m_pModule(module)
+{
+    SetMargin(3.0f);
+    Init();
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+}
+
+CRawModuleImage::~CRawModuleImage() = default;
+
+Helper::CGrowingBuffer<unsigned short> &CRawModuleImage::GetBuffer()
+{
+    return imageBuffer();
+}
+
+void CRawModuleImage::OnImageShown(const Helper::SImageRef &)
+{
+    if (!m_bResetZoom)
+        return;
+    const QRectF inner = GetInnerRectF();
+    const QRectF pixmapRect = GetPixmapRect();
+    if (inner.width() > 0 && inner.height() > 0 && pixmapRect.width() > 0 && pixmapRect.height() > 0) {
+        SetZoom(float(std::max(pixmapRect.width() / inner.width(), pixmapRect.height() / inner.height())));
+        m_dCenterX = 0.5;
+        m_dCenterY = 0.5;
+    }
+    m_bResetZoom = false;
+}
+
+void CRawModuleImage::Init()
+{
+    ReleaseImages();
+    m_bCalculating = false;
+    m_bProgressRing = false;
+    m_bSpinnerVisible = false;
+    m_iExposureIndex = -1;
+    m_iSpinnerIndex = 0;
+    m_iShownPicture = 0;
+    m_SourcePicture.Clear();
+    m_ResultPicture.Clear();
+
+    m_eMode = eMode_None;
+    m_bMouseOnImage = false;
+    m_bResetZoom = false;
+    m_bGridDrawn = false;
+    m_fZoom = 1.0f;
+    m_fBrightness = 1.0f;
+    m_dCenterX = 0.5;
+    m_dCenterY = 0.5;
+    m_dFitRatioX = 1.0;
+    m_dFitRatioY = 1.0;
+    m_dLastPosX = 0.0;
+    m_dLastPosY = 0.0;
+    m_ViewRect = QRectF();
+    m_iRotatePickState = 1;
+    m_iCurrentRotate = 0;
+    m_iPickedRotate = 0;
+    m_iMaxRotate = 0;
+    m_iLineDirection = 0;
+    m_bRotateInRange = false;
+    m_PickLine = QLineF();
+    m_fTableGamma = 0.0f;
+    std::fill(std::begin(m_BrightnessTable), std::end(m_BrightnessTable), 0);
+}
+
+void CRawModuleImage::ReleaseImages()
+{
+    m_CompositionImage = QImage();
+    m_ViewImage = QImage();
+    setPixmap(QPixmap());
+}
+
+void CRawModuleImage::leaveEvent(QEvent *event)
+{
+    m_bMouseOnImage = false;
+    emit SigUpdate(0);
+    CRawModuleLabel::leaveEvent(event);
+}
+
+void CRawModuleImage::DrawCenterLines(QPainter &painter, const QColor &color)
+{
+    if (!Helper::FuzzyEqual(m_fZoom, 1.0f))
+        return;
+    const QRect contents = contentsRect();
+    const int cx = (contents.left() + contents.right()) / 2;
+    const int cy = (contents.top() + contents.bottom()) / 2;
+    painter.save();
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    GUI::DrawShadowedLine(painter, QLine(contents.left(), cy, contents.right(), cy), painter.pen().width());
+    GUI::DrawShadowedLine(painter, QLine(cx, contents.top(), cx, contents.bottom()), painter.pen().width());
+    painter.restore();
+}
+
+void CRawModuleImage::DrawGridLines(QPainter &painter, const QColor &color, const QPoint &offset, int spacing)
+{
+    // A spacing below 1 would never leave the rectangle.
+    spacing = std::max(1, spacing);
+    const QRect contents = contentsRect();
+    const int cx = (contents.left() + contents.right()) / 2;
+    const int cy = (contents.top() + contents.bottom()) / 2;
+    painter.save();
+    painter.setPen(QPen(color, 1, Qt::SolidLine));
+    for (int s = -1; s <= 1; s += 2) {
+        for (int d = s * (spacing / 2); contents.contains(cx + d, cy); d += s * spacing)
+            painter.drawLine(QLine(cx + d, contents.top(), cx + d, contents.bottom()).translated(offset));
+        for (int d = s * (spacing / 2); contents.contains(cx, cy + d); d += s * spacing)
+            painter.drawLine(QLine(contents.left(), cy + d, contents.right(), cy + d).translated(offset));
+    }
+    painter.restore();
+}
+
+int CRawModuleImage::GetGridSpacing(int m, float size)
+{
+    const float t = std::clamp(0.15f + 0.85f * size, 0.15f, 1.0f);
+    return Helper::InterpolateInt(std::max(3, m / 60), std::max(3, m / 5), t * t);
+}
+
+int CRawModuleImage::CalcPickedRotate()
+{
+    const float a = float(m_PickLine.angle());
+    const int quadrant = a < 90.0f ? 1 : a < 180.0f ? 2 : a < 270.0f ? 3 : a < 360.0f ? 4 : 0;
+    const float c = float(m_iCurrentRotate) / 60.0f + a;
+    m_iLineDirection = c < 45.0f ? 0 : c < 135.0f ? 1 : c < 225.0f ? 2 : c < 315.0f ? 3 : 0;
+    float d = 0.0f;
+    switch (quadrant) {
+    case 1:
+        d = a < 45.0f ? -a : 90.0f - a;
+        break;
+    case 2:
+        d = a < 135.0f ? 90.0f - a : 180.0f - a;
+        break;
+    case 3:
+        d = a < 225.0f ? 180.0f - a : 270.0f - a;
+        break;
+    case 4:
+        d = a >= 315.0f ? 360.0f - a : 270.0f - a;
+        break;
+    default:
+        break;
+    }
+    return m_iCurrentRotate - Helper::Round(d * 60.0f);
+}
+
+bool CRawModuleImage::IsZoomable() const
+{
+    const QRectF inner = GetInnerRectF();
+    const QRectF p = GetPixmapRect();
+    if (inner.width() <= 0 || inner.height() <= 0 || p.width() <= 0 || p.height() <= 0)
+        return false;
+    return std::min(inner.width() / p.width(), inner.height() / p.height()) < 7.5;
+}
+
+float CRawModuleImage::SetBrightness(float fraction)
+{
+    const float b = fraction * 0.79999995f + 0.6f;
+    if (b < 0.6f)
+        m_fBrightness = 0.6f * 0.6f;
+    else if (b < 1.0f)
+        m_fBrightness = b * b;
+    else if (b <= 1.4f)
+        m_fBrightness = b * b * b * b;
+    else
+        m_fBrightness = 1.4f * 1.4f * 1.4f * 1.4f;
+    return m_fBrightness;
+}
+
+float CRawModuleImage::GetMaxZoom() const
+{
+    const QRectF inner = GetInnerRectF();
+    const QRectF p = GetPixmapRect();
+    if (inner.width() <= 0 || inner.height() <= 0 || p.width() <= 0 || p.height() <= 0)
+        return 0.0f;
+    return float(std::max({1.0, 10.0 * p.width() / inner.width(), 10.0 * p.height() / inner.height()}));
+}
+
+float CRawModuleImage::GetZoomFraction() const
+{
+    const float denominator = Helper::LogBase(1.1f, GetMaxZoom());
+    if (!(denominator > 0.0f))
+        return 0.0f;
+    return std::clamp(Helper::LogBase(1.1f, m_fZoom) / denominator, 0.0f, 1.0f);
+}
+
+void CRawModuleImage::UpdateViewRect()
+{
+    m_ViewRect = QRectF();
+    const QRectF inner = GetInnerRectF();
+    const QRectF p = GetPixmapRect();
+    if (inner.width() <= 0 || inner.height() <= 0 || p.width() <= 0 || p.height() <= 0 || !(m_fZoom > 0.0f))
+        return;
+    QRectF r = inner;
+    r.setSize(GUI::FitSizeF(inner.size(), p.size(), 0));
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    m_dFitRatioX = inner.width() / r.width();
+    m_dFitRatioY = inner.height() / r.height();
+    r.setWidth(r.width() * m_fZoom);
+    r.setHeight(r.height() * m_fZoom);
+    const float moveX = placeAxis(float(inner.width()), float(r.width()), m_dCenterX);
+    const float moveY = placeAxis(float(inner.height()), float(r.height()), m_dCenterY);
+    r.translate(moveX, moveY);
+    m_ViewRect = r;
+}
+
+QPointF CRawModuleImage::ToImagePos(const QPoint &position) const
+{
+    const QRectF inner = GetInnerRectF();
+    const QRectF &r = m_ViewRect;
+    if (inner.width() <= 0 || inner.height() <= 0 || r.width() <= 0 || r.height() <= 0)
+        return QPointF(-1.0, -1.0);
+    const QPointF rel = ToRelativePos(position);
+    const double w = inner.width() + 6.0;
+    const double h = inner.height() + 6.0;
+    const double x = std::clamp(rel.x() * w - r.left(), -r.left(), -r.left() + w) / r.width();
+    const double y = std::clamp(rel.y() * h - r.top(), -r.top(), -r.top() + h) / r.height();
+    return QPointF(x, y);
+}
+
+bool CRawModuleImage::IsOnImage(const QPoint &position) const
+{
+    if (!contentsRect().contains(position, true))
+        return false;
+    const QPointF p = ToImagePos(position);
+    return p.x() >= 0.0 && p.x() < 1.0 && p.y() >= 0.0 && p.y() < 1.0;
+}
+
+void CRawModuleImage::EndPickingColor()
+{
+    m_eMode = eMode_None;
+    if (m_pModule)
+        m_pModule->EndCapture();
+}
+
+void CRawModuleImage::EndPickingRotate()
+{
+    m_iRotatePickState = 0;
+    m_eMode = eMode_None;
+    if (m_pModule)
+        m_pModule->EndCapture();
+}
+
+void CRawModuleImage::StartPickingRotate()
+{
+    m_iCurrentRotate = 0;
+    m_iPickedRotate = 0;
+    m_iMaxRotate = 0;
+    m_iLineDirection = 0;
+    m_bRotateInRange = false;
+    m_PickLine = QLineF();
+    m_iRotatePickState = 1;
+    m_eMode = eMode_PickRotate;
+    if (m_pModule)
+        m_pModule->StartCapture(this);
+}
+
+bool CRawModuleImage::GetPixelColor(QColor &color, const QPointF &position) const
+{
+    color = QColor(0, 0, 0, 255);
+    const QPixmap p = pixmap();
+    if (!GUI::IsValidPixmap(&p) || p.width() < 1 || p.height() < 1)
+        return false;
+    const int column = std::clamp(int(position.x() * p.width()), 0, p.width() - 1);
+    const int row = std::clamp(int(position.y() * p.height()), 0, p.height() - 1);
+    const QImage pixel = p.copy(column, row, 1, 1).toImage();
+    if (pixel.width() != 1 || pixel.height() != 1)
+        return false;
+    color = pixel.pixelColor(0, 0);
+    return true;
+}
+
+void CRawModuleImage::EmitMouseColor()
+{
+    QColor color(0, 0, 0, 255);
+    bool visible = false;
+    if ((m_eMode == eMode_None || m_eMode == eMode_PickColor) && m_bMouseOnImage) {
+        visible = true;
+        GetPixelColor(color, ToImagePos(mapFromGlobal(QCursor::pos())));
+    }
+    emit SigMouseColor(visible, color);
+}
+
+void CRawModuleImage::UpdateBrightnessTable()
+{
+    if (Helper::FuzzyEqual(m_fBrightness, m_fTableGamma))
+        return;
+    const float exponent = 1.0f / m_fBrightness;
+    for (int i = 0; i < 256; ++i)
+        m_BrightnessTable[i] = std::min(255, int(std::pow(float(i) / 255.0f, exponent) * 255.0f));
+    m_fTableGamma = m_fBrightness;
+}
+
+void CRawModuleImage::ApplyBrightness()
+{
+    if (Helper::FuzzyEqual(m_fBrightness, 1.0f) || m_ViewImage.isNull())
+        return;
+    UpdateBrightnessTable();
+    if (m_ViewImage.format() != QImage::Format_ARGB32)
+        m_ViewImage = m_ViewImage.convertToFormat(QImage::Format_ARGB32);
+    const int width = m_ViewImage.width();
+    for (int y = 0; y < m_ViewImage.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(m_ViewImage.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb v = line[x];
+            line[x] = qRgba(m_BrightnessTable[qRed(v)], m_BrightnessTable[qGreen(v)], m_BrightnessTable[qBlue(v)],
+                            qAlpha(v));
+        }
+    }
+}
+
+void CRawModuleImage::CreateShortcuts(CShortcutManager *manager)
+{
+    if (!manager)
+        return;
+    if (QShortcut *zoomIn = manager->CreateShortcut(this, QStringLiteral("zoomIn"), 0))
+        connect(zoomIn, &QShortcut::activated, this, &CRawModuleImage::OnZoomIn);
+    if (QShortcut *zoomOut = manager->CreateShortcut(this, QStringLiteral("zoomOut"), 0))
+        connect(zoomOut, &QShortcut::activated, this, &CRawModuleImage::OnZoomOut);
+}
+
+void CRawModuleImage::SetZoom(float zoom)
+{
+    const float maximum = GetMaxZoom();
+    if (!(maximum > 0.0f))
+        return;
+    m_fZoom = std::clamp(zoom, 1.0f, maximum);
+}
+
+void CRawModuleImage::OnWheel(int iDelta)
+{
+    if (iDelta < 0)
+        OnZoomOut();
+    else if (iDelta > 0)
+        OnZoomIn();
+}
+
+void CRawModuleImage::OnZoomIn()
+{
+    if (m_eMode != eMode_None)
+        return;
+    SetZoom(m_fZoom * 1.1f);
+    emit SigUpdate(eUpdate_Controls);
+}
+
+void CRawModuleImage::OnZoomOut()
+{
+    if (m_eMode != eMode_None)
+        return;
+    SetZoom(m_fZoom * 0.9090909f);
+    emit SigUpdate(eUpdate_Controls);
+}
+
+void CRawModuleImage::OnPickColor(bool bState)
+{
+    if (bState) {
+        if (m_eMode != eMode_None)
+            return;
+        m_eMode = eMode_PickColor;
+        if (m_pModule)
+            m_pModule->StartCapture(this);
+    } else {
+        if (m_eMode != eMode_PickColor)
+            return;
+        EndPickingColor();
+        if (QWidget *under = QApplication::widgetAt(QCursor::pos()))
+            under->update();
+    }
+}
+
+void CRawModuleImage::OnPickRotate(bool bState)
+{
+    if (bState) {
+        if (m_eMode != eMode_None)
+            return;
+        StartPickingRotate();
+    } else {
+        if (m_eMode != eMode_PickRotate)
+            return;
+        EndPickingRotate();
+        if (QWidget *under = QApplication::widgetAt(QCursor::pos()))
+            under->update();
+    }
+}
+
+void CRawModuleImage::OnAbort()
+{
+    if (m_eMode == eMode_PickColor)
+        emit SigPickColor(false);
+    else if (m_eMode == eMode_PickRotate)
+        emit SigPickRotate(false);
+}
+
+void CRawModuleImage::OnResetZoom()
+{
+    m_bResetZoom = true;
+}
