@@ -58,8 +58,7 @@ CRawModuleControls::CRawModuleControls(CRawModule *parent) : GUI::CScrollArea(pa
 
 CRawModuleValueContainer *CRawModuleControls::ValueContainer() const
 {
-    return m_pModule ? m_pModule->findChild<CRawModuleValueContainer *>(QString(), Qt::FindDirectChildrenOnly)
-                     : nullptr;
+    return m_pModule ? m_pModule->m_pValueContainer : nullptr;
 }
 
 bool CRawModuleControls::StoreValue(int value, float fraction)
@@ -130,8 +129,8 @@ CRawModuleSlider *CRawModuleControls::CreateSlider(int key, int group)
     slider->SetHighlightColor(highlightColor());
     slider->setToolTip(GUI::TooltipHtml(desc->strToolTip));
     m_Sliders.append(slider);
-    CRawModuleContentManagement::AddDistinct(g_RawAvailableFloatValues, desc->eValue);
-    CRawModuleContentManagement::AddDistinct(g_RawAvailableItems, key);
+    CRawModuleContentManagement::AddAvailableFloatValue(desc->eValue);
+    CRawModuleContentManagement::AddAvailableItem(key);
     return slider;
 }
 
@@ -151,8 +150,8 @@ CRawModuleSpinBox *CRawModuleControls::CreateSpinBox(int key, int group)
                                               "QSpinBox::down-button { width: 0px; height: 0px; }"));
     spinBox->setToolTip(GUI::TooltipHtml(desc->strToolTip));
     m_SpinBoxes.append(spinBox);
-    CRawModuleContentManagement::AddDistinct(g_RawAvailableFloatValues, desc->eValue);
-    CRawModuleContentManagement::AddDistinct(g_RawAvailableItems, key);
+    CRawModuleContentManagement::AddAvailableFloatValue(desc->eValue);
+    CRawModuleContentManagement::AddAvailableItem(key);
     return spinBox;
 }
 
@@ -169,8 +168,8 @@ CRawModuleCheckBox *CRawModuleControls::CreateCheckBox(int key, int group)
     checkBox->SetHighlightColor(highlightColor());
     checkBox->setToolTip(GUI::TooltipHtml(desc->strToolTip));
     m_CheckBoxes.append(checkBox);
-    CRawModuleContentManagement::AddDistinct(g_RawAvailableBoolValues, desc->eValue);
-    CRawModuleContentManagement::AddDistinct(g_RawAvailableItems, key);
+    CRawModuleContentManagement::AddAvailableBoolValue(desc->eValue);
+    CRawModuleContentManagement::AddAvailableItem(key);
     return checkBox;
 }
 

@@ -48,9 +48,7 @@ protected:
         MP_SettingsSetWorkersAndScreen(2, 1920, 1080);
         rawtest::ClearRegistry();
         module = std::make_unique<CRawModule>();
-        values = module->findChild<CRawModuleValueContainer *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!values)
-            values = new CRawModuleValueContainer(module.get());
+        values = module->m_pValueContainer;
         panel = new CRawModuleControls(module.get());
     }
     void TearDown() override
@@ -246,6 +244,44 @@ TEST_F(RawControlWidgetsTest, FactoriesFillTheListsOnceAndOnlyForAFoundEntry)
     EXPECT_FALSE(checkBox->IsDefaultValue());
     EXPECT_EQ(checkBox->toolTip(), QStringLiteral("<H4><p>Rundum</p></H4><p></p>"));
     EXPECT_EQ(checkBox->m_iGroup, 8);
+}
+
+TEST_F(RawControlWidgetsTest, CatalogueControlsStartAtTheirMinimum)
+{
+    CRawModuleSlider *temperature = panel->CreateSlider(0, 0);
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(temperature->m_Desc.eValue, SRawModuleData::eWHITEBALANCE_TEMPERATURE);
+    EXPECT_EQ(temperature->Value(), 1000);
+    EXPECT_FALSE(temperature->IsDefaultValue());
+    temperature->SetValue(5700, true);
+    EXPECT_TRUE(temperature->IsDefaultValue());
+    const QString toolTip = values->m_Sliders.FindDesc(0)->strToolTip;
+    EXPECT_FALSE(toolTip.isEmpty());
+    EXPECT_EQ(temperature->toolTip(), QStringLiteral("<H4><p>") + toolTip + QStringLiteral("</p></H4><p></p>"));
+
+    CRawModuleSpinBox *green = panel->CreateSpinBox(2, 0);
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->value(), 0);
+    green->UpdateStyle();
+    EXPECT_TRUE(green->styleSheet().startsWith(
+        QStringLiteral("QSpinBox { border-style: solid; border-width: 2px; border-color: #1f6f1f; }") + kButtonRules))
+        << green->styleSheet().toStdString();
+}
+
+TEST_F(RawControlWidgetsTest, EveryCatalogueControlIsAvailableOnce)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < values->m_Sliders.GetCount(); ++i)
+            EXPECT_NE(panel->CreateSlider(values->m_Sliders.GetDesc(i).iKey, 0), nullptr);
+        for (int i = 0; i < values->m_SpinBoxes.GetCount(); ++i)
+            EXPECT_NE(panel->CreateSpinBox(values->m_SpinBoxes.GetDesc(i).iKey, 0), nullptr);
+        for (int i = 0; i < values->m_CheckBoxes.GetCount(); ++i)
+            EXPECT_NE(panel->CreateCheckBox(values->m_CheckBoxes.GetDesc(i).iKey, 0), nullptr);
+        SCOPED_TRACE(round);
+        EXPECT_EQ(g_RawAvailableFloatValues.size(), 80);
+        EXPECT_EQ(g_RawAvailableBoolValues.size(), 2);
+        EXPECT_EQ(g_RawAvailableItems.size(), 82);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "raw/CRawModule.h"
 #include "raw/controls/CRawModuleControls.h"
 #include "raw/controls/CRawModuleCustomControls.h"
+#include "raw/views/CRawModuleImage.h"
 #include "tests/raw/RawTestSupport.h"
 
 #include <QtCore/QProcess>
@@ -12,6 +13,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
@@ -253,6 +255,82 @@ TEST_F(RawControlsTest, PickerButtonStartsPicksAndFollowsThePanelSilently)
     }
 }
 
+TEST_F(RawControlsTest, EscapeEndsARunningPickOnce)
+{
+    module->resize(800, 600);
+    auto *view = new CRawModuleImage(module.get());
+    view->setGeometry(430, 0, 300, 300);
+    module->m_pImage = view;
+    SRawModuleCustomControlDesc desc;
+    desc.iKey = 4;
+    auto *colour = new CRawModuleColorPicker(panel, 0, desc);
+    desc.iKey = 72;
+    auto *rotate = new CRawModuleRotatePicker(panel, 8, desc);
+    // The connections the module makes between picker, panel and view.
+    QObject::connect(colour, &CRawModuleColorPicker::SigPickColor, panel, &CRawModuleControls::OnPickColor);
+    QObject::connect(panel, &CRawModuleControls::SigPickColor, colour, &CRawModuleColorPicker::OnPickColor);
+    QObject::connect(panel, &CRawModuleControls::SigPickColor, view, &CRawModuleImage::OnPickColor);
+    QObject::connect(view, &CRawModuleImage::SigPickColor, panel, &CRawModuleControls::OnPickColor);
+    QObject::connect(view, &CRawModuleImage::SigSetColor, panel, &CRawModuleControls::OnSetColor);
+    QObject::connect(rotate, &CRawModuleRotatePicker::SigPickRotate, panel, &CRawModuleControls::OnPickRotate);
+    QObject::connect(panel, &CRawModuleControls::SigPickRotate, rotate, &CRawModuleRotatePicker::OnPickRotate);
+    QObject::connect(panel, &CRawModuleControls::SigPickRotate, view, &CRawModuleImage::OnPickRotate);
+    QObject::connect(view, &CRawModuleImage::SigPickRotate, panel, &CRawModuleControls::OnPickRotate);
+    QObject::connect(view, &CRawModuleImage::SigSetRotate, panel, &CRawModuleControls::OnSetRotate);
+    module->show();
+    QApplication::setActiveWindow(module.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(module.get()));
+
+    struct Case {
+        const char *name;
+        QAbstractButton *button;
+        CRawModuleImage::EMode mode;
+    };
+    for (const Case &c : {Case{"colour", colour->m_pPickButton, CRawModuleImage::eMode_PickColor},
+                          Case{"rotation", rotate->m_pPickButton, CRawModuleImage::eMode_PickRotate}}) {
+        SCOPED_TRACE(c.name);
+        module->m_CurrentData.GetValueAddress(SRawModuleData::eWHITEBALANCE_RED)[0] = 0.25f;
+        module->m_CurrentData.GetValueAddress(SRawModuleData::eDISTORTION_ROTATE)[0] = 0.75f;
+        const SRawModuleData before = module->m_CurrentData;
+        EXPECT_FALSE(panel->m_pAbortShortcut->isEnabled());
+        c.button->click();
+        ASSERT_EQ(view->m_eMode, c.mode);
+        EXPECT_TRUE(module->IsCapturing());
+        EXPECT_TRUE(panel->m_pAbortShortcut->isEnabled());
+
+        QSignalSpy toggles(c.button, &QAbstractButton::toggled);
+        QSignalSpy colourPicks(panel, &CRawModuleControls::SigPickColor);
+        QSignalSpy rotatePicks(panel, &CRawModuleControls::SigPickRotate);
+        QSignalSpy colours(panel, &CRawModuleControls::SigSetColor);
+        QSignalSpy rotations(panel, &CRawModuleControls::SigSetRotate);
+        QTest::keyClick(module.get(), Qt::Key_Escape);
+        EXPECT_EQ(view->m_eMode, CRawModuleImage::eMode_None);
+        EXPECT_FALSE(module->IsCapturing());
+        EXPECT_FALSE(c.button->isChecked());
+        EXPECT_TRUE(toggles.isEmpty());
+        EXPECT_EQ(colourPicks.size() + rotatePicks.size(), 1);
+        EXPECT_TRUE(colours.isEmpty());
+        EXPECT_TRUE(rotations.isEmpty());
+        EXPECT_EQ(module->m_CurrentData.GetValueAddress(SRawModuleData::eWHITEBALANCE_RED)[0],
+                  before.GetValueAddress(SRawModuleData::eWHITEBALANCE_RED)[0]);
+        EXPECT_EQ(module->m_CurrentData.GetValueAddress(SRawModuleData::eDISTORTION_ROTATE)[0],
+                  before.GetValueAddress(SRawModuleData::eDISTORTION_ROTATE)[0]);
+        // The abort does not pass through the panel's pick slots: the shortcut stays on, and a
+        // second Escape finds no pick to end (nor closes the window).
+        EXPECT_TRUE(panel->m_pAbortShortcut->isEnabled());
+        QTest::keyClick(module.get(), Qt::Key_Escape);
+        EXPECT_EQ(colourPicks.size() + rotatePicks.size(), 1);
+        EXPECT_TRUE(module->isVisible());
+        EXPECT_EQ(view->m_eMode, CRawModuleImage::eMode_None);
+        // The next pick's end switches the shortcut off again.
+        c.button->click();
+        c.button->click();
+        EXPECT_EQ(view->m_eMode, CRawModuleImage::eMode_None);
+        EXPECT_FALSE(panel->m_pAbortShortcut->isEnabled());
+    }
+    module->hide();
+}
+
 TEST_F(RawControlsTest, GridResetAndRefreshShowItsSettingsSilently)
 {
     SRawModuleCustomControlDesc desc;
@@ -335,12 +413,13 @@ TEST_F(RawControlsTest, RotateLineWidthFollowsThePrimaryScreen)
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("RAW_LINE_WIDTH_CHILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                   QStringLiteral("offscreen:configfile=") + QStringLiteral(MP_TEST_SCREENS_DIR) + QLatin1Char('/') +
-                       QLatin1String(c.screen));
         child.setProcessEnvironment(env);
+        // The test main sets the plain offscreen platform; the argument wins over it.
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=RawRotateLineChild.PrintLineWidth")});
+                    {QStringLiteral("-platform"),
+                     QStringLiteral("offscreen:configfile=") + QStringLiteral(MP_TEST_SCREENS_DIR) + QLatin1Char('/') +
+                         QLatin1String(c.screen),
+                     QStringLiteral("--gtest_filter=RawRotateLineChild.PrintLineWidth")});
         ASSERT_TRUE(child.waitForFinished(60000));
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         EXPECT_TRUE(out.contains(QStringLiteral("line width %1\n").arg(c.width))) << out.toStdString();
