@@ -296,6 +296,27 @@ TEST_F(CollapsibleTest, TitleWidthAndToolTip)
     EXPECT_FALSE(section.title()->styleSheet().contains(QStringLiteral("STYLE_")));
 }
 
+TEST_F(CollapsibleTest, PlainHeaderStaysPlainWhenFoldingIsSwitched)
+{
+    TestSection section;
+    section.setTitle(QStringLiteral("Belichtung"));
+    section.show();
+    auto bold = [&] {
+        section.title()->ensurePolished();
+        return section.title()->font().bold();
+    };
+    EXPECT_TRUE(section.isBoldHeader());
+    EXPECT_TRUE(bold());
+    section.setBoldHeader(false);
+    EXPECT_FALSE(bold());
+    section.setCollapsible(false);
+    section.setCollapsible(true);
+    EXPECT_FALSE(section.isBoldHeader());
+    EXPECT_FALSE(bold());
+    section.setBoldHeader(true);
+    EXPECT_TRUE(bold());
+}
+
 TEST_F(CollapsibleTest, SectionStatesInTheMainWindow)
 {
     EXPECT_TRUE(m_pMain->getCollapsibleState(QStringLiteral("PostProcessingDock/Radar")));

@@ -92,6 +92,26 @@ TEST_F(RawControlsTest, SectionsAreTheElevenCategoriesWithTheirGaps)
     }
 }
 
+TEST_F(RawControlsTest, SpacerFoldsAwayWithItsSection)
+{
+    CRawModuleGroup *group = panel->m_apGroups[3];
+    const QList<QWidget *> before = group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    group->AddSpacer(15);
+    QWidget *spacer = nullptr;
+    for (QWidget *child : group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!before.contains(child))
+            spacer = child;
+    ASSERT_NE(spacer, nullptr);
+    EXPECT_EQ(spacer->minimumSize(), QSize(0, 15));
+    EXPECT_EQ(spacer->maximumSize(), QSize(0, 15));
+    EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_GE(group->layout()->indexOf(spacer), 0);
+    group->setExpanded(false);
+    EXPECT_TRUE(spacer->isHidden());
+    group->setExpanded(true);
+    EXPECT_FALSE(spacer->isHidden());
+}
+
 TEST_F(RawControlsTest, CategoryChoiceShowsOneSectionOrEveryActiveOne)
 {
     g_RawActiveGroups = {0, 3, 8};
