@@ -1,6 +1,7 @@
 #include "raw/controls/CRawModuleControls.h"
 #include "document/RawModuleContent.h"
 #include "engine/core/MP_Settings.h"
+#include "gui/Modal.h"
 #include "gui/ScreenStep.h"
 #include "gui/Tooltip.h"
 #include "gui/ValueHelpers.h"
@@ -212,7 +213,31 @@ void CRawModuleControls::OnAbort()
         emit SigPickRotate(false);
 }
 
-void CRawModuleControls::OnCollapseGroup() {}
+bool CRawModuleControls::IsGridVisible() const
+{
+    const CRawModuleGridControl *grid = nullptr;
+    for (CRawModuleCustomControl *control : m_CustomControls)
+        if (!grid && control->m_Desc.iKey == 68)
+            grid = qobject_cast<const CRawModuleGridControl *>(control);
+    if (!grid)
+        return false;
+    bool sectionShown = false;
+    if (m_iSelectedGroup >= 0 && m_iSelectedGroup < kGroupCount)
+        sectionShown = grid->m_iGroup == m_iSelectedGroup;
+    else if (grid->m_iGroup >= 0 && grid->m_iGroup < kGroupCount)
+        sectionShown = m_apGroups[grid->m_iGroup]->isExpanded();
+    return grid->m_bEnabled && sectionShown;
+}
+
+void CRawModuleControls::OnCollapseGroup()
+{
+    // Folding the grid's section away (or open) repaints the view without developing again.
+    const auto *view = m_pModule ? qobject_cast<const CRawModuleImage *>(m_pModule->m_pImage) : nullptr;
+    if (view && IsGridVisible() != view->m_bGridDrawn) {
+        GUI::Log(QStringLiteral("CRawModuleControls::OnCollapseGroup -> Redraw grid."));
+        emit SigUpdate(0);
+    }
+}
 
 CRawModuleSelector::CRawModuleSelector(QWidget *parent) : GUI::CGlobalSectionFrame(parent) {}
 

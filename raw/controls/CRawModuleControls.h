@@ -50,6 +50,9 @@ public:
     CRawModuleSpinBox *CreateSpinBox(int key, int group);
     CRawModuleCheckBox *CreateCheckBox(int key, int group);
 
+    // The grid is switched on and its section is the one shown (or, with all categories, unfolded).
+    bool IsGridVisible() const;
+
     CRawModule *m_pModule;
     bool m_bOpenChangedGroups = false;
     bool m_bSelectionChanged = false;

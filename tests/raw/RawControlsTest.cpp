@@ -351,6 +351,47 @@ TEST_F(RawControlsTest, EscapeEndsARunningPickOnce)
     module->hide();
 }
 
+TEST_F(RawControlsTest, FoldingRepaintsOnlyWhenTheGridComesOrGoes)
+{
+    auto *view = new CRawModuleImage(module.get());
+    module->m_pImage = view;
+    SRawModuleCustomControlDesc desc;
+    desc.iKey = 68;
+    auto *grid = new CRawModuleGridControl(panel, 8, desc);
+    panel->m_CustomControls.append(grid);
+
+    struct Case {
+        const char *name;
+        int selected, folded;
+        bool enabled, drawn;
+        bool repaint;
+    };
+    const Case cases[] = {
+        {"grid section folded, all categories", -1, 8, true, true, true},
+        {"grid section folded, its category chosen", 8, 8, true, true, false},
+        {"other section folded", -1, 3, true, true, false},
+        {"grid off", -1, 8, false, false, false},
+        {"grid off but still drawn", -1, 3, false, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CRawModuleGroup *group : panel->m_apGroups)
+            group->setExpanded(true);
+        panel->m_iSelectedGroup = c.selected;
+        grid->m_bEnabled = c.enabled;
+        view->m_bGridDrawn = c.drawn;
+        QSignalSpy updates(panel, &CRawModuleControls::SigUpdate);
+        testing::internal::CaptureStdout();
+        panel->m_apGroups[c.folded]->setExpanded(false);
+        const QStringList lines = rawtest::Lines(testing::internal::GetCapturedStdout());
+        ASSERT_EQ(updates.size(), c.repaint ? 1 : 0);
+        if (c.repaint) {
+            EXPECT_EQ(updates[0][0].toUInt(), 0u);
+            EXPECT_EQ(lines, QStringList{QStringLiteral("CRawModuleControls::OnCollapseGroup -> Redraw grid.")});
+        }
+    }
+}
+
 TEST_F(RawControlsTest, GridResetAndRefreshShowItsSettingsSilently)
 {
     SRawModuleCustomControlDesc desc;
