@@ -352,6 +352,15 @@ public:
             *height = 0;
         return nullptr;
     }
+    // The RGB16 picture of the master exposure with its size; null, 0, 0 when there is none.
+    virtual uint16_t *getMasterImage(int *width, int *height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
 
     // ---- Video dock and timeline ----------------------------------------------------------------
     // One extracted video frame into the master exposure with the dock's flips and artefact level

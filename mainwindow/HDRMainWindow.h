@@ -545,7 +545,7 @@ public:
     // there is none); valid until the next merge, run, preview-mode switch or project reset.
     uint16_t *getCurrentImage(int *width, int *height) const;
     uint16_t *getHDRImage(int *width, int *height) const;
-    uint16_t *getMasterImage(int *width, int *height) const;
+    uint16_t *getMasterImage(int *width, int *height) const override;
     uint16_t *getPostProcessedImage(int *width, int *height) const override;
     bool isPostProcessingStage() const override;
     // Whether the view shows the selected exposure's colour image (else its weight map).
