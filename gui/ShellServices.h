@@ -254,6 +254,8 @@ public:
     virtual void addUsageValue(const QString &key, int value);
     // Slot: reruns the current preset on the current result; the default records the call.
     Q_SLOT virtual void updateCurrentPostProcessing();
+    // A preset is about to be deleted: nothing of the window may keep using it.
+    virtual void forgetPostProcessing(CPostProcessing *pp) { (void)pp; }
     // ---- Presets dock ----
     // Slots the presets dock's two signals reach: apply a preset's box; with the flag, true
     // computes the box's picture and false applies the preset. The defaults do nothing.
