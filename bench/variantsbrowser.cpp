@@ -20,7 +20,7 @@ void BM_VariantsBrowserFrame(benchmark::State &state)
 {
     const int count = int(state.range(0));
     MP_SettingsSetWorkersAndScreen(1, 1920, 1080);
-    std::vector<std::vector<std::uint8_t>> pictures(std::size_t(count));
+    std::vector<std::vector<std::uint8_t>> pictures(static_cast<std::size_t>(count));
     QStringList names;
     HDRAlgorithmBrowser browser;
     for (int i = 0; i < count; ++i) {

@@ -85,6 +85,7 @@ void HDRMainWindow::createMenus()
     addPresetCommand(tr("Presets importieren..."), &HDRPresetsDockWidget::importButtonClicked);
     addPresetCommand(tr("Preset exportieren..."), &HDRPresetsDockWidget::exportButtonClicked);
     addPresetCommand(tr("Voreinstellungen kombinieren..."), &HDRPresetsDockWidget::combineButtonClicked);
+    addPresetCommand(tr("HTML-Galerie erstellen..."), &HDRPresetsDockWidget::galleryButtonClicked);
     presetsMenu->menuAction()->setEnabled(postProcessingAct && postProcessingAct->isChecked());
     if (postProcessingAct)
         connect(postProcessingAct, &QAction::toggled, presetsMenu->menuAction(), &QAction::setEnabled);
