@@ -254,6 +254,8 @@ public:
     virtual void addUsageValue(const QString &key, int value);
     // Slot: reruns the current preset on the current result; the default records the call.
     Q_SLOT virtual void updateCurrentPostProcessing();
+    // A preset is about to be deleted: nothing of the window may keep using it.
+    virtual void forgetPostProcessing(CPostProcessing *pp) { (void)pp; }
     // ---- Presets dock ----
     // Slots the presets dock's two signals reach: apply a preset's box; with the flag, true
     // computes the box's picture and false applies the preset. The defaults do nothing.
@@ -345,6 +347,15 @@ public:
     // ---- LUT and layer browsers ----
     // The RGB16 picture of the current result with its size; null, 0, 0 when there is none.
     virtual uint16_t *getCurrentImage(int *width, int *height) const
+    {
+        if (width)
+            *width = 0;
+        if (height)
+            *height = 0;
+        return nullptr;
+    }
+    // The RGB16 picture of the master exposure with its size; null, 0, 0 when there is none.
+    virtual uint16_t *getMasterImage(int *width, int *height) const
     {
         if (width)
             *width = 0;

@@ -243,6 +243,8 @@ public:
     QMenu *fileMenu = nullptr;
     QMenu *projectMenu = nullptr;
     QMenu *editMenu = nullptr;
+    // Edit > presets: enabled as a whole while the post-processing stage is shown.
+    QMenu *presetsMenu = nullptr;
     QMenu *viewMenu = nullptr;
     QMenu *styleMenu = nullptr;
     QMenu *fontFamilyMenu = nullptr;
@@ -530,6 +532,7 @@ public:
 
 public slots:
     void updateCurrentPostProcessing() override;
+    void forgetPostProcessing(CPostProcessing *pp) override;
     // A preset's stack into the view (thumbnail: only its box's thumbnail when nothing forces more).
     void updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox *box, bool thumbnail) override;
     // A preset chosen in the presets dock: always computed.
@@ -545,7 +548,7 @@ public:
     // there is none); valid until the next merge, run, preview-mode switch or project reset.
     uint16_t *getCurrentImage(int *width, int *height) const;
     uint16_t *getHDRImage(int *width, int *height) const;
-    uint16_t *getMasterImage(int *width, int *height) const;
+    uint16_t *getMasterImage(int *width, int *height) const override;
     uint16_t *getPostProcessedImage(int *width, int *height) const override;
     bool isPostProcessingStage() const override;
     // Whether the view shows the selected exposure's colour image (else its weight map).

@@ -1,5 +1,6 @@
 // The menu bar: six menus, their submenus and the font family entries.
 #include "mainwindow/HDRMainWindow.h"
+#include "presets/HDRPresetsDockWidget.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QFontDatabase>
@@ -71,6 +72,23 @@ void HDRMainWindow::createMenus()
     editMenu = new QMenu(tr("Bearbeiten"), this);
     editMenu->addAction(postProcessingAct);
     editMenu->addAction(cropAct);
+    // The user's preset commands act on the presets dock, so they follow the post-processing stage.
+    presetsMenu = editMenu->addMenu(tr("Voreinstellungen"));
+    auto addPresetCommand = [this](const QString &text, void (HDRPresetsDockWidget::*slot)()) {
+        QAction *action = presetsMenu->addAction(text);
+        connect(action, &QAction::triggered, this, [this, slot] {
+            if (m_pPresetsDockWidget)
+                (m_pPresetsDockWidget->*slot)();
+        });
+        return action;
+    };
+    addPresetCommand(tr("Presets importieren..."), &HDRPresetsDockWidget::importButtonClicked);
+    addPresetCommand(tr("Preset exportieren..."), &HDRPresetsDockWidget::exportButtonClicked);
+    addPresetCommand(tr("Voreinstellungen kombinieren..."), &HDRPresetsDockWidget::combineButtonClicked);
+    addPresetCommand(tr("HTML-Galerie erstellen..."), &HDRPresetsDockWidget::galleryButtonClicked);
+    presetsMenu->menuAction()->setEnabled(postProcessingAct && postProcessingAct->isChecked());
+    if (postProcessingAct)
+        connect(postProcessingAct, &QAction::toggled, presetsMenu->menuAction(), &QAction::setEnabled);
 
     // 3. View with the style submenu.
     viewMenu = new QMenu(tr("Ansicht"), this);

@@ -100,6 +100,16 @@ CExposure *HDRMainWindow::masterExposure() const
     return nullptr;
 }
 
+void HDRMainWindow::forgetPostProcessing(CPostProcessing *pp)
+{
+    if (!pp)
+        return;
+    if (m_pCurrentPostProcessing == pp)
+        m_pCurrentPostProcessing = nullptr;
+    if (HDRPostProcessingDockWidget *dock = postProcessingDock())
+        dock->forgetPostProcessing(pp);
+}
+
 void HDRMainWindow::updateCurrentPostProcessing()
 {
     PostProcessingRunGuard guard(m_pPresetsDockWidget);

@@ -101,6 +101,12 @@ public:
     // Makes the preset the current one and copies the dock's settings into it.
     void applyPostProcessing(CPostProcessing *preset);
     CPostProcessing *currentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // The preset is going away: the dock no longer points to it.
+    void forgetPostProcessing(CPostProcessing *preset)
+    {
+        if (m_pCurrentPostProcessing == preset)
+            m_pCurrentPostProcessing = nullptr;
+    }
 
     void setLUTStyleSheets();
     void SetDynamicStyleSheets();

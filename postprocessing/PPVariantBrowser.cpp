@@ -8,31 +8,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-
-// The high byte of every channel of the current result; null when there is none or no memory.
-std::unique_ptr<std::uint8_t[]> currentResultPicture(IShellServices *shell, int *width, int *height)
-{
-    *width = *height = 0;
-    int w = 0, h = 0;
-    const std::uint16_t *src = shell ? shell->getCurrentImage(&w, &h) : nullptr;
-    if (!src || w < 1 || h < 1)
-        return nullptr;
-    const size_t n = size_t(w) * size_t(h) * 3;
-    std::unique_ptr<std::uint8_t[]> picture(new (std::nothrow) std::uint8_t[n]);
-    if (!picture)
-        return nullptr;
-    for (size_t i = 0; i < n; ++i)
-        picture[i] = std::uint8_t(src[i] >> 8);
-    *width = w;
-    *height = h;
-    return picture;
-}
-
-} // namespace
 
 int HDRPostProcessingDockWidget::browseVariants(const SPPVariantRun &run)
 {
@@ -79,7 +55,7 @@ int HDRPostProcessingDockWidget::browseVariants(const SPPVariantRun &run)
         requestUpdate(true, true);
         const int v = int(entries.size());
         int w = 0, h = 0;
-        pictures.push_back(currentResultPicture(shell, &w, &h));
+        pictures.push_back(HDRAlgorithmBrowser::currentResultPicture(shell, &w, &h));
         browser->setVariantImage(pictures.back().get(), v, w, h);
         MP_UI_SetPreviewGenerationTime(float(MP_GetTimeSince(start)));
         captions << run.caption(c);

@@ -839,8 +839,6 @@ void HDRPresetsDockWidget::combineButtonClicked()
     emit combineClicked();
 }
 
-void HDRPresetsDockWidget::presetBrowserButtonClicked() { logCall(QStringLiteral("presetBrowserButtonClicked")); }
-void HDRPresetsDockWidget::galleryButtonClicked() { logCall(QStringLiteral("galleryButtonClicked")); }
 void HDRPresetsDockWidget::importButtonClicked() { logCall(QStringLiteral("importButtonClicked")); }
 void HDRPresetsDockWidget::exportButtonClicked() { logCall(QStringLiteral("exportButtonClicked")); }
 void HDRPresetsDockWidget::createNewPresetFilePath() { logCall(QStringLiteral("createNewPresetFilePath")); }

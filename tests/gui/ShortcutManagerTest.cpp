@@ -173,7 +173,19 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     }
     QStringList groups = raw.childGroups();
     groups.sort();
-    EXPECT_EQ(groups, QStringList({"CropWindow", "Menu", "Other"}));
+    EXPECT_EQ(groups, QStringList({"CropWindow", "HDRAlgorithmBrowser", "Menu", "Other"}));
+    // The variants browser is a window of its own: its twelve keys, without modifier, differ from
+    // each other; its hint names "Entf" for deleting.
+    manager.SetGroup(QStringLiteral("HDRAlgorithmBrowser"));
+    std::set<QString> browserKeys;
+    for (const char *name : {"zoomIn", "zoomOut", "moveLeft", "moveRight", "moveUp", "moveDown", "toStart", "toCenter",
+                             "select", "delete", "compress", "reset"}) {
+        const QKeySequence sequence = manager.GetKeySequence(QLatin1String(name));
+        ASSERT_EQ(sequence.count(), 1) << name;
+        EXPECT_EQ(sequence[0].keyboardModifiers(), Qt::NoModifier) << name;
+        EXPECT_TRUE(browserKeys.insert(sequence.toString(QKeySequence::PortableText)).second) << name;
+    }
+    EXPECT_EQ(manager.GetKeySequence(QStringLiteral("delete")), QKeySequence(Qt::Key_Delete));
     manager.SetGroup(QStringLiteral("CropWindow"));
     EXPECT_EQ(manager.GetKeySequence(QStringLiteral("moveLeft"), 1), QKeySequence(Qt::SHIFT | Qt::Key_Left));
     EXPECT_EQ(manager.GetKeySequence(QStringLiteral("moveDown"), 2), QKeySequence(Qt::CTRL | Qt::Key_Down));
