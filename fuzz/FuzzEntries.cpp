@@ -29,6 +29,8 @@
 #include "postprocessing/PostProcessing.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "gui/Modal.h"
+#include <QtWidgets/QFileDialog>
 #include "platform/SingleInstance.h"
 #include "platform/WholeFile.h"
 #include "document/RawModuleContent.h"
@@ -729,6 +731,50 @@ int FuzzPresetsProject(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzPresetImportCheck(const uint8_t *data, size_t size)
+{
+    // The input is a chosen file beside the two installed presets: checked, and imported when
+    // accepted; the import's new preset is deleted again so every input meets the same dock.
+    HDRPresetsDockWidget *dock = presetsDock();
+    static int counter = 0;
+    const QString folder = scratchFolder() + QStringLiteral("import/");
+    QDir().mkpath(folder);
+    QDir().mkpath(Helper::PerUserFolder());
+    // A path of its own each time: the settings store caches files by path.
+    const QString path = folder + QStringLiteral("chosen-%1.ini").arg(counter++);
+    if (!writeInput(path, data, size))
+        return 0;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(programFolder());
+    const int code = HDRPresetsDockWidget::checkImportPresetFile(path);
+    if (code < 0 || code > 6)
+        abort();
+    const std::size_t before = dock->m_vecPresetGroupBoxes.size();
+    int reports = 0;
+    GUI::SetModalHandler([&](QDialog &dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(&dialog)) {
+            files->setDirectory(folder);
+            files->selectFile(path);
+            static_cast<QDialog *>(files)->done(QDialog::Accepted);
+            return;
+        }
+        ++reports;
+        dialog.reject();
+    });
+    dock->importButtonClicked();
+    GUI::SetModalHandler(nullptr);
+    QDir::setCurrent(previous);
+    // One report always; a box only for an accepted file (none when its copy failed).
+    const std::size_t added = dock->m_vecPresetGroupBoxes.size() - before;
+    if (reports != 1 || added > (code == 0 ? 1u : 0u))
+        abort();
+    if (added)
+        dock->deletePresetClicked(dock->m_vecPresetGroupBoxes.back());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(path);
+    return 0;
+}
+
 int FuzzRawdevIni(const uint8_t *data, size_t size)
 {
     // One window per process; each input starts from the defaults, is read and saved again.
@@ -819,6 +865,7 @@ const SFuzzEntry kFuzzEntries[] = {
     {"addon_package", FuzzAddonPackage},
     {"version_file", FuzzVersionFile},
     {"presets_project", FuzzPresetsProject},
+    {"preset_import_check", FuzzPresetImportCheck},
     {"rawdev_ini", FuzzRawdevIni},
     {"raw_profile", FuzzRawProfile},
 };

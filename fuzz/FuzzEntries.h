@@ -83,5 +83,6 @@ extern const SFuzzEntry kFuzzEntries[];
 extern const int kFuzzEntryCount;
 // A presets dock's project keys and one preset copy in its data folder, loaded and saved again.
 int FuzzPresetsProject(const uint8_t *data, size_t size);
+int FuzzPresetImportCheck(const uint8_t *data, size_t size);
 // The film-type catalogue beside the program, read into a dock and each film type chosen.
 int FuzzFilmTypes(const uint8_t *data, size_t size);

@@ -8,6 +8,7 @@
 
 #include "gui/HelperServices.h"
 #include "gui/Modal.h"
+#include "platform/Platform.h"
 #include "platform/WholeFile.h"
 
 #include <QtCore/QDateTime>
@@ -259,7 +260,7 @@ bool CPostProcessing::write(const QString &path, bool bAsUserPreset) const
         settings.clear();
         if (bAsUserPreset && m_strCategory != user) {
             settings.setValue(QStringLiteral("TimeStamp"),
-                              static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
+                              static_cast<std::uint32_t>(Platform::CurrentDateTimeUtc().toSecsSinceEpoch()));
             settings.setValue(QStringLiteral("Category"), user);
         } else {
             settings.setValue(QStringLiteral("TimeStamp"), m_uiTimeStamp);

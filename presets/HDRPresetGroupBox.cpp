@@ -274,6 +274,24 @@ QMenu *HDRPresetGroupBox::createCommandMenu(QWidget *parent)
         QPushButton *button = item.button;
         connect(action, &QAction::triggered, button, [button] { button->click(); });
     }
+    // The preset management: a copy of any preset, deleting what the user may change, and the
+    // order of the user's own presets.
+    const struct {
+        QPushButton *button;
+        QString text;
+    } management[] = {{m_pCopyButton, tr("Duplizieren")}, {m_pDeleteButton, tr("Löschen")}};
+    for (const auto &item : management) {
+        if (!item.button)
+            continue;
+        QAction *action = menu->addAction(item.button->icon(), item.text);
+        action->setEnabled(item.button->isEnabled());
+        QPushButton *button = item.button;
+        connect(action, &QAction::triggered, button, [button] { button->click(); });
+    }
+    if (m_bUserPreset) {
+        connect(menu->addAction(tr("Nach oben")), &QAction::triggered, this, &HDRPresetGroupBox::moveUpClicked);
+        connect(menu->addAction(tr("Nach unten")), &QAction::triggered, this, &HDRPresetGroupBox::moveDownClicked);
+    }
     return menu;
 }
 

@@ -839,20 +839,3 @@ void HDRPresetsDockWidget::combineButtonClicked()
     emit combineClicked();
 }
 
-void HDRPresetsDockWidget::importButtonClicked() { logCall(QStringLiteral("importButtonClicked")); }
-void HDRPresetsDockWidget::exportButtonClicked() { logCall(QStringLiteral("exportButtonClicked")); }
-void HDRPresetsDockWidget::createNewPresetFilePath() { logCall(QStringLiteral("createNewPresetFilePath")); }
-
-void HDRPresetsDockWidget::createNewPresetFromFilePath(const QString &path)
-{
-    logCall(QStringLiteral("createNewPresetFromFilePath:") + path);
-}
-
-void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *, const QString &DisplayName)
-{
-    logCall(QStringLiteral("copyPresetClicked:") + DisplayName);
-}
-
-void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox *) { logCall(QStringLiteral("deletePresetClicked")); }
-void HDRPresetsDockWidget::movePresetUpClicked(HDRPresetGroupBox *) { logCall(QStringLiteral("movePresetUpClicked")); }
-void HDRPresetsDockWidget::movePresetDownClicked(HDRPresetGroupBox *) { logCall(QStringLiteral("movePresetDownClicked")); }

@@ -74,6 +74,13 @@ public:
     void activateFirstShownPreset();
     void ensureSelectedPresetVisible();
 
+    // What an import makes of a chosen preset file: 0 importable, 1-3 a key missing ("TimeStamp",
+    // "DisplayName", "Category"), 4 incompatible version, 5 already installed, 6 an add-on's preset.
+    // Reads the file and the installed presets, changes nothing.
+    static int checkImportPresetFile(const QString &path);
+    // Start folder of the import and export dialogs.
+    QString presetDialogStartFolder() const;
+
     QWidget *m_pFilterArea = nullptr;
     QVector<_QPushButton *> m_vecFilterButtons;
     QStringList m_lstFilterLabels;
@@ -111,7 +118,8 @@ public slots:
     void galleryButtonClicked();
     void importButtonClicked();
     void exportButtonClicked();
-    void createNewPresetFilePath();
+    // The next free user preset file: one above the highest numbered one, past any that exists.
+    QString createNewPresetFilePath();
     void createNewPresetFromFilePath(const QString &path);
     void copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox, const QString &DisplayName);
     void deletePresetClicked(HDRPresetGroupBox *pPresetGroupBox);
@@ -139,6 +147,11 @@ private:
     void logStep(double *start, const char *text);
     // Commands not built yet report that they were called.
     void logCall(const QString &call);
+    // Adds an editable box for a preset file and applies it; returns the box.
+    HDRPresetGroupBox *addPresetFromFile(const QString &path);
+    // Exchanges the box with the nearest one in the direction (-1 up, +1 down) that shares its
+    // category and folder and may be written; nothing when there is none.
+    void movePreset(HDRPresetGroupBox *pPresetGroupBox, int direction);
 };
 
 // The program's presets dock; null until it is built.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the 16 x 16 icons of the "silk" theme that the presets dock asks for: the tag box's whole
-tags and tag words, and the preset commands (copy, reset, save, rename, delete). Writes the PNG
+tags and tag words, and the preset commands (copy, reset, save, rename, delete), and the combination window's
+title and plus sign. Writes the PNG
 files and the resource list presets/PresetsIcons.qrc with the main window's writer."""
 import importlib.util
 import os
@@ -53,6 +54,15 @@ def sign_delete(x, y):
     return seg(x, y, 4.5, 4.5, 11.5, 11.5, 2.2) or seg(x, y, 11.5, 4.5, 4.5, 11.5, 2.2)
 
 
+def sign_combine(x, y):
+    # Two presets, one ring each, flowing into one another.
+    return ring(x, y, 6, 8, 2.2, 3.8) or ring(x, y, 10, 8, 2.2, 3.8)
+
+
+def sign_plus(x, y):
+    return seg(x, y, 8, 3.5, 8, 12.5, 2.6) or seg(x, y, 3.5, 8, 12.5, 8, 2.6)
+
+
 ICONS = [
     ("AddonItem", tile(TEAL, sign_tag)),
     ("AddonItemPart", tile(GREY, sign_tag_word)),
@@ -61,6 +71,8 @@ ICONS = [
     ("PresetSave", tile(GREEN, sign_save)),
     ("PresetEdit", tile(PURPLE, sign_edit)),
     ("PresetDelete", tile(RED, sign_delete)),
+    ("PresetCombine", tile(BLUE, sign_combine)),
+    ("PresetCombineAdd", tile(GREEN, sign_plus)),
 ]
 
 

@@ -118,6 +118,23 @@ TEST_F(PresetBoxCommands, QuestionsCountersEventsAndSignals)
         {"move up", up, true, {}, {}, "m_iPresetResorted", {}, {"movePresetUpClicked"}, "Geändert"},
         {"move down", down, true, {}, {}, "m_iPresetResorted", {}, {"movePresetDownClicked"}, "Geändert"},
     };
+    // What the box hands on is recorded here; the dock's own handling has tests of its own.
+    QStringList emitted;
+    {
+        HDRPresetGroupBox *box = userBox();
+        QObject::disconnect(box, &HDRPresetGroupBox::copyPresetClicked, dock.get(), nullptr);
+        QObject::disconnect(box, &HDRPresetGroupBox::deletePresetClicked, dock.get(), nullptr);
+        QObject::disconnect(box, &HDRPresetGroupBox::movePresetUpClicked, dock.get(), nullptr);
+        QObject::disconnect(box, &HDRPresetGroupBox::movePresetDownClicked, dock.get(), nullptr);
+        QObject::connect(box, &HDRPresetGroupBox::copyPresetClicked, dock.get(),
+                         [&emitted](HDRPresetGroupBox *, const QString &name) { emitted << "copyPresetClicked:" + name; });
+        QObject::connect(box, &HDRPresetGroupBox::deletePresetClicked, dock.get(),
+                         [&emitted](HDRPresetGroupBox *) { emitted << "deletePresetClicked"; });
+        QObject::connect(box, &HDRPresetGroupBox::movePresetUpClicked, dock.get(),
+                         [&emitted](HDRPresetGroupBox *) { emitted << "movePresetUpClicked"; });
+        QObject::connect(box, &HDRPresetGroupBox::movePresetDownClicked, dock.get(),
+                         [&emitted](HDRPresetGroupBox *) { emitted << "movePresetDownClicked"; });
+    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         writePreset(mine, QStringLiteral("Meins"), QStringLiteral("user"), QString(), 4000);
@@ -132,7 +149,7 @@ TEST_F(PresetBoxCommands, QuestionsCountersEventsAndSignals)
         QFile::remove(folder.path() + QStringLiteral("/statistic.ini"));
         statistic.emplace(folder.path() + QStringLiteral("/"));
         shell->calls.clear();
-        dock->m_RecordedCalls.clear();
+        emitted.clear();
 
         Answers answers(c.answers);
         c.command(box);
@@ -141,7 +158,7 @@ TEST_F(PresetBoxCommands, QuestionsCountersEventsAndSignals)
             EXPECT_EQ(statistic->value(QString::fromLatin1(counter)), c.counter == QLatin1String(counter) ? 1 : 0)
                 << counter;
         EXPECT_EQ(shell->calls, c.shellCalls);
-        EXPECT_EQ(dock->m_RecordedCalls, c.dockCalls);
+        EXPECT_EQ(emitted, c.dockCalls);
         EXPECT_EQ(box->m_pPostProcessing->GetDisplayName(), c.title);
         const bool reloaded = c.title == QLatin1String("Meins");
         const bool renamed = c.title == QLatin1String("Neuer Name");
@@ -187,11 +204,12 @@ TEST_F(PresetBoxCommands, PictureMenuOffersTheBoxesCommands)
         delete menu;
         return items;
     };
-    EXPECT_EQ(describe(system->createCommandMenu(nullptr)), QStringList{QStringLiteral("Zurücksetzen (off)")});
+    EXPECT_EQ(describe(system->createCommandMenu(nullptr)), (QStringList{"Zurücksetzen (off)", "Duplizieren"}));
     system->setResetEnabled(true);
-    EXPECT_EQ(describe(system->createCommandMenu(nullptr)), QStringList{QStringLiteral("Zurücksetzen")});
+    EXPECT_EQ(describe(system->createCommandMenu(nullptr)), (QStringList{"Zurücksetzen", "Duplizieren"}));
     EXPECT_EQ(describe(user->createCommandMenu(nullptr)),
-              (QStringList{"Zurücksetzen (off)", "Einstellungen speichern (off)", "Umbenennen"}));
+              (QStringList{"Zurücksetzen (off)", "Einstellungen speichern (off)", "Umbenennen", "Duplizieren", "Löschen",
+                           "Nach oben", "Nach unten"}));
 
     // Each item runs its button's command.
     options->m_pAutoSafeBoxCheckBox->setChecked(false);

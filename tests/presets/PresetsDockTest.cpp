@@ -187,7 +187,7 @@ TEST_F(PresetSources, AClickOnAPictureAppliesThatPresetOnceAndSelectsOnlyIt)
     EXPECT_EQ(highlightedTitles(), QStringList{QStringLiteral("Klar")});
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().size(), 2); // reset and copy of a program preset
     menu->close();
 }
 

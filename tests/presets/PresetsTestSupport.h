@@ -49,6 +49,8 @@ public:
             box->calculatePreview();
     }
     void endStartup(int exitCode) override { endCodes << exitCode; }
+    QList<CPostProcessing *> forgotten;
+    void forgetPostProcessing(CPostProcessing *pp) override { forgotten << pp; }
 };
 
 class PresetsDockTest : public ::testing::Test {
