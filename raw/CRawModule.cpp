@@ -2,6 +2,7 @@
 #include "gui/ShortcutManager.h"
 #include "raw/profiles/CRawModuleProfileControls.h"
 #include "raw/views/CRawModuleCalcThread.h"
+#include "raw/views/CRawModuleImage.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QShowEvent>
@@ -46,6 +47,8 @@ void CRawModule::CreateShortcuts(CShortcutManager *manager)
     if (!manager)
         return;
     manager->SetGroup(QStringLiteral("RawModule"));
+    if (auto *image = qobject_cast<CRawModuleImage *>(m_pImage))
+        image->CreateShortcuts(manager);
 }
 
 void CRawModule::execute()
