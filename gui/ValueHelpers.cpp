@@ -229,3 +229,8 @@ QString ElideTextToWidth(const QString &text, const QString &separator, const QF
 }
 
 } // namespace GUI
+
+bool CaseInsensitiveLessThan(const QString &first, const QString &second)
+{
+    return first.toLower() < second.toLower();
+}

@@ -196,3 +196,6 @@ QString ElideMiddle(const QString &text, const QString &separator, int n);
 QString ElideTextToWidth(const QString &text, const QString &separator, const QFont &font, int width);
 
 } // namespace GUI
+
+// Order of name lists shown to the user: by the lower-cased texts.
+bool CaseInsensitiveLessThan(const QString &first, const QString &second);

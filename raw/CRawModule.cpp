@@ -4,6 +4,7 @@
 #include "raw/catalogues/CRawModuleDescContainers.h"
 #include "raw/profiles/CRawModuleProfileControls.h"
 #include "raw/views/CRawModuleCalcThread.h"
+#include "raw/views/CRawModuleImage.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QShowEvent>
@@ -81,6 +82,8 @@ void CRawModule::CreateShortcuts(CShortcutManager *manager)
     if (!manager)
         return;
     manager->SetGroup(QStringLiteral("RawModule"));
+    if (auto *image = qobject_cast<CRawModuleImage *>(m_pImage))
+        image->CreateShortcuts(manager);
 }
 
 void CRawModule::execute()

@@ -1,5 +1,7 @@
 #include "raw/profiles/CRawModuleProfileControls.h"
 #include "gui/ComboBox.h"
+#include "gui/Dialog.h"
+#include "gui/ValueHelpers.h"
 
 #include <QtCore/QCryptographicHash>
 
@@ -13,6 +15,14 @@ QString CRawModuleProfileControls::GetProfileHash(const QString &fileName)
 
 void CRawModuleProfileControls::OnSetAutoProfile()
 {
-    if (m_pProfileComboBox && m_iAutoIndex >= 0 && m_iAutoIndex < m_pProfileComboBox->count())
+    if (m_pProfileComboBox && Helper::IsValidIndex(m_iAutoIndex, m_pProfileComboBox->count()))
         m_pProfileComboBox->setCurrentIndex(m_iAutoIndex);
+}
+
+void CRawModuleProfileControls::OnResetToProfile()
+{
+    if (GUI::SecurityQuery(this, tr("Einstellungen zurücksetzen"),
+                           tr("Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?"), tr("Ja"),
+                           tr("Nein"), true, true))
+        emit SigProfileDataSet(true, true);
 }

@@ -5,6 +5,7 @@
 #include "gui/PushButtons.h"
 
 #include <QtCore/QString>
+#include <QtCore/QtGlobal>
 
 namespace GUI {
 class CComboBox;
@@ -25,4 +26,10 @@ public:
 public slots:
     // Selects the automatic profile when its index is one of the combo box.
     void OnSetAutoProfile();
+    // Asks first; on yes the stored profile's values replace the working values.
+    void OnResetToProfile();
+
+signals:
+    void SigUpdate(quint32 uiUpdateFlags);
+    void SigProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
 };

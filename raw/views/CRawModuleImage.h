@@ -41,6 +41,8 @@ public:
     // Fraction 0..1 of the brightness slider to the display gamma; returns the gamma.
     float SetBrightness(float fraction);
     float GetMaxZoom() const;
+    // Holds the zoom between 1 and the largest zoom; nothing without a picture.
+    void SetZoom(float zoom);
     float GetZoomFraction() const;
     void UpdateViewRect();
     QPointF ToImagePos(const QPoint &position) const;
@@ -100,7 +102,4 @@ public slots:
 protected:
     void leaveEvent(QEvent *event) override;
 
-private:
-    // Holds the zoom between 1 and the largest zoom; nothing without a picture.
-    void SetZoom(float zoom);
 };
