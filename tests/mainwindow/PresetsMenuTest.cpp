@@ -56,7 +56,7 @@ TEST_F(PresetsMenu, EntriesFollowTheStageAndReachTheirWindows)
     dock->resetLabelHighlights();
     dock->m_vecPresetGroupBoxes.front()->setHighlighted(true);
     const QList<QAction *> entries = window->presetsMenu->actions();
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries.size(), 4) << "the gallery entry is the fourth and has a test of its own";
     const QStringList expected[] = {{"Presets importieren"}, {"Preset exportieren"}, {"Voreinstellungen kombinieren"}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(entries[i]->text().toStdString());
