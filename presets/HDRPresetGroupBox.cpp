@@ -264,27 +264,17 @@ QMenu *HDRPresetGroupBox::createCommandMenu(QWidget *parent)
         QString text;
     } items[] = {{m_pResetButton, tr("Zurücksetzen")},
                  {m_pSaveButton, tr("Einstellungen speichern")},
-                 {m_pRenameButton, tr("Umbenennen")}};
+                 {m_pRenameButton, tr("Umbenennen")},
+                 // The preset management: a copy of any preset, deleting what the user may change,
+                 // and below the order of the user's own presets.
+                 {m_pCopyButton, tr("Duplizieren")},
+                 {m_pDeleteButton, tr("Löschen")}};
     for (const auto &item : items) {
         if (!item.button)
             continue;
         QAction *action = menu->addAction(item.button->icon(), item.text);
         action->setEnabled(item.button->isEnabled());
         // The button's own click runs its slot, so menu and button cannot drift apart.
-        QPushButton *button = item.button;
-        connect(action, &QAction::triggered, button, [button] { button->click(); });
-    }
-    // The preset management: a copy of any preset, deleting what the user may change, and the
-    // order of the user's own presets.
-    const struct {
-        QPushButton *button;
-        QString text;
-    } management[] = {{m_pCopyButton, tr("Duplizieren")}, {m_pDeleteButton, tr("Löschen")}};
-    for (const auto &item : management) {
-        if (!item.button)
-            continue;
-        QAction *action = menu->addAction(item.button->icon(), item.text);
-        action->setEnabled(item.button->isEnabled());
         QPushButton *button = item.button;
         connect(action, &QAction::triggered, button, [button] { button->click(); });
     }

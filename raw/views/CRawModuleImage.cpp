@@ -76,14 +76,7 @@ void CRawModuleImage::OnImageShown(const Helper::SImageRef &)
 void CRawModuleImage::Init()
 {
     ReleaseImages();
-    m_bCalculating = false;
-    m_bProgressRing = false;
-    m_bSpinnerVisible = false;
-    m_iExposureIndex = -1;
-    m_iSpinnerIndex = 0;
-    m_iShownPicture = 0;
-    m_SourcePicture.Clear();
-    m_ResultPicture.Clear();
+    Reset();
 
     m_eMode = eMode_None;
     m_bMouseOnImage = false;
