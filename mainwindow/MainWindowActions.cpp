@@ -97,6 +97,7 @@ void HDRMainWindow::createActions()
                                       true, &W::sendResultImageToAction);
     setUndoAct = makeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false, true, &W::setUndo);
     cropAct = makeAction("CropWindow", tr("Zuschneiden..."), false, false, false, true, &W::OnImageCrop);
+    rawModuleAct = makeAction("RawModule", tr("RAW-Modul..."), false, false, false, true, &W::rawModule);
     getUndoAct = makeAction("UndoLaden", tr("Undopunkt holen"), false, false, false, true, &W::getUndo);
     timelineWindowAct = makeAction("Timeline", tr("Timeline"), true, false, false, true, &W::OnTimelineWindowAct);
     sequencePlayerAct =
