@@ -27,10 +27,15 @@
 
 CRawModule *g_pRawModule = nullptr;
 
+static void initRawModuleIcons() { Q_INIT_RESOURCE(RawModuleIcons); }
+
+void CRawModule::InitIcons() { initRawModuleIcons(); }
+
 CRawModule::CRawModule(QWidget *parent)
     : GUI::CDialog(parent)
 {
     Register();
+    InitIcons();
     m_DefaultData.Clear();
     m_CurrentData.Clear();
     // Before any child: the RAW widgets look the module up while they are built.

@@ -32,6 +32,8 @@ public:
     // folder + "/RawModule.ini".
     static QString GetProjectFileName(const QString &folder);
 
+    // The module's icons in the "silk" theme; before the main window's RAW module command.
+    static void InitIcons();
     // Group "RawModule" of the shortcut table; nothing without a table.
     void CreateShortcuts(CShortcutManager *manager);
     // Runs the dialog on the open series (nothing without exposures); "Anwenden" hands the values

@@ -180,6 +180,7 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     window.m_pCropWindow->m_CropData.bUsed = true;
     window.m_pCropWindow->m_CropData.strText = QStringLiteral("caption");
     window.cropAct->setEnabled(true);
+    window.rawModuleAct->setEnabled(true);
 
     ASSERT_TRUE(window.resetProject());
     EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
@@ -189,6 +190,7 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     EXPECT_EQ(window.m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex(), 1);
     EXPECT_FALSE(window.m_pCropWindow->m_CropData.bUsed);
     EXPECT_FALSE(window.cropAct->isEnabled());  // no series to crop any more
+    EXPECT_FALSE(window.rawModuleAct->isEnabled());
     EXPECT_TRUE(window.m_pCropWindow->m_CropData.strText.isEmpty());
     // The start toolbar: logo, separator, then the open commands, images first.
     const QList<QAction *> items = window.toolBar->actions();
