@@ -8,6 +8,9 @@
 #include "gui/HDRSlider.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "raw/CRawModule.h"
+#include "raw/views/CRawModuleHistogrammAera.h"
+#include "raw/views/CRawModuleOptionsAera.h"
 #include "tests/common/AnswerScript.h"
 #include "tests/mainwindow/ProjectTestSupport.h"
 #include "tests/mainwindow/WriterTestSupport.h"
@@ -181,8 +184,13 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     window.m_pCropWindow->m_CropData.strText = QStringLiteral("caption");
     window.cropAct->setEnabled(true);
     window.rawModuleAct->setEnabled(true);
+    // Step 23: the RAW module's panels back to options open, histogram folded.
+    window.m_pRawModule->m_pOptionsAera->setExpanded(false);
+    window.m_pRawModule->m_pHistogrammAera->setExpanded(true);
 
     ASSERT_TRUE(window.resetProject());
+    EXPECT_TRUE(window.m_pRawModule->m_pOptionsAera->isExpanded());
+    EXPECT_FALSE(window.m_pRawModule->m_pHistogrammAera->isExpanded());
     EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
     EXPECT_FLOAT_EQ(dock->m_pDeGhostSlider->relativeValue(), raw->m_pDeGhostSlider->relativeValue());
     EXPECT_FALSE(window.m_pExposureSeriesDock->m_pGroupBox->m_bLabelSelected);
