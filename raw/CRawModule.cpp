@@ -72,6 +72,8 @@ CRawModule::CRawModule(QWidget *parent)
 
     m_pValueContainer = new CRawModuleValueContainer(this);
     SetUpDefaultData();
+    // A cleared record would develop every value at 0: the first opening starts at the defaults.
+    CopyValueBlock(m_CurrentData, m_DefaultData);
 
     m_pProfileControls = new CRawModuleProfileControls(this);
     middle->addWidget(m_pProfileControls);

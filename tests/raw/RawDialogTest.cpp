@@ -123,6 +123,26 @@ TEST_F(RawDialogTest, TakesNineTenthsOfTheScreen)
     EXPECT_TRUE(out.contains(QStringLiteral("dialog 1728x972\n"))) << out.toStdString();
 }
 
+TEST_F(RawDialogTest, FirstOpeningStartsAtTheDefaults)
+{
+    EXPECT_TRUE(module->m_CurrentData.IsEqual(module->m_DefaultData));
+    // Not a record of zeros: some default must be set for the test to mean anything.
+    SRawModuleData zeros;
+    zeros.Clear();
+    ASSERT_FALSE(module->m_DefaultData.IsEqual(zeros));
+    GUI::SetModalHandler([this](QDialog &) {
+        for (CRawModuleSlider *slider : controls->m_Sliders) {
+            const float value = module->m_CurrentData.GetValue(slider->m_Desc.eValue);
+            EXPECT_FLOAT_EQ(value, slider->m_Desc.GetDefaultFraction()) << slider->m_Desc.eValue;
+        }
+        QTest::mouseClick(module->m_pLowerControls->m_pApplyButton, Qt::LeftButton);
+    });
+    module->Run();
+    // Applying an untouched dialog hands over the defaults, never zeros.
+    for (const SRawModuleData &applied : shell.applied)
+        EXPECT_TRUE(applied.IsEqual(module->m_DefaultData));
+}
+
 TEST_F(RawDialogTest, RunHandsTheValuesOverOnlyWhenApplied)
 {
     // Without a series, or with an empty one, nothing opens.
