@@ -39,6 +39,7 @@ public:
     void moveToolTipToTitle();
     // Shows the arrow in its changed-values variant.
     void setChanged(bool changed);
+    bool isChanged() const { return m_bValuesChanged; }
     void setCollapsible(bool allowed);
     // Bold (the default) or plain header title.
     void setBoldHeader(bool bold);

@@ -45,6 +45,7 @@ class CRGB24Buffer;
 }
 struct SThreadSafePixmap;
 struct SCropData;
+struct SRawModuleData;
 namespace GUI {
 class CComboBox;
 class CLineEdit;
@@ -443,6 +444,8 @@ public:
     // ---- Sequence player ----
     // The series the player shows; null without one.
     virtual CExposureSeries *getExposureSeries() const { return nullptr; }
+    // Develops the whole series with the RAW module's values.
+    virtual void applyRawModuleData(const SRawModuleData &data) { (void)data; }
     // ---- end of sequence player ----
     // ---- Exposure-series dock ----
     // Merges the series again (forced); refreshView shows the result and the HDR docks afterwards.

@@ -200,6 +200,7 @@ public:
     QAction *sendResultImageToAct = nullptr;
     QAction *setUndoAct = nullptr;
     QAction *cropAct = nullptr;  // enabled exactly while a series is open, like setUndoAct
+    QAction *rawModuleAct = nullptr; // likewise; opens the RAW module
     QAction *getUndoAct = nullptr;
     QAction *timelineWindowAct = nullptr;
     QAction *sequencePlayerAct = nullptr;
@@ -514,7 +515,7 @@ public:
     void recalculateHDR(bool refreshView, bool fullSizeOnly);
     void updateSeriesView(bool preferSelected, bool showPicture, bool updateOnly);
     void fitPreviewIfPending() override;
-    void applyRawModuleData(const SRawModuleData &data);
+    void applyRawModuleData(const SRawModuleData &data) override;
     // One video frame into the master exposure, then the merge or the stack again.
     void loadVideoFrameIntoMaster(const QString &path, bool mirror, bool flip, int level);
     void denoiseVideoFrame(uint16_t *buffer, int width, int height, bool mirror, bool flip, int level);

@@ -1,5 +1,6 @@
 // The window's commands: every action, the logo button and the hidden sibling selection box.
 #include "mainwindow/HDRMainWindow.h"
+#include "raw/CRawModule.h"
 #include "gui/Tooltip.h"
 
 #include "engine/core/MP_Settings.h"
@@ -97,6 +98,8 @@ void HDRMainWindow::createActions()
                                       true, &W::sendResultImageToAction);
     setUndoAct = makeAction("UndoSpeichern", tr("Undopunkt setzen"), false, false, false, true, &W::setUndo);
     cropAct = makeAction("CropWindow", tr("Zuschneiden..."), false, false, false, true, &W::OnImageCrop);
+    CRawModule::InitIcons();
+    rawModuleAct = makeAction("RawModule", tr("RAW-Modul..."), false, false, false, true, &W::rawModule);
     getUndoAct = makeAction("UndoLaden", tr("Undopunkt holen"), false, false, false, true, &W::getUndo);
     timelineWindowAct = makeAction("Timeline", tr("Timeline"), true, false, false, true, &W::OnTimelineWindowAct);
     sequencePlayerAct =

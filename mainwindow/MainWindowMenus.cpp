@@ -71,6 +71,7 @@ void HDRMainWindow::createMenus()
     // 2. Edit.
     editMenu = new QMenu(tr("Bearbeiten"), this);
     editMenu->addAction(postProcessingAct);
+    editMenu->addAction(rawModuleAct);
     editMenu->addAction(cropAct);
     // The user's preset commands act on the presets dock, so they follow the post-processing stage.
     presetsMenu = editMenu->addMenu(tr("Voreinstellungen"));

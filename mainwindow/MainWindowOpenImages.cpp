@@ -250,7 +250,7 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->setVisible(false);
 
-    for (QAction *action : {saveProjectAsAct, setUndoAct, cropAct, timelineWindowAct})
+    for (QAction *action : {saveProjectAsAct, setUndoAct, cropAct, rawModuleAct, timelineWindowAct})
         if (action)
             action->setEnabled(true);
     fillDocumentToolBar();

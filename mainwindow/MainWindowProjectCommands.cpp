@@ -203,6 +203,8 @@ bool HDRMainWindow::resetProject()
         m_pTimelineDock->clearEntries();
     if (m_pSequencePlayer)
         m_pSequencePlayer->Reset();
+    if (m_pRawModule)
+        m_pRawModule->Clear();
     log.step("Reset SubWindows");
 
     // 24. - 29. Actions, toolbar, docks and title of the start state.
@@ -218,6 +220,8 @@ bool HDRMainWindow::resetProject()
         setUndoAct->setEnabled(false);
     if (cropAct)
         cropAct->setEnabled(false);
+    if (rawModuleAct)
+        rawModuleAct->setEnabled(false);
     if (getUndoAct)
         getUndoAct->setEnabled(false);
     if (timelineWindowAct)

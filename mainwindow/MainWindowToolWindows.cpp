@@ -344,7 +344,7 @@ void HDRMainWindow::rawModule()
     pauseStage();
     // The module needs exposures to develop.
     if (m_pRawModule && m_pExposureSeries && m_pExposureSeries->GetExposureCount() > 0)
-        m_pRawModule->execute();
+        m_pRawModule->Run();
     if (m_pImageView)
         m_pImageView->restoreViewState();
     resumeStage(paused);

@@ -5,6 +5,21 @@
 #include "raw/profiles/CRawModuleProfileControls.h"
 #include "raw/views/CRawModuleCalcThread.h"
 #include "raw/views/CRawModuleImage.h"
+#include "document/ExposureSeries.h"
+#include "gui/Dialog.h"
+#include "gui/PushButtons.h"
+#include "gui/ShellServices.h"
+#include "raw/catalogues/CRawModuleGroupData.h"
+#include "raw/controls/CRawModuleControls.h"
+#include "raw/views/CRawModuleExposureSeries.h"
+#include "raw/views/CRawModuleHistogrammAera.h"
+#include "raw/views/CRawModuleInformationAera.h"
+#include "raw/views/CRawModuleOptionsAera.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QBoxLayout>
+#include <cstring>
 
 #include <QtCore/QEvent>
 #include <QtGui/QShowEvent>
@@ -12,16 +27,182 @@
 
 CRawModule *g_pRawModule = nullptr;
 
+static void initRawModuleIcons() { Q_INIT_RESOURCE(RawModuleIcons); }
+
+void CRawModule::InitIcons() { initRawModuleIcons(); }
+
 CRawModule::CRawModule(QWidget *parent)
     : GUI::CDialog(parent)
 {
     Register();
+    InitIcons();
     m_DefaultData.Clear();
     m_CurrentData.Clear();
     // Before any child: the RAW widgets look the module up while they are built.
     g_pRawModule = this;
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect();
+    m_iWidth = int(geometry.width() * 0.9);
+    m_iHeight = int(geometry.height() * 0.9);
+    m_bCapturing = false;
+    m_pCaptureReceiver = nullptr;
+
+    setWindowTitle(tr("Raw Adjust Window"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(m_iWidth, m_iHeight);
+
+    auto *outer = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    outer->addLayout(columns);
+    auto *left = new QVBoxLayout;
+    auto *middle = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(middle);
+    columns->addLayout(right);
+
+    auto *strip = new CRawModuleExposureSeries(this);
+    m_pExposureSeries = strip;
+    left->addWidget(strip);
+    connect(strip, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
+
     m_pValueContainer = new CRawModuleValueContainer(this);
     SetUpDefaultData();
+    // A cleared record would develop every value at 0: the first opening starts at the defaults.
+    CopyValueBlock(m_CurrentData, m_DefaultData);
+
+    m_pProfileControls = new CRawModuleProfileControls(this);
+    middle->addWidget(m_pProfileControls);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigUpdate, this, &CRawModule::OnUpdate);
+    auto *image = new CRawModuleImage(this);
+    m_pImage = image;
+    middle->addWidget(image);
+    connect(image, &CRawModuleImage::SigUpdate, this, &CRawModule::OnUpdate);
+
+    m_pOptionsAera = new CRawModuleOptionsAera(this);
+    right->addWidget(m_pOptionsAera);
+    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigUpdate, this, &CRawModule::OnUpdate);
+    m_pInformationAera = new CRawModuleInformationAera(this);
+    right->addWidget(m_pInformationAera);
+    m_pHistogrammAera = new CRawModuleHistogrammAera(this);
+    right->addWidget(m_pHistogrammAera);
+    connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
+    m_pGroupData = new CRawModuleGroupData(this);
+    m_pSelector = new CRawModuleSelector(this);
+    right->addWidget(m_pSelector);
+    m_pControls = new CRawModuleControls(this);
+    right->addWidget(m_pControls);
+    m_pLowerControls = new CRawModuleLowerControls(this);
+    right->addWidget(m_pLowerControls);
+
+    connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pControls, &CRawModuleControls::SigPickColor, image, &CRawModuleImage::OnPickColor);
+    connect(m_pControls, &CRawModuleControls::SigPickRotate, image, &CRawModuleImage::OnPickRotate);
+    connect(image, &CRawModuleImage::SigPickColor, m_pControls, &CRawModuleControls::OnPickColor);
+    connect(image, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
+    connect(image, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
+    connect(image, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
+    connect(image, &CRawModuleImage::SigMouseColor, m_pHistogrammAera, &CRawModuleHistogrammAera::OnSetMouseColor);
+    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+
+    Clear();
+}
+
+void CRawModule::Clear()
+{
+    GUI::Log(QStringLiteral("CRawModule::Clear()"));
+    if (m_pOptionsAera)
+        m_pOptionsAera->setExpanded(true);
+    if (m_pHistogrammAera)
+        m_pHistogrammAera->setExpanded(false);
+    if (m_pInformationAera)
+        m_pInformationAera->setExpanded(false);
+}
+
+void CRawModule::CopyValueBlock(SRawModuleData &target, const SRawModuleData &source)
+{
+    const auto *begin = reinterpret_cast<const char *>(&source.m_iReserved0);
+    const auto *end = reinterpret_cast<const char *>(&source.m_iPanoramaMode) + sizeof(source.m_iPanoramaMode);
+    std::memcpy(&target.m_iReserved0, begin, std::size_t(end - begin));
+}
+
+void CRawModule::Run()
+{
+    const CExposureSeries *series = g_pShellServices ? g_pShellServices->getExposureSeries() : nullptr;
+    if (!series || series->GetExposureCount() < 1)
+        return;
+    auto *image = qobject_cast<CRawModuleImage *>(m_pImage);
+    m_pControls->PrepareShow();
+    m_pSelector->SelectAll();
+    if (image)
+        image->Init();
+    const EDialogResult result = Show();
+    if (result == eACCEPTED && g_pShellServices) {
+        SRawModuleData values;
+        CopyValueBlock(values, m_CurrentData);
+        g_pShellServices->applyRawModuleData(values);
+    }
+    if (image)
+        image->ReleaseImages();
+}
+
+void CRawModule::CloseControlled()
+{
+    if (!isVisible())
+        return;
+    if (m_bCapturing)
+        EndCapture();
+    // The development writes into the views' pictures: let it finish before anything goes.
+    if (CRawModuleCalcThread *thread = g_pRawModuleCalcThread)
+        thread->wait();
+    GUI::CDialog::CloseControlled();
+}
+
+void CRawModule::accept() { GUI::CDialog::accept(); }
+
+void CRawModule::reject()
+{
+    if (m_bCapturing)
+        return;
+    GUI::CDialog::reject();
+}
+
+void CRawModule::OnUpdate(quint32 uiUpdateFlags)
+{
+    const bool differs = !m_CurrentData.IsEqual(m_DefaultData);
+    if (m_pLowerControls && m_pLowerControls->m_pApplyButton)
+        m_pLowerControls->m_pApplyButton->setEnabled(differs);
+    if (m_pControls)
+        m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
+}
+
+void CRawModule::OnResetToDefaults()
+{
+    if (!GUI::SecurityQuery(this, tr("Einstellungen zurücksetzen"),
+                            tr("Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
+                            tr("Nein"), true, true))
+        return;
+    CopyValueBlock(m_CurrentData, m_DefaultData);
+    if (m_pControls) {
+        m_pControls->SetResetValuesFromData();
+        m_pControls->m_bOpenChangedGroups = true;
+    }
+    OnUpdate(7);
+}
+
+void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages)
+{
+    // The profile's record comes with the profile section (not there yet); the pages follow.
+    if (m_pControls) {
+        m_pControls->SetResetValuesFromData();
+        m_pControls->m_bOpenChangedGroups = bOpenModifiedGroups;
+    }
+    OnUpdate(bUpdateImages ? 7 : 4);
 }
 
 void CRawModule::SetUpDefaultData()
@@ -84,11 +265,6 @@ void CRawModule::CreateShortcuts(CShortcutManager *manager)
     manager->SetGroup(QStringLiteral("RawModule"));
     if (auto *image = qobject_cast<CRawModuleImage *>(m_pImage))
         image->CreateShortcuts(manager);
-}
-
-void CRawModule::execute()
-{
-    Show();
 }
 
 void CRawModule::OnFinish() { accept(); }

@@ -10,7 +10,14 @@
 #include <QtCore/QPointer>
 
 class CShortcutManager;
+class CRawModuleControls;
+class CRawModuleGroupData;
+class CRawModuleHistogrammAera;
+class CRawModuleInformationAera;
+class CRawModuleLowerControls;
+class CRawModuleOptionsAera;
 class CRawModuleProfileControls;
+class CRawModuleSelector;
 class CRawModuleValueContainer;
 
 class CRawModule : public GUI::CDialog, public IProject {
@@ -25,10 +32,20 @@ public:
     // folder + "/RawModule.ini".
     static QString GetProjectFileName(const QString &folder);
 
+    // The module's icons in the "silk" theme; before the main window's RAW module command.
+    static void InitIcons();
     // Group "RawModule" of the shortcut table; nothing without a table.
     void CreateShortcuts(CShortcutManager *manager);
-    // Runs the module's dialog for a series with exposures.
-    void execute();
+    // Runs the dialog on the open series (nothing without exposures); "Anwenden" hands the values
+    // to the shell, which develops the whole series with them.
+    void Run();
+    // Also while busy: ends a pick and waits for a running development, then closes, so the
+    // series can go away safely.
+    void CloseControlled();
+    // The panels back to their start: options open, histogram and information folded.
+    void Clear();
+    // Copies the values (not name, hash, type or version) of source over target.
+    static void CopyValueBlock(SRawModuleData &target, const SRawModuleData &source);
 
     // Blocks mouse and key input of the whole application; with a receiver, its own mouse presses,
     // releases and moves still reach it, and SigAbort() reaches its OnAbort(). False (nothing
@@ -52,6 +69,16 @@ public:
     SRawModuleData m_DefaultData;
     // The slider, spin-box and check-box catalogues; a child of the dialog.
     CRawModuleValueContainer *m_pValueContainer = nullptr;
+    CRawModuleOptionsAera *m_pOptionsAera = nullptr;
+    CRawModuleInformationAera *m_pInformationAera = nullptr;
+    CRawModuleHistogrammAera *m_pHistogrammAera = nullptr;
+    CRawModuleGroupData *m_pGroupData = nullptr;
+    CRawModuleSelector *m_pSelector = nullptr;
+    CRawModuleControls *m_pControls = nullptr;
+    CRawModuleLowerControls *m_pLowerControls = nullptr;
+    // 90 % of the primary screen.
+    int m_iWidth = 0;
+    int m_iHeight = 0;
 
     // The default record from the catalogues' defaults: sliders, then spin boxes, then check
     // boxes. The current record is left alone.
@@ -61,6 +88,14 @@ signals:
     void SigAbort();
 
 public slots:
+    void accept() override;
+    // Ignored while busy.
+    void reject() override;
+    // 1 develops the large view again, 2 the thumbnails, 4 refreshes the controls; every call
+    // refreshes the buttons and highlights.
+    void OnUpdate(quint32 uiUpdateFlags);
+    void OnResetToDefaults();
+    void OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
     // "Anwenden" and "Schließen" of the button bar.
     void OnFinish();
     void OnClose();

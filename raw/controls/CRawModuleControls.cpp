@@ -1,7 +1,9 @@
 #include "raw/controls/CRawModuleControls.h"
 #include "document/RawModuleContent.h"
 #include "engine/core/MP_Settings.h"
+#include "document/ExposureSeries.h"
 #include "gui/Modal.h"
+#include "gui/ShellServices.h"
 #include "gui/ScreenStep.h"
 #include "gui/Tooltip.h"
 #include "gui/ValueHelpers.h"
@@ -34,6 +36,12 @@ void CRawModuleGroup::AddSpacer(int height)
     addWidget(spacer);
 }
 
+void CRawModuleGroup::AddControl(QWidget *widget, int runningId)
+{
+    m_aiControlIds.append(runningId);
+    addWidget(widget);
+}
+
 CRawModuleControls::CRawModuleControls(CRawModule *parent) : GUI::CScrollArea(parent, true), m_pModule(parent)
 {
     setFixedWidth(GUI::ScreenStep() + 370);
@@ -55,6 +63,395 @@ CRawModuleControls::CRawModuleControls(CRawModule *parent) : GUI::CScrollArea(pa
     connect(m_pAbortShortcut, &QShortcut::activated, this, &CRawModuleControls::OnAbort);
 
     CreateGroups(layout);
+    CreateGroupHeaders();
+    BuildGroupPages();
+    PrepareShow();
+}
+
+void CRawModuleControls::BuildGroupPages()
+{
+    const CRawModuleGroupData *data = m_pModule ? m_pModule->m_pGroupData : nullptr;
+    if (!data)
+        return;
+    for (int g = 0; g < kGroupCount; ++g) {
+        const QList<CRawModuleGroupData::SItem> &items = data->GetItems(g);
+        if (items.isEmpty())
+            continue;
+        m_apGroups[g]->AddSpacer(15);
+        CRawModuleLayoutControlSeperator *separator = nullptr;
+        CRawModuleLayoutControlHeadline *headline = nullptr;
+        for (const CRawModuleGroupData::SItem &item : items) {
+            if (item.iKey == CRawModuleGroupData::kSeparatorKey) {
+                SRawModuleSeperatorDesc desc;
+                desc.iKey = item.iKey;
+                desc.iMinImageSide = -1;
+                desc.iHeight = item.iHeight;
+                desc.bLine = item.bLine;
+                separator = new CRawModuleLayoutControlSeperator(this, g, desc);
+                m_apGroups[g]->AddControl(separator, separator->m_iRunningId);
+                m_Seperators.append(separator);
+                continue;
+            }
+            if (item.iKey == CRawModuleGroupData::kHeadlineKey) {
+                SRawModuleHeadlineDesc desc;
+                desc.iKey = item.iKey;
+                desc.iMinImageSide = -1;
+                desc.strHeadline = item.strHeadline;
+                headline = new CRawModuleLayoutControlHeadline(this, g, desc);
+                m_apGroups[g]->AddControl(headline, headline->m_iRunningId);
+                m_Headlines.append(headline);
+                continue;
+            }
+            CRawModuleControlBase *made = AddSliderItem(item.iKey, g);
+            if (!made)
+                made = AddSpinBoxItem(item.iKey, g);
+            if (!made)
+                made = AddCheckBoxItem(item.iKey, g);
+            if (!made)
+                made = AddCustomControlItem(item.iKey, g);
+            if (!made)
+                continue;
+            if (separator)
+                separator->m_aiControlIds.append(made->m_iRunningId);
+            if (headline)
+                headline->m_aiControlIds.append(made->m_iRunningId);
+        }
+    }
+}
+
+CRawModuleSlider *CRawModuleControls::AddSliderItem(int key, int group)
+{
+    if (group < 0 || group >= kGroupCount)
+        return nullptr;
+    CRawModuleSlider *slider = CreateSlider(key, group);
+    if (!slider)
+        return nullptr;
+    m_apGroups[group]->AddControl(slider, slider->m_iRunningId);
+    // Only a finished change is stored: dragging develops nothing.
+    connect(slider, &GUI::CSlider::SigControlFinished, this, &CRawModuleControls::OnControlUpdated);
+    return slider;
+}
+
+CRawModuleSpinBox *CRawModuleControls::AddSpinBoxItem(int key, int group)
+{
+    if (group < 0 || group >= kGroupCount)
+        return nullptr;
+    CRawModuleSpinBox *spinBox = CreateSpinBox(key, group);
+    if (!spinBox)
+        return nullptr;
+    m_apGroups[group]->AddControl(spinBox, spinBox->m_iRunningId);
+    connect(spinBox, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
+    return spinBox;
+}
+
+CRawModuleCheckBox *CRawModuleControls::AddCheckBoxItem(int key, int group)
+{
+    if (group < 0 || group >= kGroupCount)
+        return nullptr;
+    CRawModuleCheckBox *checkBox = CreateCheckBox(key, group);
+    if (!checkBox)
+        return nullptr;
+    m_apGroups[group]->AddControl(checkBox, checkBox->m_iRunningId);
+    connect(checkBox, &GUI::CCheckBox::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
+    return checkBox;
+}
+
+CRawModuleCustomControl *CRawModuleControls::AddCustomControlItem(int key, int group)
+{
+    if (group < 0 || group >= kGroupCount)
+        return nullptr;
+    SRawModuleCustomControlDesc desc;
+    desc.iKey = key;
+    desc.iMinImageSide = -1;
+    CRawModuleCustomControl *control = nullptr;
+    if (key == 4) {
+        auto *picker = new CRawModuleColorPicker(this, group, desc);
+        connect(picker, &CRawModuleColorPicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+        connect(picker, &CRawModuleColorPicker::SigPickColor, this, &CRawModuleControls::OnPickColor);
+        connect(this, &CRawModuleControls::SigSetColor, picker, &CRawModuleColorPicker::OnSetColor);
+        connect(this, &CRawModuleControls::SigPickColor, picker, &CRawModuleColorPicker::OnPickColor);
+        control = picker;
+    } else if (key == 68) {
+        auto *grid = new CRawModuleGridControl(this, group, desc);
+        connect(grid, &CRawModuleGridControl::SigUpdate, this, &CRawModuleControls::OnUpdate);
+        control = grid;
+    } else if (key == 72) {
+        auto *picker = new CRawModuleRotatePicker(this, group, desc);
+        connect(picker, &CRawModuleRotatePicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+        connect(picker, &CRawModuleRotatePicker::SigPickRotate, this, &CRawModuleControls::OnPickRotate);
+        connect(picker, &CRawModuleRotatePicker::SigUpdate, this, &CRawModuleControls::OnUpdate);
+        connect(this, &CRawModuleControls::SigSetRotate, picker, &CRawModuleRotatePicker::OnSetRotate);
+        connect(this, &CRawModuleControls::SigPickRotate, picker, &CRawModuleRotatePicker::OnPickRotate);
+        control = picker;
+    } else {
+        return nullptr;
+    }
+    m_CustomControls.append(control);
+    CRawModuleContentManagement::AddAvailableItem(key);
+    m_apGroups[group]->AddControl(control, control->m_iRunningId);
+    return control;
+}
+
+CRawModuleControlBase *CRawModuleControls::FindControl(int key) const
+{
+    for (CRawModuleSlider *c : m_Sliders)
+        if (c->m_Desc.iKey == key)
+            return c;
+    for (CRawModuleSpinBox *c : m_SpinBoxes)
+        if (c->m_Desc.iKey == key)
+            return c;
+    for (CRawModuleCheckBox *c : m_CheckBoxes)
+        if (c->m_Desc.iKey == key)
+            return c;
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        if (c->m_Desc.iKey == key)
+            return c;
+    for (CRawModuleLayoutControlSeperator *c : m_Seperators)
+        if (c->m_Desc.iKey == key)
+            return c;
+    for (CRawModuleLayoutControlHeadline *c : m_Headlines)
+        if (c->m_Desc.iKey == key)
+            return c;
+    return nullptr;
+}
+
+CRawModuleControlBase *CRawModuleControls::FindControlById(int id) const
+{
+    for (CRawModuleSlider *c : m_Sliders)
+        if (c->m_iRunningId == id)
+            return c;
+    for (CRawModuleSpinBox *c : m_SpinBoxes)
+        if (c->m_iRunningId == id)
+            return c;
+    for (CRawModuleCheckBox *c : m_CheckBoxes)
+        if (c->m_iRunningId == id)
+            return c;
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        if (c->m_iRunningId == id)
+            return c;
+    for (CRawModuleLayoutControlSeperator *c : m_Seperators)
+        if (c->m_iRunningId == id)
+            return c;
+    for (CRawModuleLayoutControlHeadline *c : m_Headlines)
+        if (c->m_iRunningId == id)
+            return c;
+    return nullptr;
+}
+
+namespace {
+
+// The shorter full-size side of the open series; -1 without one.
+int openShorterSide()
+{
+    const CExposureSeries *series = g_pShellServices ? g_pShellServices->getExposureSeries() : nullptr;
+    return series ? std::min(series->m_iWidth, series->m_iHeight) : -1;
+}
+
+template <typename Control>
+void collectActive(const Control *control, int shorterSide)
+{
+    const auto &desc = control->m_Desc;
+    if (!g_RawAvailableItems.contains(desc.iKey))
+        return;
+    if (desc.iMinImageSide > 0 && (shorterSide < 0 || shorterSide < desc.iMinImageSide))
+        return;
+    CRawModuleContentManagement::AddActiveItem(desc.iKey);
+    CRawModuleContentManagement::AddActiveGroup(control->m_iGroup);
+    auto copy = desc;
+    copy.ActivateValue();
+}
+
+template <typename Layout>
+bool listsActiveControl(const CRawModuleControls &controls, const Layout *item)
+{
+    for (int id : item->m_aiControlIds) {
+        const CRawModuleControlBase *control = controls.FindControlById(id);
+        if (control && control->m_bActive)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CRawModuleControls::CollectActiveContent()
+{
+    g_RawActiveItems.clear();
+    g_RawActiveFloatValues.clear();
+    g_RawActiveBoolValues.clear();
+    g_RawActiveGroups.clear();
+    const int side = openShorterSide();
+    for (const CRawModuleSlider *c : m_Sliders)
+        collectActive(c, side);
+    for (const CRawModuleSpinBox *c : m_SpinBoxes)
+        collectActive(c, side);
+    for (const CRawModuleCheckBox *c : m_CheckBoxes)
+        collectActive(c, side);
+    for (const CRawModuleCustomControl *c : m_CustomControls)
+        collectActive(c, side);
+    CRawModuleContentManagement();
+}
+
+void CRawModuleControls::EnableControls()
+{
+    for (CRawModuleSlider *c : m_Sliders)
+        c->m_bActive = g_RawActiveItems.contains(c->m_Desc.iKey);
+    for (CRawModuleSpinBox *c : m_SpinBoxes)
+        c->m_bActive = g_RawActiveItems.contains(c->m_Desc.iKey);
+    for (CRawModuleCheckBox *c : m_CheckBoxes)
+        c->m_bActive = g_RawActiveItems.contains(c->m_Desc.iKey);
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        c->m_bActive = g_RawActiveItems.contains(c->m_Desc.iKey);
+    GUI::Log(QStringLiteral("CRawModuleControls::EnableControls() -> Number of control seperators: ") +
+             QString::number(m_Seperators.size()));
+    for (CRawModuleLayoutControlSeperator *c : m_Seperators)
+        c->m_bActive = listsActiveControl(*this, c);
+    GUI::Log(QStringLiteral("CRawModuleControls::EnableControls() -> Number of control headlines: ") +
+             QString::number(m_Headlines.size()));
+    for (CRawModuleLayoutControlHeadline *c : m_Headlines)
+        c->m_bActive = listsActiveControl(*this, c);
+    for (int g = 0; g < kGroupCount; ++g)
+        GUI::Log(QStringLiteral("CRawModuleControls::ActivateControls-> Group: ") + QString::number(g) +
+                 QStringLiteral(" - Number of items: ") + QString::number(m_apGroups[g]->m_aiControlIds.size()));
+}
+
+void CRawModuleControls::PrepareShow()
+{
+    m_bOpenChangedGroups = false;
+    m_bSelectionChanged = true;
+    m_bChangedByControls = false;
+    m_iSelectedGroup = -1;
+    CollectActiveContent();
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        c->SetDefaults();
+    EnableControls();
+    for (CRawModuleGroup *group : m_apGroups)
+        group->setExpanded(false);
+    std::fill(std::begin(m_aiGroupPreset), std::end(m_aiGroupPreset), -1);
+}
+
+void CRawModuleControls::OnControlUpdated()
+{
+    GUI::Log(QStringLiteral("CRawModuleControls::OnControlUpdated"));
+    QList<int> written;
+    bool changed = false;
+    for (CRawModuleSlider *c : m_Sliders) {
+        if (written.contains(c->m_Desc.iKey))
+            continue;
+        if (StoreValue(c->m_Desc.eValue, c->GetRelativeValue())) {
+            written.append(c->m_Desc.iKey);
+            changed = true;
+        }
+    }
+    for (CRawModuleSpinBox *c : m_SpinBoxes) {
+        if (written.contains(c->m_Desc.iKey))
+            continue;
+        if (StoreValue(c->m_Desc.eValue, c->m_Desc.GetFraction(c->value()))) {
+            written.append(c->m_Desc.iKey);
+            changed = true;
+        }
+    }
+    for (CRawModuleCheckBox *c : m_CheckBoxes) {
+        if (written.contains(c->m_Desc.iKey) || !m_pModule)
+            continue;
+        std::int32_t *stored = m_pModule->m_CurrentData.GetBoolAddress(c->m_Desc.eValue);
+        if (!stored || (*stored != 0) == c->isChecked())
+            continue;
+        *stored = c->isChecked() ? 1 : 0;
+        written.append(c->m_Desc.iKey);
+        changed = true;
+    }
+    if (changed) {
+        m_bChangedByControls = true;
+        emit SigUpdate(7);
+    }
+}
+
+bool CRawModuleControls::SetGroupData(int group, SRawModuleData *target, const SRawModuleData *source,
+                                      bool refreshResetValues)
+{
+    GUI::Log(QStringLiteral("CRawModuleControls::SetGroupData -> Group: ") + QString::number(group));
+    if (group < 0 || group >= kGroupCount || !target || !source)
+        return false;
+    bool changed = false;
+    if (!target->IsEqual(*source)) {
+        for (const CRawModuleSlider *c : m_Sliders)
+            if (c->m_iGroup == group)
+                if (float *value = target->GetValueAddress(c->m_Desc.eValue))
+                    *value = source->GetValue(c->m_Desc.eValue);
+        for (const CRawModuleSpinBox *c : m_SpinBoxes)
+            if (c->m_iGroup == group)
+                if (float *value = target->GetValueAddress(c->m_Desc.eValue))
+                    *value = source->GetValue(c->m_Desc.eValue);
+        for (const CRawModuleCheckBox *c : m_CheckBoxes)
+            if (c->m_iGroup == group)
+                if (std::int32_t *value = target->GetBoolAddress(c->m_Desc.eValue))
+                    *value = source->GetBool(c->m_Desc.eValue) ? 1 : 0;
+        GUI::Log(QStringLiteral("CRawModuleControls::SetGroupData -> Group: ") + QString::number(group) +
+                 QStringLiteral(" -> data have been changed"));
+        changed = true;
+    }
+    if (refreshResetValues)
+        SetResetValuesFromData();
+    return changed;
+}
+
+void CRawModuleControls::SetResetValuesFromData()
+{
+    if (!m_pModule)
+        return;
+    const SRawModuleData &data = m_pModule->m_CurrentData;
+    for (CRawModuleSlider *c : m_Sliders)
+        c->SetResetRelativeValue(data.GetValue(c->m_Desc.eValue));
+    for (CRawModuleSpinBox *c : m_SpinBoxes)
+        c->SetResetValue(c->m_Desc.GetControlValue(data.GetValue(c->m_Desc.eValue)));
+}
+
+void CRawModuleControls::UpdateControls(bool refresh)
+{
+    if (refresh && m_pModule && testAttribute(Qt::WA_WState_Visible)) {
+        const SRawModuleData &data = m_pModule->m_CurrentData;
+        for (CRawModuleSlider *c : m_Sliders)
+            c->SetRelativeValue(data.GetValue(c->m_Desc.eValue), true);
+        for (CRawModuleSpinBox *c : m_SpinBoxes)
+            c->SetValue(c->m_Desc.GetControlValue(data.GetValue(c->m_Desc.eValue)), true);
+        for (CRawModuleCheckBox *c : m_CheckBoxes)
+            c->SetChecked(data.GetBool(c->m_Desc.eValue), true);
+        for (CRawModuleCustomControl *c : m_CustomControls)
+            c->UpdateControl();
+        ApplyGroupVisibility();
+        MarkChangedGroups();
+        if (m_bOpenChangedGroups) {
+            for (CRawModuleGroup *group : m_apGroups)
+                group->setExpanded(group->isChanged());
+            m_bOpenChangedGroups = false;
+        }
+        UpdateGroupDefaultsButtons();
+        UpdatePresetCombos();
+    }
+    m_bChangedByControls = false;
+}
+
+void CRawModuleControls::MarkChangedGroups()
+{
+    bool changed[kGroupCount] = {};
+    auto mark = [&changed](int group, bool atDefault) {
+        if (!atDefault && group >= 0 && group < kGroupCount)
+            changed[group] = true;
+    };
+    for (const CRawModuleSlider *c : m_Sliders)
+        mark(c->m_iGroup, c->IsDefaultValue());
+    for (const CRawModuleSpinBox *c : m_SpinBoxes)
+        mark(c->m_iGroup, c->IsDefaultValue());
+    for (const CRawModuleCheckBox *c : m_CheckBoxes)
+        mark(c->m_iGroup, c->IsDefaultValue());
+    for (int g = 0; g < kGroupCount; ++g)
+        m_apGroups[g]->setChanged(changed[g]);
+}
+
+bool CRawModuleControls::IsGroupChanged(int group) const
+{
+    return group >= 0 && group < kGroupCount && m_apGroups[group]->isChanged();
 }
 
 CRawModuleValueContainer *CRawModuleControls::ValueContainer() const
@@ -242,6 +639,8 @@ void CRawModuleControls::OnCollapseGroup()
 CRawModuleSelector::CRawModuleSelector(QWidget *parent) : GUI::CGlobalSectionFrame(parent) {}
 
 void CRawModuleSelector::OnSelection(int iGroup) { emit SigGroupSelected(iGroup); }
+
+void CRawModuleSelector::SelectAll() { emit SigGroupSelected(-1); }
 
 CRawModuleLowerControls::CRawModuleLowerControls(CRawModule *parent)
     : GUI::CGlobalSectionFrame(parent), m_pModule(parent)

@@ -10,6 +10,8 @@
 #include <QtCore/QVarLengthArray>
 #include <QtGui/QColor>
 
+struct SRawModuleData;
+
 class CRawModule;
 class CRawModuleCustomControl;
 class CRawModuleValueContainer;
@@ -28,6 +30,11 @@ public:
 
     // A gap of the given height, folded away with the section.
     void AddSpacer(int height);
+    // Lays the item out in the section and remembers its running id.
+    void AddControl(QWidget *widget, int runningId);
+
+    // Running ids of the items added, in order.
+    QVarLengthArray<int, 256> m_aiControlIds;
 };
 
 class CRawModuleControls : public GUI::CScrollArea {
@@ -53,6 +60,37 @@ public:
     // The grid is switched on and its section is the one shown (or, with all categories, unfolded).
     bool IsGridVisible() const;
 
+    // The header rows with group defaults and presets; none yet.
+    void CreateGroupHeaders() {}
+    // One widget per page entry of the group data, section by section.
+    void BuildGroupPages();
+    // Each builder makes nothing (null) for an unknown key or a group outside 0..10.
+    CRawModuleSlider *AddSliderItem(int key, int group);
+    CRawModuleSpinBox *AddSpinBoxItem(int key, int group);
+    CRawModuleCheckBox *AddCheckBoxItem(int key, int group);
+    CRawModuleCustomControl *AddCustomControlItem(int key, int group);
+    // First control by item key or by running id, in list order; null when none.
+    CRawModuleControlBase *FindControl(int key) const;
+    CRawModuleControlBase *FindControlById(int id) const;
+    // The active lists for the open series' picture size.
+    void CollectActiveContent();
+    // Active flags of controls, separators and headlines from the active items.
+    void EnableControls();
+    // Before each run of the dialog.
+    void PrepareShow();
+
+    // Copies the values of the group's controls from source to target; false when the group is
+    // out of range or the records are already equal.
+    bool SetGroupData(int group, SRawModuleData *target, const SRawModuleData *source, bool refreshResetValues);
+    // Reset values (double-click, colour reset) from the current record.
+    void SetResetValuesFromData();
+    // The controls from the current record; only while the panel is visible.
+    void UpdateControls(bool refresh);
+    void MarkChangedGroups();
+    bool IsGroupChanged(int group) const;
+    void UpdateGroupDefaultsButtons() {}
+    void UpdatePresetCombos() {}
+
     CRawModule *m_pModule;
     bool m_bOpenChangedGroups = false;
     bool m_bSelectionChanged = false;
@@ -70,6 +108,7 @@ public:
     QVarLengthArray<CRawModuleLayoutControlHeadline *, 256> m_Headlines;
     QVarLengthArray<GUI::CPushButton *, 256> m_GroupDefaultButtons;
     QVarLengthArray<GUI::CComboBox *, 256> m_GroupPresetCombos;
+    int m_aiGroupPreset[kGroupCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);
@@ -88,6 +127,8 @@ public slots:
     // Escape: ends the pick the large view runs.
     void OnAbort();
     void OnCollapseGroup();
+    // Stores every control's value that differs from the current record.
+    void OnControlUpdated();
 
 private:
     CRawModuleValueContainer *ValueContainer() const;
@@ -97,6 +138,9 @@ class CRawModuleSelector : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
     explicit CRawModuleSelector(QWidget *parent = nullptr);
+
+    // Every category: on each opening of the dialog.
+    void SelectAll();
 
 signals:
     void SigGroupSelected(int iGroup);

@@ -1,5 +1,7 @@
 #include "raw/controls/CRawModuleCustomControls.h"
+#include "gui/Modal.h"
 #include "gui/PushButtons.h"
+#include "gui/ShellServices.h"
 #include "gui/Sliders.h"
 #include "gui/Tooltip.h"
 #include "gui/ValueHelpers.h"
@@ -8,6 +10,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -23,6 +26,13 @@ GUI::CPushButton *pickButton(QWidget *parent, const char *icon, const QString &t
     button->setChecked(false);
     button->setToolTip(GUI::TooltipHtml(toolTip));
     return button;
+}
+
+QWidget *gap(QWidget *parent, int width)
+{
+    auto *widget = new QWidget(parent);
+    widget->setFixedWidth(width);
+    return widget;
 }
 
 // Sets the button without reporting it.
@@ -125,9 +135,84 @@ CRawModuleColorPicker::CRawModuleColorPicker(QWidget *parent, int group, const S
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(tr("Farbe"), this), 1, Qt::AlignLeft);
     m_pPickButton = pickButton(this, "Pipette", tr("tooltip Raw Adjust Window Weißabgleich Farbe Pipette"));
     layout->addWidget(m_pPickButton, 0, Qt::AlignRight);
     connect(m_pPickButton, &QAbstractButton::toggled, this, &CRawModuleColorPicker::OnPickColor);
+    layout->addWidget(gap(this, 22), 0, Qt::AlignRight);
+    m_pResetButton = pickButton(this, "Reset", tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"));
+    m_pResetButton->setCheckable(false);
+    layout->addWidget(m_pResetButton, 0, Qt::AlignRight);
+    connect(m_pResetButton, &QAbstractButton::clicked, this, &CRawModuleColorPicker::OnResetColor);
+    layout->addWidget(gap(this, 10), 0, Qt::AlignRight);
+    if (m_pControls) {
+        for (int key : {1, 2, 3}) {
+            if (CRawModuleSpinBox *spinBox = m_pControls->CreateSpinBox(key, m_iGroup)) {
+                layout->addWidget(spinBox, 0, Qt::AlignRight);
+                connect(spinBox, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleColorPicker::OnControlUpdated);
+            }
+        }
+    }
+    layout->addWidget(gap(this, 5), 0, Qt::AlignRight);
+    m_pSwatch = new QLabel(this);
+    const int side = GUI::ScaleToScreen(20, 1.0f);
+    m_pSwatch->setFixedSize(side, side);
+    m_pSwatch->setScaledContents(true);
+    const QString style = QStringLiteral("border: 2px solid; border-color: #STYLE_BACKGROUND+1;");
+    m_pSwatch->setStyleSheet(g_pShellServices ? g_pShellServices->expandStyleSheet(style) : style);
+    m_pSwatchPixmap = new QPixmap(4, 4);
+    m_pSwatchPixmap->fill(QColor(0, 0, 0, 255));
+    m_pSwatch->setPixmap(*m_pSwatchPixmap);
+    m_Color = QColor(0, 0, 0, 255);
+    layout->addWidget(m_pSwatch);
+    setTabOrder(m_pResetButton, m_pPickButton);
+}
+
+CRawModuleColorPicker::~CRawModuleColorPicker() { delete m_pSwatchPixmap; }
+
+namespace {
+
+CRawModuleSpinBox *channel(const CRawModuleControls *controls, int key)
+{
+    return controls ? dynamic_cast<CRawModuleSpinBox *>(controls->FindControl(key)) : nullptr;
+}
+
+} // namespace
+
+void CRawModuleColorPicker::UpdateControl()
+{
+    int rgb[3] = {0, 0, 0};
+    bool offReset = false;
+    for (int i = 0; i < 3; ++i) {
+        if (const CRawModuleSpinBox *spinBox = channel(m_pControls, i + 1)) {
+            rgb[i] = spinBox->value();
+            offReset = offReset || !spinBox->IsResetValue();
+        }
+    }
+    const QColor color(rgb[0], rgb[1], rgb[2], 255);
+    if (color != m_Color) {
+        m_pSwatchPixmap->fill(color);
+        m_pSwatch->setPixmap(*m_pSwatchPixmap);
+        m_Color = color;
+    }
+    m_pResetButton->setEnabled(offReset);
+}
+
+void CRawModuleColorPicker::OnSetColor(QColor Color)
+{
+    const int rgb[3] = {Color.red(), Color.green(), Color.blue()};
+    for (int i = 0; i < 3; ++i)
+        if (CRawModuleSpinBox *spinBox = channel(m_pControls, i + 1))
+            spinBox->SetValue(rgb[i], true);
+    emit SigControlUpdate();
+}
+
+void CRawModuleColorPicker::OnResetColor()
+{
+    for (int key : {1, 2, 3})
+        if (CRawModuleSpinBox *spinBox = channel(m_pControls, key))
+            spinBox->ResetValue(true);
+    emit SigControlUpdate();
 }
 
 void CRawModuleColorPicker::OnControlUpdated() { emit SigControlUpdate(); }
@@ -148,10 +233,31 @@ CRawModuleRotatePicker::CRawModuleRotatePicker(QWidget *parent, int group, const
     m_pPickButton = pickButton(this, "RAWhorizon", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"));
     layout->addWidget(m_pPickButton, 0, Qt::AlignLeft);
     connect(m_pPickButton, &QAbstractButton::toggled, this, &CRawModuleRotatePicker::OnPickRotate);
-    layout->addStretch(1);
+    layout->addWidget(gap(this, 15), 0, Qt::AlignLeft);
+    // Stored on release only, like every page slider.
+    if (CRawModuleSlider *slider = m_pControls ? m_pControls->CreateSlider(71, m_iGroup) : nullptr) {
+        layout->addWidget(slider);
+        connect(slider, &GUI::CSlider::SigValueChanged, this, &CRawModuleRotatePicker::OnControlUpdated);
+    }
+    layout->addWidget(gap(this, 15), 0, Qt::AlignRight);
     m_pCircleButton = pickButton(this, "RAWShowAngle",
                                  tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle"));
     layout->addWidget(m_pCircleButton, 0, Qt::AlignRight);
+    connect(m_pCircleButton, &QAbstractButton::toggled, this, &CRawModuleRotatePicker::OnRotateCircle);
+}
+
+void CRawModuleRotatePicker::OnRotateCircle(bool bState)
+{
+    GUI::Log(QStringLiteral("CRawModuleRotatePicker::OnRotateCircle: ") + QString::number(bState ? 1 : 0));
+    m_bRotateCircle = bState;
+    emit SigUpdate(4);
+}
+
+void CRawModuleRotatePicker::OnSetRotate(int iRotate)
+{
+    if (auto *slider = m_pControls ? dynamic_cast<CRawModuleSlider *>(m_pControls->FindControl(71)) : nullptr)
+        slider->SetValue(iRotate, true);
+    emit SigControlUpdate();
 }
 
 void CRawModuleRotatePicker::SetDefaults()

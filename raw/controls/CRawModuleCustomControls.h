@@ -7,6 +7,9 @@
 
 #include <QtGui/QColor>
 
+class QLabel;
+class QPixmap;
+
 namespace GUI {
 class CPushButton;
 class CSlider;
@@ -52,8 +55,17 @@ class CRawModuleColorPicker : public CRawModuleCustomControl {
 public:
     CRawModuleColorPicker(QWidget *parent, int group, const SRawModuleCustomControlDesc &desc);
 
+    ~CRawModuleColorPicker() override;
+
+    // Swatch from the three channel spin boxes; reset enabled while one is off its reset value.
+    void UpdateControl() override;
+
     CRawModuleControls *m_pControls = nullptr;
     GUI::CPushButton *m_pPickButton = nullptr;
+    GUI::CPushButton *m_pResetButton = nullptr;
+    QLabel *m_pSwatch = nullptr;
+    QPixmap *m_pSwatchPixmap = nullptr;
+    QColor m_Color;
 
 signals:
     void SigControlUpdate();
@@ -62,6 +74,9 @@ signals:
 
 public slots:
     void OnControlUpdated();
+    // The picked colour into the spin boxes, silently; then one store of all three.
+    void OnSetColor(QColor Color);
+    void OnResetColor();
     // Brings the pipette in line; only a click on the pipette itself starts or ends a pick.
     void OnPickColor(bool bState);
 };
@@ -89,4 +104,7 @@ public slots:
     void OnControlUpdated();
     // Brings the horizon button in line; only a click on it starts or ends a pick.
     void OnPickRotate(bool bState);
+    void OnRotateCircle(bool bState);
+    // The picked angle into the rotation slider, silently; then one store.
+    void OnSetRotate(int iRotate);
 };

@@ -101,6 +101,8 @@ const std::vector<SActionRow> &actionTable()
         ROW(setUndoAct, "UndoSpeichern", "Undopunkt setzen", false, false, false, true, "setUndo"),
         // Its trigger opens the crop window: seen by its own test below.
         ROW(cropAct, "CropWindow", "Zuschneiden...", false, false, false, true, ""),
+        // Enabled only with a series; without one it records its call and opens nothing.
+        ROW(rawModuleAct, "RawModule", "RAW-Modul...", false, false, false, true, "rawModule"),
         ROW(getUndoAct, "UndoLaden", "Undopunkt holen", false, false, false, true, "getUndo"),
         ROW(timelineWindowAct, "Timeline", "Timeline", true, false, false, true, "OnTimelineWindowAct"),
         ROW(sequencePlayerAct, "SequencePlayer", "Bildsequenz Player", false, false, false, true, "sequencePlayer"),
@@ -334,7 +336,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
          {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
           ">Projekte...", "-", "Beenden"}},
         {window.projectMenu, {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
-        {window.editMenu, {"Tonemapping/Post-Processing", "Zuschneiden...", ">Voreinstellungen"}},
+        {window.editMenu, {"Tonemapping/Post-Processing", "RAW-Modul...", "Zuschneiden...", ">Voreinstellungen"}},
         {window.presetsMenu,
          {"Presets importieren...", "Preset exportieren...", "Voreinstellungen kombinieren...",
           "HTML-Galerie erstellen..."}},

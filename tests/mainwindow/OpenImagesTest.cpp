@@ -202,6 +202,19 @@ TEST(OpenImages, LoadedSeriesSetsUpTheWindow)
     EXPECT_TRUE(window.saveProjectAsAct->isEnabled());
     EXPECT_TRUE(window.setUndoAct->isEnabled());
     EXPECT_TRUE(window.cropAct->isEnabled());
+    EXPECT_TRUE(window.rawModuleAct->isEnabled());
+    {
+        // The RAW command runs the module's dialog on the series.
+        const GUI::ModalHandler previous = GUI::CurrentModalHandler();
+        QStringList titles;
+        GUI::SetModalHandler([&titles](QDialog &dialog) {
+            titles << dialog.windowTitle();
+            dialog.reject();
+        });
+        window.rawModuleAct->trigger();
+        GUI::SetModalHandler(previous);
+        EXPECT_EQ(titles, QStringList{QStringLiteral("Raw Adjust Window")});
+    }
     EXPECT_TRUE(window.timelineWindowAct->isEnabled());
     EXPECT_TRUE(window.showInfoAct->isEnabled());
     EXPECT_TRUE(window.m_bTexturesLoaded);

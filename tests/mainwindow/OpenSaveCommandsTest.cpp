@@ -8,6 +8,9 @@
 #include "gui/HDRSlider.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "raw/CRawModule.h"
+#include "raw/views/CRawModuleHistogrammAera.h"
+#include "raw/views/CRawModuleOptionsAera.h"
 #include "tests/common/AnswerScript.h"
 #include "tests/mainwindow/ProjectTestSupport.h"
 #include "tests/mainwindow/WriterTestSupport.h"
@@ -180,8 +183,14 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     window.m_pCropWindow->m_CropData.bUsed = true;
     window.m_pCropWindow->m_CropData.strText = QStringLiteral("caption");
     window.cropAct->setEnabled(true);
+    window.rawModuleAct->setEnabled(true);
+    // Step 23: the RAW module's panels back to options open, histogram folded.
+    window.m_pRawModule->m_pOptionsAera->setExpanded(false);
+    window.m_pRawModule->m_pHistogrammAera->setExpanded(true);
 
     ASSERT_TRUE(window.resetProject());
+    EXPECT_TRUE(window.m_pRawModule->m_pOptionsAera->isExpanded());
+    EXPECT_FALSE(window.m_pRawModule->m_pHistogrammAera->isExpanded());
     EXPECT_TRUE(dock->m_pDeGhostGroupBox->isChecked());
     EXPECT_FLOAT_EQ(dock->m_pDeGhostSlider->relativeValue(), raw->m_pDeGhostSlider->relativeValue());
     EXPECT_FALSE(window.m_pExposureSeriesDock->m_pGroupBox->m_bLabelSelected);
@@ -189,6 +198,7 @@ TEST(OpenSaveCommands, ResetReachesTheOwnersOfItsSteps)
     EXPECT_EQ(window.m_pExposureSeriesDock->m_pWeightPresetComboBox->currentIndex(), 1);
     EXPECT_FALSE(window.m_pCropWindow->m_CropData.bUsed);
     EXPECT_FALSE(window.cropAct->isEnabled());  // no series to crop any more
+    EXPECT_FALSE(window.rawModuleAct->isEnabled());
     EXPECT_TRUE(window.m_pCropWindow->m_CropData.strText.isEmpty());
     // The start toolbar: logo, separator, then the open commands, images first.
     const QList<QAction *> items = window.toolBar->actions();

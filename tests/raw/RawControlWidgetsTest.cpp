@@ -50,6 +50,8 @@ protected:
         module = std::make_unique<CRawModule>();
         values = module->m_pValueContainer;
         panel = new CRawModuleControls(module.get());
+        // The pages built with the panels have filled the lists; each case starts from empty ones.
+        rawtest::ClearRegistry();
     }
     void TearDown() override
     {
@@ -205,13 +207,15 @@ TEST_F(RawControlWidgetsTest, FactoriesFillTheListsOnceAndOnlyForAFoundEntry)
     values->m_CheckBoxes.AddDesc(checkDesc);
 
     // Each factory looks only in its own catalogue.
+    const qsizetype sliders = panel->m_Sliders.size(), spinBoxes = panel->m_SpinBoxes.size(),
+                    checkBoxes = panel->m_CheckBoxes.size();
     EXPECT_EQ(panel->CreateSlider(kSpinKey, 0), nullptr);
     EXPECT_EQ(panel->CreateSpinBox(kSliderKey, 0), nullptr);
     EXPECT_EQ(panel->CreateCheckBox(kSpinKey, 0), nullptr);
     EXPECT_EQ(panel->CreateSlider(107, 0), nullptr);
-    EXPECT_TRUE(panel->m_Sliders.isEmpty());
-    EXPECT_TRUE(panel->m_SpinBoxes.isEmpty());
-    EXPECT_TRUE(panel->m_CheckBoxes.isEmpty());
+    EXPECT_EQ(panel->m_Sliders.size(), sliders);
+    EXPECT_EQ(panel->m_SpinBoxes.size(), spinBoxes);
+    EXPECT_EQ(panel->m_CheckBoxes.size(), checkBoxes);
     EXPECT_TRUE(g_RawAvailableItems.isEmpty());
     EXPECT_TRUE(g_RawAvailableFloatValues.isEmpty());
     EXPECT_TRUE(g_RawAvailableBoolValues.isEmpty());
@@ -221,10 +225,10 @@ TEST_F(RawControlWidgetsTest, FactoriesFillTheListsOnceAndOnlyForAFoundEntry)
     CRawModuleSpinBox *spinBox = panel->CreateSpinBox(kSpinKey, 0);
     CRawModuleCheckBox *checkBox = panel->CreateCheckBox(kCheckKey, 8);
     ASSERT_TRUE(first && second && spinBox && checkBox);
-    EXPECT_EQ(panel->m_Sliders.size(), 2);
-    EXPECT_EQ(panel->m_Sliders[1], second);
-    EXPECT_EQ(panel->m_SpinBoxes.size(), 1);
-    EXPECT_EQ(panel->m_CheckBoxes.size(), 1);
+    EXPECT_EQ(panel->m_Sliders.size(), sliders + 2);
+    EXPECT_EQ(panel->m_Sliders.back(), second);
+    EXPECT_EQ(panel->m_SpinBoxes.size(), spinBoxes + 1);
+    EXPECT_EQ(panel->m_CheckBoxes.size(), checkBoxes + 1);
     EXPECT_EQ(g_RawAvailableItems, QList<int>({kSliderKey, kSpinKey, kCheckKey}));
     EXPECT_EQ(g_RawAvailableFloatValues,
               QList<int>({SRawModuleData::eEXPOSE_EV, SRawModuleData::eWHITEBALANCE_GREEN}));

@@ -197,10 +197,10 @@ TEST_F(RawControlsTest, RelaysPassTheirArguments)
     QSignalSpy colours(panel, &CRawModuleControls::SigSetColor);
     QSignalSpy rotations(panel, &CRawModuleControls::SigSetRotate);
     panel->OnUpdate(7);
-    panel->OnSetColor(QColor(10, 20, 30));
-    panel->OnSetRotate(-600);
     ASSERT_EQ(updates.size(), 1);
     EXPECT_EQ(updates[0][0].toUInt(), 7u);
+    panel->OnSetColor(QColor(10, 20, 30));
+    panel->OnSetRotate(-600);
     ASSERT_EQ(colours.size(), 1);
     EXPECT_EQ(colours[0][0].value<QColor>(), QColor(10, 20, 30));
     ASSERT_EQ(rotations.size(), 1);
@@ -355,10 +355,10 @@ TEST_F(RawControlsTest, FoldingRepaintsOnlyWhenTheGridComesOrGoes)
 {
     auto *view = new CRawModuleImage(module.get());
     module->m_pImage = view;
-    SRawModuleCustomControlDesc desc;
-    desc.iKey = 68;
-    auto *grid = new CRawModuleGridControl(panel, 8, desc);
-    panel->m_CustomControls.append(grid);
+    // The grid control of the "Verzeichnung" page.
+    auto *grid = dynamic_cast<CRawModuleGridControl *>(panel->FindControl(68));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->m_iGroup, 8);
 
     struct Case {
         const char *name;
