@@ -506,6 +506,29 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Modul</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>Automatisch einpassen</source>
@@ -529,6 +552,14 @@
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
         <translation>Ein neutrales Grau in der Vorschau aufnehmen und den Weißabgleich danach einstellen.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Die drei Kanäle des Weißabgleichs auf die Werte der letzten Zurücksetzung oder des Profils zurückstellen.</translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3027,10 @@
     <message>
         <source>HTML-Galerie erstellen...</source>
         <translation>HTML-Galerie erstellen...</translation>
+    </message>
+    <message>
+        <source>RAW-Modul...</source>
+        <translation>RAW-Modul...</translation>
     </message>
 </context>
 <context>

@@ -506,6 +506,29 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW Module</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all settings to their default values?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>Automatisch einpassen</source>
@@ -529,6 +552,14 @@
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
         <translation>Pick a neutral grey in the preview to set the white balance from it.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Return the three white balance channels to the values of the last reset or profile.</translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3027,10 @@
     <message>
         <source>HTML-Galerie erstellen...</source>
         <translation>Create HTML gallery...</translation>
+    </message>
+    <message>
+        <source>RAW-Modul...</source>
+        <translation>RAW Module...</translation>
     </message>
 </context>
 <context>

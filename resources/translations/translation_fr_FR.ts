@@ -506,6 +506,29 @@
     </message>
 </context>
 <context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Module RAW</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir tous les réglages sur leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>Automatisch einpassen</source>
@@ -529,6 +552,14 @@
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
         <translation>Prélevez un gris neutre dans l&apos;aperçu pour régler la balance des blancs.</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Ramène les trois canaux de la balance des blancs aux valeurs de la dernière réinitialisation ou du dernier profil.</translation>
     </message>
 </context>
 <context>
@@ -2996,6 +3027,10 @@
     <message>
         <source>HTML-Galerie erstellen...</source>
         <translation>Créer une galerie HTML...</translation>
+    </message>
+    <message>
+        <source>RAW-Modul...</source>
+        <translation>Module RAW...</translation>
     </message>
 </context>
 <context>
