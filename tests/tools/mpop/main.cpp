@@ -55,6 +55,16 @@ const char kUsage[] =
     "                                              --stats prints its log and counts, --list the\n"
     "                                              two catalogue lists in order, --check its checks\n"
     "                                              (with the preset files of DIR); exit 1 on a fault\n"
+    "  mpop mask pick TYPE X Y TOLERANCE [--raise BASE.pgm] [--threads N] IN.ppm OUT.pgm\n"
+    "                                              grows a mask from the point (X, Y) as the\n"
+    "                                              painter's picker does (TYPE 0 luminance,\n"
+    "                                              1 colour, 2 RGB value; TOLERANCE 0..1),\n"
+    "                                              replacing, or raised into BASE; prints the\n"
+    "                                              result code\n"
+    "  mpop mask brush TYPE X Y SIZE OPACITY EDGE SOFTNESS [--threads N] IN.ppm SHAPE.pgm\n"
+    "                                              builds the painter's brush at (X, Y) (TYPE 1\n"
+    "                                              rays, 2 region; the four values 0..1) and\n"
+    "                                              writes the 1414 x 1414 shape plane\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -84,6 +94,8 @@ int main(int argc, char** argv)
         return mpop::commandCatalogue(args);
     if (command == "cube")
         return mpop::commandCube(args);
+    if (command == "mask")
+        return mpop::commandMask(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;
