@@ -246,6 +246,14 @@ TEST_F(CompareViewFixture, LoupeBesideThePointerFlipsOnlyNearTheEdgeItFaces)
     EXPECT_FALSE(image()->m_bLoupeShown);
     move(image()->m_rRadar.center());
     EXPECT_FALSE(image()->m_bLoupeShown);
+    // Leaving the area takes a shown loupe away.
+    move(QPoint(600, 300));
+    ASSERT_TRUE(image()->m_bLoupeShown);
+    QEvent leave(QEvent::Leave);
+    CaptureStdout();
+    QApplication::sendEvent(image(), &leave);
+    EXPECT_EQ(GetCapturedStdout(), "CSuRe_Image::leaveEvent()\n");
+    EXPECT_FALSE(image()->m_bLoupeShown);
 }
 
 // At the picture's top-left corner in a split mode the loupe shows the corner moved inside it.
