@@ -121,7 +121,7 @@ void HDRMainWindow::createShortCuts()
     if (m_pCropWindow)
         m_pCropWindow->CreateShortcuts(&table);
     if (m_pSRCompareWindow)
-        m_pSRCompareWindow->createShortcuts(&table);
+        m_pSRCompareWindow->CreateShortcuts(&table);
     if (m_pShortcutWindow)
         m_pShortcutWindow->setShortcutList(&table);
 }

@@ -56,6 +56,54 @@ ICONS = [
 ]
 
 
+# The compare window's view buttons: the split and the side-by-side modes (the filled half is the
+# processed picture), the radar, the loupe and the loupe's two placements.
+ring = _mw.ring
+
+
+def sign_halves(processed_left, gap):
+    def shade(x, y):
+        inner = 0.0 if gap == 0 else gap / 2
+        left = box(x, y, 2, 3.5, 8 - inner - 0.5, 12.5)
+        right = box(x, y, 8 + inner + 0.5, 3.5, 14, 12.5)
+        hollow_left = box(x, y, 3.3, 4.8, 8 - inner - 1.8, 11.2)
+        hollow_right = box(x, y, 8 + inner + 1.8, 4.8, 12.7, 11.2)
+        if processed_left:
+            return left or (right and not hollow_right)
+        return (left and not hollow_left) or right
+    return shade
+
+
+def sign_radar(x, y):
+    frame = box(x, y, 2.5, 3.5, 13.5, 12.5) and not box(x, y, 3.7, 4.7, 12.3, 11.3)
+    return frame or box(x, y, 6, 6.5, 9.5, 9.5)
+
+
+def sign_loupe(x, y):
+    return ring(x, y, 6.8, 6.8, 3.0, 4.4) or seg(x, y, 9.8, 9.8, 13.5, 13.5, 2.4)
+
+
+def sign_loupe_centred(x, y):
+    return ring(x, y, 8, 8, 4.2, 5.6) or seg(x, y, 8, 5.5, 8, 10.5, 1.2) or seg(x, y, 5.5, 8, 10.5, 8, 1.2)
+
+
+def sign_loupe_beside(x, y):
+    pointer = x >= 2.5 and y >= 2.5 and y <= 8.5 and (x - 2.5) <= (y - 2.5) * 0.8
+    return pointer or ring(x, y, 10.5, 10.5, 2.4, 3.6)
+
+
+ICONS += [
+    ("SRCompare_DisplayType_0", tile(BLUE, sign_halves(True, 0))),
+    ("SRCompare_DisplayType_1", tile(BLUE, sign_halves(False, 0))),
+    ("SRCompare_DisplayType_2", tile(TEAL, sign_halves(True, 2))),
+    ("SRCompare_DisplayType_3", tile(TEAL, sign_halves(False, 2))),
+    ("SRCompare_Radar", tile(GREEN, sign_radar)),
+    ("SRCompare_Zoom", tile(GREEN, sign_loupe)),
+    ("SRCompare_ZoomMode1", tile(GREY, sign_loupe_centred)),
+    ("SRCompare_ZoomMode2", tile(GREY, sign_loupe_beside)),
+]
+
+
 def main():
     _mw.write_icons(ICONS, "tools/ToolWindowIcons.qrc")
 

@@ -1,13 +1,16 @@
 #pragma once
-// Compares a super-resolution result with its source. Stands in until the window is built; records the calls it gets.
+// Compares an original picture with a processed one at full resolution: split at the centre line
+// or side by side, panned by dragging, with an overview radar and a magnifying loupe.
 
 #include "gui/Dialog.h"
-#include <QtCore/QStringList>
 
 #include <cstdint>
 
 class CShortcutManager;
-class QShortcut;
+class CSuRe_Image;
+class CSuRe_InfoAera;
+class CSuRe_PageControls;
+class CSuRe_TopControls;
 
 // What the caller hands to the compare window. The title is shown as it is ("Compare view" when
 // null); the captions name the two sides (the built-in captions when null). The pictures stay the
@@ -39,12 +42,33 @@ public:
     explicit CSRCompareWindow(QWidget *parent = nullptr);
     ~CSRCompareWindow() override;
 
-    // Group "SRCompareWindow": "toggleZoom" clicks the zoom toggle.
-    void createShortcuts(CShortcutManager *table);
-    // Takes a copy of the record and its title; the window's view is not built yet, so nothing opens
-    // and the copied picture pointers are never read.
+    // Group "SRCompareWindow": "toggleZoom" clicks the loupe button.
+    void CreateShortcuts(CShortcutManager *table);
+    // Runs the window modally on a copy of the record; eACCEPTED, eREJECTED or eCONTROLLED_CLOSED.
     EDialogResult Show(const SSuReCompareData *data);
+
+    CSuRe_TopControls *TopControls() const { return m_pTopControls; }
+    CSuRe_InfoAera *InfoArea() const { return m_pInfo; }
+    CSuRe_Image *Image() const { return m_pImage; }
+    CSuRe_PageControls *PageControls() const { return m_pPage; }
+
+    // The copied record; the picture area fills its output fields before each engine call.
     SSuReCompareData m_Data;
-    QList<QShortcut *> m_Shortcuts;
-    QStringList m_RecordedCalls;
+
+public slots:
+    void OnAccept();
+    void OnDiscard();
+
+private slots:
+    void OnUpdate(quint32 flags);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class CSuRe_Image;
+    CSuRe_TopControls *m_pTopControls = nullptr;
+    CSuRe_InfoAera *m_pInfo = nullptr;
+    CSuRe_Image *m_pImage = nullptr;
+    CSuRe_PageControls *m_pPage = nullptr;
 };

@@ -173,7 +173,7 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     }
     QStringList groups = raw.childGroups();
     groups.sort();
-    EXPECT_EQ(groups, QStringList({"CropWindow", "HDRAlgorithmBrowser", "Menu", "Other"}));
+    EXPECT_EQ(groups, QStringList({"CropWindow", "HDRAlgorithmBrowser", "Menu", "Other", "SRCompareWindow"}));
     // The variants browser is a window of its own: its twelve keys, without modifier, differ from
     // each other; its hint names "Entf" for deleting.
     manager.SetGroup(QStringLiteral("HDRAlgorithmBrowser"));
@@ -189,4 +189,7 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     manager.SetGroup(QStringLiteral("CropWindow"));
     EXPECT_EQ(manager.GetKeySequence(QStringLiteral("moveLeft"), 1), QKeySequence(Qt::SHIFT | Qt::Key_Left));
     EXPECT_EQ(manager.GetKeySequence(QStringLiteral("moveDown"), 2), QKeySequence(Qt::CTRL | Qt::Key_Down));
+    // The compare window's loupe key.
+    manager.SetGroup(QStringLiteral("SRCompareWindow"));
+    EXPECT_EQ(manager.GetKeySequence(QStringLiteral("toggleZoom")), QKeySequence(Qt::Key_Z));
 }

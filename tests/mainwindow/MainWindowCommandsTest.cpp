@@ -15,6 +15,7 @@
 #include <QtCore/QSignalMapper>
 #include "tools/CGeometryPainter.h"
 #include "tools/CSRCompareWindow.h"
+#include "tools/compare/SuReControls.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -469,7 +470,8 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
                   "[Other]\nzoomIn=Qt::Key_Plus\nmagnifierLock=Qt::Key_Space\n"
                   "[HDRAlgorithmBrowser]\nreset=Ctrl+R\n"
                   "[GeometryPainter]\nmoveLeft=Qt::Key_Left\n"
-                  "[CropWindow]\nmoveDown=Qt::Key_Down\n");
+                  "[CropWindow]\nmoveDown=Qt::Key_Down\n"
+                  "[SRCompareWindow]\ntoggleZoom=Z\n");
     }
     CurrentFolder current(folder.path());
     HDRMainWindow window{QString(), QString()};
@@ -505,7 +507,14 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
         EXPECT_EQ(cropKeys[i]->parent(), window.m_pCropWindow->CropLabel());
         EXPECT_EQ(window.m_pCropWindow->CropLabel()->m_pMoveMapper->mapping(cropIndices[i]), cropKeys[i]);
     }
-    EXPECT_TRUE(window.m_pSRCompareWindow->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
+    // The compare window's loupe key belongs to its view buttons and switches the loupe.
+    CSuRe_TopControls *compareControls = window.m_pSRCompareWindow->TopControls();
+    const QList<QShortcut *> compareKeys = compareControls->findChildren<QShortcut *>();
+    ASSERT_EQ(compareKeys.size(), 1);
+    EXPECT_EQ(compareKeys[0]->key(), QKeySequence(Qt::Key_Z));
+    emit compareKeys[0]->activated();
+    EXPECT_TRUE(compareControls->m_pLoupeButton->isChecked());
+    compareControls->m_pLoupeButton->click();
     // The page lists the keys looked up, in the page's order, with their key names.
     const QString page = window.m_pShortcutWindow->m_strShortcutHtml;
     QStringList listed;

@@ -7,9 +7,11 @@
 #include "engine/image/MP_PreviewRender.h"
 #include "gui/ClickLabel.h"
 #include "gui/HDRCollapsible.h"
+#include "gui/Modal.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "tools/CSRCompareWindow.h"
+#include "tools/compare/SuReControls.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -98,13 +100,19 @@ TEST_F(RadarWindowTest, CompareButtonOpensTheCompareWindowOnTheResultPictures)
 {
     QStringList events;
     IShellServices::s_UsageEventHook = [&events](const QString &id) { events << id; };
-    window->m_pSRCompareWindow->m_RecordedCalls.clear();
+    // The real window runs modally: it is open once, under its title, and closed by Accept.
+    QStringList opened;
+    GUI::SetModalHandler([&](QDialog &dialog) {
+        opened << dialog.objectName() + QLatin1Char(' ') + dialog.windowTitle();
+        window->m_pSRCompareWindow->PageControls()->m_pAccept->click();
+    });
     dock()->m_pRadarWindowButton->click();
+    GUI::SetModalHandler(nullptr);
     IShellServices::s_UsageEventHook = nullptr;
 
     EXPECT_EQ(events, QStringList{QStringLiteral("0210_RadarCompareWindow")});
-    EXPECT_EQ(window->m_pSRCompareWindow->m_RecordedCalls, QStringList{QStringLiteral("Show")});
-    EXPECT_EQ(window->m_pSRCompareWindow->windowTitle(), QStringLiteral("Vergleichsansicht"));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("super_resolution_compare_window Vergleichsansicht")});
+    EXPECT_FALSE(window->m_pSRCompareWindow->isVisible());
     const SSuReCompareData &data = window->m_pSRCompareWindow->m_Data;
     int w = -1, h = -1;
     EXPECT_EQ(data.original, window->getHDRImage(&w, &h));
