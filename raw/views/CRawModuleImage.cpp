@@ -74,7 +74,9 @@ void CRawModuleImage::Update(bool recalculate, int exposureIndex, const SRawModu
     else if (!m_bCalculating)
         repaint();
     if (m_bCalculating) {
-        StartCalculation(exposureIndex, values);
+        // A finish arriving after the dialog closed starts nothing new.
+        if (isVisible())
+            StartCalculation(exposureIndex, values);
     } else if (m_eMode == eMode_PickColor || m_eMode == eMode_PickRotate) {
         const QCursor cursor = !m_bMouseOnImage ? QCursor(Qt::ForbiddenCursor)
                                : m_eMode == eMode_PickColor ? g_CursorPipette.cursor()
