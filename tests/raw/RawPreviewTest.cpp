@@ -24,6 +24,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -397,6 +398,17 @@ TEST_F(RawPreviewTest, StripEntries)
     EXPECT_EQ(many.m_Exposures.size(), 300);
     EXPECT_EQ(many.GetSelectedIndex(), 299);
     EXPECT_EQ(many.m_pSignalMapper->mapping(299), many.m_Exposures[299]);
+    // Shown, the strip scrolls its selected (last) entry into view; without a selection, to the top.
+    many.resize(many.width(), 400);
+    many.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&many));
+    EXPECT_GT(many.verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(many.m_Exposures[299]->visibleRegion().isEmpty());
+    many.hide();
+    many.m_Exposures[299]->m_bSelected = false;
+    many.show();
+    EXPECT_EQ(many.verticalScrollBar()->value(), 0);
+    many.hide();
     many.RemoveExposures();
     EXPECT_EQ(many.m_pLayout->count(), 0);
     EXPECT_EQ(many.m_pSignalMapper->mapping(0), nullptr);
