@@ -110,8 +110,9 @@ public:
     int RotateRight();
 
     // RAW development: the fixed operator chain of one settings record on a 16-bit RGB buffer (src
-    // and dst may be one buffer), and its application to every real exposure of the series.
-    void CalcRAWAdjustOnBuffer(const SRawModuleData &data, int width, int height, std::uint16_t *src,
+    // and dst may be one buffer), and its application to every real exposure of the series. False
+    // when nothing was applied (no pixels, or another run holds the engine).
+    bool CalcRAWAdjustOnBuffer(const SRawModuleData &data, int width, int height, std::uint16_t *src,
                                std::uint16_t *dst, int stepId, float offset, float range, float divisor);
     void RAWAdjust(const SRawModuleData &data);
     // True when the settings move the picture geometrically (lens, rotation, perspective, zoom...).

@@ -484,20 +484,20 @@ bool CExposureSeries::NeedsRAWGeometry(const SRawModuleData &data) const
     return false;
 }
 
-void CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData &data, int width, int height,
+bool CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData &data, int width, int height,
                                             std::uint16_t *src, std::uint16_t *dst, int stepId, float offset,
                                             float range, float divisor)
 {
     MP_UI_ResetProgress();
     if (!src || !dst || width <= 0 || height <= 0)
-        return;
+        return false;
     // The whole chain owns the engine: its steps must not interleave with another chain or with
     // an operator run from elsewhere (the RAW preview runs this off the GUI thread).
     const MP_EngineHoldScope hold;
     if (!hold.held()) {
         HDRProgressThread::logMessage(stepId < 0 ? kRawStep : stepId,
                                       QStringLiteral("CalcRAWAdjustOnBuffer: the engine is busy, nothing applied"), 1);
-        return;
+        return false;
     }
     QElapsedTimer timer;
     timer.start();
@@ -570,6 +570,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData &data, int widt
         std::printf("\n - Progress: %f / %f\n - GlobalCalculationProgress(forced to 1): %f\n", double(done),
                     double(total), double(MP_UI_GetProgress()));
     MP_UI_SetPanoramaMode(panorama);
+    return true;
 }
 
 void CExposureSeries::RAWAdjust(const SRawModuleData &data)

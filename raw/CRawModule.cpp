@@ -11,6 +11,7 @@
 #include "gui/ShellServices.h"
 #include "raw/catalogues/CRawModuleGroupData.h"
 #include "raw/controls/CRawModuleControls.h"
+#include "raw/views/CRawModuleExposure.h"
 #include "raw/views/CRawModuleExposureSeries.h"
 #include "raw/views/CRawModuleHistogrammAera.h"
 #include "raw/views/CRawModuleInformationAera.h"
@@ -141,6 +142,9 @@ void CRawModule::Run()
     m_pSelector->SelectAll();
     if (image)
         image->Init();
+    auto *strip = qobject_cast<CRawModuleExposureSeries *>(m_pExposureSeries);
+    if (strip)
+        strip->SetUpExposures();
     const EDialogResult result = Show();
     if (result == eACCEPTED && g_pShellServices) {
         SRawModuleData values;
@@ -149,6 +153,8 @@ void CRawModule::Run()
     }
     if (image)
         image->ReleaseImages();
+    if (strip)
+        strip->RemoveExposures();
 }
 
 void CRawModule::CloseControlled()
@@ -179,6 +185,15 @@ void CRawModule::OnUpdate(quint32 uiUpdateFlags)
         m_pLowerControls->m_pApplyButton->setEnabled(differs);
     if (m_pControls)
         m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
+    // The large view first: after every finished development it gets the next turn.
+    auto *strip = qobject_cast<CRawModuleExposureSeries *>(m_pExposureSeries);
+    if (auto *image = qobject_cast<CRawModuleImage *>(m_pImage)) {
+        const int selected = strip ? strip->GetSelectedIndex() : -1;
+        const int exposureIndex = selected >= 0 ? strip->m_Exposures[selected]->m_iExposureIndex : -1;
+        image->Update((uiUpdateFlags & 1) != 0, exposureIndex, m_CurrentData);
+    }
+    if (strip)
+        strip->Update((uiUpdateFlags & 2) != 0, m_CurrentData);
 }
 
 void CRawModule::OnResetToDefaults()

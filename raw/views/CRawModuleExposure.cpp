@@ -4,6 +4,7 @@
 #include "document/ExposureSeries.h"
 #include "gui/ShellServices.h"
 #include "gui/ValueHelpers.h"
+#include "raw/CRawModule.h"
 #include "raw/views/CRawModuleExposureLabel.h"
 
 #include <QtGui/QMouseEvent>
@@ -19,6 +20,8 @@ CRawModuleExposure::CRawModuleExposure(QWidget *parent) : QGroupBox(parent), m_p
     layout->addWidget(m_pLabel, 0, Qt::AlignHCenter);
     m_pMasterLabel = new QLabel(tr("Masterbild"), this);
     layout->addWidget(m_pMasterLabel, 0, Qt::AlignLeft);
+    if (g_pRawModule)
+        connect(m_pLabel, &CRawModuleLabel::SigUpdate, g_pRawModule, &CRawModule::OnUpdate);
     Clear();
 }
 

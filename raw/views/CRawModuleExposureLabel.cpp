@@ -40,6 +40,16 @@ Helper::CGrowingBuffer<unsigned short> &CRawModuleExposureLabel::GetBuffer()
 
 void CRawModuleExposureLabel::OnImageShown(const Helper::SImageRef &) {}
 
+void CRawModuleExposureLabel::Update(bool recalculate, const SRawModuleData &values)
+{
+    if (recalculate)
+        SetPending();
+    else if (!m_bCalculating)
+        repaint();
+    if (m_bCalculating && m_pOwner && !visibleRegion().isEmpty())
+        StartCalculation(m_pOwner->m_iExposureIndex, values);
+}
+
 void CRawModuleExposureLabel::paintEvent(QPaintEvent *event)
 {
     {

@@ -1,11 +1,19 @@
 #include "raw/views/CRawModuleImage.h"
 
+#include "document/SRawModuleData.h"
+#include "gui/Cursors.h"
+#include "gui/Modal.h"
 #include "gui/PainterHelpers.h"
 #include "gui/ShortcutManager.h"
 #include "gui/ValueHelpers.h"
 #include "raw/CRawModule.h"
+#include "raw/controls/CRawModuleControl.h"
+#include "raw/controls/CRawModuleControls.h"
+#include "raw/controls/CRawModuleCustomControls.h"
 
 #include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QShortcut>
@@ -59,8 +67,28 @@ Helper::CGrowingBuffer<unsigned short> &CRawModuleImage::GetBuffer()
     return imageBuffer();
 }
 
+void CRawModuleImage::Update(bool recalculate, int exposureIndex, const SRawModuleData &values)
+{
+    if (recalculate)
+        SetPending();
+    else if (!m_bCalculating)
+        repaint();
+    if (m_bCalculating) {
+        // A finish arriving after the dialog closed starts nothing new.
+        if (isVisible())
+            StartCalculation(exposureIndex, values);
+    } else if (m_eMode == eMode_PickColor || m_eMode == eMode_PickRotate) {
+        const QCursor cursor = !m_bMouseOnImage ? QCursor(Qt::ForbiddenCursor)
+                               : m_eMode == eMode_PickColor ? g_CursorPipette.cursor()
+                                                            : g_CursorCross.cursor();
+        QApplication::changeOverrideCursor(cursor);
+    }
+    EmitMouseColor();
+}
+
 void CRawModuleImage::OnImageShown(const Helper::SImageRef &)
 {
+    // The histogram of the shown picture is redrawn by the histogram area once it draws one.
     if (!m_bResetZoom)
         return;
     const QRectF inner = GetInnerRectF();
@@ -290,6 +318,46 @@ void CRawModuleImage::StartPickingRotate()
     m_eMode = eMode_PickRotate;
     if (m_pModule)
         m_pModule->StartCapture(this);
+    const CRawModuleControls *controls = m_pModule ? m_pModule->m_pControls : nullptr;
+    if (auto *slider = controls ? dynamic_cast<CRawModuleSlider *>(controls->FindControl(71)) : nullptr) {
+        m_iCurrentRotate = slider->Value();
+        m_iMaxRotate = std::min(std::abs(slider->Slider()->minimum()), std::abs(slider->Slider()->maximum()));
+    }
+    GUI::Log(QStringLiteral("CRawModuleImage::StartPickingRotate() -> Max rotate: +-") + QString::number(m_iMaxRotate));
+}
+
+void CRawModuleImage::PickRotate(const QPoint &position)
+{
+    const QPixmap p = pixmap();
+    if (p.isNull() || p.width() <= 0 || p.height() <= 0)
+        return;
+    if (m_iRotatePickState == 1) {
+        m_iRotatePickState = 2;
+        m_PickLine = QLineF(position, position);
+        return;
+    }
+    if (m_iRotatePickState == 2) {
+        m_iRotatePickState = 0;
+        m_PickLine.setP2(position);
+        m_iPickedRotate = CalcPickedRotate();
+        m_bRotateInRange = std::abs(m_iPickedRotate) <= m_iMaxRotate;
+        if (m_bRotateInRange)
+            emit SigSetRotate(m_iPickedRotate);
+        else
+            GUI::Log(QStringLiteral("CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds."));
+    }
+    emit SigPickRotate(false);
+}
+
+void CRawModuleImage::ZoomToPixelScale(const QPointF &position)
+{
+    const QRectF inner = GetInnerRectF();
+    const QRectF p = GetPixmapRect();
+    if (inner.width() <= 0 || inner.height() <= 0 || p.width() <= 0 || p.height() <= 0)
+        return;
+    SetZoom(float(std::max(p.width() / inner.width(), p.height() / inner.height())));
+    m_dCenterX = position.x();
+    m_dCenterY = position.y();
 }
 
 bool CRawModuleImage::GetPixelColor(QColor &color, const QPointF &position) const
@@ -390,6 +458,7 @@ void CRawModuleImage::OnZoomOut()
 
 void CRawModuleImage::OnPickColor(bool bState)
 {
+    GUI::Log(QStringLiteral("CRawModuleImage::OnPickColor: ") + (bState ? QStringLiteral("true") : QStringLiteral("false")));
     if (bState) {
         if (m_eMode != eMode_None)
             return;
@@ -407,6 +476,7 @@ void CRawModuleImage::OnPickColor(bool bState)
 
 void CRawModuleImage::OnPickRotate(bool bState)
 {
+    GUI::Log(QStringLiteral("CRawModuleImage::OnPickRotate: ") + (bState ? QStringLiteral("true") : QStringLiteral("false")));
     if (bState) {
         if (m_eMode != eMode_None)
             return;
@@ -431,4 +501,212 @@ void CRawModuleImage::OnAbort()
 void CRawModuleImage::OnResetZoom()
 {
     m_bResetZoom = true;
+}
+
+void CRawModuleImage::mousePressEvent(QMouseEvent *event)
+{
+    UpdateViewRect();
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        if (IsOnImage(position)) {
+            if (m_eMode == eMode_None) {
+                m_eMode = eMode_Pan;
+                const QPointF relative = ToRelativePos(position);
+                m_dLastPosX = relative.x();
+                m_dLastPosY = relative.y();
+            } else if (m_eMode == eMode_PickColor) {
+                QColor color;
+                if (GetPixelColor(color, ToImagePos(position))) {
+                    emit SigPickColor(false);
+                    emit SigSetColor(color);
+                }
+            } else if (m_eMode == eMode_PickRotate) {
+                PickRotate(position);
+            }
+        }
+    } else if (event->button() == Qt::RightButton) {
+        if (m_eMode == eMode_None) {
+            ShowPicture(m_SourcePicture);
+            m_iShownPicture = 1;
+        } else if (m_eMode == eMode_PickRotate) {
+            emit SigPickRotate(false);
+        }
+    }
+    emit SigUpdate(eUpdate_Controls);
+}
+
+void CRawModuleImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    UpdateViewRect();
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        if (m_eMode == eMode_Pan) {
+            m_eMode = eMode_None;
+        } else if (m_eMode == eMode_PickRotate) {
+            if (IsOnImage(position))
+                PickRotate(position);
+            else
+                emit SigPickRotate(false);
+        }
+    } else if (event->button() == Qt::RightButton) {
+        if (m_eMode == eMode_None && !m_bCalculating && !m_bProgressRing) {
+            ShowPicture(m_ResultPicture);
+            m_iShownPicture = 2;
+        }
+    }
+    emit SigUpdate(eUpdate_Controls);
+}
+
+void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    UpdateViewRect();
+    if (event->button() == Qt::LeftButton) {
+        const QPoint position = event->position().toPoint();
+        if (std::abs(m_fZoom - 1.0f) > 1.1920929e-6f)
+            SetZoom(1.0f);
+        else if (IsOnImage(position))
+            ZoomToPixelScale(ToImagePos(position));
+    }
+    emit SigUpdate(eUpdate_Controls);
+}
+
+void CRawModuleImage::mouseMoveEvent(QMouseEvent *event)
+{
+    UpdateViewRect();
+    const QPoint position = event->position().toPoint();
+    m_bMouseOnImage = IsOnImage(position);
+    if (m_eMode == eMode_Pan && m_fZoom > 0.0f) {
+        const QPointF relative = ToRelativePos(position);
+        const double dx = relative.x() - m_dLastPosX;
+        const double dy = relative.y() - m_dLastPosY;
+        m_dLastPosX = relative.x();
+        m_dLastPosY = relative.y();
+        if (m_bMouseOnImage) {
+            m_dCenterX -= dx * m_dFitRatioX / double(m_fZoom);
+            m_dCenterY -= dy * m_dFitRatioY / double(m_fZoom);
+        }
+    }
+    if (m_eMode == eMode_PickRotate && m_iRotatePickState == 2) {
+        m_PickLine.setP2(position);
+        m_iPickedRotate = CalcPickedRotate();
+        m_bRotateInRange = std::abs(m_iPickedRotate) <= m_iMaxRotate;
+    }
+    emit SigUpdate(0);
+}
+
+void CRawModuleImage::wheelEvent(QWheelEvent *event)
+{
+    OnWheel(event->angleDelta().y());
+    event->accept();
+}
+
+void CRawModuleImage::paintEvent(QPaintEvent *event)
+{
+    UpdateViewRect();
+    const QRect contents = contentsRect();
+    const QRect inner = GetInnerRectF().toRect();
+    if (!contents.isEmpty() && (m_CompositionImage.isNull() || m_CompositionImage.size() != contents.size())) {
+        m_CompositionImage = QImage(contents.size(), QImage::Format_RGB32);
+        m_CompositionImage.fill(GetBackgroundColor());
+        GUI::Log(QStringLiteral("CRawModuleImage::paintEvent -> Image created ( %1 x %2 )")
+                     .arg(contents.width())
+                     .arg(contents.height()));
+    }
+    if (!inner.isEmpty() && (m_ViewImage.isNull() || m_ViewImage.size() != inner.size())) {
+        m_ViewImage = QImage(inner.size(), QImage::Format_ARGB32);
+        m_ViewImage.fill(Qt::transparent);
+        GUI::Log(QStringLiteral("CRawModuleImage::paintEvent -> Overlay image created ( %1 x %2 )")
+                     .arg(inner.width())
+                     .arg(inner.height()));
+    }
+    m_bGridDrawn = false;
+    if (!m_CompositionImage.isNull()) {
+        QPainter painter(&m_CompositionImage);
+        // Widget coordinates throughout; the back buffer starts at the contents rectangle.
+        painter.translate(-contents.topLeft());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!m_bCalculating) {
+            painter.fillRect(contents, GetBackgroundColor());
+            DrawBorder(painter);
+            DrawPicture(painter);
+            m_bGridDrawn = DrawGrid(painter);
+        }
+        if (m_eMode == eMode_PickRotate)
+            DrawRotateLine(painter);
+        painter.end();
+        QPainter widgetPainter(this);
+        widgetPainter.drawImage(contents.topLeft(), m_CompositionImage);
+    }
+    CRawModuleLabel::paintEvent(event);
+}
+
+void CRawModuleImage::DrawPicture(QPainter &painter)
+{
+    const QRectF inner = GetInnerRectF();
+    const QPixmap picture = pixmap();
+    if (inner.isEmpty() || picture.isNull() || m_ViewImage.isNull() || m_ViewRect.isEmpty())
+        return;
+    m_ViewImage.fill(Qt::transparent);
+    {
+        QPainter overlay(&m_ViewImage);
+        overlay.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        overlay.setCompositionMode(QPainter::CompositionMode_Source);
+        overlay.drawPixmap(m_ViewRect.translated(-inner.topLeft()), picture, QRectF(picture.rect()));
+    }
+    ApplyBrightness();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.drawImage(inner.topLeft(), m_ViewImage);
+    painter.restore();
+}
+
+bool CRawModuleImage::DrawGrid(QPainter &painter)
+{
+    const CRawModuleControls *controls = m_pModule ? m_pModule->m_pControls : nullptr;
+    const QRect contents = contentsRect();
+    if (!controls || !controls->IsGridVisible() || !contents.isValid())
+        return false;
+    const auto *grid = dynamic_cast<const CRawModuleGridControl *>(controls->FindControl(68));
+    if (!grid)
+        return false;
+    const int spacing = GetGridSpacing(std::min(contents.width(), contents.height()), grid->m_fSize);
+    painter.save();
+    painter.setClipRect(GetInnerRectF());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(grid->m_fOpacity);
+    DrawCenterLines(painter, Qt::white);
+    DrawGridLines(painter, QColor(0x2E2E2E), QPoint(1, 1), spacing);
+    DrawGridLines(painter, Qt::white, QPoint(0, 0), spacing);
+    painter.restore();
+    return true;
+}
+
+void CRawModuleImage::DrawRotateLine(QPainter &painter)
+{
+    painter.save();
+    painter.setClipRect(m_ViewRect);
+    if (m_iRotatePickState == 2 && m_bMouseOnImage && !m_PickLine.isNull()) {
+        const CRawModuleControls *controls = m_pModule ? m_pModule->m_pControls : nullptr;
+        const auto *picker = controls ? dynamic_cast<const CRawModuleRotatePicker *>(controls->FindControl(72)) : nullptr;
+        const int width = picker ? picker->m_iLineWidth : 1;
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::NoBrush);
+        const double length = m_PickLine.length();
+        if ((!picker || picker->m_bRotateCircle) && length >= 50.0) {
+            const double radius = 50.0 + 0.2 * (length - 50.0);
+            const QRectF circle(m_PickLine.p1() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+            const int n = Helper::Round(float(m_iCurrentRotate) / 60.0f);
+            const int start = m_iLineDirection * 90 - n - 20;
+            painter.setPen(QPen(QColor(0x2E2E2E), 3));
+            painter.drawPie(circle, start * 16, 40 * 16);
+            painter.setPen(QPen(Qt::white, 1));
+            painter.drawPie(circle, start * 16, 40 * 16);
+        }
+        painter.setPen(QPen(QColor(0x2E2E2E), width + 2));
+        painter.drawLine(m_PickLine);
+        painter.setPen(QPen(m_bRotateInRange ? QColor(Qt::white) : QColor(Qt::red), width));
+        painter.drawLine(m_PickLine);
+    }
+    painter.restore();
 }

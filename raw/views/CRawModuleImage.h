@@ -12,6 +12,7 @@
 
 class CRawModule;
 class CShortcutManager;
+struct SRawModuleData;
 
 class CRawModuleImage : public CRawModuleLabel {
     Q_OBJECT
@@ -23,6 +24,11 @@ public:
 
     Helper::CGrowingBuffer<unsigned short> &GetBuffer() override;
     void OnImageShown(const Helper::SImageRef &picture) override;
+
+    // The update pass: with recalculate the view becomes pending; a pending view starts developing
+    // the series' exposure at index; in a pick the cursor follows the pointer. Then the pointer
+    // colour is reported.
+    void Update(bool recalculate, int exposureIndex, const SRawModuleData &values);
 
     // Every member back to its start value; the pictures released.
     void Init();
@@ -51,6 +57,11 @@ public:
     void EndPickingRotate();
     // Rotate-pick state 1, the rotation data cleared, picking mode, input captured.
     void StartPickingRotate();
+    // First call of a pick: the line starts at position; second: the angle is handed on when the
+    // rotation slider can take it, and the pick ends.
+    void PickRotate(const QPoint &position);
+    // One picture pixel per screen pixel, centred on the relative picture position.
+    void ZoomToPixelScale(const QPointF &position);
     bool GetPixelColor(QColor &color, const QPointF &position) const;
     void EmitMouseColor();
     void UpdateBrightnessTable();
@@ -101,5 +112,17 @@ public slots:
 
 protected:
     void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void DrawPicture(QPainter &painter);
+    // Returns whether the grid was drawn.
+    bool DrawGrid(QPainter &painter);
+    void DrawRotateLine(QPainter &painter);
 
 };

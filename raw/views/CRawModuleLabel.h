@@ -10,6 +10,8 @@
 
 class QPainter;
 class QTimer;
+struct SRawModuleCalcJob;
+struct SRawModuleData;
 
 class CRawModuleLabel : public GUI::CBaseLabel {
     Q_OBJECT
@@ -19,6 +21,8 @@ public:
     enum EUpdateFlags : quint32 { eUpdate_Preview = 1, eUpdate_Thumbnails = 2, eUpdate_Controls = 4 };
 
     CRawModuleLabel(QWidget *parent, bool exposureLabel);
+    // A development this label started is waited for: its thread is a child of the label.
+    ~CRawModuleLabel() override;
 
     // The buffer that holds the label's source and result pixels; the label does not own it.
     virtual Helper::CGrowingBuffer<unsigned short> &GetBuffer() = 0;
@@ -27,6 +31,20 @@ public:
 
     // Empties the label: no pixmap, no calculation, no exposure, no pictures.
     void Reset();
+
+    // Wants a new development: pending, the spinner hidden and its delay started.
+    void SetPending();
+    // Starts developing the series' exposure at index with values, unless a development runs or
+    // the exposure does not exist; the label stays pending until it has finished.
+    void StartCalculation(int exposureIndex, const SRawModuleData &values);
+    // False when a development runs or the module cannot capture the input.
+    bool StartCalcThread(const SRawModuleCalcJob &job);
+    // The 16-bit picture as the label's pixmap; nothing for an empty picture.
+    void ShowPicture(const Helper::SImageRef &picture);
+    // The ARGB32 memory all labels convert into.
+    static Helper::CGrowingBuffer<uint32_t> &GetDisplayBuffer();
+    // Grows buffer to count elements; null, with a log line, when the memory cannot be had.
+    template <typename T> static T *GrowBuffer(Helper::CGrowingBuffer<T> &buffer, quint64 count);
 
     // Ring and dot radius of the spinner: 40 and 5 for the large view, 24 and 3 for a thumbnail.
     int GetSpinnerRadius() const;

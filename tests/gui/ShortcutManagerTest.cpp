@@ -173,7 +173,12 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     }
     QStringList groups = raw.childGroups();
     groups.sort();
-    EXPECT_EQ(groups, QStringList({"CropWindow", "HDRAlgorithmBrowser", "Menu", "Other", "SRCompareWindow"}));
+    EXPECT_EQ(groups,
+              QStringList({"CropWindow", "HDRAlgorithmBrowser", "Menu", "Other", "RawModule", "SRCompareWindow"}));
+    // The RAW module's large view zooms with the desktop's zoom keys.
+    manager.SetGroup(QStringLiteral("RawModule"));
+    EXPECT_EQ(manager.GetKeySequence(QStringLiteral("zoomIn")), QKeySequence(QKeySequence::ZoomIn));
+    EXPECT_EQ(manager.GetKeySequence(QStringLiteral("zoomOut")), QKeySequence(QKeySequence::ZoomOut));
     // The variants browser is a window of its own: its twelve keys, without modifier, differ from
     // each other; its hint names "Entf" for deleting.
     manager.SetGroup(QStringLiteral("HDRAlgorithmBrowser"));

@@ -454,9 +454,8 @@ TEST_F(RawCataloguesTest, DefaultRecordFromTheCatalogues)
         EXPECT_NEAR(*module->m_DefaultData.GetValueAddress(c.value), c.fraction, 1e-6) << R::GetValueName(c.value);
     EXPECT_TRUE(module->m_DefaultData.GetBool(R::eDISTORTION_AUTOFIT));
     EXPECT_FALSE(module->m_DefaultData.GetBool(R::ePANORAMA_MODE));
-    // The record being edited is not the default one.
-    EXPECT_TRUE(module->m_CurrentData.IsEqual(SRawModuleData()));
-    EXPECT_FALSE(module->m_CurrentData.GetBool(R::eDISTORTION_AUTOFIT));
+    // The record being edited starts as a copy of the default one.
+    EXPECT_TRUE(module->m_CurrentData.IsEqual(module->m_DefaultData));
 
     // A descriptor naming a value the record does not store changes nothing and writes nowhere.
     const SRawModuleData before = module->m_DefaultData;

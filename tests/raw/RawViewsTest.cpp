@@ -425,9 +425,12 @@ TEST(RawModuleLabelTest, ProgressRingFollowsTheProgress)
         view.m_bSpinnerVisible = true;
         view.m_bProgressRing = c.ring;
         const QImage image = rawtest::Render(view);
-        EXPECT_TRUE(isColor(image, 99 + 28, 99, c.right));
-        EXPECT_TRUE(isColor(image, 99 - 28, 99, c.left));
-        EXPECT_TRUE(isColor(image, 99, 99, 0x808080)) << "the ring's hole";
+        // The view paints its own ground (0x808080 in the table) under the ring.
+        const QRgb ground = view.GetBackgroundColor().rgb();
+        const auto shown = [ground](QRgb rgb) { return rgb == 0x808080 ? ground : rgb; };
+        EXPECT_TRUE(isColor(image, 99 + 28, 99, shown(c.right)));
+        EXPECT_TRUE(isColor(image, 99 - 28, 99, shown(c.left)));
+        EXPECT_TRUE(isColor(image, 99, 99, ground)) << "the ring's hole";
     }
     MP_UI_ResetProgress();
 
