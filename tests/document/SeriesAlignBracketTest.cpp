@@ -83,6 +83,7 @@ protected:
                     EXPECT_LE(std::hypot(r.x, r.y), 1.0f)
                         << (k ? "+2" : "-2") << " EV moved by (" << moves[k].dx << ", " << moves[k].dy << ", "
                         << moves[k].degrees << " deg) still lies (" << r.x << ", " << r.y << ") off";
+                    EXPECT_LE(r.spread, 1.5f) << (k ? "+2" : "-2") << " EV: crops disagree, a turn is left";
                 }
             }
     }
@@ -107,6 +108,16 @@ TEST_F(SeriesAlignBracketTest, ShiftedExposuresEndWithinAPixel)
         {"five percent of the short side", {38, -25, 0}, {-30, 40, 0}},
     };
     Check(cases, std::size(cases), false);
+}
+
+TEST_F(SeriesAlignBracketTest, TurnedAndShiftedExposuresEndWithinAPixel)
+{
+    const SBracketCase cases[] = {
+        {"not turned", {5, -3, 0}, {-4, 6, 0}},
+        {"turned half a degree", {5, -3, 0.5f}, {-4, 6, -0.5f}},
+        {"turned the other way", {-5, 3, -0.5f}, {4, -6, 0.5f}},
+    };
+    Check(cases, std::size(cases), true);
 }
 
 } // namespace

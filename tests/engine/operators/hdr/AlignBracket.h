@@ -2,8 +2,9 @@
 // A bracket of one linear scene made in code: a smooth colour gradient, a texture of rectangular
 // blocks, sharp-edged discs and Gaussian noise, seen at several exposure values through gamma
 // 1/2.2 into RGB16, each exposure moved by its own shift and turn. Beside it the measure of how
-// far a moved picture still lies from where it belongs: block matching of the green channel on a
-// 3 x 3 grid of crops, with sub-pixel refinement. Used by the alignment tests and benchmark.
+// far a moved picture still lies from where it belongs: block matching of the smoothed green
+// channel on a 3 x 3 grid of crops, with sub-pixel refinement. Used by the alignment tests and
+// benchmark.
 
 #include <algorithm>
 #include <cmath>
@@ -98,14 +99,36 @@ inline Image Exposure(const SScene &s, float ev, float dx, float dy, float angle
     return img;
 }
 
-// Sum of squared green differences of a crop of a at (x0, y0) against b read (ox, oy) further.
-inline double CropDistance(const Image &a, const Image &b, int width, int x0, int y0, int side, int ox, int oy)
+// The green channel averaged over 5 x 5 pixels: noise of the dark exposure would decide the
+// match otherwise.
+inline std::vector<float> SmoothGreen(const Image &img, int width, int height)
+{
+    std::vector<float> rows(std::size_t(width) * height), out(rows.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float s = 0;
+            for (int k = -2; k <= 2; ++k)
+                s += img[(std::size_t(y) * width + std::clamp(x + k, 0, width - 1)) * 3 + 1];
+            rows[std::size_t(y) * width + x] = s;
+        }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float s = 0;
+            for (int k = -2; k <= 2; ++k)
+                s += rows[std::size_t(std::clamp(y + k, 0, height - 1)) * width + x];
+            out[std::size_t(y) * width + x] = s / 25.0f;
+        }
+    return out;
+}
+
+// Sum of squared differences of a crop of a at (x0, y0) against b read (ox, oy) further.
+inline double CropDistance(const std::vector<float> &a, const std::vector<float> &b, int width, int x0, int y0,
+                           int side, int ox, int oy)
 {
     double sum = 0;
     for (int y = y0; y < y0 + side; y += 2)
         for (int x = x0; x < x0 + side; x += 2) {
-            const double d = double(a[(std::size_t(y) * width + x) * 3 + 1]) -
-                             double(b[(std::size_t(y + oy) * width + x + ox) * 3 + 1]);
+            const double d = double(a[std::size_t(y) * width + x]) - double(b[std::size_t(y + oy) * width + x + ox]);
             sum += d * d;
         }
     return sum;
@@ -114,6 +137,7 @@ inline double CropDistance(const Image &a, const Image &b, int width, int x0, in
 struct SResidual {
     float x = 0; // median offset of the crops, pixels
     float y = 0;
+    float spread = 0; // all crops but one lie within this of the median: a turn left over
     int crops = 0;         // crops with structure enough to measure
 };
 
@@ -121,9 +145,11 @@ struct SResidual {
 // its own): on a 3 x 3 grid of crops, the offset (within +-range) at which the crop of `target`
 // best matches `moved`, refined by a parabola through the neighbours. Crops without structure
 // are left out; one crop may still lock onto the wrong place (a clipped area with a distant
-// edge), hence the median.
-inline SResidual Residual(const Image &moved, const Image &target, int width, int height, int range = 16)
+// edge), hence the median and the spread without the worst crop.
+inline SResidual Residual(const Image &movedImage, const Image &targetImage, int width, int height, int range = 16)
 {
+    const std::vector<float> moved = SmoothGreen(movedImage, width, height);
+    const std::vector<float> target = SmoothGreen(targetImage, width, height);
     SResidual r;
     const int side = std::min(width, height) / 6;
     std::vector<double> xs, ys;
@@ -174,6 +200,11 @@ inline SResidual Residual(const Image &moved, const Image &target, int width, in
         };
         r.x = float(median(xs));
         r.y = float(median(ys));
+        std::vector<double> d;
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            d.push_back(std::hypot(xs[i] - r.x, ys[i] - r.y));
+        std::sort(d.begin(), d.end());
+        r.spread = float(d.size() > 1 ? d[d.size() - 2] : d.back());
     }
     return r;
 }
