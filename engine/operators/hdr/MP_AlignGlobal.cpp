@@ -79,15 +79,16 @@ int PrepareBitmap(SPass& p, std::uint8_t* scratch, bool equalThresholdsTest)
 
 SBitmapPair Pair(const SPass& p) { return {p.buffers.bitmap, p.reference, p.width, p.height}; }
 
-// The new equality of the moved image (or the search's own best share) and the acceptance.
-int Conclude(SPass& p, bool useSearchShare, float searchShare)
+// The new equality of the moved image (or the search's own best share) and the acceptance;
+// (sdx, sdy): the shift the equality is measured with (rotation), else none.
+int Conclude(SPass& p, bool useSearchShare, float searchShare, int sdx = 0, int sdy = 0)
 {
     if (useSearchShare) {
         p.eq1 = searchShare;
     } else {
         MP_CalcMTB(p.g, p.buffers.moved, p.buffers.bitmap, p.width, p.height, nullptr, nullptr, nullptr);
         MP_ReduceMTB(p.g, 2, p.width, p.height, p.buffers.bitmap, p.buffers.smooth);
-        p.eq1 = MP_CalcMTBEquality(p.reference, p.buffers.bitmap, p.width, p.height);
+        p.eq1 = ShiftedEquality(Pair(p), sdx, sdy);
     }
     if (p.eq1 > p.eq0 + MP_align_minimum_improvement && p.eq1 >= MP_def_pic_min_equality) {
         MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), p.g, p.width, p.height, p.buffers.moved, p.image);
@@ -163,13 +164,23 @@ int RotatePass(SPass& p, std::uint8_t* scratch, int pass, int interpolation, int
     float b0 = 0.0f;
     if (const int r = PrepareSearch(p, scratch, MP_CalcRotateEquality, 0.0f, &b0))
         return r;
-    const SMove m = SearchRotation(Pair(p), pass, b0);
+    SBitmapPair pair = Pair(p);
+    if (MP_align_use_self_congruence != 1) {
+        // Turns about a centre away from the middle move the picture too: on an exposure that is
+        // also shifted (the shift pass runs after this one) they won over the true angle and left
+        // an error no shift can take out, and a true turn gained too little to be taken. Angles,
+        // and the equalities before and after, are judged with the exposure's shift taken out.
+        SearchShift(pair, 1.0f, &pair.dx, &pair.dy);
+        b0 = MP_CalcRotateEquality(pair, 0.0f, float(p.width) / 2.0f, float(p.height) / 2.0f, 0.0f);
+        p.eq0 = ShiftedEquality(pair, pair.dx, pair.dy);
+    }
+    const SMove m = SearchRotation(pair, pass, b0);
     if (std::fabs(m.value) * 180.0f / 3.14159265358979f <= 0.0001f)
         return eALIGN_NO_IMPROVEMENT;
     MP_JobBlock job = MoveJob(p, interpolation);
     RotationCorners(m.value, m.cx, m.cy, p.width, p.height, job.corners);
     RunBands(p.g, MP_UI_GetThreadCount(), p.height, MP_TaskRotateImageRows, job);
-    const int result = Conclude(p, MP_align_use_self_congruence == 1, m.best);
+    const int result = Conclude(p, MP_align_use_self_congruence == 1, m.best, pair.dx, pair.dy);
     if (result == eALIGN_IMPROVED) {
         const float* c = job.corners;
         if (left)

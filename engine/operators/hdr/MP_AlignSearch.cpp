@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 namespace MP_Align {
 
@@ -54,7 +55,58 @@ bool ScrollCandidate(const SBitmapPair& p, int sx, int sy, int dx, int dy, float
     return false;
 }
 
+// The sampled search sees a few thousand pixels only: on a bracket whose bitmaps differ by noise
+// and clipping its best candidate can lie several pixels from the true shift (in any direction).
+// Climb from there on the dense share, first to the best of the eight neighbours, then, when
+// none is better, over the ring two pixels out, until no shift within the radius does better.
+void RefineShift(const SBitmapPair& p, int r, int* dx, int* dy)
+{
+    float best = ShiftedEquality(p, *dx, *dy);
+    for (int step = 0; step < 4 * r + 8; ++step) {
+        int bx = *dx, by = *dy;
+        for (int ring = 1; ring <= 2 && bx == *dx && by == *dy; ++ring)
+            for (int oy = -ring; oy <= ring; ++oy)
+                for (int ox = -ring; ox <= ring; ++ox) {
+                    if (std::max(std::abs(ox), std::abs(oy)) != ring)
+                        continue;
+                    const int cx = *dx + ox, cy = *dy + oy;
+                    if (std::abs(cx) > r || std::abs(cy) > r)
+                        continue;
+                    const float s = ShiftedEquality(p, cx, cy);
+                    if (s > best) {
+                        best = s;
+                        bx = cx;
+                        by = cy;
+                    }
+                }
+        if (bx == *dx && by == *dy)
+            return;
+        *dx = bx;
+        *dy = by;
+    }
+}
+
 } // namespace
+
+// Share of equal pixels with the exposure's bitmap read (dx, dy) further, on the fixed grid of
+// every fourth row and column of the reference (the grid the passes judge their result on), over
+// the part both bitmaps cover. Every candidate is measured on the same reference pixels, so two
+// neighbouring shifts differ only by what the shift itself changes.
+float ShiftedEquality(const SBitmapPair& p, int dx, int dy)
+{
+    const int w = p.width, h = p.height;
+    const int x0 = (std::max(0, -dx) + 3) & ~3, x1 = w - std::max(0, dx);
+    const int y0 = (std::max(0, -dy) + 3) & ~3, y1 = h - std::max(0, dy);
+    std::int64_t matches = 0, total = 0;
+    for (int y = y0; y < y1; y += 4) {
+        const std::uint8_t* r = p.reference + std::size_t(y) * std::size_t(w);
+        const std::uint8_t* b = p.bitmap + std::size_t(y + dy) * std::size_t(w) + dx;
+        for (int x = x0; x < x1; x += 4)
+            matches += r[x] == b[x];
+        total += (x1 - x0 + 3) / 4;
+    }
+    return total > 0 ? float(double(matches) / double(total)) : 0.0f;
+}
 
 void RotationCorners(float theta, float cx, float cy, int width, int height, float c[8])
 {
@@ -92,7 +144,7 @@ float MP_CalcRotateEquality(const SBitmapPair& p, float theta, float cx, float c
     std::int64_t matches = 0, inside = 0, rowsDone = 0;
     for (int y = 0; y < h; y += sy) {
         const float t = float(y) / float(h);
-        float px = Lerp(c[0], c[4], t), py = Lerp(c[1], c[5], t);
+        float px = Lerp(c[0], c[4], t) + float(p.dx), py = Lerp(c[1], c[5], t) + float(p.dy);
         const std::uint8_t* r = p.reference + std::size_t(y) * std::size_t(w);
         for (int x = 0; x < w; x += sx, px += stepX, py += stepY) {
             if (!Inside(px, w) || !Inside(py, h))
@@ -207,6 +259,7 @@ bool SearchShift(const SBitmapPair& p, float radiusFactor, int* bestDx, int* bes
                 break;
         }
     }
+    RefineShift(p, std::max(r, 0), &bdx, &bdy);
     *bestDx = bdx;
     *bestDy = bdy;
     return bdx != 0 || bdy != 0;

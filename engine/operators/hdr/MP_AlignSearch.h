@@ -11,12 +11,18 @@ struct SBitmapPair {
     const std::uint8_t* reference;  // the master's
     int width;
     int height;
+    int dx = 0;                     // the rotation measure reads the bitmap this much further
+    int dy = 0;
 };
 
 // Sampled share of equal pixels with the exposure turned by theta (radians) about (cx, cy).
 float MP_CalcRotateEquality(const SBitmapPair& p, float theta, float cx, float cy, float best);
 // The same with the exposure scaled by z about (cx, cy).
 float MP_CalcZoomEquality(const SBitmapPair& p, float z, float cx, float cy, float best);
+
+// Share of equal pixels on every fourth row and column of the reference, with the exposure's
+// bitmap read (dx, dy) further, over the part both cover; at (0, 0) MP_CalcMTBEquality.
+float ShiftedEquality(const SBitmapPair& p, int dx, int dy);
 
 // Best translation; false when it is (0, 0).
 bool SearchShift(const SBitmapPair& p, float radiusFactor, int* dx, int* dy);

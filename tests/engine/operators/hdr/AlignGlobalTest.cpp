@@ -5,6 +5,7 @@
 #include "engine/core/MP_StartupTables.h"
 #include "engine/operators/hdr/MP_AlignSearch.h"
 #include "engine/operators/hdr/MP_Alignment.h"
+#include "tests/engine/operators/hdr/AlignBracket.h"
 #include "tests/engine/operators/hdr/AlignTestScenes.h"
 
 #include <gtest/gtest.h>
@@ -316,4 +317,36 @@ TEST_F(GlobalAlignment, VerboseLinesComeAfterThePass)
     EXPECT_EQ(out.rfind("AlignZoom   -1.000000 -> -1.000000 | Time:", 0), 0u) << out;
     EXPECT_EQ(out.find("AlignRotate"), std::string::npos) << "a missing image returns before the print";
     EXPECT_EQ(out.substr(out.size() - 6), " ms \r\n");
+}
+
+// A bracket with a faint texture: the dark exposure's bitmap differs from the master's by noise,
+// the bright one's by clipping, and few pixels tell one shift from the next. The translation
+// search must still land on the exact shift in every direction, and the dense share it and the
+// pass judge by must peak there.
+TEST_F(GlobalAlignment, BracketShiftIsFoundExactlyInEveryDirection)
+{
+    AlignBracket::SScene scene;
+    scene.texture = 0.5f;
+    const std::vector<std::uint8_t> reference = SmoothedBitmap(AlignBracket::Exposure(scene, 0.0f, 0, 0, 0, 2));
+    const int shifts[4][2] = {{5, -3}, {-5, 3}, {5, 3}, {-5, -3}};
+    for (const float ev : {-2.0f, 2.0f})
+        for (const auto &s : shifts) {
+            SCOPED_TRACE(testing::Message() << ev << " EV moved by (" << s[0] << ", " << s[1] << ")");
+            const std::vector<std::uint8_t> bmp =
+                SmoothedBitmap(AlignBracket::Exposure(scene, ev, float(s[0]), float(s[1]), 0, 1));
+            const MP_Align::SBitmapPair pair{bmp.data(), reference.data(), W, H};
+            int dx = 0, dy = 0;
+            EXPECT_TRUE(MP_Align::SearchShift(pair, 0.5f, &dx, &dy));
+            EXPECT_EQ(dx, s[0]);
+            EXPECT_EQ(dy, s[1]);
+            const float atTruth = MP_Align::ShiftedEquality(pair, s[0], s[1]);
+            for (int oy = -3; oy <= 3; ++oy)
+                for (int ox = -3; ox <= 3; ++ox)
+                    if (ox || oy)
+                        EXPECT_LT(MP_Align::ShiftedEquality(pair, s[0] + ox, s[1] + oy), atTruth) << ox << ", " << oy;
+        }
+    // At no shift the dense share is the pass's own equality.
+    const std::vector<std::uint8_t> bmp = SmoothedBitmap(AlignBracket::Exposure(scene, -2.0f, 5, -3, 0, 1));
+    EXPECT_EQ(MP_Align::ShiftedEquality({bmp.data(), reference.data(), W, H}, 0, 0),
+              MP_CalcMTBEquality(reference.data(), bmp.data(), W, H));
 }
