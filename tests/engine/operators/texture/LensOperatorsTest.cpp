@@ -5,6 +5,7 @@
 #include "engine/core/MP_Progress.h"
 #include "engine/image/MP_BoxBlur.h"
 #include "engine/operators/texture/MP_LensFrame.h"
+#include "tests/common/SampleHash.h"
 #include "tests/engine/operators/artistic/PaintingTestSupport.h"
 
 #include <cmath>
@@ -344,6 +345,62 @@ TEST_F(LensOperatorsTest, PanoramaModeCarriesLightAcrossTheSeam)
         EXPECT_GT(px(wrapped, w, w - 1, y)[0], 5000) << y;
         // Away from the seam both agree.
         EXPECT_EQ(px(plain, w, w / 2, y)[1], px(wrapped, w, w / 2, y)[1]);
+    }
+}
+
+TEST_F(LensOperatorsTest, ProgressAfterTheirOwnPasses)
+{
+    // One worker on 512 rows: eight passes of 64 rows. The vignette reports after passes 0 and 4,
+    // the gradients after pass 0 only, the blurs after every pass; offset and range are the caller's.
+    const int w = 3, h = 512;
+    const Image src = textured(w, h, 2);
+    MP_SettingsSetWorkersAndScreen(1, 1920, 1080);
+    struct Case {
+        const char* key;
+        float reached;
+    } cases[] = {{"MP_calcPixelVignette", 0.2f + 0.5f * 320.0f / 512.0f},
+                 {"MP_calcPixelCenterLight", 0.2f + 0.5f * 320.0f / 512.0f},
+                 {"MP_calcPixelTiltGamma", 0.2f + 0.5f * 64.0f / 512.0f},
+                 {"MP_calcPixelChromaticZoom", 0.2f + 0.5f * 64.0f / 512.0f},
+                 {"MP_calcPixelDirBlur", 0.7f},
+                 {"MP_calcPixelTiltShift", 0.7f}};
+    for (const Case& c : cases) {
+        MP_UI_ResetProgress();
+        MP_CurrentProgressStep = -1;
+        MP_CurrentProgressOffset = 0.2f;
+        MP_CurrentProgressRange = 0.5f;
+        call(key(c.key), src, record(key(c.key)), w, h);
+        EXPECT_NEAR(MP_UI_GetProgress(), c.reached, 1e-6f) << c.key;
+    }
+    MP_CurrentProgressOffset = 0.0f;
+    MP_CurrentProgressRange = 0.0f;
+    MP_CurrentProgressStep = 0;
+}
+
+TEST_F(LensOperatorsTest, ResultsKeepTheirHashes)
+{
+    // Every key at its defaults on a picture of several passes, direct worker and full worker
+    // (multiply at 80 %): faster inner loops must keep every sample.
+    const int w = 64, h = 300;
+    const Image src = textured(w, h, 21);
+    const std::uint64_t pinned[][2] = {
+        {0xbb00178ae4ac2803ull, 0x8ff058582f898470ull}, {0x36826b2b947991f2ull, 0x4e125c894534a5f5ull},
+        {0xb4ac4ed28cb13364ull, 0xaddf03a2d048106bull}, {0xc44a3da712692695ull, 0xa032f10f4fb5e463ull},
+        {0xfda070a234eadd12ull, 0x3e07b308896b2e3aull}, {0x2d769410591ddb35ull, 0xd3672c0448f45c5eull},
+        {0x1a62a587807eefbbull, 0x6e8a08133ec19682ull}, {0x202bc06535129958ull, 0x96a74a31cb67a243ull},
+        {0x73abf1d45367cb33ull, 0x8526c9455316407eull}, {0x78d77352dbff833bull, 0x9fe3de31fa6611bdull},
+        {0x977e56ad877f1a76ull, 0x9fb72d38e15d71abull},
+    };
+    for (std::size_t i = 0; i < lensKeys().size(); ++i) {
+        const LensKey& k = lensKeys()[i];
+        for (int full = 0; full < 2; ++full) {
+            MP_Params p = record(k, 0.5f);
+            if (full) {
+                p.p[k.layerRow][0] = 3.0f;
+                p.p[k.layerRow][1] = 80.0f;
+            }
+            EXPECT_EQ(SampleHash(call(k, src, p, w, h)), pinned[i][full]) << k.key << (full ? " full" : " direct");
+        }
     }
 }
 
