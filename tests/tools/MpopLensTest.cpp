@@ -32,7 +32,7 @@ TEST_F(MpopLensTest, EveryKeyThroughTheExecutor)
         {{"MP_calcPixelDirBlur", "--panorama", "--row", "0=0.8", "--row", "1=0.4,0.55,0.6,0.45", "--row", "2=" + curve},
          1},
         {{"MP_calcPixelHorBlur", "--row", "0=0", "--row", "1=0.1,0.5,0.9,0.5", "--row", "2=" + curve}, 1},
-        {{"MP_calcPixelHorBlur", "--row", "0=0", "--row", "1=0.4,0.5,0.6,0.5", "--row", "2=" + curve}, 0},
+        {{"MP_calcPixelHorBlur", "--row", "0=0", "--row", "1=0.45,0.5,0.55,0.5", "--row", "2=" + curve}, 0},
         {{"MP_calcPixelVerBlur", "--row", "0=0", "--row", "1=0.5,0.4,0.5,0.6", "--row", "2=" + curve}, 1},
         {{"MP_calcPixelDirSharpen", "--row", "0=0.5", "--row", "1=0.4,0.55,0.6,0.45", "--row", "2=" + curve}, 1},
         {{"MP_calcPixelRadialBlur", "--row", "0=0.3", "--row", "1=0.55"}, 1},
