@@ -164,8 +164,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelHueShift", MP_calcPixelHueShift, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelHueExpose", MP_calcPixelHueExpose, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
-    {"MP_calcPixelVignette", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelCenterLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelVignette", MP_calcPixelVignette, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelCenterLight", MP_calcPixelCenterLight, nullptr, MP_FAMILY_TEXTURE},
     // geometry and mask
     {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove, nullptr, MP_FAMILY_GEOMETRY},
@@ -173,13 +173,13 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelFocus", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelBokehBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelBokehLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelTiltShift", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelTiltShift", MP_calcPixelTiltShift, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelTiltFog", MP_calcPixelTiltFog, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelFlash", MP_calcPixelFlash, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
-    {"MP_calcPixelTiltColor", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelTiltGamma", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelTiltColor", MP_calcPixelTiltColor, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelBWcorrection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelToneCalibrate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
@@ -252,7 +252,7 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelAirbag", MP_calcPixelAirbag, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelRotate", MP_calcPixelRotate, nullptr, MP_FAMILY_GEOMETRY},
     // texture, style, grain and lens
-    {"MP_calcPixelChromaticZoom", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelKaleidoskop", MP_calcPixelKaleidoskop, nullptr, MP_FAMILY_ARTISTIC},
     // geometry and mask
@@ -274,17 +274,17 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // artistic and light-effect
     {"MP_calcPixelWarp", MP_calcPixelWarp, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
-    {"MP_calcPixelDirBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelHorBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelVerBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelDirSharpen", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelDirBlur", MP_calcPixelDirBlur, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelVerBlur", MP_calcPixelVerBlur, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelDirSharpen", MP_calcPixelDirSharpen, nullptr, MP_FAMILY_TEXTURE},
     // sharpening, smoothing and contrast
     {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen, nullptr, MP_FAMILY_SHARPEN},
     {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen, nullptr, MP_FAMILY_SHARPEN},
     // texture, style, grain and lens
-    {"MP_calcPixelRadialBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur, nullptr, MP_FAMILY_TEXTURE},
     // geometry and mask
     {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort, nullptr, MP_FAMILY_GEOMETRY},
     // artistic and light-effect

@@ -12,6 +12,7 @@ short MP_CurveTable[65536];
 float MP_SplineTable[65536];
 float MP_WorkTable[65536];
 std::int32_t MP_SharedIntLUT[65536];
+float MP_SharedLUT2[65536];
 float MP_SharedLUT3[65536];
 
 namespace {

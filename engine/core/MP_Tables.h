@@ -15,6 +15,7 @@ extern float MP_PowTable[65536];     // (i/65535)^e
 extern short MP_CurveTable[65536];   // signed curve over t = (i - 32768)/32768
 extern float MP_SplineTable[65536];  // a spline row, clamped to 0..1
 extern float MP_WorkTable[65536];    // whatever the running driver last put there
+extern float MP_SharedLUT2[65536];   // a second float table; valid only within the run that filled it
 extern float MP_SharedLUT3[65536];   // a third float table; valid only within the run that filled it
 // Integer table of 65,536 entries; valid only within the run that filled it (Ornament's disc falloff).
 extern std::int32_t MP_SharedIntLUT[65536];

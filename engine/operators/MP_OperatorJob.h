@@ -259,6 +259,27 @@ struct MP_JobBlock {
     const std::uint16_t* ca_grey;
     std::int32_t ca_radius;
     float ca_strength;
+    // Lens operators (engine/operators/texture/MP_Lens*): src, dst (the scratch image or the
+    // destination), blend_type and opacity above; positions are fractions unless named pixels.
+    float lens_amount;            // vignette s, centre light c, tilt colour growth, glow g, strength f
+    float lens_border;            // centre light b; tilt colour luminance keeping k
+    float lens_weight;            // vignette w
+    float lens_floor;             // vignette A
+    float lens_kx, lens_ky;       // aspect scaling
+    float lens_cx, lens_cy;       // centre (chromatic zoom: in pixels)
+    float lens_tint[3];           // tint colour
+    std::int32_t lens_tinted;     // the tint is not grey
+    float lens_line[4];           // x1, y1, dx, dy of the drawn line
+    float lens_line_m;            // dx² + dy² (0.001 when not positive)
+    float lens_exponent;          // tilt gamma distance exponent q
+    std::int32_t lens_radius;     // tilt shift kernel reach, radial blur samples
+    std::int32_t lens_step;       // tilt shift grid step
+    float lens_motion[2];         // motion vector in pixels (dx, dy)
+    std::int32_t lens_angle_step; // radial blur step Δ in 32-bit angle units
+    float lens_zoom;              // chromatic zoom Z
+    float lens_diagonal;          // chromatic zoom D
+    float lens_channel_k[3];      // chromatic zoom factors of red, green, blue
+    const std::uint16_t* lens_blurred;  // box blurs: the blurred picture
 };
 
 // The task record of one band of `job` (rows and band number filled by the caller).
