@@ -20,8 +20,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtGui/QAction>
+#include <QtGui/QTextDocument>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -35,6 +38,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -565,6 +569,82 @@ TEST_F(BatchWindowTest, RawWindowHandsTheSavedPageBack)
     raw->close();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(info->savedHtml(), QStringLiteral("kept"));
+}
+
+// Every text of the window in both modes: titles, labels, buttons, tool tips, the fixed lists and
+// the information texts. The operator and preset names are the docks' and the presets' own.
+QStringList shownTexts(HDRBatchWindow &window, HDRInfoDockWidget &info)
+{
+    QStringList texts;
+    const auto bare = [](QString text) {
+        if (text.startsWith(QLatin1String("<H4><p>")) && text.endsWith(QLatin1String("</p></H4><p></p>")))
+            text = text.mid(7, text.size() - 7 - 16);
+        return text.trimmed();
+    };
+    for (const bool browser : {false, true}) {
+        for (const bool fusion : {false, true}) {
+            window.setBrowserMode(browser);
+            window.setFusionMode(fusion);
+            window.show();
+            texts << window.windowTitle();
+            QTextDocument page;
+            page.setHtml(info.getHtml());
+            texts << page.toPlainText().trimmed();
+            for (int i = 0; i < window.m_pFormatComboBox->count(); ++i)
+                texts << window.m_pFormatComboBox->itemText(i);
+            window.close();
+        }
+    }
+    for (int i = 0; i < window.m_pMatchModeComboBox->count(); ++i)
+        texts << window.m_pMatchModeComboBox->itemText(i);
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (w->parent() == window.m_pInfoBrowser)
+            continue;
+        texts << bare(w->toolTip());
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texts << b->text();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            texts << l->text();
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            texts << g->title();
+    }
+    texts << window.m_pStatusLabel->text() << bare(window.m_pStatusLabel->toolTip());
+    return texts;
+}
+
+TEST_F(BatchWindowTest, EnglishShowsNoRawKey)
+{
+    QTemporaryDir dir;
+    const QString qm = dir.filePath(QStringLiteral("en.qm"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(MP_LRELEASE_PATH),
+                                {QStringLiteral(MP_SOURCE_DIR "/resources/translations/translation_en_GB.ts"),
+                                 QStringLiteral("-qm"), qm, QStringLiteral("-silent")}),
+              0);
+    testing::internal::CaptureStdout();
+    const QStringList german = shownTexts(*window, *info);
+    window.reset();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(qm));
+    QCoreApplication::installTranslator(&translator);
+    window = std::make_unique<HDRBatchWindow>(shell.get(), operators.get(), presets.get());
+    const QStringList english = shownTexts(*window, *info);
+    QCoreApplication::removeTranslator(&translator);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(german.size(), english.size());
+
+    QStringList raw;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QString &text = english[i];
+        const bool letters = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+        if (!letters || text != german[i])
+            continue;
+        // Unchanged is right only where the English file says so.
+        if (translator.translate("HDRBatchWindow", text.toUtf8().constData()) != text &&
+            translator.translate("HDRInfoDialog", text.toUtf8().constData()) != text)
+            raw << text;
+    }
+    raw.removeDuplicates();
+    EXPECT_TRUE(raw.isEmpty()) << raw.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
