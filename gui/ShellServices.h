@@ -512,6 +512,11 @@ public:
     // The browser's own HTML form of the current text, which may differ from the text set.
     QString getHtml() const;
     void setHtml(const QString &html);
+    // A page text tool windows keep and restore: a plain copy, not what the browser shows.
+    QString savedHtml() const { return m_strSavedHtml; }
+    void setSavedHtml(const QString &html) { m_strSavedHtml = html; }
+    // The text last given to setHtml becomes the saved page text.
+    void saveHtml() { m_strSavedHtml = m_strHtml; }
 
     // The start page keeps its browser scrolled to the middle and shows no scroll bars.
     bool m_bIsStartPageDock = false;
@@ -535,6 +540,7 @@ private:
     // The fixed-size rules; false when the dock sits at the top or bottom (no height limits then).
     bool applyFixedSizeRules();
     QString m_strHtml;
+    QString m_strSavedHtml;
     QTextBrowser *m_pBrowser = nullptr;
     bool m_bFixedSizeMode = false;
 };

@@ -378,15 +378,15 @@ void HDRMainWindow::runBatchFlow(bool browser, bool fusion)
     m_pBatchWindow->setFusionMode(fusion);
     GUI::ExecModal(*m_pBatchWindow);
     MP_ClearBuffer();
-    if (!m_pBatchWindow->m_LoadedImages.isEmpty()) {
-        VecSExp loaded = m_pBatchWindow->m_LoadedImages;
-        m_pBatchWindow->m_LoadedImages.clear();
+    if (!m_pBatchWindow->m_vecOpenAsProject.isEmpty()) {
+        VecSExp loaded = m_pBatchWindow->m_vecOpenAsProject;
+        m_pBatchWindow->m_vecOpenAsProject.clear();
         loadExposureLatitudeVecSExp(loaded, true);
-    } else if (m_pBatchWindow->m_SelectedFiles.isEmpty()) {
+    } else if (m_pBatchWindow->m_listFilesToOpen.isEmpty()) {
         saveProjectAct->setEnabled(false);
         newProject();
     } else {
-        loadExposureLatitude(m_pBatchWindow->m_SelectedFiles, true);
+        loadExposureLatitude(m_pBatchWindow->m_listFilesToOpen, true);
     }
 }
 

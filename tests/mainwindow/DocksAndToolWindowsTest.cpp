@@ -6,6 +6,8 @@
 #include "docks/HDRExposureDockWidget.h"
 #include "docks/HDRHistogramDockWidget.h"
 #include "docks/HDROperatorDockWidget.h"
+#include "document/Exposure.h"
+#include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtGui/qevent.h>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -243,6 +246,36 @@ TEST_F(DocksTest, BatchWindowRunsInItsModeAndAnEmptyResultStartsANewProject)
     EXPECT_EQ(modes, (QStringList{QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10")}));
     EXPECT_EQ(events, (QStringList{QStringLiteral("0203_BatchProcessing"), QStringLiteral("0203_BatchProcessing"),
                                    QStringLiteral("0202_ImageBrowser")}));
+}
+
+TEST_F(DocksTest, BatchWindowHandsASeriesChosenAsProjectToTheMainWindow)
+{
+    HDRBatchWindow *batch = window->m_pBatchWindow;
+    QImage picture(160, 128, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 3) & 255, (y * 2) & 255, 90));
+    const QString path = at(QStringLiteral("reihe.png"));
+    ASSERT_TRUE(picture.save(path));
+    int shown = 0;
+    GUI::SetModalHandler([&](QDialog &dialog) {
+        if (&dialog != batch)
+            return;
+        ++shown;
+        // Showing emptied the earlier choice; the row command "Als Projekt öffnen" fills it.
+        EXPECT_TRUE(batch->m_vecOpenAsProject.isEmpty());
+        EXPECT_EQ(MP_UI_GetBatchMode(), 1);
+        batch->m_vecOpenAsProject.append(SExp{path});
+    });
+    window->exposureSeriesBrowse();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(MP_UI_GetBatchMode(), 0);
+    EXPECT_TRUE(window->m_bTexturesLoaded);
+    EXPECT_TRUE(batch->m_vecOpenAsProject.isEmpty());
+    ASSERT_TRUE(window->m_pExposureSeries);
+    ASSERT_EQ(window->m_pExposureSeries->GetExposureCount(), 1);
+    EXPECT_EQ(window->m_pExposureSeries->GetExposure(0)->GetFilePath(), path);
+    window->newProject();
 }
 
 TEST_F(DocksTest, HelpOpensTheLocalesManualBelowTheCurrentFolder)
