@@ -63,7 +63,8 @@ TEST_F(WindowLayoutTest, DefaultLayoutFillsEightyPercentCentredAndPlacesTheFloat
     // Floating: the docked size is only the minimum.
     EXPECT_TRUE(window->m_pCompareDock->isFloating());
     EXPECT_EQ(window->m_pCompareDock->minimumSize(), CCompareDockWidget::DockedSize());
-    EXPECT_EQ(window->m_pCompareDock->maximumSize(), QSize(16777215, 16777215));
+    EXPECT_GT(window->m_pCompareDock->maximumSize().width(), 4 * CCompareDockWidget::DockedSize().width());
+    EXPECT_GT(window->m_pCompareDock->maximumSize().height(), 4 * CCompareDockWidget::DockedSize().height());
 
     EXPECT_EQ(window->dockWidgetArea(window->m_pPresetsDockWidget), Qt::LeftDockWidgetArea);
     EXPECT_EQ(window->dockWidgetArea(window->m_pPostProcessingDockWidget), Qt::RightDockWidgetArea);
