@@ -174,7 +174,8 @@ public:
     int m_iChangeCounter = 0;
     virtual void updateWindowTitle();
     virtual void fitPreviewIfPending();
-    void refreshCompareDock();
+    // Redraws the compare dock when it is shown beside the HDR operator or post-processing dock.
+    virtual void refreshCompareDock();
     QDockWidget *m_pPostProcessingDockWidget = nullptr;
     HDRTimelineDockWidget *m_pTimelineDock = nullptr;
     // The exposure dock's weighting box (items 0..4); null while no exposure dock exists.

@@ -552,6 +552,8 @@ public:
     uint16_t *getMasterImage(int *width, int *height) const override;
     uint16_t *getPostProcessedImage(int *width, int *height) const override;
     bool isPostProcessingStage() const override;
+    // The compare dock redraws while the HDR operator dock or the post-processing dock is visible.
+    void refreshCompareDock() override;
     // Whether the view shows the selected exposure's colour image (else its weight map).
     bool m_bSelectedExposureShowsImage = true;
     // The histogram of an exposure (or of the post-processing result with fromResult) into the

@@ -21,6 +21,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "raw/CRawModule.h"
+#include "tools/CCompareDockWidget.h"
 #include "tools/CCropWindow.h"
 #include "tools/CGeometryPainter.h"
 #include "tools/CStencilPainter.h"
@@ -199,6 +200,8 @@ bool HDRMainWindow::resetProject()
         m_pExifDock->resetSections();
     if (m_pCropWindow)
         m_pCropWindow->Reset(true, false);
+    if (m_pCompareDock)
+        m_pCompareDock->ResetSettings();
     if (m_pTimelineDock)
         m_pTimelineDock->clearEntries();
     if (m_pSequencePlayer)

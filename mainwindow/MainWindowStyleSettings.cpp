@@ -205,9 +205,10 @@ void HDRMainWindow::styleSheetActClicked()
         m_pHDROperatorDock->updateStyleSheets();
     }
     m_RecordedCalls << QStringLiteral("restyleOperatorDock") << QStringLiteral("restylePresets")
-                    << QStringLiteral("restylePostProcessingDock") << QStringLiteral("refreshCompareDock");
+                    << QStringLiteral("restylePostProcessingDock");
     if (HDRPostProcessingDockWidget *dock = postProcessingDock())
         dock->SetDynamicStyleSheets();
+    refreshCompareDock();
     updateStartPageHtml();
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->setHtml(startPageWithHint());

@@ -115,6 +115,17 @@ void HDRMainWindow::OnCompareWindowClosed()
         compareWindowAct->setChecked(false);
 }
 
+void HDRMainWindow::refreshCompareDock()
+{
+    m_RecordedCalls << QStringLiteral("refreshCompareDock");
+    const bool operatorDock = m_pHDROperatorDock && m_pHDROperatorDock->isVisible();
+    const bool postProcessing = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
+    if (!m_pCompareDock || !(operatorDock || postProcessing))
+        return;
+    if (m_pCompareDock->Refresh())
+        GUI::Log(QStringLiteral("m_pCompareDock->Refresh()"));
+}
+
 void HDRMainWindow::OnTimelineWindowAct()
 {
     m_RecordedCalls << QStringLiteral("OnTimelineWindowAct");

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the 16 x 16 icons of the tool windows in the "silk" theme: the crop window's own icon and
 the six buttons of its subtitle row (grey box, three text sizes, bottom and top position). Writes
-the PNG files and the resource list tools/ToolWindowIcons.qrc."""
+the PNG files and the resource list tools/ToolWindowIcons.qrc. The compare dock's buttons follow:
+the split line in four orientations (the before side white, swapped in the "Flipped" forms), the
+side swap and the luminance marking with its three types."""
 import importlib.util
 import os
 import sys
@@ -12,6 +14,7 @@ _mw = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_mw)
 tile, seg, box = _mw.tile, _mw.seg, _mw.box
 BLUE, GREEN, GREY, TEAL = _mw.BLUE, _mw.GREEN, _mw.GREY, _mw.TEAL
+ORANGE = _mw.ORANGE
 
 
 def sign_crop(x, y):
@@ -101,6 +104,61 @@ ICONS += [
     ("SRCompare_Zoom", tile(GREEN, sign_loupe)),
     ("SRCompare_ZoomMode1", tile(GREY, sign_loupe_centred)),
     ("SRCompare_ZoomMode2", tile(GREY, sign_loupe_beside)),
+]
+
+
+def sign_split(orientation, flipped):
+    # A frame with the before side filled white and a gap along the split line.
+    def shade(x, y):
+        if box(x, y, 2.5, 2.5, 13.5, 13.5) and not box(x, y, 3.7, 3.7, 12.3, 12.3):
+            return True
+        if not box(x, y, 4.6, 4.6, 11.4, 11.4):
+            return False
+        side = {"v": (x - 8, 1.0), "h": (y - 8, 1.0), "d1": (x + y - 16, 1.414), "d2": (x - y, 1.414)}[orientation]
+        s = side[0] / side[1]
+        if abs(s) < 0.9:
+            return False
+        return (s > 0) if flipped else (s < 0)
+    return shade
+
+
+def sign_swap(x, y):
+    # Two arrows, the upper to the right and the lower to the left.
+    upper = seg(x, y, 3, 5.5, 11, 5.5, 1.6) or (10 <= x <= 13.5 and abs(y - 5.5) <= (13.5 - x) * 0.9)
+    lower = seg(x, y, 5, 10.5, 13, 10.5, 1.6) or (2.5 <= x <= 6 and abs(y - 10.5) <= (x - 2.5) * 0.9)
+    return upper or lower
+
+
+def sign_ramp(x, y):
+    # The grey ramp: a wedge rising to the right over a base bar.
+    return box(x, y, 2.5, 11.5, 13.5, 13) or (2.5 <= x <= 13.5 and 10 - (x - 2.5) * 7 / 11 <= y <= 10.4)
+
+
+def sign_marking(bands):
+    # The base bar with hatched bands where the tones are marked.
+    def shade(x, y):
+        if box(x, y, 2.5, 11.5, 13.5, 13):
+            return True
+        if not 3 <= y <= 10:
+            return False
+        return any(a <= x <= b for a, b in bands) and (x + y) % 3 < 1.6
+    return shade
+
+
+ICONS += [
+    ("CompareVertikal", tile(ORANGE, sign_split("v", False))),
+    ("CompareHorizontal", tile(ORANGE, sign_split("h", False))),
+    ("CompareDiagonal1", tile(ORANGE, sign_split("d1", False))),
+    ("CompareDiagonal2", tile(ORANGE, sign_split("d2", False))),
+    ("CompareVertikalFlipped", tile(ORANGE, sign_split("v", True))),
+    ("CompareHorizontalFlipped", tile(ORANGE, sign_split("h", True))),
+    ("CompareDiagonal1Flipped", tile(ORANGE, sign_split("d1", True))),
+    ("CompareDiagonal2Flipped", tile(ORANGE, sign_split("d2", True))),
+    ("CompareBufferFlip", tile(BLUE, sign_swap)),
+    ("CompareLuminanceSelectOnOff", tile(GREY, sign_ramp)),
+    ("CompareLuminanceSelect1", tile(TEAL, sign_marking([(3.5, 6), (10, 12.5)]))),
+    ("CompareLuminanceSelect2", tile(TEAL, sign_marking([(5, 11)]))),
+    ("CompareLuminanceSelect3", tile(TEAL, sign_marking([(2.5, 5), (11, 13.5)]))),
 ]
 
 

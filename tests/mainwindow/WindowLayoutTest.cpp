@@ -60,7 +60,11 @@ TEST_F(WindowLayoutTest, DefaultLayoutFillsEightyPercentCentredAndPlacesTheFloat
     EXPECT_EQ(window->m_pHistogramDock->pos(),
               QPoint(p.x() + w - window->m_pHistogramDock->width() - 40, p.y() + window->m_pExifDock->height() + 170));
     EXPECT_EQ(window->m_pCompareDock->pos(), QPoint(p.x() + 40, p.y() + 120));
-    EXPECT_TRUE(window->m_pCompareDock->m_RecordedCalls.contains(QStringLiteral("UpdateDockGeometry:1")));
+    // Floating: the docked size is only the minimum.
+    EXPECT_TRUE(window->m_pCompareDock->isFloating());
+    EXPECT_EQ(window->m_pCompareDock->minimumSize(), CCompareDockWidget::DockedSize());
+    EXPECT_GT(window->m_pCompareDock->maximumSize().width(), 4 * CCompareDockWidget::DockedSize().width());
+    EXPECT_GT(window->m_pCompareDock->maximumSize().height(), 4 * CCompareDockWidget::DockedSize().height());
 
     EXPECT_EQ(window->dockWidgetArea(window->m_pPresetsDockWidget), Qt::LeftDockWidgetArea);
     EXPECT_EQ(window->dockWidgetArea(window->m_pPostProcessingDockWidget), Qt::RightDockWidgetArea);
