@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Senkrechte Trennlinie: vorher links, nachher rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Waagerechte Trennlinie: vorher oben, nachher unten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Diagonale Trennlinie, von links unten nach rechts oben</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Diagonale Trennlinie, von links oben nach rechts unten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Seiten tauschen: das Nachher-Bild auf der anderen Seite der Linie zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Tonwerte markieren: die mit den zwei Helligkeitsmarken gewählten Pixel schraffieren</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Markierungsart: Tonwerte nahe den Marken, zwischen ihnen oder außerhalb</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Die zwei Marken ziehen, um die Helligkeitswerte zu wählen; Doppelklick auf eine Marke setzt sie zurück</translation>
+    </message>
+</context>
+<context>
     <name>CCropBottomControls</name>
     <message>
         <source>Reset</source>
@@ -1693,6 +1732,71 @@
     </message>
 </context>
 <context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_TAVREL</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_TAVREL</source>
+        <translation>Bearbeitet</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Vergleichsfenster schließen</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Vergleichsfenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht: Original links, bearbeitetes Bild rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilte Ansicht: bearbeitetes Bild links, Original rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nebeneinander: Original links, bearbeitetes Bild rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nebeneinander: bearbeitetes Bild links, Original rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersicht des ganzen Bildes mit dem sichtbaren Ausschnitt anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Lupe: das Bild um den Mauszeiger dreifach vergrößern</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Lupe auf dem Mauszeiger zentriert</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Lupe neben dem Mauszeiger</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
@@ -1956,6 +2060,305 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>Open EXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32-Bit (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-Bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16-Bit (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>Jpeg 16-Bit (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch Dateisortierung wurde aktiviert.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext tavrel</source>
+        <translation>&lt;h3&gt;Bilddaten-Browser&lt;/h3&gt;&lt;p&gt;Wählen Sie einen Ordner: seine Bilder werden zu Belichtungsreihen gruppiert, jede mit einer Vorschau. Doppelklicken Sie auf eine Vorschau oder wählen Sie &lt;b&gt;Als Projekt öffnen&lt;/b&gt; im Kontextmenü einer Reihe, um diese Reihe im Hauptfenster zu öffnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext tavrel</source>
+        <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Wählen Sie einen Quellordner: seine Bilder werden zu Belichtungsreihen gruppiert, jede mit einer Vorschau. Wählen Sie Zielordner, Dateiformat, HDR-Voreinstellung und Post-Processing-Preset, entfernen Sie die Haken der Reihen, die Sie nicht wünschen, und klicken Sie auf &lt;b&gt;Starten&lt;/b&gt;. Jede aktive Reihe wird zusammengeführt, bearbeitet und im Zielordner gespeichert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Quelldaten</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Quellordner:</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Den Ordner wählen, dessen Bilder zu Belichtungsreihen gruppiert werden.</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Zuordnung:</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Wählen, wie die Bilder zu Reihen gruppiert werden: automatisch oder mit fester Bildanzahl.</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Automatische Zuordnung</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Einzelbilder</translation>
+    </message>
+    <message>
+        <source>2-Bilder Gruppierung</source>
+        <translation>2-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>3-Bilder Gruppierung</source>
+        <translation>3-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>4-Bilder Gruppierung</source>
+        <translation>4-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>5-Bilder Gruppierung</source>
+        <translation>5-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>6-Bilder Gruppierung</source>
+        <translation>6-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>7-Bilder Gruppierung</source>
+        <translation>7-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>8-Bilder Gruppierung</source>
+        <translation>8-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>9-Bilder Gruppierung</source>
+        <translation>9-Bilder Gruppierung</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Auch die Unterordner des Quellordners nach Bildern durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Den Ordner wählen, in dem die Ergebnisse gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Zielformat:</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Das Dateiformat der Ergebnisse wählen.</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien auf Festplatte umsortieren</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Die Bilder jeder aktiven Reihe unter nummerierten Namen in den Zielordner kopieren, statt sie zu verarbeiten.</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Name der kopierten Dateien: jede Folge von # ist eine Nummer (die erste die Reihe, die zweite das Bild). Erlaubt sind Buchstaben, Ziffern, Leerzeichen und - + ( ) _ # &amp; $.</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Die Namensmaske auf Name_###_## zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Originaldateien löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Jede Quelldatei löschen, sobald sie kopiert ist.</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Die Bilder jeder Reihe in einen Unterordner mit dem Namen der Reihe kopieren.</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>HDR Voreinstellung:</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>Der HDR-Operator, mit dem jede Reihe zusammengeführt wird.</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Tavrel:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Das Post-Processing-Preset, das auf jede zusammengeführte Reihe angewendet wird.</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360°-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Linken und rechten Bildrand als verbunden behandeln, für 360°-Panoramen.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>automatische Bildoptimierung</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Jedes Ergebnis automatisch optimieren.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Die im Quellordner gefundenen Belichtungsreihen. Angehakte Reihen werden verarbeitet.</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Alle Reihen aktivieren</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>alle Reihen aktivieren</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Alle Reihen deaktivieren</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>alle Reihen deaktivieren</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>1-Bild-Reihen entfernen</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>1-Bild Reihen entfernen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Stapelverarbeitung auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Stapelverarbeitung Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung starten</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Browser beenden</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Bilddaten-Browser</translation>
     </message>
 </context>
 <context>
@@ -9960,6 +10363,158 @@
     <message>
         <source>tooltip AR Painting Schärfe</source>
         <translation>Wie fein Farben unterschieden werden, von fein bis grob.</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Bewegungsunschärfe reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Verringert Bewegungsunschärfe entlang einer gezogenen Richtung durch Schärfen gegen den Mittelwert in dieser Richtung.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bewegung Richtung</source>
+        <translation>Richtung und Länge der Bewegung; die Enden der Linie ziehen.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettierung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Dunkelt das Bild um ein gewähltes Zentrum zu den Rändern hin ab, hellt es auf oder tönt es.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Vignette Intensität</source>
+        <translation>Dunkelt das Bild zu den Rändern hin ab (links) oder hellt es auf (rechts).</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>tooltip LE Vignette Schärfe</source>
+        <translation>Wie abrupt die Vignette von der Mitte zu den Rändern hin abfällt.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>tooltip LE Seitenverhältnis</source>
+        <translation>Form des Effekts: ein Kreis oder eine Ellipse, die den Seiten des Bildes folgt.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Vignette Farbton</source>
+        <translation>Farbe, mit der die Randzone getönt wird; Weiß oder ein Grau lässt die Farben unverändert.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Helligkeitsverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Hellt das Bild mit dem Abstand von einer Linie zunehmend auf oder dunkelt es ab, wie ein Verlaufsfilter.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Helligkeit</source>
+        <translation>Helligkeit abseits der Linie: links dunkler, rechts heller.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Weichheit</source>
+        <translation>Wie weich der Effekt mit dem Abstand von der Linie zunimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Position</source>
+        <translation>Die Linie, an der das Bild unverändert bleibt; zum Verschieben ihre Enden ziehen.</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Tönt das Bild mit einer Farbe, die mit dem Abstand von einer Linie zunimmt.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Breite</source>
+        <translation>Wie schnell die Tönung mit dem Abstand von der Linie zunimmt.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Intensität</source>
+        <translation>Wie viel der ursprünglichen Helligkeit unter der Tönung erhalten bleibt.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Farbton</source>
+        <translation>Farbe des Verlaufs abseits der Linie.</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>gerichtete Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Zeichnet das Bild entlang einer gezogenen Richtung weich, als hätte sich die Kamera bewegt, wahlweise mit Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bewegung Leuchten</source>
+        <translation>Lässt das weichgezeichnete Bild leuchten: links matt, rechts leuchtend.</translation>
+    </message>
+    <message>
+        <source>horizontale Weichzeichnung</source>
+        <translation>horizontale Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Zeichnet das Bild entlang seiner Zeilen weich, wahlweise mit Leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bewegung Länge</source>
+        <translation>Länge der Weichzeichnung; die Enden der Linie ziehen.</translation>
+    </message>
+    <message>
+        <source>vertikale Weichzeichnung</source>
+        <translation>vertikale Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Zeichnet das Bild entlang seiner Spalten weich, wahlweise mit Leuchten.</translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Kreis-Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Zeichnet das Bild in einer Drehung um seine Mitte weich.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Kreis Länge</source>
+        <translation>Länge der Weichzeichnung um die Bildmitte.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Kreis Winkel</source>
+        <translation>Winkel und Richtung der Drehung um die Mitte.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Ligne de séparation verticale : avant à gauche, après à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Ligne de séparation horizontale : avant en haut, après en bas</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Ligne de séparation diagonale, montant de bas à gauche vers haut à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Ligne de séparation diagonale, descendant de haut à gauche vers bas à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Permuter les côtés : afficher l’image après de l’autre côté de la ligne</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Marquer les tons : hachurer les pixels choisis par les deux repères de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Mode de marquage : tons proches des repères, entre eux ou en dehors</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Faites glisser les deux repères pour choisir les valeurs de luminance ; double-cliquez sur un repère pour le réinitialiser</translation>
+    </message>
+</context>
+<context>
     <name>CCropBottomControls</name>
     <message>
         <source>Reset</source>
@@ -1693,6 +1732,71 @@
     </message>
 </context>
 <context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_TAVREL</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_TAVREL</source>
+        <translation>Traité</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Fermer la fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Fermer la fenêtre de comparaison</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : originale à gauche, image traitée à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : image traitée à gauche, originale à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : originale à gauche, image traitée à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : image traitée à gauche, originale à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Afficher l&apos;aperçu de l&apos;image entière avec la zone visible encadrée</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Loupe : agrandir l&apos;image trois fois autour du pointeur</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Loupe centrée sur le pointeur</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Loupe à côté du pointeur</translation>
+    </message>
+</context>
+<context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
@@ -1956,6 +2060,305 @@
     <message>
         <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
         <translation>Un fichier de projet a été enregistré - ce projet sera chargé automatiquement au prochain démarrage normal du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation>Radiance RGBE (*.hdr)</translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation>OpenEXR (*.exr)</translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation>TIFF 32 bits (*.tif32)</translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation>Portable Float Map 32 bits (*.pfm)</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIFF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation>PNG 16 bits (*.png)</translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le tri des fichiers par lots a été activé.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation>Veuillez choisir un dossier source et un dossier cible valides...</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext tavrel</source>
+        <translation>&lt;h3&gt;Navigateur d&apos;images&lt;/h3&gt;&lt;p&gt;Choisissez un dossier : ses images sont regroupées en séries d&apos;expositions, chacune avec un aperçu. Double-cliquez sur un aperçu ou utilisez &lt;b&gt;Ouvrir comme projet&lt;/b&gt; dans le menu contextuel d&apos;une série pour l&apos;ouvrir dans la fenêtre principale.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext tavrel</source>
+        <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez un dossier source : ses images sont regroupées en séries d&apos;expositions, chacune avec un aperçu. Choisissez le dossier cible, le format de fichier, le préréglage HDR et le préréglage de post-traitement, décochez les séries non souhaitées et cliquez sur &lt;b&gt;Démarrer&lt;/b&gt;. Chaque série active est fusionnée, traitée et enregistrée dans le dossier cible.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation>Dossier source :</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier dont les images sont regroupées en séries d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation>Regroupement :</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choisir comment les images sont regroupées en séries : automatiquement ou par un nombre fixe d&apos;images.</translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation>Regroupement automatique</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <source>2-Bilder Gruppierung</source>
+        <translation>Groupes de 2 images</translation>
+    </message>
+    <message>
+        <source>3-Bilder Gruppierung</source>
+        <translation>Groupes de 3 images</translation>
+    </message>
+    <message>
+        <source>4-Bilder Gruppierung</source>
+        <translation>Groupes de 4 images</translation>
+    </message>
+    <message>
+        <source>5-Bilder Gruppierung</source>
+        <translation>Groupes de 5 images</translation>
+    </message>
+    <message>
+        <source>6-Bilder Gruppierung</source>
+        <translation>Groupes de 6 images</translation>
+    </message>
+    <message>
+        <source>7-Bilder Gruppierung</source>
+        <translation>Groupes de 7 images</translation>
+    </message>
+    <message>
+        <source>8-Bilder Gruppierung</source>
+        <translation>Groupes de 8 images</translation>
+    </message>
+    <message>
+        <source>9-Bilder Gruppierung</source>
+        <translation>Groupes de 9 images</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation>Inclure les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Rechercher aussi des images dans les sous-dossiers du dossier source.</translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier dans lequel les résultats sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choisir le format de fichier des résultats.</translation>
+    </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <source>tooltip Dateien auf Festplatte umsortieren</source>
+        <translation>Copier les images de chaque série active dans le dossier cible sous des noms numérotés au lieu de les traiter.</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <source>tooltip Namensmaske LineEdit</source>
+        <translation>Nom des fichiers copiés : chaque suite de # est un numéro (la première la série, la seconde l&apos;image). Sont autorisés les lettres, les chiffres, les espaces et - + ( ) _ # &amp; $.</translation>
+    </message>
+    <message>
+        <source>Tooltip RenameMask Default Button</source>
+        <translation>Rétablir le masque de nom Name_###_##.</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les fichiers d&apos;origine</translation>
+    </message>
+    <message>
+        <source>tooltip Originaldateien löschen</source>
+        <translation>Supprimer chaque fichier source une fois copié.</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Créer un sous-dossier par séquence</translation>
+    </message>
+    <message>
+        <source>tooltip Unterverzeichnis anlegen</source>
+        <translation>Copier les images de chaque série dans un sous-dossier portant le nom de la série.</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>Préréglage HDR :</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset</source>
+        <translation>L&apos;opérateur HDR avec lequel chaque série est fusionnée.</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Tavrel:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Le préréglage de post-traitement appliqué à chaque série fusionnée.</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360°</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Traiter les bords gauche et droit de chaque image comme jointifs, pour les panoramas à 360°.</translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation>Optimisation automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimiser automatiquement chaque résultat.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Les séries d&apos;expositions trouvées dans le dossier source. Les séries cochées sont traitées.</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activer toutes les séries</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Cocher toutes les séries pour qu&apos;elles soient traitées.</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Désactiver toutes les séries</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Décocher toutes les séries.</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Retirer les séries d&apos;une image</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Retirer toutes les séries ne contenant qu&apos;une seule image.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut du traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Fermer le traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Traiter toutes les séries actives et enregistrer les résultats.</translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur d&apos;images.</translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser</source>
+        <translation>Navigateur d&apos;images</translation>
     </message>
 </context>
 <context>
@@ -9960,6 +10363,158 @@
     <message>
         <source>tooltip AR Painting Schärfe</source>
         <translation>Finesse de la distinction des couleurs, de fine à grossière.</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe reduzieren</source>
+        <translation>Réduire le flou de bougé</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Réduit le flou de bougé le long d&apos;une direction tracée en accentuant par rapport à la moyenne directionnelle.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bewegung Richtung</source>
+        <translation>Direction et longueur du mouvement ; faites glisser les extrémités de la ligne.</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Assombrit, éclaircit ou teinte l&apos;image vers ses bords autour d&apos;un centre choisi.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Vignette Intensität</source>
+        <translation>Assombrit (à gauche) ou éclaircit (à droite) l&apos;image vers ses bords.</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>tooltip LE Vignette Schärfe</source>
+        <translation>Rapidité avec laquelle le vignettage décroît du centre vers les bords.</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>tooltip LE Seitenverhältnis</source>
+        <translation>Forme de l&apos;effet : un cercle, ou une ellipse qui suit les côtés de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Vignette Farbton</source>
+        <translation>Couleur qui teinte la zone des bords ; le blanc ou un gris laisse les couleurs inchangées.</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Dégradé de luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltGamma</source>
+        <translation>Éclaircit ou assombrit l&apos;image de plus en plus loin d&apos;une ligne, comme un filtre dégradé.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Helligkeit</source>
+        <translation>Luminosité appliquée loin de la ligne : plus sombre à gauche, plus claire à droite.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Weichheit</source>
+        <translation>Douceur avec laquelle l&apos;effet augmente avec la distance à la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Position</source>
+        <translation>La ligne où l&apos;image reste inchangée ; faites glisser ses extrémités pour la déplacer.</translation>
+    </message>
+    <message>
+        <source>Farbverlauf</source>
+        <translation>Dégradé de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltColor</source>
+        <translation>Teinte l&apos;image d&apos;une couleur qui augmente avec la distance à une ligne.</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Breite</source>
+        <translation>Rapidité avec laquelle la teinte augmente avec la distance à la ligne.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Intensität</source>
+        <translation>Part de la luminosité d&apos;origine conservée sous la teinte.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Verlauf Farbton</source>
+        <translation>Couleur du dégradé loin de la ligne.</translation>
+    </message>
+    <message>
+        <source>gerichtete Weichzeichnung</source>
+        <translation>Flou directionnel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Floute l&apos;image le long d&apos;une direction tracée, comme si l&apos;appareil avait bougé, avec une lueur facultative.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bewegung Leuchten</source>
+        <translation>Ajoute une lueur à l&apos;image floutée : mate à gauche, lumineuse à droite.</translation>
+    </message>
+    <message>
+        <source>horizontale Weichzeichnung</source>
+        <translation>Flou horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Floute l&apos;image le long de ses lignes, avec une lueur facultative.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bewegung Länge</source>
+        <translation>Longueur du flou ; faites glisser les extrémités de la ligne.</translation>
+    </message>
+    <message>
+        <source>vertikale Weichzeichnung</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Floute l&apos;image le long de ses colonnes, avec une lueur facultative.</translation>
+    </message>
+    <message>
+        <source>Kreis-Weichzeichnung</source>
+        <translation>Flou radial</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Floute l&apos;image en rotation autour de son centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Kreis Länge</source>
+        <translation>Longueur du flou autour du centre de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Kreis Winkel</source>
+        <translation>Angle et sens de la rotation autour du centre.</translation>
     </message>
 </context>
 <context>
