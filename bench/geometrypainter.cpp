@@ -103,10 +103,13 @@ void BM_GeometryCanvasUpdate(benchmark::State &state)
             peer += timed([&] {
                 cv::resize(source, small, fitted, 0, 0, cv::INTER_LINEAR);
                 mask.setTo(0);
-                for (int k = 0; k < kShapes; ++k)
-                    cv::ellipse(mask, cv::Point(int(fitted.width * (0.1f + 0.1f * k)), int(fitted.height * (0.3f + 0.05f * k))),
-                                cv::Size(int(fitted.width * (0.08f + 0.01f * k)), int(fitted.height * 0.1f)), 0.0, 0.0,
-                                360.0, cv::Scalar(255), cv::FILLED);
+                for (int k = 0; k < kShapes; ++k) {
+                    const cv::Point centre(int(float(fitted.width) * (0.1f + 0.1f * float(k))),
+                                           int(float(fitted.height) * (0.3f + 0.05f * float(k))));
+                    const cv::Size axes(int(float(fitted.width) * (0.08f + 0.01f * float(k))),
+                                        int(float(fitted.height) * 0.1f));
+                    cv::ellipse(mask, centre, axes, 0.0, 0.0, 360.0, cv::Scalar(255), cv::FILLED);
+                }
                 cv::GaussianBlur(mask, soft, cv::Size(31, 31), 0.0);
                 cv::cvtColor(soft, overlay, cv::COLOR_GRAY2BGR);
                 overlay.convertTo(overlay, CV_16UC3, 257.0);

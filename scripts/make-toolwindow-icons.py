@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 """Draws the 16 x 16 icons of the tool windows in the "silk" theme: the crop window's own icon and
 the six buttons of its subtitle row (grey box, three text sizes, bottom and top position). Writes
-the PNG files and the resource list tools/ToolWindowIcons.qrc. The geometry painter's eleven
-buttons follow: adding, inverting, duplicating and deleting shapes, the three display modes and the
-two selection steps."""
+the PNG files and the resource list tools/ToolWindowIcons.qrc."""
 import importlib.util
 import os
 import sys
@@ -57,6 +55,9 @@ ICONS = [
     ("CropTextTop", tile(TEAL, sign_position(False))),
 ]
 
+
+# ---- The geometry painter's eleven buttons: adding, inverting, duplicating and deleting shapes,
+# the three display modes and the two selection steps.
 
 def ellipse(x, y, cx, cy, rx, ry, width):
     # The outline of an axis-parallel ellipse, width pixels thick.
