@@ -173,7 +173,7 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     }
     QStringList groups = raw.childGroups();
     groups.sort();
-    EXPECT_EQ(groups, QStringList({"CropWindow", "HDRAlgorithmBrowser", "Menu", "Other"}));
+    EXPECT_EQ(groups, QStringList({"CropWindow", "GeometryPainter", "HDRAlgorithmBrowser", "Menu", "Other"}));
     // The variants browser is a window of its own: its twelve keys, without modifier, differ from
     // each other; its hint names "Entf" for deleting.
     manager.SetGroup(QStringLiteral("HDRAlgorithmBrowser"));
@@ -189,4 +189,20 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     manager.SetGroup(QStringLiteral("CropWindow"));
     EXPECT_EQ(manager.GetKeySequence(QStringLiteral("moveLeft"), 1), QKeySequence(Qt::SHIFT | Qt::Key_Left));
     EXPECT_EQ(manager.GetKeySequence(QStringLiteral("moveDown"), 2), QKeySequence(Qt::CTRL | Qt::Key_Down));
+    // The geometry painter: the move keys in three steps and six keys of its bottom bar, all
+    // different, since they share one window.
+    manager.SetGroup(QStringLiteral("GeometryPainter"));
+    std::set<QString> painterKeys;
+    for (int modifier = 0; modifier < 3; ++modifier)
+        for (const char *name : {"moveLeft", "moveRight", "moveUp", "moveDown"})
+            EXPECT_TRUE(painterKeys.insert(manager.GetKeySequence(QLatin1String(name), modifier).toString()).second)
+                << name << modifier;
+    const std::pair<const char *, QKeySequence> bar[] = {
+        {"deleteSelected", QKeySequence(Qt::Key_Delete)}, {"selectPrevious", QKeySequence(Qt::Key_PageUp)},
+        {"selectNext", QKeySequence(Qt::Key_PageDown)},   {"displayNone", QKeySequence(Qt::Key_1)},
+        {"displaySelected", QKeySequence(Qt::Key_2)},     {"displayAll", QKeySequence(Qt::Key_3)}};
+    for (const auto &[name, key] : bar) {
+        EXPECT_EQ(manager.GetKeySequence(QLatin1String(name)), key) << name;
+        EXPECT_TRUE(painterKeys.insert(key.toString()).second) << name;
+    }
 }
