@@ -905,6 +905,9 @@ public:
     // ---- Post-processing dock: stencil painter and the plug-in hand-off ----
 public:
     bool showStencilPainter(uint16_t *image, int width, int height) override;
+    // The geometry painter on an operator's geometry picker; false when nothing opened or the
+    // window was closed by a project reset.
+    bool openGeometryPainter(QWidget *picker, const QString &caption) override;
     // Sends the result back to the host application of the hand-off (its return buttons).
     void sendResultImageToImportApplication() override;
     // ---- end of stencil painter and plug-in hand-off ----

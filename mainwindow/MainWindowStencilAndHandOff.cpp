@@ -1,6 +1,8 @@
-// The post-processing dock's call into the main window: the stencil painter on the result.
+// The post-processing dock's calls into the main window: the stencil and geometry painters on the result.
 #include "mainwindow/HDRMainWindow.h"
 
+#include "postprocessing/HDRPositionPicker.h"
+#include "tools/CGeometryPainter.h"
 #include "tools/CStencilPainter.h"
 
 bool HDRMainWindow::showStencilPainter(uint16_t *image, int width, int height)
@@ -11,5 +13,10 @@ bool HDRMainWindow::showStencilPainter(uint16_t *image, int width, int height)
         width = height = 0;
     }
     return m_pStencilPainter && m_pStencilPainter->Show(image, width, height) == 1;
+}
+
+bool HDRMainWindow::openGeometryPainter(QWidget *picker, const QString &caption)
+{
+    return m_pGeometryPainter && m_pGeometryPainter->Show(qobject_cast<HDRPositionPicker *>(picker), caption);
 }
 

@@ -113,7 +113,7 @@ void HDRMainWindow::createShortCuts()
 
     // The tool windows pick their own groups; the shortcut window lists what they all looked up.
     if (m_pGeometryPainter)
-        m_pGeometryPainter->createShortcuts(&table);
+        m_pGeometryPainter->CreateShortcuts(&table);
     if (m_pRawModule)
         m_pRawModule->CreateShortcuts(&table);
     if (m_pAlgorithmBrowser)

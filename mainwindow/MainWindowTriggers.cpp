@@ -20,6 +20,7 @@
 #include "postprocessing/PostProcessing.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "tools/CGeometryPainter.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
@@ -167,7 +168,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         if (HDRPostProcessingDockWidget *dock = postProcessingDock())
             dock->updateRadar(-1, -1);
         if (m_pGeometryPainter)
-            m_RecordedCalls << QStringLiteral("refreshIfVisible");
+            m_pGeometryPainter->RefreshIfVisible();
     }
     pp->m_bAreaChanged = false;
 }

@@ -162,6 +162,82 @@ ICONS += [
 ]
 
 
+# ---- The geometry painter's eleven buttons: adding, inverting, duplicating and deleting shapes,
+# the three display modes and the two selection steps.
+
+def ellipse(x, y, cx, cy, rx, ry, width):
+    # The outline of an axis-parallel ellipse, width pixels thick.
+    d = ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2
+    return abs(d ** 0.5 - 1.0) * min(rx, ry) <= width / 2
+
+
+def sign_shape(plus):
+    # A selective area with its sign in the middle: plus adds, minus takes away.
+    def shade(x, y):
+        outline = ellipse(x, y, 8, 8, 6, 5, 1.3)
+        bar = box(x, y, 5.5, 7.3, 10.5, 8.7)
+        stem = plus and box(x, y, 7.3, 5.5, 8.7, 10.5)
+        return outline or bar or stem
+    return shade
+
+
+def sign_plus_minus(x, y):
+    # Plus over minus: the kind of the shape swaps.
+    return box(x, y, 4, 5.3, 12, 6.7) or box(x, y, 7.3, 2, 8.7, 10) or box(x, y, 4, 11.3, 12, 12.7)
+
+
+def sign_invert_all(x, y):
+    # Plus and minus side by side inside a frame: every shape swaps.
+    frame = box(x, y, 2, 2, 14, 14) and not box(x, y, 3.2, 3.2, 12.8, 12.8)
+    plus = box(x, y, 4.5, 7.4, 8.5, 8.6) or box(x, y, 5.9, 6, 7.1, 10)
+    minus = box(x, y, 9.5, 7.4, 11.5, 8.6)
+    return frame or plus or minus
+
+
+def sign_duplicate(x, y):
+    back = box(x, y, 2.5, 2.5, 9.5, 9.5) and not box(x, y, 3.7, 3.7, 8.3, 8.3)
+    front = box(x, y, 6.5, 6.5, 13.5, 13.5) and not box(x, y, 7.7, 7.7, 12.3, 12.3)
+    return back or front
+
+
+def sign_delete(x, y):
+    return seg(x, y, 4, 4, 12, 12, 2.2) or seg(x, y, 12, 4, 4, 12, 2.2)
+
+
+def sign_show(count):
+    # Empty ring for none, one marker for the active shape, three for all.
+    def shade(x, y):
+        if count == 0:
+            return ring(x, y, 8, 8, 3.6, 5.2)
+        spots = [(8, 8)] if count == 1 else [(4.5, 8), (8, 8), (11.5, 8)]
+        return any(ring(x, y, cx, cy, 0, 2.3 if count == 1 else 1.7) for cx, cy in spots)
+    return shade
+
+
+def sign_step(forward):
+    def shade(x, y):
+        mx = x if forward else 16 - x
+        return seg(mx, y, 3.5, 8, 10, 8, 2.2) or (mx >= 9 and mx <= 13 and abs(y - 8) <= (13 - mx) * 1.1)
+    return shade
+
+
+RED, PURPLE = _mw.RED, _mw.PURPLE
+
+ICONS += [
+    ("GeometryAddPositive", tile(GREEN, sign_shape(True))),
+    ("GeometryAddNegative", tile(RED, sign_shape(False))),
+    ("GeometryInvert", tile(ORANGE, sign_plus_minus)),
+    ("GeometryDuplicate", tile(BLUE, sign_duplicate)),
+    ("GeometrySingleDelete", tile(RED, sign_delete)),
+    ("GeometryInvertAll", tile(PURPLE, sign_invert_all)),
+    ("GeometryShowNone", tile(GREY, sign_show(0))),
+    ("GeometryShowSingle", tile(TEAL, sign_show(1))),
+    ("GeometryShowAll", tile(TEAL, sign_show(3))),
+    ("GeometrySelectNext", tile(BLUE, sign_step(True))),
+    ("GeometrySelectPrevious", tile(BLUE, sign_step(False))),
+]
+
+
 def main():
     _mw.write_icons(ICONS, "tools/ToolWindowIcons.qrc")
 

@@ -174,7 +174,8 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     QStringList groups = raw.childGroups();
     groups.sort();
     EXPECT_EQ(groups,
-              QStringList({"CropWindow", "HDRAlgorithmBrowser", "Menu", "Other", "RawModule", "SRCompareWindow"}));
+              QStringList({"CropWindow", "GeometryPainter", "HDRAlgorithmBrowser", "Menu", "Other", "RawModule",
+                           "SRCompareWindow"}));
     // The RAW module's large view zooms with the desktop's zoom keys.
     manager.SetGroup(QStringLiteral("RawModule"));
     EXPECT_EQ(manager.GetKeySequence(QStringLiteral("zoomIn")), QKeySequence(QKeySequence::ZoomIn));
@@ -197,4 +198,20 @@ TEST(ShippedShortcuts, MainWindowGroupsAreCompleteAndFreeOfClashes)
     // The compare window's loupe key.
     manager.SetGroup(QStringLiteral("SRCompareWindow"));
     EXPECT_EQ(manager.GetKeySequence(QStringLiteral("toggleZoom")), QKeySequence(Qt::Key_Z));
+    // The geometry painter: the move keys in three steps and six keys of its bottom bar, all
+    // different, since they share one window.
+    manager.SetGroup(QStringLiteral("GeometryPainter"));
+    std::set<QString> painterKeys;
+    for (int modifier = 0; modifier < 3; ++modifier)
+        for (const char *name : {"moveLeft", "moveRight", "moveUp", "moveDown"})
+            EXPECT_TRUE(painterKeys.insert(manager.GetKeySequence(QLatin1String(name), modifier).toString()).second)
+                << name << modifier;
+    const std::pair<const char *, QKeySequence> bar[] = {
+        {"deleteSelected", QKeySequence(Qt::Key_Delete)}, {"selectPrevious", QKeySequence(Qt::Key_PageUp)},
+        {"selectNext", QKeySequence(Qt::Key_PageDown)},   {"displayNone", QKeySequence(Qt::Key_1)},
+        {"displaySelected", QKeySequence(Qt::Key_2)},     {"displayAll", QKeySequence(Qt::Key_3)}};
+    for (const auto &[name, key] : bar) {
+        EXPECT_EQ(manager.GetKeySequence(QLatin1String(name)), key) << name;
+        EXPECT_TRUE(painterKeys.insert(key.toString()).second) << name;
+    }
 }

@@ -496,8 +496,10 @@ TEST(MainWindowShortcuts, TakenFromTheTableAndHandedToTheToolWindows)
     EXPECT_EQ(window.imagePreview()->zoom(), zoomBefore / 25 * 25 + 25);
 
     // The tool windows pick their groups; the shortcut window comes last and lists what was used.
-    EXPECT_TRUE(window.m_pGeometryPainter->m_RecordedCalls.contains(QStringLiteral("createShortcuts")));
-    EXPECT_EQ(window.m_pGeometryPainter->m_Shortcuts.size(), 1);
+    // The painter's move key in its three variants, blocked until the pointer is over the window.
+    const QList<QShortcut *> &geometryKeys = window.m_pGeometryPainter->MoveShortcuts();
+    ASSERT_EQ(geometryKeys.size(), 3);
+    EXPECT_TRUE(geometryKeys[0]->signalsBlocked());
     EXPECT_EQ(window.m_pAlgorithmBrowser->m_Shortcuts.size(), 1);
     // The crop frame's move key in its three variants: plain, Shift and Ctrl move by 1, 5 and 10.
     const QList<QShortcut *> &cropKeys = window.m_pCropWindow->CropLabel()->m_Shortcuts;
