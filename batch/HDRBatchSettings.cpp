@@ -249,14 +249,7 @@ void HDRBatchWindow::defaultClicked()
         if (current)
             m_pOperatorComboBox->setCurrentIndex(
                 m_pOperatorComboBox->findText(current->text(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-        const QString text = m_pOperatorComboBox->currentText();
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->text() != text)
-                continue;
-            const QSignalBlocker blocker(m_pOperatorDock);
-            list->setCurrentRow(row);
-            break;
-        }
+        selectDockOperator();
     }
     // 7. The position among the presets that loaded of the last one the dock marks selected.
     int presetIndex = 0;

@@ -454,20 +454,25 @@ void HDRBatchWindow::optimizerModeClicked() {}
 void HDRBatchWindow::operatorSelected(int)
 {
     QMutexLocker<QRecursiveMutex> lock(&m_mutexBatch);
-    const QString text = m_pOperatorComboBox->currentText();
-    if (m_pOperatorDock && m_pOperatorDock->m_pOperatorList) {
-        QListWidget *list = m_pOperatorDock->m_pOperatorList;
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->text() != text)
-                continue;
-            // The dock's page and title follow; its operatorUpdated() must not recompute the
-            // main window's document.
-            const QSignalBlocker blocker(m_pOperatorDock);
-            list->setCurrentRow(row);
-            break;
-        }
-    }
+    selectDockOperator();
     startPreviews(-1, -1, true);
+}
+
+void HDRBatchWindow::selectDockOperator()
+{
+    if (!m_pOperatorDock || !m_pOperatorDock->m_pOperatorList)
+        return;
+    QListWidget *list = m_pOperatorDock->m_pOperatorList;
+    const QString text = m_pOperatorComboBox->currentText();
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() != text)
+            continue;
+        // The dock's page and title follow; its operatorUpdated() must not recompute the main
+        // window's document.
+        const QSignalBlocker blocker(m_pOperatorDock);
+        list->setCurrentRow(row);
+        break;
+    }
 }
 
 void HDRBatchWindow::presetSelected(int)

@@ -203,4 +203,7 @@ private:
     void rescan();
     // The folder dialog of one field; options folder index 1 (series) or 3 (results).
     void selectFolder(GUI::CLineEdit *field, int optionsIndex, const QString &title);
+    // Makes the operator dock's row of the operator box's current text current, without the dock
+    // recomputing the main window's document.
+    void selectDockOperator();
 };

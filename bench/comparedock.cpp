@@ -3,6 +3,7 @@
 // the tones between the markers, with one worker and with all of them. Where OpenCV is built in,
 // beside two cv::resize (nearest neighbour) of the pictures' 8-bit versions, cv::LUT on both for
 // the gamma and a masked copyTo for the split, as the ratio peer time / dock time.
+#include "bench/BenchReference.h"
 #include "bench/BenchWidgetsMain.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
@@ -61,13 +62,7 @@ private:
     }
 };
 
-template <typename F>
-double timed(F &&f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using benchref::timed;
 
 // Argument: workers (0: all).
 void BM_CompareDockUpdate(benchmark::State &state)

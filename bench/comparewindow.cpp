@@ -3,6 +3,7 @@
 // of them; beside cv::resize (nearest neighbour) of the matching regions of both pictures' 8-bit
 // versions into the two halves of a 1200 x 800 picture, where OpenCV is built in, as the ratio
 // peer time / window time.
+#include "bench/BenchReference.h"
 #include "bench/BenchWidgetsMain.h"
 #include "engine/core/MP_Settings.h"
 #include "tools/CSRCompareWindow.h"
@@ -41,13 +42,7 @@ std::vector<std::uint16_t> picture(int w, int h)
     return pixels;
 }
 
-template <typename F>
-double timed(F &&f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using benchref::timed;
 
 // Argument: workers (0: all).
 void BM_ComparePanStep(benchmark::State &state)

@@ -3,6 +3,8 @@
 // cv::resize (nearest neighbour) of the picture's 8-bit version to the same size plus
 // cv::cvtColor to grey, where OpenCV is built in, as the ratio peer time / window time.
 #include "engine/core/MP_Settings.h"
+#include "bench/BenchPictureShell.h"
+#include "bench/BenchReference.h"
 #include "bench/BenchWidgetsMain.h"
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
@@ -30,34 +32,9 @@ constexpr int kHeight = 4000;
 constexpr int kPreviewWidth = 1500;
 constexpr int kPreviewHeight = 780;
 
-class PictureShell : public IShellServices {
-public:
-    PictureShell() : m_Pixels(std::size_t(kWidth) * kHeight * 3)
-    {
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                std::uint16_t *p = &m_Pixels[(std::size_t(y) * kWidth + x) * 3];
-                p[0] = std::uint16_t(x * 10);
-                p[1] = std::uint16_t(y * 16);
-                p[2] = std::uint16_t((x ^ y) * 7);
-            }
-    }
-    uint16_t *getCurrentImage(int *width, int *height) const override
-    {
-        *width = kWidth;
-        *height = kHeight;
-        return const_cast<uint16_t *>(m_Pixels.data());
-    }
-    std::vector<std::uint16_t> m_Pixels;
-};
+using PictureShell = CBenchPictureShell<kWidth, kHeight>;
 
-template <typename F>
-double timed(F &&f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using benchref::timed;
 
 // Argument: workers (0: all).
 void BM_CropPreviewUpdate(benchmark::State &state)

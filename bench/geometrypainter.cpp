@@ -3,6 +3,8 @@
 // OpenCV where it is built in: cv::resize (bilinear) of the picture to the canvas plus eight
 // cv::ellipse masks softened by cv::GaussianBlur and blended with cv::addWeighted, as the ratio
 // peer time / canvas time.
+#include "bench/BenchPictureShell.h"
+#include "bench/BenchReference.h"
 #include "bench/BenchWidgetsMain.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/Modal.h"
@@ -35,34 +37,9 @@ constexpr int kCanvasWidth = 1500;
 constexpr int kCanvasHeight = 800;
 constexpr int kShapes = 8;
 
-class PictureShell : public IShellServices {
-public:
-    PictureShell() : m_Pixels(std::size_t(kWidth) * kHeight * 3)
-    {
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                std::uint16_t *p = &m_Pixels[(std::size_t(y) * kWidth + x) * 3];
-                p[0] = std::uint16_t(x * 10);
-                p[1] = std::uint16_t(y * 16);
-                p[2] = std::uint16_t((x ^ y) * 7);
-            }
-    }
-    uint16_t *getCurrentImage(int *width, int *height) const override
-    {
-        *width = kWidth;
-        *height = kHeight;
-        return const_cast<uint16_t *>(m_Pixels.data());
-    }
-    std::vector<std::uint16_t> m_Pixels;
-};
+using PictureShell = CBenchPictureShell<kWidth, kHeight>;
 
-template <typename F>
-double timed(F &&f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using benchref::timed;
 
 // Argument: workers (0: all).
 void BM_GeometryCanvasUpdate(benchmark::State &state)

@@ -4,6 +4,7 @@
 // a 2000 x 1333 preview beside cv::resize(INTER_AREA) to 180 x 120, where OpenCV is built in; the
 // ratios are engine time / peer time.
 #include "bench/BenchNoise.h"
+#include "bench/BenchReference.h"
 #include "bench/BenchWidgetsMain.h"
 #include "document/SeriesUtils.h"
 #include "engine/core/MP_Settings.h"
@@ -25,13 +26,7 @@
 
 namespace {
 
-template <typename F>
-double timed(F &&f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using benchref::timed;
 
 void counters(benchmark::State &state, double ours, double peer, int workers)
 {
