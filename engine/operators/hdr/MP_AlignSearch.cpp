@@ -97,6 +97,8 @@ float ShiftedEquality(const SBitmapPair& p, int dx, int dy)
     const int w = p.width, h = p.height;
     const int x0 = (std::max(0, -dx) + 3) & ~3, x1 = w - std::max(0, dx);
     const int y0 = (std::max(0, -dy) + 3) & ~3, y1 = h - std::max(0, dy);
+    if (x1 <= x0 || y1 <= y0)
+        return 0.0f; // no overlap: a negative column count must not enter the total
     std::int64_t matches = 0, total = 0;
     for (int y = y0; y < y1; y += 4) {
         const std::uint8_t* r = p.reference + std::size_t(y) * std::size_t(w);
