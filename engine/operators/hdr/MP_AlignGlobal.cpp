@@ -174,7 +174,9 @@ int RotatePass(SPass& p, std::uint8_t* scratch, int pass, int interpolation, int
         b0 = MP_CalcRotateEquality(pair, 0.0f, float(p.width) / 2.0f, float(p.height) / 2.0f, 0.0f);
         p.eq0 = ShiftedEquality(pair, pair.dx, pair.dy);
     }
-    const SMove m = SearchRotation(pair, pass, b0);
+    SMove m = SearchRotation(pair, pass, b0);
+    if (MP_align_use_self_congruence != 1)
+        m = RefineRotation(pair, m);
     if (std::fabs(m.value) * 180.0f / 3.14159265358979f <= 0.0001f)
         return eALIGN_NO_IMPROVEMENT;
     MP_JobBlock job = MoveJob(p, interpolation);

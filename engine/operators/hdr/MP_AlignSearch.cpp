@@ -131,22 +131,26 @@ void ZoomCorners(float z, float cx, float cy, int width, int height, float c[8])
     std::copy(v, v + 8, c);
 }
 
-float MP_CalcRotateEquality(const SBitmapPair& p, float theta, float cx, float cy, float best)
+namespace {
+
+// Share of equal pixels with the exposure turned by theta about (cx, cy), on every sx-th column
+// and sy-th row of the reference; single: over all samples, with the early stop below limit;
+// nearest: the nearest bitmap pixel, else the one the position falls in.
+float RotateShare(const SBitmapPair& p, float theta, float cx, float cy, int sx, int sy, bool single, float best,
+                  bool nearest = false)
 {
+    const float o = nearest ? 0.5f : 0.0f;
     const int w = p.width, h = p.height;
-    const int s = std::max(1, IsCentre(p, cx, cy) ? MP_align_rotate_centre_abtastrate : MP_align_rotate_abtastrate);
-    const int sx = std::max(1, w / s), sy = std::max(1, h / s);
     const std::int64_t H = (w + sx - 1) / sx, V = (h + sy - 1) / sy, J = H * V;
     float c[8];
     RotationCorners(theta, cx, cy, w, h, c);
     const float stepX = float(sx) * (c[2] - c[0]) / float(w);
     const float stepY = float(sx) * (c[3] - c[1]) / float(w);
-    const bool single = MP_align_rotate_singleskip == 1;
     const std::int64_t limit = std::int64_t(float(J) * best);
     std::int64_t matches = 0, inside = 0, rowsDone = 0;
     for (int y = 0; y < h; y += sy) {
         const float t = float(y) / float(h);
-        float px = Lerp(c[0], c[4], t) + float(p.dx), py = Lerp(c[1], c[5], t) + float(p.dy);
+        float px = Lerp(c[0], c[4], t) + float(p.dx) + o, py = Lerp(c[1], c[5], t) + float(p.dy) + o;
         const std::uint8_t* r = p.reference + std::size_t(y) * std::size_t(w);
         for (int x = 0; x < w; x += sx, px += stepX, py += stepY) {
             if (!Inside(px, w) || !Inside(py, h))
@@ -161,6 +165,87 @@ float MP_CalcRotateEquality(const SBitmapPair& p, float theta, float cx, float c
     if (single)
         return float(matches) / float(std::max<std::int64_t>(1, J));
     return inside ? float(matches) / float(inside) : 0.0f;
+}
+
+} // namespace
+
+float MP_CalcRotateEquality(const SBitmapPair& p, float theta, float cx, float cy, float best)
+{
+    const int s = std::max(1, IsCentre(p, cx, cy) ? MP_align_rotate_centre_abtastrate : MP_align_rotate_abtastrate);
+    return RotateShare(p, theta, cx, cy, std::max(1, p.width / s), std::max(1, p.height / s),
+                       MP_align_rotate_singleskip == 1, best);
+}
+
+float TurnedEquality(const SBitmapPair& p, float theta, float cx, float cy)
+{
+    return RotateShare(p, theta, cx, cy, 4, 4, false, 0.0f, true);
+}
+
+namespace {
+
+// The dense share of a turn about the middle with the exposure's best whole-pixel shift, climbed
+// from p's shift over the eight neighbours; p keeps that shift.
+float TurnWithBestShift(SBitmapPair& p, float theta, int stride)
+{
+    const float mx = float(p.width) / 2.0f, my = float(p.height) / 2.0f;
+    float best = RotateShare(p, theta, mx, my, stride, stride, false, 0.0f, true);
+    for (int moves = 0; moves < 16; ++moves) {
+        const int x0 = p.dx, y0 = p.dy;
+        int bx = x0, by = y0;
+        for (int oy = -1; oy <= 1; ++oy)
+            for (int ox = -1; ox <= 1; ++ox) {
+                if (!ox && !oy)
+                    continue;
+                p.dx = x0 + ox;
+                p.dy = y0 + oy;
+                const float s = RotateShare(p, theta, mx, my, stride, stride, false, 0.0f, true);
+                if (s > best) {
+                    best = s;
+                    bx = p.dx;
+                    by = p.dy;
+                }
+            }
+        p.dx = bx;
+        p.dy = by;
+        if (bx == x0 && by == y0)
+            break;
+    }
+    return best;
+}
+
+} // namespace
+
+// The angle steps grow with the square of the step number (0.05, 0.2, 0.45, 0.8 degrees at the
+// default quality), so a turn between two steps was left up to a tenth of a degree off, several
+// pixels at the corners of a large picture. A turn about another centre is the same turn about
+// the middle and a shift: refine the angle about the middle on about a quarter of a million
+// samples, with the whole-pixel shift that goes with it, halving the step down to a tenth of a
+// pixel at the corners.
+SMove RefineRotation(SBitmapPair& p, const SMove& m)
+{
+    if (m.value == 0.0f)
+        return m;
+    const float reach = 0.5f * std::sqrt(float(p.width) * float(p.width) +
+                                         float(p.height) * float(p.height));
+    const float finest = 0.1f / std::max(1.0f, reach);
+    const int stride = std::max(1, int(std::sqrt(double(p.width) * double(p.height) / 2.5e5)));
+    SMove best{m.value, float(p.width) / 2.0f, float(p.height) / 2.0f, m.best};
+    const float mx = best.cx, my = best.cy;
+    auto share = [&](float theta) { return RotateShare(p, theta, mx, my, stride, stride, false, 0.0f, true); };
+    float now = TurnWithBestShift(p, best.value, stride);
+    // Angles of one step size are judged with the shift found for the best angle so far; the
+    // shift follows the angle once per step size.
+    for (float step = std::fabs(m.value) / 2.0f; step >= finest; step /= 2.0f) {
+        for (int moves = 0; moves < 4; ++moves) {
+            const float up = share(best.value + step), down = share(best.value - step);
+            if (std::max(up, down) <= now)
+                break;
+            best.value += up >= down ? step : -step;
+            now = std::max(up, down);
+        }
+        now = TurnWithBestShift(p, best.value, stride);
+    }
+    return best;
 }
 
 float MP_CalcZoomEquality(const SBitmapPair& p, float z, float cx, float cy, float best)

@@ -350,3 +350,38 @@ TEST_F(GlobalAlignment, BracketShiftIsFoundExactlyInEveryDirection)
     EXPECT_EQ(MP_Align::ShiftedEquality({bmp.data(), reference.data(), W, H}, 0, 0),
               MP_CalcMTBEquality(reference.data(), bmp.data(), W, H));
 }
+
+// The angle steps grow with the square of the step number: at the default quality a turn of 0.6
+// degrees lies between the 0.45 and 0.8 degree steps, about 2 pixels at these corners. The
+// refinement must bring it within 0.75 pixel at the corners, with the exposure's shift that goes
+// with it, for the dark and the bright exposure and both directions.
+TEST_F(GlobalAlignment, BracketTurnIsRefinedBetweenTheAngleSteps)
+{
+    AlignBracket::SScene scene;
+    scene.texture = 0.5f;
+    const std::vector<std::uint8_t> reference = SmoothedBitmap(AlignBracket::Exposure(scene, 0.0f, 0, 0, 0, 2));
+    const float reach = 0.5f * std::sqrt(float(W * W + H * H));
+    for (const float ev : {-2.0f, 2.0f})
+        for (const float degrees : {0.6f, -0.6f}) {
+            SCOPED_TRACE(testing::Message() << ev << " EV turned by " << degrees);
+            const std::vector<std::uint8_t> bmp =
+                SmoothedBitmap(AlignBracket::Exposure(scene, ev, 5.0f, -3.0f, degrees * kDeg, 1));
+            MP_Align::SBitmapPair pair{bmp.data(), reference.data(), W, H};
+            MP_Align::SearchShift(pair, 1.0f, &pair.dx, &pair.dy);
+            const float b0 = MP_Align::MP_CalcRotateEquality(pair, 0.0f, W / 2.0f, H / 2.0f, 0.0f);
+            const MP_Align::SMove coarse = MP_Align::SearchRotation(pair, 1, b0);
+            const MP_Align::SMove fine = MP_Align::RefineRotation(pair, coarse);
+            // The search's convention turns the other way round.
+            EXPECT_GT(std::fabs(coarse.value + degrees * kDeg) * reach, 1.5f) << "the case shows no gap";
+            EXPECT_LT(std::fabs(fine.value + degrees * kDeg) * reach, 0.75f) << fine.value / kDeg;
+            EXPECT_EQ(fine.cx, W / 2.0f);
+            EXPECT_EQ(fine.cy, H / 2.0f);
+            EXPECT_NEAR(pair.dx, 5, 1);
+            EXPECT_NEAR(pair.dy, -3, 1);
+        }
+    // Nothing found stays nothing.
+    const MP_Align::SMove none{0.0f, W / 2.0f, H / 2.0f, 0.9f};
+    const std::vector<std::uint8_t> bmp = SmoothedBitmap(AlignBracket::Exposure(scene, 0.0f, 0, 0, 0, 1));
+    MP_Align::SBitmapPair pair{bmp.data(), reference.data(), W, H};
+    EXPECT_EQ(MP_Align::RefineRotation(pair, none).value, 0.0f);
+}
