@@ -235,10 +235,70 @@ private:
         if (k < 3)
             k = 3;
         MP_CalcSPLuminanceMap(m_d, m_scratch, m_region.x0, m_region.y0, m_region.x1, m_region.y1, k);
-        if (MP_MT_BlurUnsignedShortBufferKernelSize(k, 3, m_w, m_h, m_scratch, m_scratch, 2, 2) != MP_SUCCESS)
+        // Three passes of total size k reach k pixels: the window of the region widened by k
+        // gives the region the values of a blur of the whole plane.
+        if (!blurWindow(m_scratch, 1, k, [k](int w, int h, const std::uint16_t* in, std::uint16_t* out) {
+                return MP_MT_BlurUnsignedShortBufferKernelSize(k, 3, w, h, in, out, 2, 2);
+            }))
             return false;
         m_tag = tag;
         return true;
+    }
+
+    // The region widened by reach on each side, clamped to the picture.
+    Region widened(int reach) const
+    {
+        const long long r = reach;
+        return Region{static_cast<int>(clampLL(m_region.x0 - r, 0, m_w)),
+                      static_cast<int>(clampLL(m_region.y0 - r, 0, m_h)),
+                      static_cast<int>(clampLL(m_region.x1 + r, 0, m_w)),
+                      static_cast<int>(clampLL(m_region.y1 + r, 0, m_h))};
+    }
+
+    // Blurs source (channels values per pixel, picture geometry) into the scratch plane for the
+    // pixels of the region; blur(w, h, in, out) blurs a packed plane, in may be out. Only the window
+    // of the region widened by the blur's reach is blurred, in a packed copy: edges of the window
+    // inside the picture are at least the reach away from the region, and edges on the picture's
+    // border are clamped as the blur of the whole plane clamps them. False when the blur (or the
+    // copy) could not get its memory.
+    template <typename Blur>
+    bool blurWindow(const std::uint16_t* source, int channels, int reach, Blur blur)
+    {
+        if (m_region.x1 <= m_region.x0 || m_region.y1 <= m_region.y0)
+            return true;
+        const Region win = widened(reach);
+        const std::size_t ww = static_cast<std::size_t>(win.x1 - win.x0);
+        const std::size_t wh = static_cast<std::size_t>(win.y1 - win.y0);
+        const std::size_t stride = static_cast<std::size_t>(m_w) * channels;
+        if (ww == static_cast<std::size_t>(m_w) && wh == static_cast<std::size_t>(m_h))
+            return blur(m_w, m_h, source, m_scratch) == MP_SUCCESS;
+        // A grey plane fits behind itself in the scratch plane; a picture needs memory of its own.
+        std::uint16_t* packed = nullptr;
+        std::uint16_t* own = nullptr;
+        if (channels == 1) {
+            packed = m_scratch + static_cast<std::size_t>(m_w) * static_cast<std::size_t>(m_h);
+        } else {
+            own = static_cast<std::uint16_t*>(MP_Alloc(ww * wh * channels * sizeof(std::uint16_t)));
+            if (!own)
+                return false;
+            packed = own;
+        }
+        for (std::size_t y = 0; y < wh; ++y)
+            std::memcpy(packed + y * ww * channels, source + (win.y0 + y) * stride + win.x0 * channels,
+                        ww * channels * sizeof(std::uint16_t));
+        const bool ok = blur(static_cast<int>(ww), static_cast<int>(wh), packed, packed) == MP_SUCCESS;
+        if (ok) {
+            const std::size_t rx = static_cast<std::size_t>(m_region.x0 - win.x0);
+            const std::size_t rw = static_cast<std::size_t>(m_region.x1 - m_region.x0);
+            for (int y = m_region.y0; y < m_region.y1; ++y) {
+                std::uint16_t* to = m_scratch + static_cast<std::size_t>(y) * stride
+                                    + static_cast<std::size_t>(m_region.x0) * channels;
+                const std::uint16_t* from = packed + (static_cast<std::size_t>(y - win.y0) * ww + rx) * channels;
+                std::memcpy(to, from, rw * channels * sizeof(std::uint16_t));
+            }
+        }
+        MP_Free(own);
+        return ok;
     }
 
     bool prepareScratch(int slot)
@@ -253,8 +313,12 @@ private:
         case SP_BLUR:
             if (m_tag != SP_SCRATCH_BLUR) {
                 m_tag = SP_SCRATCH_NONE;
-                if (MP_MT_BlurRGB16KernelSize(largerSide() / 10, 2, m_w, m_h, m_d->processed, m_scratch, 6, 6)
-                    != MP_SUCCESS)
+                // Two passes of radius size / 2 reach twice that radius.
+                const int size = largerSide() / 10;
+                auto blur = [size](int w, int h, const std::uint16_t* in, std::uint16_t* out) {
+                    return MP_MT_BlurRGB16KernelSize(size, 2, w, h, in, out, 6, 6);
+                };
+                if (!blurWindow(m_d->processed, 3, 2 * (size / 2), blur))
                     return false;
                 m_tag = SP_SCRATCH_BLUR;
             }

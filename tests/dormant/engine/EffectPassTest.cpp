@@ -3,13 +3,16 @@
 // what the scratch plane held before.
 
 #include "dormant/engine/MP_PainterEffects.h"
+#include "dormant/engine/MP_PainterLocalEffects.h"
 #include "tests/dormant/engine/EffectRecord.h"
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_EngineBusy.h"
 #include "engine/core/MP_Startup.h"
 #include "engine/core/MP_Types.h"
+#include "engine/image/MP_BoxBlur.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -235,6 +238,53 @@ TEST_F(EffectPassTest, EachLocalToneEffectMakesItsOwnMapFromTheResultSoFar)
     ASSERT_EQ(both.run(), MP_SUCCESS);
     EXPECT_EQ(both.result, second.result);
     EXPECT_NE(both.result, first.result);
+}
+
+// While painting only the square around the brush is blurred: its values must be those of a
+// blur of the whole picture.
+TEST_F(EffectPassTest, BrushSquaresSeeTheBlurOfTheWholePicture)
+{
+    const int w = 300, h = 200;  // luminance blurs of size 6, picture blur of size 30
+    const Plane proc = noise(static_cast<std::size_t>(w) * h * 3, 31, 3000, 62000);
+    const Plane unproc = noise(static_cast<std::size_t>(w) * h * 3, 32);
+    const Plane mask = noise(static_cast<std::size_t>(w) * h, 33);
+    Plane lum(static_cast<std::size_t>(w) * h), blurred(proc.size());
+    for (std::size_t i = 0; i < lum.size(); ++i)
+        lum[i] = static_cast<std::uint16_t>(((proc[3 * i] + proc[3 * i + 1] + proc[3 * i + 2]) * 5461) >> 14);
+    ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(6, 3, w, h, lum.data(), lum.data(), 2, 2), MP_SUCCESS);
+    ASSERT_EQ(MP_MT_BlurRGB16KernelSize(30, 2, w, h, proc.data(), blurred.data(), 6, 6), MP_SUCCESS);
+    std::vector<int> columns(w), rows(h);
+    for (int i = 0; i < w; ++i)
+        columns[i] = i;
+    for (int i = 0; i < h; ++i)
+        rows[i] = i;
+    const int centres[][2] = {{150, 100}, {5, 5}, {295, 195}, {150, 3}, {290, 100}};
+    for (const auto& c : centres) {
+        const int x0 = std::max(0, c[0] - 20), x1 = std::min(w, c[0] + 20);
+        const int y0 = std::max(0, c[1] - 20), y1 = std::min(h, c[1] + 20);
+        for (int slot : {SP_BLUR, SP_DETAILS, SP_DETAILS_NEG, SP_BEAUTY}) {
+            SCOPED_TRACE(std::string(MP_SPEffectName(slot)) + " at " + std::to_string(c[0]) + ", "
+                         + std::to_string(c[1]));
+            EffectRecord r(w, h, proc, unproc);
+            r.enable(slot, mask);
+            r.brush(c[0], c[1], 20);
+            ASSERT_EQ(r.run(), MP_SUCCESS);
+            EffectRecord ref(w, h, proc, unproc);
+            ref.enable(slot, mask);
+            const int* ct = columns.data();
+            const int* rt = rows.data();
+            if (slot == SP_BLUR)
+                MP_CalcSPEffects_Blur(&ref.d, slot, x0, y0, x1, y1, ct, rt, blurred.data());
+            else if (slot == SP_DETAILS)
+                MP_CalcSPEffects_Details(&ref.d, slot, x0, y0, x1, y1, ct, rt, lum.data(), 0);
+            else if (slot == SP_DETAILS_NEG)
+                MP_CalcSPEffects_Details_Neg(&ref.d, slot, x0, y0, x1, y1, ct, rt, lum.data(), 0);
+            else
+                MP_CalcSPEffects_Beauty(&ref.d, slot, x0, y0, x1, y1, ct, rt, lum.data(), 0);
+            ASSERT_NE(ref.result, proc);
+            EXPECT_EQ(r.result, ref.result);
+        }
+    }
 }
 
 TEST_F(EffectPassTest, AFailedBlurSkipsOnlyItsEffect)
