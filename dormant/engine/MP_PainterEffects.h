@@ -112,7 +112,9 @@ int MP_UI_CalcSPEffects(SPEffectData* data, unsigned flags);
 
 // One effect slot alone, as the pass would run it (tables, region, copy, scratch), with the given
 // variant of its row worker; the slot runs whether or not it is enabled, as long as it has a mask.
-// The same codes as the pass; MP_BADSIZE for a slot outside 0..14.
+// The same codes as the pass; MP_BADSIZE for a slot outside 0..14, MP_ZEROPOINTER for a slot
+// without a mask, MP_OUTOFMEMORY when its scratch could not be prepared (the region then holds
+// the copy of `processed`).
 int MP_CalcSPEffectSlot(SPEffectData* data, int slot, int variant);
 
 // Effect name of a slot ("OriginalBlend" .. "EffectBlend"), "" outside 0..14.
