@@ -9,11 +9,12 @@ int MP_SPBandEnd(int lo, int hi, int n, int i)
     return end < hi ? end : hi;
 }
 
-void MP_SPRunBands(MP_TaskFunc fn, const TaskFuncParams* tp, int lo, int hi)
+namespace {
+
+void runBands(MP_TaskFunc fn, const TaskFuncParams* tp, int lo, int hi, int n)
 {
     if (!fn || !tp || hi <= lo)
         return;
-    const int n = MP_WorkerCount();
     TaskFuncParams rec = *tp;
     rec.bands = n;
     int first = lo;
@@ -28,6 +29,18 @@ void MP_SPRunBands(MP_TaskFunc fn, const TaskFuncParams* tp, int lo, int hi)
         first = end;
     }
     MP_MT_WaitForTasks();
+}
+
+} // namespace
+
+void MP_SPRunBands(MP_TaskFunc fn, const TaskFuncParams* tp, int lo, int hi)
+{
+    runBands(fn, tp, lo, hi, MP_WorkerCount());
+}
+
+void MP_SPRunEffectBands(MP_TaskFunc fn, const TaskFuncParams* tp, int lo, int hi)
+{
+    runBands(fn, tp, lo, hi, 3 * MP_WorkerCount());
 }
 
 float MP_SPClamp01(float v)

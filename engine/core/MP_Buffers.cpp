@@ -304,3 +304,34 @@ void MP_UI_GetDiskSpace(const char* path, double* totalGiB, double* freeGiB)
     if (freeGiB)
         *freeGiB = free;
 }
+
+namespace {
+std::uint16_t* g_spScratch = nullptr;
+std::uint64_t g_spScratchValues = 0;
+} // namespace
+
+std::uint16_t* MP_GetSPScratchPlane(std::uint64_t values)
+{
+    if (values <= g_spScratchValues && g_spScratch)
+        return g_spScratch;
+    if (values == 0 || values > SIZE_MAX / sizeof(std::uint16_t))
+        return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(values) * sizeof(std::uint16_t);
+    auto* grown = static_cast<std::uint16_t*>(MP_AllocImageMemory(bytes));
+    if (!grown)
+        return nullptr;
+    std::memset(grown, 0, bytes);
+    std::free(g_spScratch);
+    g_spScratch = grown;
+    g_spScratchValues = values;
+    return g_spScratch;
+}
+
+std::uint64_t MP_GetSPScratchPlaneCapacity() { return g_spScratchValues; }
+
+void MP_FreeSPScratchPlane()
+{
+    std::free(g_spScratch);
+    g_spScratch = nullptr;
+    g_spScratchValues = 0;
+}

@@ -45,6 +45,14 @@ unsigned short* MP_GetMaskWorkBuffer();
 int MP_GetMaskBufferWidth();
 int MP_GetMaskBufferHeight();
 
+// The selective painter's scratch plane (16-bit values): grow-only, zero-filled whenever it
+// grows, because its users blur and read more of it than they fill. Kept between calls and
+// freed by MP_UI_Release. Null when the values do not fit or the allocation fails (the plane
+// held before is kept then).
+std::uint16_t* MP_GetSPScratchPlane(std::uint64_t values);
+std::uint64_t MP_GetSPScratchPlaneCapacity();
+void MP_FreeSPScratchPlane();
+
 // Texture slots
 constexpr int MP_TEXTURE_SLOTS = 1280;
 

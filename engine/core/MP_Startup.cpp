@@ -99,4 +99,5 @@ void MP_UI_Release()
     MP_FreePreviewShapeOverlay();
     MP_UI_ReleaseCreateMaskBuffer();
     MP_FreeMaskBuffers();
+    MP_FreeSPScratchPlane();
 }

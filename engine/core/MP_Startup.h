@@ -12,6 +12,6 @@ extern std::string MP_TexturePath;
 // or MP_ENGINEBUSY (nothing done) while an operator run holds the engine.
 int MP_UI_Init(const char* texturePath, int threadCount, int screenWidth, int screenHeight);
 // Frees what the engine holds: scratch buffer (unless a video runs), textures, geometry buffers,
-// the preview overlay, the painter's prepared copy and the mask buffers. Tables stay. Does
+// the preview overlay, the painter's prepared copy, its scratch plane and the mask buffers. Tables stay. Does
 // nothing while an operator run holds the engine.
 void MP_UI_Release();

@@ -65,6 +65,17 @@ const char kUsage[] =
     "                                              builds the painter's brush at (X, Y) (TYPE 1\n"
     "                                              rays, 2 region; the four values 0..1) and\n"
     "                                              writes the 1414 x 1414 shape plane\n"
+    "  mpop painter [--slot K=STRENGTH[@MASK.pgm]]... [--variant K=V] [--brush X,Y,RADIUS]\n"
+    "           [--flags F] [--threads N] UNPROCESSED.ppm PROCESSED.ppm OUT.ppm\n"
+    "                                              runs the painter's effect pass (flags 1 by\n"
+    "                                              default) over a copy of PROCESSED and prints\n"
+    "                                              its result code; effect slot K (0..14) takes\n"
+    "                                              part with its strength and mask (a full mask\n"
+    "                                              without a file; mask files share one size);\n"
+    "                                              --brush limits it to the square around (X, Y)\n"
+    "                                              in mask pixels, trunc(RADIUS x 707) to each\n"
+    "                                              side; --variant runs only slot K's driver with\n"
+    "                                              row worker V (0 or 1)\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -96,6 +107,8 @@ int main(int argc, char** argv)
         return mpop::commandCube(args);
     if (command == "mask")
         return mpop::commandMask(args);
+    if (command == "painter")
+        return mpop::commandPainter(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;
