@@ -361,6 +361,9 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorD
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    // A thread object must not die while its thread runs.
+    stopLoadThreads();
+    stopPreviews();
     delete g_pBatchHoverLabel;
     g_pBatchHoverLabel = nullptr;
     g_pBatchHoverSource = nullptr;
@@ -548,14 +551,7 @@ void HDRBatchWindow::done(int r)
     HDRInfoDialog::done(r);
 }
 
-// ---- Scan, list and run: their bodies come with the scan and the run ----
+// ---- The run: its body comes with the processing threads ----
 
-void HDRBatchWindow::stopLoadThreads() {}
-void HDRBatchWindow::stopPreviews() {}
-void HDRBatchWindow::clearSeriesList() {}
-void HDRBatchWindow::scanSourceFolder() {}
-void HDRBatchWindow::startPreviews(int, int, bool) {}
-void HDRBatchWindow::allActiveClicked() {}
-void HDRBatchWindow::allInactiveClicked() {}
-void HDRBatchWindow::onepicSeriesClicked() {}
 void HDRBatchWindow::startClicked() {}
+void HDRBatchWindow::startBatchRun() {}

@@ -15,6 +15,7 @@
 
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
+class CExposure;
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
 class HDRBatchPreviewsThread;
@@ -80,12 +81,27 @@ public:
     void DoShowBatchWindowActions();
     void DoLeaveBatchWindowActions();
 
-    // ---- Scan, list and run (their bodies come with the scan and the run) ----
+    // ---- Scan, list and run ----
     void stopLoadThreads();
     void stopPreviews();
     void clearSeriesList();
     void scanSourceFolder();
     void startPreviews(int first, int second, bool merge);
+    // Starts the next batch of load threads; true when at least one started.
+    bool startLoadThreads();
+    // A new row holding the exposure, at the top of the list.
+    HDRBatchExposureWidget *addSeriesWidget(CExposure *exposure);
+    void connectSeriesWidget(HDRBatchExposureWidget *row);
+    // The run over the active rows, once loading and previews are done.
+    void startBatchRun();
+    // The list title with the number of rows not hidden by disabling.
+    void retitleSeriesList();
+    // The folder's files (with sub-folders when recursive), sorted with caseInsensitiveGreaterThan.
+    static QStringList listSourceFiles(const QString &folder, bool recursive);
+    // The extensions of the image files a scan keeps, with their dots.
+    static const QStringList &imageExtensions();
+    // The paths whose file names end with an image extension (any case), in their order.
+    static QStringList filterImageFiles(const QStringList &paths);
 
     HDROperatorDockWidget *m_pOperatorDock = nullptr;
     HDRPresetsDockWidget *m_pPresetsDock = nullptr;
@@ -157,6 +173,10 @@ public:
     std::atomic<bool> m_bCancelRequested{false};
     bool m_bStartRequested = false;
     QRecursiveMutex m_mutexBatch;
+    // Number of the current previews pass; queued calls of an earlier pass carry an older one.
+    quint32 m_uiPreviewPass = 0;
+    // The RAW window's "automatische Drehung" as the scan found it.
+    bool m_bAutoRotate = false;
 
     // Settings replaced while the window is shown.
     int m_iSavedPanoramaMode = 0;
@@ -191,6 +211,21 @@ public slots:
     void onepicSeriesClicked();
     void startClicked();
 
+    void loadThreadFinished();
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+    void contextCreateNewSeries(HDRExposureLabel *label);
+    void contextMenuCutExposure(HDRExposureLabel *label);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(HDRExposureLabel *label);
+    void removeBatchExposure(quint32 index);
+    void disableBatchExposure(quint32 index);
+    // A preview of the current pass; the two-argument form names the pass the call belongs to.
+    void calculatePreview(quint32 index);
+    void calculatePreview(quint32 index, quint32 pass);
+    void previewsThreadFinished();
+    void stopClicked();
+
     void reject() override;
     void done(int r) override;
 
@@ -206,4 +241,9 @@ private:
     // Makes the operator dock's row of the operator box's current text current, without the dock
     // recomputing the main window's document.
     void selectDockOperator();
+    // Puts a loaded image into a row by the match mode, or drops it.
+    void placeExposure(HDRBatchLoadThread *thread);
+    // Position of the row in the list; -1 when it is not there.
+    int rowIndex(const QObject *row) const;
+    void clearCutState();
 };

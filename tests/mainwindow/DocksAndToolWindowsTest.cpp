@@ -1,6 +1,7 @@
 // The dock switch, the optional docks' actions, full screen and the tool-window slots.
 #include "SharedWindowTest.h"
 
+#include "batch/HDRBatchExposureWidget.h"
 #include "batch/HDRBatchWindow.h"
 #include "dialogs/HDRWelcomeWindow.h"
 #include "docks/HDRExposureDockWidget.h"
@@ -10,6 +11,8 @@
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
+#include "gui/ComboBox.h"
+#include "gui/LineEdit.h"
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "presets/HDRPresetsDockWidget.h"
@@ -17,11 +20,14 @@
 #include "video/CVideoDockWidget.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtGui/qevent.h>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 
@@ -275,6 +281,48 @@ TEST_F(DocksTest, BatchWindowHandsASeriesChosenAsProjectToTheMainWindow)
     ASSERT_TRUE(window->m_pExposureSeries);
     ASSERT_EQ(window->m_pExposureSeries->GetExposureCount(), 1);
     EXPECT_EQ(window->m_pExposureSeries->GetExposure(0)->GetFilePath(), path);
+    window->newProject();
+}
+
+TEST_F(DocksTest, ImageBrowserFromTheFileMenuOpensADoubleClickedSeries)
+{
+    // Two pictures of one size grouped into one series by "2-Bilder Gruppierung".
+    const QString folder = at(QStringLiteral("browser"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int i = 0; i < 2; ++i) {
+        QImage picture(192, 128, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb((x * 3 + 40 * i) & 255, (y * 2) & 255, 90));
+        ASSERT_TRUE(picture.save(folder + QStringLiteral("/b%1.png").arg(i)));
+    }
+    QAction *entry = nullptr;
+    for (QAction *action : window->fileMenu->actions())
+        if (action->text() == QStringLiteral("Bilddaten-Browser..."))
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    HDRBatchWindow *batch = window->m_pBatchWindow;
+    bool browser = false;
+    GUI::SetModalHandler([&](QDialog &dialog) {
+        if (&dialog != batch)
+            return;
+        browser = batch->m_bBrowserMode != 0;
+        batch->m_pMatchModeComboBox->setCurrentIndex(2);
+        batch->m_pSourceLineEdit->setText(folder);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !batch->m_bLoading && batch->m_bPreviewsDone; }, 120000));
+        ASSERT_EQ(batch->m_aSeriesWidgets.size(), 1);
+        QTest::mouseDClick(batch->m_aSeriesWidgets[0]->m_pPreviewLabel, Qt::LeftButton);
+        // The window closes itself from the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !batch->isVisible(); }, 120000));
+        ASSERT_EQ(batch->m_vecOpenAsProject.size(), 2);
+        EXPECT_EQ(QFileInfo(batch->m_vecOpenAsProject[0].strPath).path(), folder);
+    });
+    entry->trigger();
+    EXPECT_TRUE(browser);
+    // A main-window series takes the first picture it accepts of the row's files.
+    ASSERT_TRUE(window->m_pExposureSeries);
+    ASSERT_EQ(window->m_pExposureSeries->GetExposureCount(), 1);
+    EXPECT_TRUE(window->m_pExposureSeries->GetExposure(0)->GetFilePath().startsWith(folder + QStringLiteral("/b")));
     window->newProject();
 }
 

@@ -334,7 +334,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
         QStringList entries;
     } menus[] = {
         {window.fileMenu,
-         {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
+         {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "Bilddaten-Browser...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
           ">Projekte...", "-", "Beenden"}},
         {window.projectMenu, {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
         {window.editMenu, {"Tonemapping/Post-Processing", "RAW-Modul...", "Zuschneiden...", ">Voreinstellungen"}},
