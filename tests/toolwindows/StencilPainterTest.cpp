@@ -390,6 +390,43 @@ TEST_F(StencilFixture, PressesGrabTargetsFirstAndDraggedSourcesBecomeManual)
     });
 }
 
+TEST_F(StencilFixture, ResizingOrDoubleClickingTheSourceSwitchesTheSearch)
+{
+    run([&] {
+        enter();
+        zoom(4.0f);
+        view()->OnSetZoomCenter(QPointF(0.5, 0.5));
+        window->SourcesButton()->click();
+        // 0.55 is no float: a source the engine returned never equals it.
+        put(0, Record(0.45, 0.5, 0.02f, false, 0.55, 0.5));
+        slot(0)->m_Target.m_bSelected = true;
+        window->Refresh();
+        EXPECT_TRUE(window->BestMatchButton()->isEnabled());
+        // Dragging the size: the search waits for the release.
+        QSlider *size = window->SizeSlider()->Slider();
+        size->setSliderDown(true);
+        size->setValue(100);
+        EXPECT_FLOAT_EQ(slot(0)->Record().fRadius, 0.05f);
+        EXPECT_TRUE(slot(0)->Record().bAutoSource);
+        EXPECT_DOUBLE_EQ(slot(0)->Record().dSourceX, 0.55);
+        EXPECT_FALSE(window->BestMatchButton()->isEnabled());
+        size->setSliderDown(false);
+        EXPECT_TRUE(slot(0)->Record().bAutoSource);
+        EXPECT_NE(slot(0)->Record().dSourceX, 0.55);
+
+        // A double click on the source toggles its search, elsewhere it shows the whole picture.
+        const QPointF source = slot(0)->SourcePoint();
+        hover(source);
+        mouse(QEvent::MouseButtonDblClick, source, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_FALSE(slot(0)->Record().bAutoSource);
+        EXPECT_FLOAT_EQ(view()->Zoom(), 4.0f);
+        hover(QPointF(10, 10));
+        mouse(QEvent::MouseButtonDblClick, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_FLOAT_EQ(view()->Zoom(), 1.0f);
+        EXPECT_FALSE(slot(0)->Record().bAutoSource);
+    });
+}
+
 TEST_F(StencilFixture, BelowTheEditingScaleNothingIsHoveredAndTheWheelEndsNewStencilMode)
 {
     run([&] {
