@@ -62,16 +62,18 @@ QRectF CStencilPainterRadarLabel::MapRect(const QRectF &rect) const
     return QRectF(topLeft, bottomRight);
 }
 
-QRectF CStencilPainterRadarLabel::FrameRect() const
+QRectF CStencilPainterRadarLabel::ReducedFrame() const
 {
-    if (!m_pWindow || !m_pWindow->View())
-        return QRectF();
-    QRectF frame = MapRect(m_pWindow->View()->VisibleRect());
+    QRectF frame = MapRect(m_pWindow && m_pWindow->View() ? m_pWindow->View()->VisibleRect() : QRectF());
     frame.setWidth(frame.width() - 1.0);
     frame.setHeight(frame.height() - 1.0);
-    if (frame.width() < 5.0 || frame.height() < 5.0)
-        return QRectF();
     return frame;
+}
+
+QRectF CStencilPainterRadarLabel::FrameRect() const
+{
+    const QRectF frame = ReducedFrame();
+    return frame.width() < 5.0 || frame.height() < 5.0 ? QRectF() : frame;
 }
 
 void CStencilPainterRadarLabel::paintEvent(QPaintEvent *)
@@ -87,9 +89,7 @@ void CStencilPainterRadarLabel::paintEvent(QPaintEvent *)
     painter.fillRect(m_ContentsRect, GetBackgroundColor());
     painter.drawPixmap(m_TargetRect, picture, m_SourceRect);
     painter.setPen(QPen(QBrush(Qt::white), 1.0, Qt::SolidLine));
-    QRectF frame = MapRect(m_pWindow->View() ? m_pWindow->View()->VisibleRect() : QRectF());
-    frame.setWidth(frame.width() - 1.0);
-    frame.setHeight(frame.height() - 1.0);
+    const QRectF frame = ReducedFrame();
     // Too small to read as a frame: a cross marks the spot.
     if (frame.width() < 5.0 || frame.height() < 5.0)
         GUI::DrawCrossF(painter, frame.center(), 6.0f);

@@ -35,6 +35,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The visible part mapped into the radar, width and height less one.
+    QRectF ReducedFrame() const;
+
     CStencilPainter *m_pWindow;
     bool m_bPressed = false;
     QRectF m_ContentsRect;
