@@ -200,6 +200,8 @@ bool HDRMainWindow::resetProject()
         m_pExifDock->resetSections();
     if (m_pCropWindow)
         m_pCropWindow->Reset(true, false);
+    if (m_pStencilPainter)
+        m_pStencilPainter->ResetAll();
     if (m_pCompareDock)
         m_pCompareDock->ResetSettings();
     if (m_pTimelineDock)

@@ -7,12 +7,8 @@
 
 bool HDRMainWindow::showStencilPainter(uint16_t *image, int width, int height)
 {
-    // Outside the post-processing stage the painter gets no picture at all.
-    if (!image || width < 1 || height < 1) {
-        image = nullptr;
-        width = height = 0;
-    }
-    return m_pStencilPainter && m_pStencilPainter->Show(image, width, height) == 1;
+    // The window itself refuses a missing picture.
+    return m_pStencilPainter && m_pStencilPainter->Show(image, width, height);
 }
 
 bool HDRMainWindow::openGeometryPainter(QWidget *picker, const QString &caption)

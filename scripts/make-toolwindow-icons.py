@@ -238,6 +238,66 @@ ICONS += [
 ]
 
 
+# ---- The stencil painter's eight buttons: the variation view, the corrections on and off, all
+# sources shown, a new correction, recalculate all, delete all, best match and delete.
+
+def sign_variation(x, y):
+    # Grey steps from dark to light inside a frame: the high-contrast grey view.
+    frame = box(x, y, 2, 2, 14, 14) and not box(x, y, 3.2, 3.2, 12.8, 12.8)
+    bars = box(x, y, 4.5, 5, 6, 11) or box(x, y, 7.3, 4, 8.7, 12) or box(x, y, 10, 6, 11.5, 10)
+    return frame or bars
+
+
+def sign_stamp(x, y):
+    # A source circle copied onto a target circle.
+    return ring(x, y, 5, 11, 2.2, 3.4) or ring(x, y, 11, 5, 2.2, 3.4) or seg(x, y, 7.2, 8.8, 8.8, 7.2, 1.3)
+
+
+def sign_sources(x, y):
+    # A dashed circle: the source of a correction.
+    if not ring(x, y, 8, 8, 4.2, 5.6):
+        return False
+    import math
+    a = math.degrees(math.atan2(y - 8, x - 8)) % 45.0
+    return a < 22.0
+
+
+def sign_new_stencil(x, y):
+    return ring(x, y, 7, 9, 3.2, 4.4) or box(x, y, 11, 1.5, 12.3, 6.5) or box(x, y, 9.2, 3.4, 14.2, 4.7)
+
+
+def sign_recalc(x, y):
+    # A circular arrow.
+    import math
+    a = math.degrees(math.atan2(y - 8, x - 8)) % 360.0
+    arc = ring(x, y, 8, 8, 4, 5.4) and not (300.0 < a < 360.0)
+    head = x >= 10.5 and x <= 15 and y >= 3 and y <= 8 and (x - 10.5) + (8 - y) <= 4.5 and (15 - x) + (8 - y) <= 4.5
+    return arc or head
+
+
+def sign_delete_all(x, y):
+    cross = seg(x, y, 6, 6, 13, 13, 1.8) or seg(x, y, 13, 6, 6, 13, 1.8)
+    back = box(x, y, 2, 2, 10, 3.2) or box(x, y, 2, 2, 3.2, 10)
+    return cross or back
+
+
+def sign_best_match(x, y):
+    # A loupe over a circle: search the source.
+    return ring(x, y, 6.5, 6.5, 3, 4.3) or seg(x, y, 9.5, 9.5, 13.5, 13.5, 2.2)
+
+
+ICONS += [
+    ("StencilShowVariation", tile(GREY, sign_variation)),
+    ("StencilActive", tile(GREEN, sign_stamp)),
+    ("StencilShowSources", tile(TEAL, sign_sources)),
+    ("StencilNew", tile(GREEN, sign_new_stencil)),
+    ("StencilRecalcAll", tile(BLUE, sign_recalc)),
+    ("StencilDeleteAll", tile(RED, sign_delete_all)),
+    ("StencilBestMatch", tile(ORANGE, sign_best_match)),
+    ("StencilDelete", tile(RED, sign_delete)),
+]
+
+
 def main():
     _mw.write_icons(ICONS, "tools/ToolWindowIcons.qrc")
 

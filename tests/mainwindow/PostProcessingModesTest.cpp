@@ -49,9 +49,15 @@ TEST_F(PostProcessingModes, StencilPainterOutsideThePostProcessingStageGetsNoPic
     window->m_pOptionsWindow->m_pAutoUndoStencilCheckBox->setChecked(true);
     const qint64 opened = window->m_pHDRStatistic->value(QStringLiteral("m_iStencilWindowOpened"));
     const int undos = int(window->m_RecordedCalls.count(QStringLiteral("setUndo")));
-    dock()->m_pStencilOpenButton->click();
-    ASSERT_FALSE(window->m_pStencilPainter->m_RecordedCalls.isEmpty());
-    EXPECT_EQ(window->m_pStencilPainter->m_RecordedCalls.last(), QStringLiteral("Show 0x0"));
+    testing::internal::CaptureStdout();
+    {
+        // Without a picture the window does not open: no dialog to answer.
+        AnswerScript answers;
+        dock()->m_pStencilOpenButton->click();
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("CStencilPainter::Show() -> Return value: 0"), std::string::npos);
+    EXPECT_FALSE(window->m_pStencilPainter->isVisible());
     EXPECT_EQ(window->m_pHDRStatistic->value(QStringLiteral("m_iStencilWindowOpened")), opened + 1);
     EXPECT_EQ(window->m_RecordedCalls.count(QStringLiteral("setUndo")), undos + 1);
     EXPECT_EQ(MP_UI_GetStencilActive(), 1);
