@@ -58,6 +58,7 @@ QString tip(const char *key) { return QStringLiteral("<H4><p>%1</p></H4><p></p>"
 
 TEST(GradientPicker, FiftySixPresetsInSevenRowsOfEight)
 {
+    CTestShell shell; // the program's icon theme
     HDRGradientWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Select a Gradient Preset"));
     EXPECT_EQ(window.m_iChosenIndex, -1);
@@ -84,6 +85,7 @@ TEST(GradientPicker, FiftySixPresetsInSevenRowsOfEight)
 
 TEST(GradientPicker, APresetButtonReturnsItsIndexEveryOtherCloseMinusOne)
 {
+    CTestShell shell; // the program's icon theme
     HDRGradientWindow window;
     runWith(window, [&](QDialog &) { window.m_pGradientButtons[8]->click(); });
     EXPECT_EQ(window.m_iChosenIndex, 8);
@@ -117,6 +119,7 @@ TEST(GradientPicker, APresetButtonReturnsItsIndexEveryOtherCloseMinusOne)
 
 TEST(GrainDefaultPicker, TextsFollowTheScreenAndButtonsCarryThePreviews)
 {
+    CTestShell shell; // the program's icon theme
     const struct {
         int screenWidth;
         const char *question, *name;
