@@ -38,6 +38,7 @@
 #include "raw/profiles/CRawModuleProfileControls.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
+#include "tools/HDRPanoramaView.h"
 #ifdef MP_FUZZ_HAS_APP
 #include "app/shell/Startup.h"
 #endif
@@ -839,6 +840,30 @@ int FuzzRawProfile(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzPanoramaIni(const uint8_t *data, size_t size)
+{
+    // One viewer per process; every input is the file the next opening reads its switches from.
+    static HDRPanoramaView *viewer = [] {
+        auto *v = new HDRPanoramaView();
+        qAddPostRoutine([] { delete viewer; });
+        return v;
+    }();
+    const QString path = HDRPanoramaView::settingsFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    if (writeInput(path, data, size)) {
+        viewer->show();
+        // Whatever the file held, each button shows its switch.
+        if (viewer->m_pMouseVertikalInvertButton->isChecked() != viewer->m_bInvertVertikal ||
+            viewer->m_pMouseHorizontalInvertButton->isChecked() != viewer->m_bInvertHorizontal)
+            std::abort();
+        viewer->reject();
+        if (viewer->m_pTimer)
+            std::abort();
+    }
+    QFile::remove(path);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -868,5 +893,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"preset_import_check", FuzzPresetImportCheck},
     {"rawdev_ini", FuzzRawdevIni},
     {"raw_profile", FuzzRawProfile},
+    {"panorama_ini", FuzzPanoramaIni},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

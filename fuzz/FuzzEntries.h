@@ -74,6 +74,9 @@ int FuzzRawdevIni(const uint8_t *data, size_t size);
 int FuzzRawProfile(const uint8_t *data, size_t size);
 // The in-process signature check of a picture file.
 
+// "panorama.ini" as the panorama viewer reads it at every opening.
+int FuzzPanoramaIni(const uint8_t *data, size_t size);
+
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {
     const char *name;

@@ -96,6 +96,7 @@ void HDRMainWindow::createMenus()
     viewMenu = new QMenu(tr("Ansicht"), this);
     viewMenu->addAction(showHistogramMenuAct);
     viewMenu->addAction(showFullscreenAct);
+    viewMenu->addAction(panoramaViewAct);
     viewMenu->addSeparator();
     viewMenu->addSeparator();
     styleMenu = viewMenu->addMenu(icon("StyleMenu"), tr("Styles..."));

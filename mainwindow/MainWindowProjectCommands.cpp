@@ -27,6 +27,7 @@
 #include "tools/CStencilPainter.h"
 #include "tools/HDRGradientWindow.h"
 #include "tools/HDRGrainDefaultWindow.h"
+#include "tools/HDRPanoramaView.h"
 #include "video/CSequencePlayer.h"
 #include "video/CVideoDockWidget.h"
 
@@ -198,6 +199,8 @@ bool HDRMainWindow::resetProject()
         m_pExposureSeriesDock->ResetPresetToIndex(1);
     if (m_pExifDock)
         m_pExifDock->resetSections();
+    if (m_pPanoramaView)
+        m_pPanoramaView->resetClicked();
     if (m_pCropWindow)
         m_pCropWindow->Reset(true, false);
     if (m_pStencilPainter)

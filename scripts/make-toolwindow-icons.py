@@ -237,6 +237,172 @@ ICONS += [
     ("GeometrySelectPrevious", tile(BLUE, sign_step(False))),
 ]
 
+# ---- The panorama viewer's two mouse inversion switches: a mouse beside a double arrow along the
+# inverted axis.
+
+def sign_mouse_invert(vertical):
+    def shade(x, y):
+        if vertical:
+            # The mouse on the left, the arrow up and down on the right.
+            outline = ((x - 4.5) / 2.6) ** 2 + ((y - 8) / 4.2) ** 2
+            shaft = box(x, y, 10.8, 4.5, 12.2, 11.5)
+            heads = (y <= 6 and abs(x - 11.5) <= (y - 1.8) * 0.95) or (y >= 10 and abs(x - 11.5) <= (14.2 - y) * 0.95)
+        else:
+            # The mouse on top, the arrow left and right below.
+            outline = ((x - 8) / 4.2) ** 2 + ((y - 5.5) / 3.2) ** 2
+            shaft = box(x, y, 4.5, 11.3, 11.5, 12.7)
+            heads = (x <= 6 and abs(y - 12) <= (x - 1.8) * 0.95) or (x >= 10 and abs(y - 12) <= (14.2 - x) * 0.95)
+        body = 0.55 <= outline <= 1.0
+        return body or shaft or heads
+    return shade
+
+
+ICONS += [
+    ("MouseInvertVertikal", tile(BLUE, sign_mouse_invert(True))),
+    ("MouseInvertHorizontal", tile(BLUE, sign_mouse_invert(False))),
+]
+
+
+# ---- The preset pictures of the gradient and grain pickers, in folders of their own size: 56
+# colour ramps of two or three stops across hue, saturation and direction (64 x 64, the buttons'
+# icon size), and the two grain styles over one neutral photo-like scene (504 x 384) from a fixed
+# seed: fine monochrome grain and coarse coloured grain.
+
+import colorsys
+import math
+import random
+import struct
+import zlib
+
+
+def png_rgb(path, width, height, rows):
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in rows)
+
+    def chunk(kind, data):
+        c = kind + data
+        return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+GRADIENT_SIDE = 64
+SATURATIONS = [1.0, 0.8, 0.6, 0.9, 0.45, 0.7, 0.3]
+
+
+def gradient_stops(i):
+    # Hue walks the circle in steps that never repeat within 56; every third ramp gets a middle stop.
+    row = i // 8
+    hue = (i * 0.38196601) % 1.0
+    sat = SATURATIONS[row]
+    first = colorsys.hsv_to_rgb(hue, sat, 0.95)
+    last = colorsys.hsv_to_rgb((hue + 0.18 + 0.08 * (row % 3)) % 1.0, sat, 0.35 + 0.1 * (i % 4))
+    if i % 3 == 2:
+        middle = colorsys.hsv_to_rgb((hue + 0.5) % 1.0, sat * 0.6, 1.0)
+        return [(0.0, first), (0.5, middle), (1.0, last)]
+    return [(0.0, first), (1.0, last)]
+
+
+def ramp(stops, t):
+    for (t0, c0), (t1, c1) in zip(stops, stops[1:]):
+        if t <= t1:
+            f = (t - t0) / (t1 - t0)
+            return tuple(c0[k] + (c1[k] - c0[k]) * f for k in range(3))
+    return stops[-1][1]
+
+
+def gradient_picture(i):
+    stops = gradient_stops(i)
+    angle = math.radians(((i * 3) % 8) * 45)
+    dx, dy = math.cos(angle), math.sin(angle)
+    span = abs(dx) + abs(dy)
+    rows = []
+    for py in range(GRADIENT_SIDE):
+        row = []
+        for px in range(GRADIENT_SIDE):
+            if px in (0, GRADIENT_SIDE - 1) or py in (0, GRADIENT_SIDE - 1):
+                row.append((40, 40, 40))
+                continue
+            u = (px + 0.5) / GRADIENT_SIDE - 0.5
+            v = (py + 0.5) / GRADIENT_SIDE - 0.5
+            t = min(max((u * dx + v * dy) / span + 0.5, 0.0), 1.0)
+            row.append(tuple(int(round(255 * c)) for c in ramp(stops, t)))
+        rows.append(row)
+    return rows
+
+
+GRAIN_W, GRAIN_H = 504, 384
+
+
+def scene(x, y):
+    # A neutral landscape: a bright sky over a hill line, a darker meadow, a soft vignette.
+    hill = 0.55 - 0.08 * math.sin(x * 5.1 + 0.6) - 0.04 * math.sin(x * 13.0 + 1.7)
+    if y < hill:
+        level = 0.88 - 0.3 * (hill - y)
+    else:
+        level = 0.45 - 0.3 * (y - hill) + 0.04 * math.sin(x * 40.0) * (y - hill)
+    vignette = 1.0 - 0.35 * ((x - 0.5) ** 2 + (y - 0.5) ** 2)
+    level *= vignette
+    return (level * 1.01, level, level * 0.97)
+
+
+def grain_picture(coarse, seed):
+    rnd = random.Random(seed)
+    cell = 3 if coarse else 1
+    gw, gh = GRAIN_W // cell + 2, GRAIN_H // cell + 2
+    channels = 3 if coarse else 1
+    sigma = 0.075 if coarse else 0.045
+    field = [[[rnd.gauss(0.0, sigma) for _ in range(channels)] for _ in range(gw)] for _ in range(gh)]
+    rows = []
+    for py in range(GRAIN_H):
+        row = []
+        for px in range(GRAIN_W):
+            base = scene((px + 0.5) / GRAIN_W, (py + 0.5) / GRAIN_H)
+            if coarse:
+                # Bilinear between the cells: soft clumps rather than square blocks.
+                fx, fy = px / cell, py / cell
+                x0, y0 = int(fx), int(fy)
+                ax, ay = fx - x0, fy - y0
+                noise = []
+                for k in range(3):
+                    top = field[y0][x0][k] * (1 - ax) + field[y0][x0 + 1][k] * ax
+                    bottom = field[y0 + 1][x0][k] * (1 - ax) + field[y0 + 1][x0 + 1][k] * ax
+                    noise.append(top * (1 - ay) + bottom * ay)
+            else:
+                noise = [field[py][px][0]] * 3
+            # Grain shows most in the mid tones.
+            pixel = []
+            for k in range(3):
+                v = base[k]
+                v += noise[k] * (0.4 + 2.4 * v * (1 - v))
+                pixel.append(int(round(255 * min(max(v, 0.0), 1.0))))
+            row.append(tuple(pixel))
+        rows.append(row)
+    return rows
+
+
+PICTURES = [("64x64", "Gradient%02d" % (i + 1), GRADIENT_SIDE, GRADIENT_SIDE, lambda i=i: gradient_picture(i))
+            for i in range(56)]
+PICTURES += [("504x384", "graindefault_01", GRAIN_W, GRAIN_H, lambda: grain_picture(False, 20061)),
+             ("504x384", "graindefault_02", GRAIN_W, GRAIN_H, lambda: grain_picture(True, 20062))]
+
+
+def write_pictures(pictures, qrc):
+    root = os.path.dirname(HERE)
+    lines = ['<RCC>', '  <qresource prefix="/icons/silk">']
+    for folder, name, width, height, render in pictures:
+        out = os.path.join(root, "resources/icons/silk", folder)
+        os.makedirs(out, exist_ok=True)
+        png_rgb(os.path.join(out, name + ".png"), width, height, render())
+        lines.append('    <file alias="%s/%s.png">../resources/icons/silk/%s/%s.png</file>' % (folder, name, folder, name))
+    lines += ['  </qresource>', '</RCC>', '']
+    with open(os.path.join(root, qrc), "w") as f:
+        f.write("\n".join(lines))
+    print("wrote %d pictures" % len(pictures))
+
 
 # ---- The stencil painter's eight buttons: the variation view, the corrections on and off, all
 # sources shown, a new correction, recalculate all, delete all, best match and delete.
@@ -300,6 +466,7 @@ ICONS += [
 
 def main():
     _mw.write_icons(ICONS, "tools/ToolWindowIcons.qrc")
+    write_pictures(PICTURES, "tools/ToolWindowPictures.qrc")
 
 
 if __name__ == "__main__":

@@ -342,7 +342,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
          {"Presets importieren...", "Preset exportieren...", "Voreinstellungen kombinieren...",
           "HTML-Galerie erstellen..."}},
         {window.viewMenu,
-         {"Histogramm", "Interface ein/ausblenden", "-", "-", ">Styles... (StyleSheet free)", ">Font...", ">Fontsize...", "-",
+         {"Histogramm", "Interface ein/ausblenden", "Panorama Viewer", "-", "-", ">Styles... (StyleSheet free)", ">Font...", ">Fontsize...", "-",
           "Fenster zurücksetzen"}},
         {window.styleMenu,
          {"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3", "StyleSheet 4", "StyleSheet 5",
