@@ -1881,6 +1881,149 @@
     </message>
 </context>
 <context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Stencil Painter</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Allgemeine Elemente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößert das Bild. Ein Doppelklick auf das Bild zeigt es wieder ganz.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Variationsansicht: eine kontrastreiche Graudarstellung des korrigierten Bildes, in der verbliebene Staubflecken hervortreten.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Variationsansicht.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Schaltet die Korrekturen ein oder aus, um mit dem unveränderten Bild zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Zeigt die Quellkreise aller Korrekturen.</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Stencil Parameter</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Hervorragend</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Großer Suchbereich</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Sehr großer Suchbereich</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Qualität der automatischen Quellsuche: schneller oder in einem größeren Bereich.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Neue Korrektur: auf die zu reparierende Stelle klicken. Eine passende Quelle wird automatisch gesucht.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe der nächsten Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Sucht die Quellen aller Korrekturen erneut.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Löscht alle Korrekturen.</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selektierter Bereich</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur. Ihre Quelle wird beim Loslassen des Reglers neu gesucht.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Sucht erneut die beste Quelle für die ausgewählte Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Löscht die ausgewählte Korrektur.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Schließt das Fenster. Die Korrekturen bleiben bis zu einem neuen Projekt erhalten.</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
+    </message>
+</context>
+<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_TAVREL</source>
@@ -2212,6 +2355,45 @@
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe tavrel Browser</source>
+        <translation>Im Ordner gefundene Belichtungsreihe. Doppelklick auf die Vorschau öffnet die Reihe als Projekt; Rechtsklick für weitere Optionen.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe tavrel</source>
+        <translation>Im Quellordner gefundene Belichtungsreihe. Angehakte Reihen werden von der Stapelverarbeitung berechnet; Rechtsklick für weitere Optionen.</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Als Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Belichtungsreihe deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Belichtungsreihe entfernen</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Bild in neue Reihe verschieben</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Bild ausschneiden</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Bild entfernen</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Quellpfad auswählen</source>
@@ -2509,6 +2691,30 @@
         <source>Bilddaten-Browser</source>
         <translation>Bilddaten-Browser</translation>
     </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Previews der gefundenen Belichtungsreihen werden erzeugt...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Belichtungsreihen anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Order wird nach Belichtungsreihen durchsucht...</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -2664,6 +2870,52 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorgabe auswählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diese Verlaufsvorgabe auswählen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Standard-Kornstil auswählen</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Welchen Kornstil bevorzugen Sie?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Feines Korn</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Grobes Farbkorn</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Feines einfarbiges Korn wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Grobes Farbkorn wählen</translation>
     </message>
 </context>
 <context>
@@ -5132,6 +5384,45 @@
     <message>
         <source>Bildspeicherung</source>
         <translation>Bildspeicherung</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Viewer</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Ansicht auf Ausgangsrichtung und -zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Vertikale Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Horizontale Mausrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Panorama von selbst drehen lassen</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Panorama-Viewer verlassen</translation>
     </message>
 </context>
 <context>
@@ -10770,6 +11061,10 @@
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Systemtexturen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Neuberechnung</translation>
     </message>
 </context>
 <context>

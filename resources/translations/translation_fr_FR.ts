@@ -1881,6 +1881,149 @@
     </message>
 </context>
 <context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Tampon de retouche</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Éléments généraux</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Agrandit l&apos;image. Un double-clic sur l&apos;image l&apos;affiche de nouveau en entier.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Vue de variation : un rendu gris très contrasté de l&apos;image corrigée, où les poussières restantes ressortent.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de la vue de variation.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Active ou désactive les corrections pour comparer avec l&apos;image d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Affiche les cercles source de toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Paramètres du tampon</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Excellente</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Grande zone</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Très grande zone</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Qualité de la recherche automatique de la source : plus rapide, ou sur une zone plus étendue.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Nouvelle correction : cliquez sur le défaut à réparer. Une source adaptée est recherchée automatiquement.</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille de la prochaine correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Recherche de nouveau les sources de toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprime toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée. Sa source est recherchée de nouveau quand vous relâchez le curseur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Recherche de nouveau la meilleure source pour la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprime la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Ferme la fenêtre. Les corrections sont conservées jusqu&apos;au prochain projet.</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Supprimer la correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
+    </message>
+</context>
+<context>
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_TAVREL</source>
@@ -2212,6 +2355,45 @@
     </message>
 </context>
 <context>
+    <name>HDRBatchExposureWidget</name>
+    <message>
+        <source>gefundene Belichtungsreihe tavrel Browser</source>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Double-cliquez sur l&apos;aperçu pour ouvrir la série comme projet ; clic droit pour plus d&apos;options.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe tavrel</source>
+        <translation>Série d&apos;expositions trouvée dans le dossier source. Les séries cochées sont traitées par le traitement par lots ; clic droit pour plus d&apos;options.</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Désactiver la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Retirer la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+</context>
+<context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Quellpfad auswählen</source>
@@ -2509,6 +2691,30 @@
         <source>Bilddaten-Browser</source>
         <translation>Navigateur d&apos;images</translation>
     </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Création des aperçus des séries d&apos;expositions trouvées...</translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d&apos;images terminée</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Ajustez les séries d&apos;expositions ou lancez le traitement</translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation>Recherche de fichiers dans le dossier source.</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Recherche de séries d&apos;expositions dans le dossier...</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -2664,6 +2870,52 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un préréglage de dégradé</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Choisir ce préréglage de dégradé</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choisir un style de grain par défaut</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Quel style de grain préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Grain fin</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Grain couleur grossier</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Choisir le grain fin monochrome</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Choisir le grain couleur grossier</translation>
     </message>
 </context>
 <context>
@@ -5132,6 +5384,45 @@
     <message>
         <source>Bildspeicherung</source>
         <translation>Enregistrement des images</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPanoramaView</name>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+    <message>
+        <source>Panorama Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Ramener la vue à sa direction et à son zoom de départ</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Inverser le sens vertical de la souris</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Inverser le sens horizontal de la souris</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Laisser le panorama tourner tout seul</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Quitter la visionneuse panoramique</translation>
     </message>
 </context>
 <context>
@@ -10770,6 +11061,10 @@
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Recalcul</translation>
     </message>
 </context>
 <context>
