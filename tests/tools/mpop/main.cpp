@@ -65,6 +65,8 @@ const char kUsage[] =
     "                                              builds the painter's brush at (X, Y) (TYPE 1\n"
     "                                              rays, 2 region; the four values 0..1) and\n"
     "                                              writes the 1414 x 1414 shape plane\n"
+    "  mpop texture write-bokeh DIR                writes the 32 bokeh and 18 light shapes as\n"
+    "                                              64 x 64 RGB16 \".dat\" pictures into DIR\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -96,6 +98,8 @@ int main(int argc, char** argv)
         return mpop::commandCube(args);
     if (command == "mask")
         return mpop::commandMask(args);
+    if (command == "texture")
+        return mpop::commandTexture(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;
