@@ -62,6 +62,15 @@ TEST_F(MpopBokehTest, EveryKeyThroughTheExecutor)
     }
 }
 
+TEST_F(MpopBokehTest, DockListsOfferFocusAndLightBokehOnly)
+{
+    // "Bokeh" (version 14) runs by key only.
+    const std::string lists = mpop({"catalogue", "--list"});
+    EXPECT_NE(lists.find("MP_calcPixelFocus\tFokus\t"), std::string::npos) << lists;
+    EXPECT_NE(lists.find("MP_calcPixelBokehLight\tLicht-Bokeh\t"), std::string::npos);
+    EXPECT_EQ(lists.find("MP_calcPixelBokehBlur"), std::string::npos);
+}
+
 TEST_F(MpopBokehTest, CommittedShapesAreTheGeneratorsOutput)
 {
     mpop({"texture", "write-bokeh", "@shapes"});
