@@ -37,6 +37,7 @@ std::vector<std::uint16_t> triangleShape(int w, int h)
 // A picture into texture slot `slot` (the slot owns a malloc'd copy).
 void putShape(int slot, int w, int h, const std::vector<std::uint16_t>& pixels)
 {
+    MP_UI_FreeTexture(slot);  // the slot takes the new block without freeing the old one
     void* copy = std::malloc(pixels.size() * 2);
     std::memcpy(copy, pixels.data(), pixels.size() * 2);
     MP_UI_SetTexture(slot, w, h, copy, 6);
@@ -304,6 +305,7 @@ TEST_F(LensFocusBokehTest, UnusableShapesLeaveEverything)
         {"64 x 65", [](int slot) { putShape(slot, 64, 65, triangleShape(64, 65)); }},
         {"8-bit",
          [](int slot) {
+             MP_UI_FreeTexture(slot);
              void* px8 = std::malloc(64 * 64 * 3);
              std::memset(px8, 200, 64 * 64 * 3);
              MP_UI_SetTexture(slot, 64, 64, px8, 3);
