@@ -1,9 +1,10 @@
-// Lens operators on the 24-megapixel 16-bit picture at their catalogue defaults, one worker and
+// Lens operators (focus and bokehs included) on the 24-megapixel 16-bit picture at their catalogue defaults, one worker and
 // all: each iteration times a plain memcpy of the picture, then the operator; the time is the
 // operator's and per_memcpy the median of the paired ratios. The peers (OpenCV) are in
 // peers/opencv_lens.cpp.
 #include "bench/BenchOperatorPicture.h"
 #include "bench/BenchReference.h"
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_KernelShape.h"
 #include "engine/core/MP_Params.h"
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -46,8 +48,29 @@ const std::vector<Operator>& operators()
         {"MP_calcPixelVerBlur", {{0, {0.0f}}, {1, {0.5f, 0.4f, 0.5f, 0.6f}}, {2, kFlat}}, 3},
         {"MP_calcPixelDirSharpen", {{0, {0.5f}}, {1, {0.4f, 0.55f, 0.6f, 0.45f}}, {2, kFlat}}, 3},
         {"MP_calcPixelRadialBlur", {{0, {0.3f}}, {1, {0.55f}}}, 2},
+        {"MP_calcPixelFocus", {{0, {0.75f}}, {1, {0.5f}}, {2, {0.5f, 0.5f}}}, 3},
+        {"MP_calcPixelBokehBlur", {{0, {0.0f}}, {1, {0.5f}}, {2, {0.5f}}, {3, {0.25f}}, {4, {0.5f}}, {5, {0.5f}}}, 6},
+        {"MP_calcPixelBokehLight", {{0, {0.0f}}, {1, {0.5f}}, {2, {0.5f}}, {3, {0.625f}}, {4, {0.5f}}, {5, {0.5f}}}, 6},
     };
     return ops;
+}
+
+// The bokeh shape slots hold a 64 x 64 disc, as the shipped shapes are.
+void fillShapeSlots()
+{
+    for (int slot : {68, 660}) {
+        if (MP_GetTextureSlot(slot).pixels)
+            continue;
+        auto* disc = static_cast<std::uint16_t*>(std::malloc(64 * 64 * 6));
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float dx = x - 31.5f, dy = y - 31.5f;
+                const std::uint16_t v = dx * dx + dy * dy < 28.0f * 28.0f ? 65535 : 0;
+                for (int c = 0; c < 3; ++c)
+                    disc[3 * (y * 64 + x) + c] = v;
+            }
+        MP_UI_SetTexture(slot, 64, 64, disc, 6);
+    }
 }
 
 MP_Params record(const Operator& op)
@@ -74,6 +97,7 @@ void BM_LensOperator(benchmark::State& state)
     const int workers = benchref::workersOf(state.range(1), QThread::idealThreadCount());
     MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
     state.SetLabel(std::string(op.key + 12) + " workers " + std::to_string(workers));
+    fillShapeSlots();
     MP_Params p = record(op);
     auto run = [&] {
         MP_Params q = p;

@@ -170,9 +170,9 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelLensCorrection", MP_calcPixelLensCorrection, nullptr, MP_FAMILY_GEOMETRY},
     {"MP_calcPixelChromaticMove", MP_calcPixelChromaticMove, nullptr, MP_FAMILY_GEOMETRY},
     // texture, style, grain and lens
-    {"MP_calcPixelFocus", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelBokehBlur", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelBokehLight", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelFocus", MP_calcPixelFocus, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelBokehLight", MP_calcPixelBokehLight, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift, nullptr, MP_FAMILY_TEXTURE},
     // artistic and light-effect
     {"MP_calcPixelTiltFog", MP_calcPixelTiltFog, nullptr, MP_FAMILY_ARTISTIC},

@@ -508,3 +508,40 @@ TEST_F(Textures, GeneratedPaperReachesTheStructureOperator)
     run(empty);
     EXPECT_NE(textured, empty);
 }
+
+// The committed bokeh shapes beside the program reach their slots with the base package's "an" and
+// "li" groups, and the light bokeh draws with them.
+TEST_F(Textures, CommittedBokehShapesReachTheBokehOperators)
+{
+    QDir::setCurrent(QStringLiteral(MP_PROGRAM_DIR));
+    QSettings package(QStringLiteral(MP_PROGRAM_DIR "/addons/tavrel_base_textures.kestrovaaddon"), QSettings::IniFormat);
+    package.beginGroup(QStringLiteral("Addon"));
+    SAddonInfo &info = window->m_AddonInfo[0];
+    info.m_bActive = true;
+    info.m_bTexturesAn = package.value(QStringLiteral("textures_an")).toBool();
+    info.m_bTexturesLi = package.value(QStringLiteral("textures_li")).toBool();
+    for (int slot : {68, 99, 660, 677})
+        MP_UI_SetTextureUsed(slot, 1);
+    window->LoadAllTextures();
+    for (int slot : {68, 99, 660, 677}) {
+        const TextureSlot s = MP_GetTextureSlot(slot);
+        ASSERT_NE(s.pixels, nullptr) << slot;
+        EXPECT_EQ(s.width, 64);
+        EXPECT_EQ(s.height, 64);
+        EXPECT_EQ(s.bytesPerPixel, 6);
+        EXPECT_FALSE(allBytes(slot, 0)) << slot << ": the committed shape was not read";
+    }
+    const int w = 40, h = 30;
+    std::vector<unsigned short> src(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        src[i] = static_cast<unsigned short>((i * 7919u) & 0xFFFFu);
+    std::vector<unsigned short> dst(src.size(), 1);
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    const float rows[6] = {0.0f, 0.5f, 0.5f, 0.625f, 0.5f, 0.5f};
+    for (int r = 0; r < 6; ++r)
+        p.p[r][0] = rows[r];
+    p.p[6][1] = 100.0f;
+    EXPECT_EQ(MP_calcPixelBokehLight(w, h, src.data(), dst.data(), 6, 6, &p), 0);
+    EXPECT_NE(dst, src);
+}

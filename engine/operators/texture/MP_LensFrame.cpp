@@ -2,6 +2,7 @@
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_LayerMethod.h"
+#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_TaskPoolGroups.h"
 #include "engine/operators/geometry/MP_GeometryFrame.h"
@@ -19,6 +20,38 @@ void MP_LensRunRows(MP_TaskFunc fn, MP_Params* params, int height, int progressE
     TaskFuncParams tp = MP_Operators::MP_JobTask(&g_LensJob, params);
     MP_GroupProgress progress{progressEvery, 0};
     MP_MT_RunRowPasses(fn, &tp, height, MP_UI_GetThreadCount(), MP_ReportEveryNthGroup, &progress);
+}
+
+void MP_LensRunCombs(MP_TaskFunc fn, MP_Params* params, void* job, int rows, int columns)
+{
+    const int workers = MP_UI_GetThreadCount();
+    const int n = MP_BandsPerThread * workers;
+    const int passes = std::max(1, static_cast<int>(static_cast<float>(rows) / static_cast<float>(64 * workers)));
+    const int tasks = std::min(n, columns);
+    TaskFuncParams tp{};
+    tp.x1 = columns;
+    tp.bands = n;
+    tp.params = params;
+    tp.job = job;
+    int first = 0;
+    for (int k = 0; k < passes; ++k) {
+        const int end = k + 1 == passes
+                            ? rows
+                            : std::min(rows, static_cast<int>(static_cast<float>(k + 1) / static_cast<float>(passes) *
+                                                              static_cast<float>(rows)));
+        if (end <= first)
+            continue;
+        tp.y0 = first;
+        tp.y1 = end;
+        for (int l = 0; l < tasks; ++l) {
+            tp.x0 = l;
+            tp.band = l;
+            MP_MT_StartTask(fn, &tp);
+        }
+        MP_MT_WaitForTasks();
+        MP_ReportRowProgress(end, rows);
+        first = end;
+    }
 }
 
 void MP_LensRunTable(MP_TaskFunc fn, MP_Params* params, void* job)

@@ -34,6 +34,12 @@ void MP_LensRunRows(MP_TaskFunc fn, MP_Params* params, int height, int progressE
 // The table schedule over the 65,536 entries with `job` as the task's job block.
 void MP_LensRunTable(MP_TaskFunc fn, MP_Params* params, void* job);
 
+// The column-comb schedule over `rows` rows of `columns` columns: passes of rows as the row-band
+// schedule cuts them, each with n tasks (n the bands per pass) taking the columns l, l + n, ...
+// (first column in x0, the step in bands, the rows in y0, y1); a wait and progress end / rows
+// after each pass.
+void MP_LensRunCombs(MP_TaskFunc fn, MP_Params* params, void* job, int rows, int columns);
+
 // Frame fields of the job block (size, source, record, blend type and opacity of `layerRow`);
 // returns true when the full worker is needed (a blend type, an opacity below 100 or a selective
 // area). Call after MP_MT_PrepareGeometrySets.

@@ -21,6 +21,7 @@ int commandCatalogue(const std::vector<std::string>& args);
 int commandCube(const std::vector<std::string>& args);
 int commandMask(const std::vector<std::string>& args);
 int commandPainter(const std::vector<std::string>& args);
+int commandTexture(const std::vector<std::string>& args);
 
 // Prints "mpop: " and the message to standard error and returns kExitError.
 int fail(const std::string& message);

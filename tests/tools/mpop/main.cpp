@@ -76,6 +76,8 @@ const char kUsage[] =
     "                                              in mask pixels, trunc(RADIUS x 707) to each\n"
     "                                              side; --variant runs only slot K's driver with\n"
     "                                              row worker V (0 or 1)\n"
+    "  mpop texture write-bokeh DIR                writes the 32 bokeh and 18 light shapes as\n"
+    "                                              64 x 64 RGB16 \".dat\" pictures into DIR\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -109,6 +111,8 @@ int main(int argc, char** argv)
         return mpop::commandMask(args);
     if (command == "painter")
         return mpop::commandPainter(args);
+    if (command == "texture")
+        return mpop::commandTexture(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;
