@@ -57,6 +57,7 @@ void HDRMainWindow::createMenus()
     fileMenu->addAction(newProjectAct);
     fileMenu->addSeparator();
     fileMenu->addAction(loadVideoAct);
+    fileMenu->addAction(stackImagesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(sendResultImageToAct);
     fileMenu->addAction(saveResultVideoAct);
