@@ -189,6 +189,7 @@ public:
     QAction *exampleProject3Act = nullptr;
     QAction *saveProjectAsAct = nullptr;
     QAction *loadVideoAct = nullptr;
+    QAction *stackImagesAct = nullptr; // "Bildsequenz stapeln...": loadAndStackImages
     QAction *exposureSeriesBrowseAct = nullptr;
     QAction *saveResultImageAct = nullptr;
     QAction *saveResultVideoAct = nullptr;

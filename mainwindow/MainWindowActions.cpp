@@ -70,6 +70,9 @@ void HDRMainWindow::createActions()
     saveProjectAsAct =
         makeAction("saveProjectAs", tr("Projekt speichern unter..."), false, false, false, true, &W::saveProjectAs);
     loadVideoAct = makeAction("loadVideo", tr("Video einladen..."), false, false, true, true, &W::loadVideo);
+    // Enabled always: the slot itself refuses in filter mode.
+    stackImagesAct = makeAction("StackImages", tr("Bildsequenz stapeln..."), false, false, true, true,
+                                &W::loadAndStackImages);
     exposureSeriesBrowseAct =
         makeAction("batchbrowser", tr("Bilddaten-Browser..."), false, false, true, true, &W::exposureSeriesBrowse);
     saveResultImageAct =

@@ -58,6 +58,7 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(loadVideoAct);
     fileMenu->addAction(exposureSeriesBrowseAct);
+    fileMenu->addAction(stackImagesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(sendResultImageToAct);
     fileMenu->addAction(saveResultVideoAct);

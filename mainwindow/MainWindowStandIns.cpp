@@ -10,7 +10,3 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
-
-// ---- Textures and stacking ----
-
-void HDRMainWindow::stackImageSequence() { m_RecordedCalls << QStringLiteral("stackImageSequence"); }

@@ -10,6 +10,7 @@
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/ImageFileWriterDetail.h"
+#include "mainwindow/SavedFormats.h"
 #include "postprocessing/PostProcessing.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "platform/WholeFile.h"
@@ -30,7 +31,7 @@ namespace {
 const QString kLastDialogPath = QStringLiteral("lastDialogPath");
 const QString kLastSavedFormat = QStringLiteral("lastSavedFormat");
 
-// "lastSavedFormat": index, ending, filter text of the save dialog.
+// "lastSavedFormat" and "lastSavedStackFormat": index, ending, filter text of the save dialog.
 struct SSavedFormat {
     const char *ending;
     const char *filter;
@@ -48,8 +49,9 @@ const SSavedFormat kSavedFormats[] = {
     {".ppm", "PPM 16-Bit (*.ppm)"},
 };
 
-// The index of the path's ending, each tested on its own length; -1 for none.
-int savedFormatIndex(const QString &path)
+} // namespace
+
+int SavedFormats::IndexOf(const QString &path)
 {
     const QString lower = path.toLower();
     for (int i = 0; i < int(std::size(kSavedFormats)); ++i) {
@@ -59,6 +61,22 @@ int savedFormatIndex(const QString &path)
     }
     return -1;
 }
+
+void SavedFormats::Preselect(QFileDialog &dialog, const QString &stored, int missingIndex)
+{
+    bool ok = false;
+    const int index = stored.isEmpty() ? missingIndex : int(stored.toUInt(&ok));
+    if (!stored.isEmpty() && !ok)
+        return;
+    // Indices of formats the list does not hold leave the dialog's default selection.
+    if (index >= 0 && index < int(std::size(kSavedFormats))) {
+        const QString filter = QLatin1String(kSavedFormats[index].filter);
+        if (dialog.nameFilters().contains(filter))
+            dialog.selectNameFilter(filter);
+    }
+}
+
+namespace {
 
 // A name typed without any of the writer's endings takes the first ending of the chosen filter,
 // as the platform dialog does; otherwise the writer would silently write nothing.
@@ -163,10 +181,7 @@ bool HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
 {
     pausePresetPreviews();
     bool written = false;
-    bool ok = false;
     const QString stored = loadLastSaveFormatValue(kLastSavedFormat);
-    const int lastFormat = stored.isEmpty() ? 1 : int(stored.toUInt(&ok));
-    const int preselected = stored.isEmpty() || ok ? lastFormat : -1;
 
     if (FilePath.isEmpty()) {
         const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
@@ -178,12 +193,7 @@ bool HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(folder + QLatin1Char('/') + name);
-        // Indices of formats the list does not hold leave the dialog's default selection.
-        if (preselected >= 0 && preselected < int(std::size(kSavedFormats))) {
-            const QString filter = QLatin1String(kSavedFormats[preselected].filter);
-            if (dialog.nameFilters().contains(filter))
-                dialog.selectNameFilter(filter);
-        }
+        SavedFormats::Preselect(dialog, stored, 1);
         if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             FilePath = withFilterEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
         if (!bSendTo)
@@ -192,7 +202,7 @@ bool HDRMainWindow::saveResultImage(QString FilePath, bool bSendTo)
 
     if (!FilePath.isEmpty()) {
         if (!bSendTo) {
-            const int index = savedFormatIndex(FilePath);
+            const int index = SavedFormats::IndexOf(FilePath);
             if (index >= 0)
                 saveLastSaveFormatValue(QString::number(index), kLastSavedFormat, false);
         }

@@ -284,6 +284,7 @@ ICONS += [
 ]
 ICONS += [("StyleSheet%d" % (i + 1), tile(STYLE_COLOURS[i], sign_eye)) for i in range(7)]
 ICONS += [("FontSize%d" % (i + 1), tile(TEAL, sign_dots(i + 1))) for i in range(5)]
+ICONS += [("StackImages", tile(PURPLE, sign_stack))]
 
 
 def write_icons(icons, qrc):

@@ -85,6 +85,8 @@ const std::vector<SActionRow> &actionTable()
         ROW(saveProjectAsAct, "saveProjectAs", "Projekt speichern unter...", false, false, false, true,
             "saveProjectAs"),
         ROW(loadVideoAct, "loadVideo", "Video einladen...", false, false, true, true, "dialog:Video laden"),
+        // Its trigger asks for the kind of frames: seen by the stacking tests.
+        ROW(stackImagesAct, "StackImages", "Bildsequenz stapeln...", false, false, true, true, ""),
         ROW(exposureSeriesBrowseAct, "batchbrowser", "Bilddaten-Browser...", false, false, true, true,
             "exposureSeriesBrowse"),
         ROW(saveResultImageAct, "saveResultImage", "Ergebnisbild speichern...", false, false, false, true,
@@ -334,7 +336,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
         QStringList entries;
     } menus[] = {
         {window.fileMenu,
-         {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "Bilddaten-Browser...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
+         {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "Bilddaten-Browser...", "Bildsequenz stapeln...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
           ">Projekte...", "-", "Beenden"}},
         {window.projectMenu, {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
         {window.editMenu, {"Tonemapping/Post-Processing", "RAW-Modul...", "Zuschneiden...", ">Voreinstellungen"}},
