@@ -287,6 +287,11 @@ ICONS += [("FontSize%d" % (i + 1), tile(TEAL, sign_dots(i + 1))) for i in range(
 ICONS += [("StackImages", tile(PURPLE, sign_stack))]
 
 
+# Committed pictures this script does not draw; the resource list keeps them.
+KEPT = ["UndoLaden%02d" % (i + 1) for i in range(10)] + ["UndoLaden10p", "TimelineLoad", "TimelineEdit",
+                                                          "TimelineDelete"]
+
+
 def write_icons(icons, qrc):
     """Writes each icon's PNG into the silk theme and the resource list qrc (relative to the root)."""
     root = os.path.dirname(HERE)
@@ -295,7 +300,7 @@ def write_icons(icons, qrc):
     for name, shade in icons:
         png(os.path.join(out, name + ".png"), draw(shade))
     lines = ['<RCC>', '  <qresource prefix="/icons/silk">']
-    for name, _ in icons:
+    for name in [n for n, _ in icons] + KEPT:
         lines.append('    <file alias="16x16/%s.png">../resources/icons/silk/16x16/%s.png</file>' % (name, name))
     lines += ['  </qresource>', '</RCC>', '']
     with open(os.path.join(root, qrc), "w") as f:
