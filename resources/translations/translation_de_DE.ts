@@ -478,6 +478,30 @@
         <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
         <translation>Bilder mit Belichtungsproblemen deaktivieren</translation>
     </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Bildsequenz stapeln</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Biasframes</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Darkframes</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flatframes</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Lightframes</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -3835,6 +3859,62 @@
     <message>
         <source>RAW-Modul...</source>
         <translation>RAW-Modul...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln...</source>
+        <translation>Bildsequenz stapeln...</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>BIASframes auswählen</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>DARKframes auswählen</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>FLATframes auswählen</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>LIGHTframes auswählen</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Masterbias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Masterdark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Masterflat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Masterlight</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>gestapeltes Bild speichern</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Stacking abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>Der Stacking Vorgang ist abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -10956,6 +11036,82 @@
         <source>tooltip LE Kreis Winkel</source>
         <translation>Winkel und Richtung der Drehung um die Mitte.</translation>
     </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Hält eine scharfe Zone um ein gewähltes Zentrum und zeichnet das Bild außerhalb kantenerhaltend weich.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Weichzeichnung</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Weichzeichnung</source>
+        <translation>Stärke der Weichzeichnung außerhalb der scharfen Zone.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Radius</source>
+        <translation>Größe der scharfen Zone um das Zentrum.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Zentrum</source>
+        <translation>Zentrum der scharfen Zone.</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Licht-Bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Geformte Unschärfe, als Licht über das Bild gelegt: Lichter werden zu leuchtenden Lichtflecken der gewählten Form.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation>idx1</translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation>idx7</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Typ</source>
+        <translation>Form der Blende, die die unscharfen Lichtflecken bildet.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Unschärfe</source>
+        <translation>Größe der Unschärfe und der Lichtflecken.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Winkel</source>
+        <translation>Drehung der Blendenform.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Leuchten</source>
+        <translation>Wie stark helle Bereiche die Unschärfe bestimmen und leuchten.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Sättigung</source>
+        <translation>Farbsättigung des unscharfen Bildes.</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Präzision</source>
+        <translation>Auflösung, mit der die Unschärfe berechnet wird: feiner ist genauer, aber langsamer.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -11065,6 +11221,14 @@
     <message>
         <source>Neuberechnung</source>
         <translation>Neuberechnung</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Bildsequenz Stapeln</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Gestapeltes Bild wird gespeichert...</translation>
     </message>
 </context>
 <context>

@@ -478,6 +478,30 @@
         <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
         <translation>Deactivate images with exposure problems</translation>
     </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack image sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of frames do you want to stack?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -3835,6 +3859,62 @@
     <message>
         <source>RAW-Modul...</source>
         <translation>RAW Module...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln...</source>
+        <translation>Stack Image Sequence...</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Select bias frames</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Select dark frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Select flat frames</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Select light frames</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacked result image</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to process the image</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>MasterBias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>MasterDark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>MasterFlat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>MasterLight</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked image</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Stacking complete</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>The stacking process is complete.</translation>
     </message>
 </context>
 <context>
@@ -10956,6 +11036,82 @@
         <source>tooltip LE Kreis Winkel</source>
         <translation>Angle and direction of the turn about the centre.</translation>
     </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Keeps a sharp zone around a chosen centre and blurs the picture outside it, preserving edges.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Weichzeichnung</source>
+        <translation>Strength of the blur outside the sharp zone.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Radius</source>
+        <translation>Size of the sharp zone around the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Zentrum</source>
+        <translation>Centre of the sharp zone.</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Light bokeh</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Shaped out-of-focus blur laid over the picture as light: highlights turn into glowing light spots of the chosen shape.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Typ</source>
+        <translation>Shape of the aperture that forms the out-of-focus light spots.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Blur amount</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Unschärfe</source>
+        <translation>Size of the blur and of the light spots.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Winkel</source>
+        <translation>Rotation of the aperture shape.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Leuchten</source>
+        <translation>How strongly bright areas dominate the blur and glow.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Sättigung</source>
+        <translation>Colour saturation of the blurred picture.</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Präzision</source>
+        <translation>Resolution at which the blur is computed: finer is more exact but slower.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -11065,6 +11221,14 @@
     <message>
         <source>Neuberechnung</source>
         <translation>Recalculating</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking Image Sequence</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Saving stacked image...</translation>
     </message>
 </context>
 <context>

@@ -478,6 +478,30 @@
         <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
         <translation>Désactiver les images présentant des problèmes d&apos;exposition</translation>
     </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Offsets (bias)</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Noirs (darks)</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>PLU (flats)</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Brutes (lights)</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -3835,6 +3859,62 @@
     <message>
         <source>RAW-Modul...</source>
         <translation>Module RAW...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln...</source>
+        <translation>Empiler une séquence d&apos;images...</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Sélectionner les images d&apos;offset (bias)</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Sélectionner les images de noir (darks)</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Sélectionner les images de PLU (flats)</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Sélectionner les images brutes (lights)</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l&apos;image résultant de l&apos;empilement</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour traiter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>MasterOffset</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>MasterNoir</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>MasterPLU</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>MasterBrut</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l&apos;image empilée</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Empilement terminé</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>L&apos;empilement est terminé.</translation>
     </message>
 </context>
 <context>
@@ -10956,6 +11036,82 @@
         <source>tooltip LE Kreis Winkel</source>
         <translation>Angle et sens de la rotation autour du centre.</translation>
     </message>
+    <message>
+        <source>Fokus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFocus</source>
+        <translation>Conserve une zone nette autour d&apos;un centre choisi et floute l&apos;image autour, en préservant les contours.</translation>
+    </message>
+    <message>
+        <source>Weichzeichnung</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Weichzeichnung</source>
+        <translation>Intensité du flou en dehors de la zone nette.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Radius</source>
+        <translation>Taille de la zone nette autour du centre.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Fokus Zentrum</source>
+        <translation>Centre de la zone nette.</translation>
+    </message>
+    <message>
+        <source>Licht-Bokeh</source>
+        <translation>Bokeh lumineux</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBokehLight</source>
+        <translation>Flou d&apos;arrière-plan façonné posé sur l&apos;image comme de la lumière : les hautes lumières deviennent des taches lumineuses de la forme choisie.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>idx1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>idx7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Typ</source>
+        <translation>Forme du diaphragme qui dessine les taches floues.</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Intensité du flou</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Unschärfe</source>
+        <translation>Taille du flou et des taches lumineuses.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Winkel</source>
+        <translation>Rotation de la forme du diaphragme.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Leuchten</source>
+        <translation>Dans quelle mesure les zones claires dominent le flou et rayonnent.</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Sättigung</source>
+        <translation>Saturation des couleurs de l&apos;image floutée.</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>tooltip LE Bokeh Präzision</source>
+        <translation>Résolution à laquelle le flou est calculé : plus fin est plus exact mais plus lent.</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -11065,6 +11221,14 @@
     <message>
         <source>Neuberechnung</source>
         <translation>Recalcul</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement de la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l&apos;image empilée...</translation>
     </message>
 </context>
 <context>
