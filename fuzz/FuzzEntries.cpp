@@ -35,7 +35,9 @@
 #include "platform/WholeFile.h"
 #include "document/RawModuleContent.h"
 #include "document/SRawModuleData.h"
+#include "raw/CRawModule.h"
 #include "raw/profiles/CRawModuleProfileControls.h"
+#include "raw/profiles/RawSettingsFile.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
 #ifdef MP_FUZZ_HAS_APP
@@ -821,6 +823,11 @@ int FuzzRawProfile(const uint8_t *data, size_t size)
         return 0;
     const SRawModuleData fallback;
     SRawModuleData profile;
+    // As the profile list does: nothing QSettings would turn into an object reaches it.
+    if (!RawSettingsFile::IsSafe(path)) {
+        QFile::remove(path);
+        return 0;
+    }
     {
         QSettings settings(path, QSettings::IniFormat);
         profile.Load(settings, fallback);
@@ -836,6 +843,24 @@ int FuzzRawProfile(const uint8_t *data, size_t size)
     (void)Platform::WriteSettingsFile(stored, [&](QSettings &settings) { profile.Store(settings, stored); });
     QFile::remove(path);
     QFile::remove(stored);
+    return 0;
+}
+
+int FuzzRawProjectState(const uint8_t *data, size_t size)
+{
+    // The RAW module's panel states of a received project: "RawModule/RawModule.ini" of its data
+    // folder, read by the one dialog the program has. Each input gets a folder of its own, since
+    // QSettings keeps a file it read by name, size and time.
+    static CRawModule *module = new CRawModule();
+    static int run = 0;
+    const QString folder = scratchFolder() + QStringLiteral("state%1").arg(++run);
+    if (!QDir().mkpath(folder + QStringLiteral("/RawModule")) ||
+        !writeInput(CRawModule::GetProjectFileName(folder + QStringLiteral("/RawModule")), data, size)) {
+        QDir(folder).removeRecursively();
+        return 0;
+    }
+    module->LoadProject(nullptr, folder);
+    QDir(folder).removeRecursively();
     return 0;
 }
 
@@ -868,5 +893,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"preset_import_check", FuzzPresetImportCheck},
     {"rawdev_ini", FuzzRawdevIni},
     {"raw_profile", FuzzRawProfile},
+    {"raw_project_state", FuzzRawProjectState},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -72,6 +72,8 @@ int FuzzVersionFile(const uint8_t *data, size_t size);
 int FuzzRawdevIni(const uint8_t *data, size_t size);
 // A RAW camera profile (".prf"): read with every value in use, checked and stored again.
 int FuzzRawProfile(const uint8_t *data, size_t size);
+// The RAW module's panel states "RawModule.ini" of a project's data folder.
+int FuzzRawProjectState(const uint8_t *data, size_t size);
 // The in-process signature check of a picture file.
 
 // The entries by corpus folder name, for the replay and the targets.
