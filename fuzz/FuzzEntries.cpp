@@ -35,7 +35,9 @@
 #include "platform/WholeFile.h"
 #include "document/RawModuleContent.h"
 #include "document/SRawModuleData.h"
+#include "raw/CRawModule.h"
 #include "raw/profiles/CRawModuleProfileControls.h"
+#include "raw/profiles/RawSettingsFile.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
 #include "tools/HDRPanoramaView.h"
@@ -822,6 +824,11 @@ int FuzzRawProfile(const uint8_t *data, size_t size)
         return 0;
     const SRawModuleData fallback;
     SRawModuleData profile;
+    // As the profile list does: nothing QSettings would turn into an object reaches it.
+    if (!RawSettingsFile::IsSafe(path)) {
+        QFile::remove(path);
+        return 0;
+    }
     {
         QSettings settings(path, QSettings::IniFormat);
         profile.Load(settings, fallback);
@@ -864,6 +871,24 @@ int FuzzPanoramaIni(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzRawProjectState(const uint8_t *data, size_t size)
+{
+    // The RAW module's panel states of a received project: "RawModule/RawModule.ini" of its data
+    // folder, read by the one dialog the program has. Each input gets a folder of its own, since
+    // QSettings keeps a file it read by name, size and time.
+    static CRawModule *module = new CRawModule();
+    static int run = 0;
+    const QString folder = scratchFolder() + QStringLiteral("state%1").arg(++run);
+    if (!QDir().mkpath(folder + QStringLiteral("/RawModule")) ||
+        !writeInput(CRawModule::GetProjectFileName(folder + QStringLiteral("/RawModule")), data, size)) {
+        QDir(folder).removeRecursively();
+        return 0;
+    }
+    module->LoadProject(nullptr, folder);
+    QDir(folder).removeRecursively();
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -894,5 +919,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"rawdev_ini", FuzzRawdevIni},
     {"raw_profile", FuzzRawProfile},
     {"panorama_ini", FuzzPanoramaIni},
+    {"raw_project_state", FuzzRawProjectState},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

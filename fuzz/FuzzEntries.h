@@ -72,8 +72,8 @@ int FuzzVersionFile(const uint8_t *data, size_t size);
 int FuzzRawdevIni(const uint8_t *data, size_t size);
 // A RAW camera profile (".prf"): read with every value in use, checked and stored again.
 int FuzzRawProfile(const uint8_t *data, size_t size);
-// The in-process signature check of a picture file.
-
+// The RAW module's panel states "RawModule.ini" of a project's data folder.
+int FuzzRawProjectState(const uint8_t *data, size_t size);
 // "panorama.ini" as the panorama viewer reads it at every opening.
 int FuzzPanoramaIni(const uint8_t *data, size_t size);
 

@@ -4,6 +4,7 @@
 // open list asks the owner for a context menu instead of choosing the item.
 
 #include <QtCore/QPoint>
+#include <climits>
 #include <QtWidgets/QComboBox>
 
 namespace GUI {
@@ -19,6 +20,9 @@ public:
     // Makes the box at least as wide as its contents when shown.
     void SetAutoMinimumWidth(bool enabled) { m_bAutoMinimumWidth = enabled; }
     bool IsListOpen() const { return m_bListOpen; }
+    // The owner's own number for the box; INT_MIN until set.
+    void SetIndex(int index) { m_iIndex = index; }
+    int GetIndex() const { return m_iIndex; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showPopup() override;
@@ -45,6 +49,7 @@ private:
     bool m_bArrowKeysAllowed = true;
     bool m_bListOpen = false;
     bool m_bAutoMinimumWidth = false;
+    int m_iIndex = INT_MIN;
 };
 
 // Sets the index with the box's signals blocked or not, then restores the previous blocking

@@ -13,9 +13,17 @@
 #include "raw/controls/CRawModuleControls.h"
 #include "raw/views/CRawModuleExposure.h"
 #include "raw/views/CRawModuleExposureSeries.h"
+#include "raw/views/CRawModuleHistogramm.h"
 #include "raw/views/CRawModuleHistogrammAera.h"
 #include "raw/views/CRawModuleInformationAera.h"
 #include "raw/views/CRawModuleOptionsAera.h"
+#include "platform/WholeFile.h"
+#include "raw/profiles/RawSettingsFile.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -145,6 +153,10 @@ void CRawModule::Run()
     auto *strip = qobject_cast<CRawModuleExposureSeries *>(m_pExposureSeries);
     if (strip)
         strip->SetUpExposures();
+    if (m_pHistogrammAera && m_pHistogrammAera->m_pHistogramm)
+        m_pHistogrammAera->m_pHistogramm->Clear();
+    if (m_pProfileControls)
+        m_pProfileControls->LoadProfiles();
     const EDialogResult result = Show();
     if (result == eACCEPTED && g_pShellServices) {
         SRawModuleData values;
@@ -169,20 +181,31 @@ void CRawModule::CloseControlled()
     GUI::CDialog::CloseControlled();
 }
 
-void CRawModule::accept() { GUI::CDialog::accept(); }
+void CRawModule::accept()
+{
+    if (m_pProfileControls)
+        m_pProfileControls->QuerySaveProfile();
+    GUI::CDialog::accept();
+}
 
 void CRawModule::reject()
 {
     if (m_bCapturing)
         return;
+    if (m_pProfileControls)
+        m_pProfileControls->QuerySaveProfile();
     GUI::CDialog::reject();
 }
 
 void CRawModule::OnUpdate(quint32 uiUpdateFlags)
 {
+    if (m_pProfileControls)
+        m_pProfileControls->EnableButtons();
     const bool differs = !m_CurrentData.IsEqual(m_DefaultData);
     if (m_pLowerControls && m_pLowerControls->m_pApplyButton)
         m_pLowerControls->m_pApplyButton->setEnabled(differs);
+    if (m_pOptionsAera)
+        m_pOptionsAera->UpdateSliders();
     if (m_pControls)
         m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
     // The large view first: after every finished development it gets the next turn.
@@ -194,6 +217,10 @@ void CRawModule::OnUpdate(quint32 uiUpdateFlags)
     }
     if (strip)
         strip->Update((uiUpdateFlags & 2) != 0, m_CurrentData);
+    if (m_pInformationAera)
+        m_pInformationAera->UpdateInfoField();
+    if (m_pSelector)
+        m_pSelector->MarkModifiedGroups(m_pControls);
 }
 
 void CRawModule::OnResetToDefaults()
@@ -212,7 +239,8 @@ void CRawModule::OnResetToDefaults()
 
 void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages)
 {
-    // The profile's record comes with the profile section (not there yet); the pages follow.
+    if (m_pProfileControls)
+        m_CurrentData = m_pProfileControls->m_CurrentProfile.Data;
     if (m_pControls) {
         m_pControls->SetResetValuesFromData();
         m_pControls->m_bOpenChangedGroups = bOpenModifiedGroups;
@@ -267,9 +295,103 @@ CRawModule::~CRawModule()
     m_CurrentData.strHash.clear();
 }
 
-void CRawModule::SaveProject(QSettings *, const QString &) {}
+namespace {
 
-void CRawModule::LoadProject(QSettings *, const QString &) {}
+const char *const kAreaGroups[3] = {"OptionesAera", "HistogrammAera", "InformationAera"};
+const bool kAreaDefaults[3] = {true, false, false};
+
+QString stateFolder(const QString &folder) { return folder + QStringLiteral("/RawModule"); }
+
+// The state folder as a real folder of its own: a link (or a file) in its place is removed, never
+// followed, so a received project cannot make the save empty some other folder.
+bool prepareStateFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isDir())) {
+        if (!QFile::remove(path))
+            return false;
+    }
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+        return false;
+    const QFileInfo made(path);
+    return made.isDir() && !made.isSymLink();
+}
+
+// Regular files and links (the link itself) of the folder; nothing below it.
+void removeStateFiles(const QString &path)
+{
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &entry : entries)
+        if (entry.isSymLink() || entry.isFile())
+            QFile::remove(entry.filePath());
+}
+
+} // namespace
+
+QList<HDRCollapsible *> CRawModule::StateAreas() const
+{
+    return {m_pOptionsAera, m_pHistogrammAera, m_pInformationAera};
+}
+
+void CRawModule::SaveProject(QSettings *, const QString &folder)
+{
+    try {
+        GUI::Log(QStringLiteral("CRawModule::SaveProject() -> ") + QString::fromLatin1(folder.toLatin1()));
+        const QString path = stateFolder(folder);
+        if (!prepareStateFolder(path))
+            return;
+        removeStateFiles(path);
+        const QList<HDRCollapsible *> areas = StateAreas();
+        const bool written = Platform::WriteSettingsFile(GetProjectFileName(path), [&](QSettings &settings) {
+            settings.setValue(QStringLiteral("VersionMajor"), 1);
+            settings.setValue(QStringLiteral("VersionMinor"), 0);
+            GUI::Log(QStringLiteral("CRawModule::SaveProject() -> Saving data version  V1.0"));
+            for (int i = 0; i < 3; ++i) {
+                settings.beginGroup(QLatin1String(kAreaGroups[i]));
+                settings.setValue(QStringLiteral("HDRCollapsible::IsOpened()"), areas[i] && areas[i]->isExpanded());
+                settings.endGroup();
+            }
+        });
+        if (!written)
+            GUI::Log(QStringLiteral("CRawModule::SaveProject() -> File not written: ") + GetProjectFileName(path));
+    } catch (const std::exception &exception) {
+        GUI::ShowSystemError(exception);
+    }
+}
+
+void CRawModule::LoadProject(QSettings *, const QString &folder)
+{
+    try {
+        GUI::Log(QStringLiteral("CRawModule::LoadProject() -> ") + folder);
+        Clear();
+        const QString fileName = GetProjectFileName(stateFolder(folder));
+        if (!QFileInfo(fileName).isFile())
+            return;
+        QString reason;
+        if (!RawSettingsFile::IsSafe(fileName, &reason)) {
+            GUI::Log(QStringLiteral("CRawModule::LoadProject() -> ") + reason);
+            return;
+        }
+        QSettings settings(fileName, QSettings::IniFormat);
+        const int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt();
+        const int minor = settings.value(QStringLiteral("VersionMinor"), -1).toInt();
+        GUI::Log(QStringLiteral("CRawModule::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
+        if (major != 1)
+            return;
+        const QList<HDRCollapsible *> areas = StateAreas();
+        for (int i = 0; i < 3; ++i) {
+            settings.beginGroup(QLatin1String(kAreaGroups[i]));
+            const bool opened = settings.value(QStringLiteral("HDRCollapsible::IsOpened()"), kAreaDefaults[i]).toBool();
+            settings.endGroup();
+            if (areas[i])
+                areas[i]->setExpanded(opened);
+        }
+    } catch (const std::exception &exception) {
+        Clear();
+        GUI::ShowSystemError(exception);
+    }
+}
 
 QString CRawModule::GetProjectFileName(const QString &folder) { return folder + QStringLiteral("/RawModule.ini"); }
 

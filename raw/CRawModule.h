@@ -7,9 +7,11 @@
 #include "document/SRawModuleData.h"
 #include "gui/Dialog.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 
 class CShortcutManager;
+class HDRCollapsible;
 class CRawModuleControls;
 class CRawModuleGroupData;
 class CRawModuleHistogrammAera;
@@ -31,6 +33,8 @@ public:
 
     // folder + "/RawModule.ini".
     static QString GetProjectFileName(const QString &folder);
+    // The panels whose folding state a project keeps: options, histogram, information.
+    QList<HDRCollapsible *> StateAreas() const;
 
     // The module's icons in the "silk" theme; before the main window's RAW module command.
     static void InitIcons();

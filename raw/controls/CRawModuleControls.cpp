@@ -636,12 +636,6 @@ void CRawModuleControls::OnCollapseGroup()
     }
 }
 
-CRawModuleSelector::CRawModuleSelector(QWidget *parent) : GUI::CGlobalSectionFrame(parent) {}
-
-void CRawModuleSelector::OnSelection(int iGroup) { emit SigGroupSelected(iGroup); }
-
-void CRawModuleSelector::SelectAll() { emit SigGroupSelected(-1); }
-
 CRawModuleLowerControls::CRawModuleLowerControls(CRawModule *parent)
     : GUI::CGlobalSectionFrame(parent), m_pModule(parent)
 {

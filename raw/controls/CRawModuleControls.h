@@ -6,6 +6,8 @@
 #include "gui/HDRCollapsible.h"
 #include "gui/PushButtons.h"
 #include "raw/controls/CRawModuleControl.h"
+#include "raw/controls/CRawModuleSelector.h"
+#include "raw/catalogues/CRawModuleGroupData.h"
 
 #include <QtCore/QVarLengthArray>
 #include <QtGui/QColor>
@@ -15,7 +17,10 @@ struct SRawModuleData;
 class CRawModule;
 class CRawModuleCustomControl;
 class CRawModuleValueContainer;
+class QBoxLayout;
+class QComboBox;
 class QShortcut;
+class QSignalMapper;
 class QVBoxLayout;
 
 namespace GUI {
@@ -60,8 +65,23 @@ public:
     // The grid is switched on and its section is the one shown (or, with all categories, unfolded).
     bool IsGridVisible() const;
 
-    // The header rows with group defaults and presets; none yet.
-    void CreateGroupHeaders() {}
+    // Groups 0..9 start with a row of a defaults button and a preset combo; group 10 has none.
+    void CreateGroupHeaders();
+    void CreateGroupHeader(int group, QSignalMapper *defaultsMapper, QSignalMapper *presetMapper);
+    // False for a group outside 0..10; true (and nothing made) without row or mapper.
+    bool CreateGroupDefaultsButton(int group, QBoxLayout *row, QSignalMapper *mapper);
+    void CreatePresetCombo(int group, QBoxLayout *row, QSignalMapper *mapper);
+    // "Defaults" and "User" (both unselectable), then the group's presets after a separator.
+    void FillPresetCombo(int group, QComboBox *combo);
+    // First entry carrying the identifier; -1 when none.
+    static int FindComboIndexOfPreset(const QComboBox *combo, CRawModuleGroupData::EGroupPreset preset);
+    // The group's values back to the defaults (reset values refreshed); the result of SetGroupData.
+    bool SetGroupDefaults(int group);
+    // Copies preset n of the group into the current values; asks first when the group held the
+    // user's own values and the change did not come from a control.
+    void ApplyGroupPreset(int group, int preset);
+    // Every value of the group's controls equal in the current record and other.
+    bool IsGroupEqual(int group, const SRawModuleData &other) const;
     // One widget per page entry of the group data, section by section.
     void BuildGroupPages();
     // Each builder makes nothing (null) for an unknown key or a group outside 0..10.
@@ -88,8 +108,11 @@ public:
     void UpdateControls(bool refresh);
     void MarkChangedGroups();
     bool IsGroupChanged(int group) const;
-    void UpdateGroupDefaultsButtons() {}
-    void UpdatePresetCombos() {}
+    // Each defaults button enabled exactly while its group differs from the defaults.
+    void UpdateGroupDefaultsButtons();
+    // Each combo to "Defaults", the matching preset or "User"; a new entry is selected with its
+    // signals flowing (so a preset entry applies itself) and recorded.
+    void UpdatePresetCombos();
 
     CRawModule *m_pModule;
     bool m_bOpenChangedGroups = false;
@@ -129,24 +152,11 @@ public slots:
     void OnCollapseGroup();
     // Stores every control's value that differs from the current record.
     void OnControlUpdated();
+    void OnGroupDefaults(int iGroup);
+    void OnGroupPreset(int iGroup);
 
 private:
     CRawModuleValueContainer *ValueContainer() const;
-};
-
-class CRawModuleSelector : public GUI::CGlobalSectionFrame {
-    Q_OBJECT
-public:
-    explicit CRawModuleSelector(QWidget *parent = nullptr);
-
-    // Every category: on each opening of the dialog.
-    void SelectAll();
-
-signals:
-    void SigGroupSelected(int iGroup);
-
-public slots:
-    void OnSelection(int iGroup);
 };
 
 class CRawModuleLowerControls : public GUI::CGlobalSectionFrame {

@@ -6,6 +6,7 @@
 #include "gui/Tooltip.h"
 #include "gui/ValueHelpers.h"
 #include "raw/CRawModule.h"
+#include "raw/views/CRawModuleHistogramm.h"
 #include "raw/views/RawModuleAreaFrame.h"
 
 #include <QtGui/QPixmap>
@@ -17,6 +18,8 @@ CRawModuleHistogrammAera::CRawModuleHistogrammAera(CRawModule *module) : HDRColl
 {
     QVBoxLayout *layout = RawArea::BuildFrame(this, tr("Histogramm"));
     QWidget *content = layout->parentWidget();
+    m_pHistogramm = new CRawModuleHistogramm(GetHistogramWidth(), GetHistogramHeight(), content);
+    layout->addWidget(m_pHistogramm, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
 
     auto *row = new QHBoxLayout();

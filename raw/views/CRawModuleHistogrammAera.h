@@ -10,6 +10,7 @@
 #include <memory>
 
 class CRawModule;
+class CRawModuleHistogramm;
 class QBoxLayout;
 class QLabel;
 class QPixmap;
@@ -31,6 +32,7 @@ public:
     void AddColorSwatch(QBoxLayout *layout);
 
     CRawModule *m_pModule = nullptr;
+    CRawModuleHistogramm *m_pHistogramm = nullptr;
     GUI::CColorElement *m_pRGBElement = nullptr;
     GUI::CColorElement *m_pHSLElement = nullptr;
     QLabel *m_pColorSwatch = nullptr;

@@ -10,6 +10,8 @@
 #include "raw/controls/CRawModuleControl.h"
 #include "raw/controls/CRawModuleControls.h"
 #include "raw/controls/CRawModuleCustomControls.h"
+#include "raw/views/CRawModuleHistogramm.h"
+#include "raw/views/CRawModuleHistogrammAera.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -86,9 +88,11 @@ void CRawModuleImage::Update(bool recalculate, int exposureIndex, const SRawModu
     EmitMouseColor();
 }
 
-void CRawModuleImage::OnImageShown(const Helper::SImageRef &)
+void CRawModuleImage::OnImageShown(const Helper::SImageRef &picture)
 {
-    // The histogram of the shown picture is redrawn by the histogram area once it draws one.
+    if (m_pModule && m_pModule->m_pHistogrammAera && m_pModule->m_pHistogrammAera->m_pHistogramm)
+        m_pModule->m_pHistogrammAera->m_pHistogramm->SetPicture(picture.data, picture.size.width(),
+                                                                 picture.size.height());
     if (!m_bResetZoom)
         return;
     const QRectF inner = GetInnerRectF();

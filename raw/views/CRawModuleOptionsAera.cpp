@@ -62,3 +62,21 @@ void CRawModuleOptionsAera::OnBrightness()
         image->SetBrightness(m_pBrightnessSlider->GetRelativeValue());
     emit SigUpdate(4);
 }
+
+void CRawModuleOptionsAera::UpdateSliders()
+{
+    const CRawModuleImage *image = RawArea::ModuleImage(m_pModule);
+    if (!image)
+        return;
+    m_pZoomSlider->SetRelativeValue(image->GetZoomFraction(), true);
+    m_pZoomSlider->setEnabled(image->IsZoomable());
+    m_pBrightnessSlider->SetRelativeValue(BrightnessFraction(image->m_fBrightness), true);
+}
+
+float CRawModuleOptionsAera::BrightnessFraction(float brightness)
+{
+    // The inverse of the view's gamma: the fourth root from 1 on, the square root below.
+    const float b = std::pow(brightness, brightness >= 1.0f ? 0.25f : 0.5f);
+    const float fraction = (b - 0.6f) / 0.79999995f;
+    return std::isfinite(fraction) ? std::clamp(fraction, 0.0f, 1.0f) : 0.0f;
+}

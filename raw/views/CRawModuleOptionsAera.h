@@ -19,6 +19,11 @@ public:
     GUI::CSlider *m_pZoomSlider = nullptr;
     GUI::CSlider *m_pBrightnessSlider = nullptr;
 
+    // Both sliders from the large view, silently; zoom only while the picture can be zoomed.
+    void UpdateSliders();
+    // Slider fraction 0..1 of a display gamma.
+    static float BrightnessFraction(float brightness);
+
 signals:
     void SigResetZoom();
     void SigUpdate(quint32 uiUpdateFlags);

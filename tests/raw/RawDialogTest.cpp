@@ -8,6 +8,8 @@
 #include "raw/catalogues/CRawModuleGroupData.h"
 #include "raw/controls/CRawModuleControls.h"
 #include "raw/controls/CRawModuleCustomControls.h"
+#include "raw/profiles/CRawModuleProfile.h"
+#include "raw/profiles/CRawModuleProfileControls.h"
 #include "raw/views/CRawModuleHistogrammAera.h"
 #include "raw/views/CRawModuleInformationAera.h"
 #include "raw/views/CRawModuleOptionsAera.h"
@@ -15,6 +17,7 @@
 #include "tests/raw/RawTestSupport.h"
 #include "tests/raw/RawViewsSupport.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -38,6 +41,8 @@ protected:
     {
         MP_SettingsSetWorkersAndScreen(2, 1920, 1080);
         rawtest::ClearRegistry();
+        // Every run scans the profiles: each test starts without any.
+        QDir(CRawModuleProfile::GetFamilyFolder()).removeRecursively();
         auto *exposure = new CExposure;
         series.m_Exposures.push_back(exposure);
         SetSize(6000, 4000);
@@ -50,6 +55,7 @@ protected:
         GUI::SetModalHandler({});
         module.reset();
         rawtest::ClearRegistry();
+        QDir(CRawModuleProfile::GetFamilyFolder()).removeRecursively();
     }
     void SetSize(int width, int height)
     {
@@ -160,6 +166,14 @@ TEST_F(RawDialogTest, RunHandsTheValuesOverOnlyWhenApplied)
     shell.series = &series;
 
     module->m_CurrentData.SetValue(SRawModuleData::eEXPOSE_EV, 0.75f);
+    // Each opening takes the values of the camera's profile: here it holds the same change.
+    CRawModuleProfile camera;
+    camera.strBaseName = QStringLiteral("Unknown");
+    camera.Data = module->m_CurrentData;
+    camera.Data.strName = camera.strBaseName;
+    camera.Data.strHash = CRawModuleProfileControls::GetProfileHash(QStringLiteral("Unknown.prf"));
+    camera.Data.iType = 0;
+    ASSERT_TRUE(CRawModuleProfile::Save(camera));
     struct Case {
         const char *name;
         bool apply;
@@ -170,7 +184,7 @@ TEST_F(RawDialogTest, RunHandsTheValuesOverOnlyWhenApplied)
         shell.applied.clear();
         GUI::SetModalHandler([&, c](QDialog &) {
             ++opened;
-            // The values of a previous run are still there.
+            // The change is there again.
             EXPECT_FLOAT_EQ(module->m_CurrentData.GetValue(SRawModuleData::eEXPOSE_EV), 0.75f);
             module->OnUpdate(0);
             QPushButton *button =

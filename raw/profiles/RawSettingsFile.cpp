@@ -1,0 +1,121 @@
+#include "raw/profiles/RawSettingsFile.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace {
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The whole text unescaped as QSettings unescapes a value, with every unescaped quote, blank and
+// tab dropped. Whatever a value reads as to QSettings, its characters other than those appear here
+// in the same order and without anything between them, so a search here finds every prefix
+// QSettings would see (and, harmlessly, some it would not).
+QString unescapeAll(const QByteArray &text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = text.at(i++);
+        if (c == '"' || c == ' ' || c == '\t')
+            continue;
+        if (c != '\\') {
+            // Bytes above 127 never decode to an ASCII character, so Latin-1 keeps every match.
+            out += QChar(uchar(c));
+            continue;
+        }
+        if (i >= n)
+            break;
+        const char e = text.at(i++);
+        switch (e) {
+        case 'a': out += QChar(u'\a'); continue;
+        case 'b': out += QChar(u'\b'); continue;
+        case 'f': out += QChar(u'\f'); continue;
+        case 'n': out += QChar(u'\n'); continue;
+        case 'r': out += QChar(u'\r'); continue;
+        case 't': out += QChar(u'\t'); continue;
+        case 'v': out += QChar(u'\v'); continue;
+        case '"':
+        case '?':
+        case '\'':
+        case '\\': out += QChar(uchar(e)); continue;
+        default: break;
+        }
+        if (e == 'x') {
+            if (i >= n || hexValue(text.at(i)) < 0)
+                continue;
+            char16_t value = 0;
+            while (i < n && hexValue(text.at(i)) >= 0)
+                value = char16_t((value << 4) + hexValue(text.at(i++)));
+            out += QChar(value);
+        } else if (e >= '0' && e <= '7') {
+            char16_t value = char16_t(e - '0');
+            while (i < n && text.at(i) >= '0' && text.at(i) <= '7')
+                value = char16_t((value << 3) + (text.at(i++) - '0'));
+            out += QChar(value);
+        } else if (e == '\n' || e == '\r') {
+            if (i < n && (text.at(i) == '\n' || text.at(i) == '\r') && text.at(i) != e)
+                ++i;
+        }
+        // any other escaped character is dropped, as QSettings drops it
+    }
+    return out;
+}
+
+} // namespace
+
+namespace RawSettingsFile {
+
+bool IsSafeText(const QByteArray &text, QString *reason)
+{
+    if (text.size() > kMaxSize) {
+        if (reason)
+            *reason = QStringLiteral("File too large: %1 bytes").arg(text.size());
+        return false;
+    }
+    const QString plain = unescapeAll(text);
+    for (const QLatin1String prefix : {QLatin1String("@Variant("), QLatin1String("@DateTime(")}) {
+        if (plain.contains(prefix)) {
+            if (reason)
+                *reason = QStringLiteral("Serialized value refused: ") + prefix;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsSafe(const QString &path, QString *reason)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        if (reason)
+            *reason = QStringLiteral("Not a regular file: ") + path;
+        return false;
+    }
+    if (info.size() > kMaxSize) {
+        if (reason)
+            *reason = QStringLiteral("File too large: %1 bytes").arg(info.size());
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = QStringLiteral("File not readable: ") + path;
+        return false;
+    }
+    // Read one byte past the limit: a file that grew since it was looked at is still refused.
+    return IsSafeText(file.read(kMaxSize + 1), reason);
+}
+
+} // namespace RawSettingsFile
