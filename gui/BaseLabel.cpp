@@ -1,6 +1,7 @@
 #include "gui/BaseLabel.h"
 
 #include "gui/ShellServices.h"
+#include "gui/ToolWindowHelpers.h"
 
 #include <QtGui/QPainter>
 #include <algorithm>
@@ -50,6 +51,13 @@ QColor CBaseLabel::GetBackgroundColor() const
     return color;
 }
 
+QColor CBaseLabel::GetBackgroundColor2() const
+{
+    QColor color(Qt::black);
+    ThemeColor(QStringLiteral("STYLE_BACKGROUND+2"), color);
+    return color;
+}
+
 QRectF CBaseLabel::GetPixmapRect() const
 {
     const QPixmap p = pixmap();
@@ -78,6 +86,34 @@ QPointF CBaseLabel::ToRelativePosF(const QPointF &position) const
 QPointF CBaseLabel::ToRelativePos(const QPoint &position) const
 {
     return ToRelativePosF(QPointF(position));
+}
+
+iCBaseLabel::iCBaseLabel(QWidget *parent) : CBaseLabel(parent) {}
+
+iCBaseLabel::~iCBaseLabel() = default;
+
+void iCBaseLabel::SetMargin(int margin)
+{
+    m_iMargin = std::max(margin, 0);
+    CBaseLabel::SetMargin(float(m_iMargin));
+}
+
+QRect iCBaseLabel::GetInnerRect() const
+{
+    const QRect r = contentsRect();
+    const int m = m_iMargin;
+    if (!IsPointInRectSize(r, QPoint(2 * m, 2 * m)))
+        return QRect();
+    return QRect(QPoint(r.left() + m, r.top() + m), QPoint(r.right() - m, r.bottom() - m));
+}
+
+QPointF iCBaseLabel::ToRelativePos(const QPoint &position) const
+{
+    const QRect r = contentsRect();
+    if (!IsPointInRectSize(r, QPoint(0, 0)))
+        return QPointF(0, 0);
+    return QPointF(std::clamp(double(position.x()) / r.width(), 0.0, 1.0),
+                   std::clamp(double(position.y()) / r.height(), 0.0, 1.0));
 }
 
 } // namespace GUI

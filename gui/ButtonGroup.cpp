@@ -46,6 +46,12 @@ void CButtonGroup::SetPressed(int id, bool silent)
         emit SigButtonPressed(id);
 }
 
+void CButtonGroup::SetAllEnabled(bool enabled)
+{
+    for (const SEntry &e : m_Entries)
+        e.button->setEnabled(enabled);
+}
+
 void CButtonGroup::OnButtonClicked()
 {
     const auto it = std::find_if(m_Entries.begin(), m_Entries.end(),

@@ -21,6 +21,7 @@ public:
     int IndexOfId(int id) const;
     // Selects by id from program code; emits SigButtonPressed unless silent.
     void SetPressed(int id, bool silent = false);
+    void SetAllEnabled(bool enabled);
 
 signals:
     void SigButtonPressed(int id);

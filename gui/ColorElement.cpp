@@ -49,6 +49,11 @@ CColorElement::CColorElement(int mode, bool withField, QWidget *parent) : QWidge
     BuildLayout(mode, withField ? QSize(side, side) : QSize(0, 0));
 }
 
+CColorElement::CColorElement(int mode, const QSize &fieldSize, QWidget *parent) : QWidget(parent)
+{
+    BuildLayout(mode, fieldSize);
+}
+
 CColorElement::~CColorElement()
 {
     delete m_pFieldPixmap;

@@ -28,6 +28,8 @@ public:
     };
 
     CColorElement(int mode, bool withField, QWidget *parent = nullptr);
+    // A swatch of the given size; none for an empty size.
+    CColorElement(int mode, const QSize &fieldSize, QWidget *parent = nullptr);
     ~CColorElement() override;
 
     // Shows a colour without emitting SigValueChanged.

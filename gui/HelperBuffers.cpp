@@ -1,5 +1,9 @@
 #include "gui/HelperBuffers.h"
 
+#include "gui/ToolWindowHelpers.h"
+
+#include <QtGui/QImage>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -132,11 +136,27 @@ void ConvertARGB32ToRGB48(const QSize &size, uint16_t *dst, const uint32_t *src)
     }
 }
 
+bool CRGB48Buffer::SetCheckerboard()
+{
+    std::printf("CRGB48Buffer::SetCheckerboard()\n");
+    std::fflush(stdout);
+    const QSize size = Size();
+    uint16_t *pixels = HandleClearPolicy();
+    if (!pixels || size.isEmpty())
+        return false;
+    QImage image(size, QImage::Format_RGB32);
+    if (!GUI::PaintCheckerboard(image, 24, QColor(0x58, 0x58, 0x58), QColor(0xA8, 0xA8, 0xA8)))
+        return false;
+    ConvertARGB32ToRGB48(size, pixels, reinterpret_cast<const uint32_t *>(image.constBits()));
+    return true;
+}
+
 template class CGrowingBuffer<uint8_t>;
 template class CGrowingBuffer<uint16_t>;
 template class CGrowingBuffer<uint32_t>;
 template class CImageBuffer<uint32_t, 1>;
 template class CImageBuffer<uint16_t, 3>;
+template class CImageBuffer<uint16_t, 1>;
 template class CImageBuffer<uint8_t, 3>;
 
 } // namespace Helper

@@ -71,11 +71,19 @@ private:
 };
 
 class CARGB32Buffer : public CImageBuffer<uint32_t, 1> {};
-class CRGB48Buffer : public CImageBuffer<uint16_t, 3> {};
+class CRGB48Buffer : public CImageBuffer<uint16_t, 3> {
+public:
+    // The transparency checkerboard: 24 squares of two greys along the longer side; false when the
+    // buffer has no picture to paint.
+    bool SetCheckerboard();
+};
 class CRGB24Buffer : public CImageBuffer<uint8_t, 3> {};
 
 // Non-owning reference to a 16-bit RGB picture.
 struct SImageRef {
+    SImageRef() = default;
+    SImageRef(uint16_t *d, const QSize &s) : data(d), size(s) {}
+
     uint16_t *data = nullptr;
     QSize size{-1, -1};
 
@@ -92,6 +100,7 @@ extern template class CGrowingBuffer<uint16_t>;
 extern template class CGrowingBuffer<uint32_t>;
 extern template class CImageBuffer<uint32_t, 1>;
 extern template class CImageBuffer<uint16_t, 3>;
+extern template class CImageBuffer<uint16_t, 1>;
 extern template class CImageBuffer<uint8_t, 3>;
 
 } // namespace Helper

@@ -178,6 +178,11 @@ CGlobalSectionFrame::CGlobalSectionFrame(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("GlobalFrame"));
 }
 
+CLocalSectionFrame::CLocalSectionFrame(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("LocalFrame"));
+}
+
 void SetCheckedSilently(QAbstractButton *button, bool checked, bool blockSignals)
 {
     if (!button)

@@ -117,6 +117,13 @@ public:
     explicit CGlobalSectionFrame(QWidget *parent = nullptr);
 };
 
+// Styled by the theme's rule for "QFrame#LocalFrame".
+class CLocalSectionFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit CLocalSectionFrame(QWidget *parent = nullptr);
+};
+
 // Always leaves the button's signals unblocked, also when they were blocked before.
 void SetCheckedSilently(QAbstractButton *button, bool checked, bool blockSignals);
 // The main window's green style: the checkable variant for a checkable button.

@@ -329,6 +329,12 @@ public:
     }
     // Writes a prepared FIT_RGBF bitmap (the caller keeps it) as ".hdr", ".exr", ".tif32" or ".pfm".
     virtual void writeHdrBitmapFile(const QString &path, FIBITMAP *bitmap) { (void)path, (void)bitmap; }
+    // Asks for a file and writes the width x height Grey16 mask (the caller keeps it) as a grey
+    // picture; the default does nothing.
+    virtual void saveMaskImage(int width, int height, const uint16_t *mask)
+    {
+        (void)width, (void)height, (void)mask;
+    }
     // ---- end of result image files ---------------------------------------------------------------
     // ---- Project files and undo points, as the undo-history dock reaches them ----
     // Index of the newest undo point; -1 when there is none.

@@ -414,6 +414,12 @@ void CSlider::SetResetRelativeValue(float f)
     m_pSlider->SetResetValue(Helper::InterpolateInt(m_iMinimum, m_iMaximum, f));
 }
 
+void CSlider::SetResetValue(int v)
+{
+    if (m_pSlider)
+        m_pSlider->SetResetValue(v);
+}
+
 void CSlider::SetDefaultRelativeValue(float f)
 {
     m_pSlider->SetDefaultValue(Helper::InterpolateInt(m_iMinimum, m_iMaximum, f));

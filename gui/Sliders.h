@@ -82,7 +82,11 @@ public:
     void SetRelativeValue(float f, bool silent);
     float GetRelativeValue() const;
     int Value() const { return m_iValue; }
+    int Minimum() const { return m_iMinimum; }
+    int Maximum() const { return m_iMaximum; }
     void SetResetRelativeValue(float f);
+    // The value a double click restores, clamped to the range.
+    void SetResetValue(int v);
     void SetDefaultRelativeValue(float f);
     void SetDefaultEnabled(bool enabled);
     void SetHighlightColor(const QColor &color);

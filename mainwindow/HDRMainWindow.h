@@ -661,6 +661,8 @@ public slots:
     bool saveResultImage(QString FilePath, bool bSendTo);
     void saveDepthMap();
 public:
+    // The tool windows' mask save: a Grey16 mask as an 8- or 16-bit grey picture file.
+    void saveMaskImage(int width, int height, const uint16_t *mask) override;
     void saveLastSaveFormatValue(const QString &value, const QString &key, bool cutToFolder) override;
     QString loadLastSaveFormatValue(const QString &key) override;
     QString getCurveFileNameToLoad() override;

@@ -5,6 +5,7 @@
 #include "docks/HDRExposureDockWidget.h"
 #include "document/ExposureSeries.h"
 #include "engine/core/HDRProgressThread.h"
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/HDRInfoDialog.h"
 #include "gui/Modal.h"
@@ -22,6 +23,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QFileDialog>
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -128,6 +130,53 @@ void HDRMainWindow::rememberDialogFolder(const QString &chosenPath, const QStrin
 {
     if (!chosenPath.isEmpty() && defaultFolder.isEmpty())
         saveLastSaveFormatValue(chosenPath, kLastDialogPath, true);
+}
+
+// ---- Mask pictures of the tool windows ----
+
+void HDRMainWindow::saveMaskImage(int width, int height, const uint16_t *mask)
+{
+    if (!mask || width < 1 || height < 1)
+        return;
+    const QString results = m_pOptionsWindow ? m_pOptionsWindow->getResultsPath() : QString();
+    QString folder = dialogStartFolder(results);
+    // A picture handed over by a host application is saved beside its source.
+    if (!m_strHostSourcePath.isEmpty())
+        folder = m_strHostSourcePath;
+    QString name = m_pExposureSeries ? m_pExposureSeries->GetSeriesFileName(30) : QString();
+    if (name.isEmpty())
+        name = tr("MyImage");
+    name += QStringLiteral("_mask");
+    QFileDialog dialog(this, tr("Maske speichern"), folder + QLatin1Char('/') + name,
+                       QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(folder + QLatin1Char('/') + name);
+    dialog.selectNameFilter(QStringLiteral("TIFF 16-Bit (*.tiff)"));
+    QString path;
+    if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        path = withFilterEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+    rememberDialogFolder(path, results);
+    if (path.isEmpty())
+        return;
+
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::announceStep(4, false);
+    HDRProgressThread::logMessage(4, tr("Maske wird gespeichert"), 0);
+    HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Maske speichern"));
+    HDRProgressThread::reportProgress(4, 0.0f);
+    // The size in 64 bits: two large sides must not wrap into a small picture.
+    const std::uint64_t count = std::uint64_t(width) * std::uint64_t(height);
+    auto *grey = count <= SIZE_MAX / 6u ? static_cast<uint16_t *>(MP_Alloc(std::size_t(count * 6u))) : nullptr;
+    if (!grey) {
+        HDRProgressThread::logMessage(4, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
+        return;
+    }
+    for (std::uint64_t i = 0; i < count; ++i)
+        grey[i * 3] = grey[i * 3 + 1] = grey[i * 3 + 2] = mask[i];
+    writeImageFile(path, grey, 100, false, nullptr, width, height, nullptr);
+    MP_Free(grey);
+    HDRProgressThread::reportProgress(4, 1.0f);
 }
 
 // ---- Curve files ----
