@@ -775,6 +775,45 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Setzt diesen Bereich auf seine Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Für diesen Bereich gibt es keine Vorgaben.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Vorgaben dieses Bereichs: Wählen Sie eine, um ihre Werte zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Bereich zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Bereich Eigene Einstellungen überschreiben</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
@@ -1000,6 +1039,10 @@
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
         <translation>ISO-Empfindlichkeit</translation>
     </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Auflösung: %1x%2 Pixel (%3 MP)</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -1061,6 +1104,110 @@
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Ein Benutzerprofil mit den Standardwerten hinzufügen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Alle Einstellungen auf Standardwerte zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Alle Einstellungen auf die im Profil gespeicherten Werte zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Kamera- und Benutzerprofile. Rechtsklick auf einen Eintrag der geöffneten Liste zum Auswählen, Umbenennen oder Löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Die aktuellen Einstellungen im gewählten Profil speichern.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Das Profil der Kamera des Bildes auswählen.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profile (%1):</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Sollen die Einstellungen gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Soll das Profil gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Es können keine weiteren User Profile hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>User Profil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>Mein Profil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Umbennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Profil umbennen</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Soll das Profil wirklich gelöscht werden?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleRotatePicker</name>
@@ -1071,6 +1218,17 @@
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Zeigt beim Ausrichten den Drehkreis in der Vorschau.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Alle Kategorien anzeigen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Nur die Kategorie %1 anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -3915,6 +4073,14 @@
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
         <translation>Der Stacking Vorgang ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Maske wird gespeichert</translation>
     </message>
 </context>
 <context>
@@ -11229,6 +11395,10 @@
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Gestapeltes Bild wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Maske speichern</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,45 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Reset this section to its default values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>No presets are available for this section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Presets of this section: choose one to apply its values.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Reset section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset the settings of this section to their default values?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Overwrite your own section settings</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Do you really want to overwrite your own settings of this section?</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
@@ -1000,6 +1039,10 @@
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
         <translation>ISO sensitivity</translation>
     </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -1061,6 +1104,110 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Add a user profile with the default values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Reset all settings to their default values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Reset all settings to the values stored in the profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Camera and user profiles. Right-click an entry in the open list to select, rename or delete it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Save the current settings in the selected profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Select the profile of the picture&apos;s camera.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>The profile could not be saved.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profiles (%1):</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Save the settings?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Save the profile?</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>No further user profiles can be added.</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Add user profile</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>My profile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Rename profile</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the profile?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleRotatePicker</name>
@@ -1071,6 +1218,17 @@
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Shows the rotation circle in the preview while straightening.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Show all categories.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Show only the category %1.</translation>
     </message>
 </context>
 <context>
@@ -3915,6 +4073,14 @@
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
         <translation>The stacking process is complete.</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving mask</translation>
     </message>
 </context>
 <context>
@@ -11229,6 +11395,10 @@
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Saving stacked image...</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Saving mask</translation>
     </message>
 </context>
 <context>

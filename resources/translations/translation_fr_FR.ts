@@ -775,6 +775,45 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Rétablit les valeurs par défaut de cette section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Aucun préréglage n&apos;est disponible pour cette section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Préréglages de cette section : choisissez-en un pour appliquer ses valeurs.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Réinitialiser la section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir les valeurs par défaut des réglages de cette section ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Remplacer vos propres réglages de la section</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment remplacer vos propres réglages de cette section ?</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
@@ -1000,6 +1039,10 @@
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
         <translation>Sensibilité ISO</translation>
     </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Résolution : %1x%2 pixels (%3 Mpx)</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
@@ -1061,6 +1104,110 @@
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Ajouter un profil utilisateur avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Rétablir les valeurs par défaut de tous les réglages.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Rétablir tous les réglages aux valeurs enregistrées dans le profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Profils d&apos;appareil et profils utilisateur. Clic droit sur une entrée de la liste ouverte pour la sélectionner, la renommer ou la supprimer.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Enregistrer les réglages actuels dans le profil sélectionné.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Sélectionner le profil de l&apos;appareil de la photo.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>Le profil n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profils (%1) :</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Enregistrer les réglages ?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Enregistrer le profil ?</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Impossible d&apos;ajouter d&apos;autres profils utilisateur.</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Ajouter un profil utilisateur</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>Mon profil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Renommer le profil</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer le profil ?</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleRotatePicker</name>
@@ -1071,6 +1218,17 @@
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
         <translation>Affiche le cercle de rotation dans l&apos;aperçu pendant le redressement.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Afficher toutes les catégories.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Afficher uniquement la catégorie %1.</translation>
     </message>
 </context>
 <context>
@@ -3915,6 +4073,14 @@
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
         <translation>L&apos;empilement est terminé.</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
     </message>
 </context>
 <context>
@@ -11229,6 +11395,10 @@
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
         <translation>Enregistrement de l&apos;image empilée...</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrement du masque</translation>
     </message>
 </context>
 <context>
