@@ -90,6 +90,30 @@ QString withFilterEnding(const QString &path, const QString &filter)
     return m.hasMatch() ? path + m.captured(1) : path;
 }
 
+// The save dialog of the grey pictures (masks, depth maps), 16-bit TIFF chosen at first; the
+// chosen path with its filter's ending, or empty.
+QString askGreyPicturePath(QWidget *parent, const QString &title, const QString &startPath)
+{
+    QFileDialog dialog(parent, title, startPath,
+                       QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(startPath);
+    dialog.selectNameFilter(QStringLiteral("TIFF 16-Bit (*.tiff)"));
+    if (GUI::ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return withFilterEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+}
+
+// The progress window of one grey-picture save.
+void announceGreyPictureSave(const QString &message, const QString &title)
+{
+    HDRProgressThread::announceStep(4, false);
+    HDRProgressThread::logMessage(4, message, 0);
+    HDRProgressThread::setProgressTitle(title);
+    HDRProgressThread::reportProgress(4, 0.0f);
+}
+
 } // namespace
 
 // ---- Folder memory ----
@@ -147,24 +171,14 @@ void HDRMainWindow::saveMaskImage(int width, int height, const uint16_t *mask)
     if (name.isEmpty())
         name = tr("MyImage");
     name += QStringLiteral("_mask");
-    QFileDialog dialog(this, tr("Maske speichern"), folder + QLatin1Char('/') + name,
-                       QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(folder + QLatin1Char('/') + name);
-    dialog.selectNameFilter(QStringLiteral("TIFF 16-Bit (*.tiff)"));
-    QString path;
-    if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        path = withFilterEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+    const QString path = askGreyPicturePath(this, tr("Maske speichern"), folder + QLatin1Char('/') + name);
     rememberDialogFolder(path, results);
     if (path.isEmpty())
         return;
 
     HDRProgressThread progress(1, 0);
-    HDRProgressThread::announceStep(4, false);
-    HDRProgressThread::logMessage(4, tr("Maske wird gespeichert"), 0);
-    HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Maske speichern"));
-    HDRProgressThread::reportProgress(4, 0.0f);
+    announceGreyPictureSave(tr("Maske wird gespeichert"),
+                            QCoreApplication::translate("ProgressWindowTitle", "Maske speichern"));
     // The size in 64 bits: two large sides must not wrap into a small picture.
     const std::uint64_t count = std::uint64_t(width) * std::uint64_t(height);
     auto *grey = count <= SIZE_MAX / 6u ? static_cast<uint16_t *>(MP_Alloc(std::size_t(count * 6u))) : nullptr;
@@ -326,24 +340,14 @@ void HDRMainWindow::saveDepthMap()
     if (name.isEmpty())
         name = tr("MyImage");
     name += QStringLiteral("_depthmap");
-    QFileDialog dialog(this, tr("Tiefenkarte speichern"), folder + QLatin1Char('/') + name,
-                       QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(folder + QLatin1Char('/') + name);
-    dialog.selectNameFilter(QStringLiteral("TIFF 16-Bit (*.tiff)"));
-    QString path;
-    if (GUI::ExecModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        path = withFilterEnding(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+    const QString path = askGreyPicturePath(this, tr("Tiefenkarte speichern"), folder + QLatin1Char('/') + name);
     rememberDialogFolder(path, results);
     if (path.isEmpty())
         return;
 
     HDRProgressThread progress(1, 0);
-    HDRProgressThread::announceStep(4, false);
-    HDRProgressThread::logMessage(4, tr("Tiefenkarte wird gespeichert"), 0);
-    HDRProgressThread::setProgressTitle(QCoreApplication::translate("ProgressWindowTitle", "Tiefenkarte speichern"));
-    HDRProgressThread::reportProgress(4, 0.0f);
+    announceGreyPictureSave(tr("Tiefenkarte wird gespeichert"),
+                            QCoreApplication::translate("ProgressWindowTitle", "Tiefenkarte speichern"));
     const int w = series->m_iDepthMapWidth, h = series->m_iDepthMapHeight;
     const std::size_t count = std::size_t(w) * std::size_t(h);
     std::unique_ptr<uint16_t[]> grey(new (std::nothrow) uint16_t[count * 3]);

@@ -20,8 +20,6 @@
 
 namespace mpop {
 
-namespace {
-
 bool parseInt(const std::string& text, long long lo, long long hi, long long& value)
 {
     if (text.empty())
@@ -47,6 +45,9 @@ bool parseFloat(const std::string& text, float& value)
     value = v;
     return true;
 }
+
+namespace {
+
 
 std::vector<std::string> splitCommas(const std::string& text)
 {

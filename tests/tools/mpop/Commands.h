@@ -23,6 +23,10 @@ int commandMask(const std::vector<std::string>& args);
 int commandPainter(const std::vector<std::string>& args);
 int commandTexture(const std::vector<std::string>& args);
 
+// A whole number within lo..hi, or a finite number, spelled out whole; false leaves value.
+bool parseInt(const std::string& text, long long lo, long long hi, long long& value);
+bool parseFloat(const std::string& text, float& value);
+
 // Prints "mpop: " and the message to standard error and returns kExitError.
 int fail(const std::string& message);
 

@@ -18,32 +18,6 @@ namespace mpop {
 
 namespace {
 
-bool wholeNumber(const std::string& text, long long lo, long long hi, long long& value)
-{
-    if (text.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi)
-        return false;
-    value = v;
-    return true;
-}
-
-bool finiteNumber(const std::string& text, float& value)
-{
-    if (text.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
-
 // Splits options (--raise FILE, --threads N) from the positional arguments after the sub-command.
 struct MaskArgs {
     std::vector<std::string> positional;
@@ -67,7 +41,7 @@ bool parseMaskArgs(const std::vector<std::string>& args, bool allowRaise, MaskAr
                 out.raise = v;
             } else {
                 long long n = 0;
-                if (!wholeNumber(v, 1, 64, n)) {
+                if (!parseInt(v, 1, 64, n)) {
                     error = "--threads must be 1..64, got '" + v + "'";
                     return false;
                 }
@@ -94,11 +68,11 @@ int maskPick(const std::vector<std::string>& args)
         return fail("mask pick: expected TYPE X Y TOLERANCE IN.ppm OUT.pgm");
     long long type = 0, x = 0, y = 0;
     float tolerance = 0.0f;
-    if (!wholeNumber(p[0], -1000000, 1000000, type))
+    if (!parseInt(p[0], -1000000, 1000000, type))
         return fail("mask pick: TYPE must be a whole number, got '" + p[0] + "'");
-    if (!wholeNumber(p[1], -1000000000, 1000000000, x) || !wholeNumber(p[2], -1000000000, 1000000000, y))
+    if (!parseInt(p[1], -1000000000, 1000000000, x) || !parseInt(p[2], -1000000000, 1000000000, y))
         return fail("mask pick: X and Y must be whole numbers, got '" + p[1] + "' and '" + p[2] + "'");
-    if (!finiteNumber(p[3], tolerance))
+    if (!parseFloat(p[3], tolerance))
         return fail("mask pick: TOLERANCE must be a finite number, got '" + p[3] + "'");
     Image16 img;
     if (!readPpm16(p[4], img, error))
@@ -138,12 +112,12 @@ int maskBrush(const std::vector<std::string>& args)
         return fail("mask brush: expected TYPE X Y SIZE OPACITY EDGE SOFTNESS IN.ppm SHAPE.pgm");
     long long type = 0, x = 0, y = 0;
     float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    if (!wholeNumber(p[0], -1000000, 1000000, type))
+    if (!parseInt(p[0], -1000000, 1000000, type))
         return fail("mask brush: TYPE must be a whole number, got '" + p[0] + "'");
-    if (!wholeNumber(p[1], -1000000000, 1000000000, x) || !wholeNumber(p[2], -1000000000, 1000000000, y))
+    if (!parseInt(p[1], -1000000000, 1000000000, x) || !parseInt(p[2], -1000000000, 1000000000, y))
         return fail("mask brush: X and Y must be whole numbers, got '" + p[1] + "' and '" + p[2] + "'");
     for (int i = 0; i < 4; ++i)
-        if (!finiteNumber(p[3 + i], values[i]))
+        if (!parseFloat(p[3 + i], values[i]))
             return fail("mask brush: SIZE, OPACITY, EDGE and SOFTNESS must be finite numbers, got '" + p[3 + i] + "'");
     Image16 img;
     if (!readPpm16(p[7], img, error))

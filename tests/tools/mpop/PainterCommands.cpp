@@ -18,32 +18,6 @@ namespace mpop {
 
 namespace {
 
-bool wholeNumber(const std::string& text, long long lo, long long hi, long long& value)
-{
-    if (text.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi)
-        return false;
-    value = v;
-    return true;
-}
-
-bool finiteNumber(const std::string& text, float& value)
-{
-    if (text.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
-
 struct SlotArg {
     int slot = 0;
     float strength = 0.0f;
@@ -67,7 +41,7 @@ bool slotAndRest(const std::string& v, int& slot, std::string& rest)
 {
     const auto eq = v.find('=');
     long long k = 0;
-    if (eq == std::string::npos || !wholeNumber(v.substr(0, eq), 0, SP_EFFECT_SLOTS - 1, k))
+    if (eq == std::string::npos || !parseInt(v.substr(0, eq), 0, SP_EFFECT_SLOTS - 1, k))
         return false;
     slot = static_cast<int>(k);
     rest = v.substr(eq + 1);
@@ -98,7 +72,7 @@ bool parsePainterArgs(const std::vector<std::string>& args, PainterArgs& out, st
                     s.maskPath = rest.substr(at + 1);
                     rest = rest.substr(0, at);
                 }
-                if (!finiteNumber(rest, s.strength) || (at != std::string::npos && s.maskPath.empty())) {
+                if (!parseFloat(rest, s.strength) || (at != std::string::npos && s.maskPath.empty())) {
                     error = "--slot must be K=STRENGTH[@MASK.pgm] with a finite strength, got '" + v + "'";
                     return false;
                 }
@@ -106,7 +80,7 @@ bool parsePainterArgs(const std::vector<std::string>& args, PainterArgs& out, st
             } else if (a == "--variant") {
                 std::string rest;
                 long long variant = 0;
-                if (!slotAndRest(v, out.variantSlot, rest) || !wholeNumber(rest, 0, 1, variant)) {
+                if (!slotAndRest(v, out.variantSlot, rest) || !parseInt(rest, 0, 1, variant)) {
                     error = "--variant must be K=V with K 0..14 and V 0 or 1, got '" + v + "'";
                     return false;
                 }
@@ -115,9 +89,9 @@ bool parsePainterArgs(const std::vector<std::string>& args, PainterArgs& out, st
                 const auto c1 = v.find(',');
                 const auto c2 = c1 == std::string::npos ? c1 : v.find(',', c1 + 1);
                 long long x = 0, y = 0;
-                if (c2 == std::string::npos || !wholeNumber(v.substr(0, c1), -1000000000, 1000000000, x)
-                    || !wholeNumber(v.substr(c1 + 1, c2 - c1 - 1), -1000000000, 1000000000, y)
-                    || !finiteNumber(v.substr(c2 + 1), out.radius)) {
+                if (c2 == std::string::npos || !parseInt(v.substr(0, c1), -1000000000, 1000000000, x)
+                    || !parseInt(v.substr(c1 + 1, c2 - c1 - 1), -1000000000, 1000000000, y)
+                    || !parseFloat(v.substr(c2 + 1), out.radius)) {
                     error = "--brush must be X,Y,RADIUS, got '" + v + "'";
                     return false;
                 }
@@ -126,14 +100,14 @@ bool parsePainterArgs(const std::vector<std::string>& args, PainterArgs& out, st
                 out.brushY = static_cast<int>(y);
             } else if (a == "--flags") {
                 long long f = 0;
-                if (!wholeNumber(v, 0, 0xFFFFFFFFll, f)) {
+                if (!parseInt(v, 0, 0xFFFFFFFFll, f)) {
                     error = "--flags must be a whole number 0..4294967295, got '" + v + "'";
                     return false;
                 }
                 out.flags = static_cast<unsigned>(f);
             } else {
                 long long n = 0;
-                if (!wholeNumber(v, 1, 64, n)) {
+                if (!parseInt(v, 1, 64, n)) {
                     error = "--threads must be 1..64, got '" + v + "'";
                     return false;
                 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Settings.h"
+#include "tests/tools/mpop/Commands.h"
 #include "tests/tools/mpop/Ppm.h"
 
 #include <cerrno>
@@ -10,30 +11,6 @@
 #include <cstdlib>
 
 namespace mpop {
-
-namespace {
-
-bool toInt(const std::string& t, long long lo, long long hi, long long& v)
-{
-    if (t.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    v = std::strtoll(t.c_str(), &end, 10);
-    return errno == 0 && *end == '\0' && v >= lo && v <= hi;
-}
-
-bool toFloat(const std::string& t, float& v)
-{
-    if (t.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    v = std::strtof(t.c_str(), &end);
-    return errno == 0 && *end == '\0' && std::isfinite(v);
-}
-
-} // namespace
 
 bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtras& extras, std::string& error)
 {
@@ -48,7 +25,7 @@ bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtr
     if (a == "--texture" || a == "--texture8") {
         const std::size_t eq = v.find('=');
         long long slot = 0;
-        if (eq == std::string::npos || !toInt(v.substr(0, eq), 0, MP_TEXTURE_SLOTS - 1, slot) || eq + 1 >= v.size()) {
+        if (eq == std::string::npos || !parseInt(v.substr(0, eq), 0, MP_TEXTURE_SLOTS - 1, slot) || eq + 1 >= v.size()) {
             error = "run: " + a + " needs SLOT=FILE.ppm with SLOT 0.." + std::to_string(MP_TEXTURE_SLOTS - 1) + ", got '" + v + "'";
             return true;
         }
@@ -57,8 +34,8 @@ bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtr
         const std::size_t comma = v.find(',');
         long long index = 0;
         float rate = 0.0f;
-        if (comma == std::string::npos || !toInt(v.substr(0, comma), 0, 100000000, index)
-            || !toFloat(v.substr(comma + 1), rate) || rate <= 0.0f) {
+        if (comma == std::string::npos || !parseInt(v.substr(0, comma), 0, 100000000, index)
+            || !parseFloat(v.substr(comma + 1), rate) || rate <= 0.0f) {
             error = "run: --video needs INDEX,RATE with INDEX 0 or more and RATE above 0, got '" + v + "'";
             return true;
         }
@@ -68,8 +45,8 @@ bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtr
     } else if (a == "--mask-buffers") {
         const std::size_t comma = v.find(',');
         long long mw = 0, mh = 0;
-        if (comma == std::string::npos || !toInt(v.substr(0, comma), 1, 65535, mw)
-            || !toInt(v.substr(comma + 1), 1, 65535, mh)) {
+        if (comma == std::string::npos || !parseInt(v.substr(0, comma), 1, 65535, mw)
+            || !parseInt(v.substr(comma + 1), 1, 65535, mh)) {
             error = "run: --mask-buffers needs WIDTH,HEIGHT of 1..65535 each, got '" + v + "'";
             return true;
         }
@@ -77,7 +54,7 @@ bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtr
         extras.maskHeight = static_cast<int>(mh);
     } else {
         float s = 0.0f;
-        if (!toFloat(v, s) || s <= 0.0f || s > 1.0f) {
+        if (!parseFloat(v, s) || s <= 0.0f || s > 1.0f) {
             error = "run: --scale must be above 0 and at most 1, got '" + v + "'";
             return true;
         }
