@@ -51,8 +51,11 @@ for op in pp.iter("operator"):
     emit("PPOperators.xml", op.get("name"))
     emit("PPOperators.xml", "tooltip " + (op.get("kernel") or ""))
     for child in op:
+        # A texture slot's slider is hidden behind its button: its end labels are never shown.
+        hidden = ("low", "high") if child.get("hastexture") == "1" else ()
         for attribute in ("name", "low", "high", "tooltip"):
-            emit("PPOperators.xml", child.get(attribute))
+            if attribute not in hidden:
+                emit("PPOperators.xml", child.get(attribute))
 
 # HDR merge catalogue: the listed operators (visible "1", version at most 300) and their parameters.
 hdr = ET.parse(folder + "/HDROperators.xml").getroot()

@@ -11239,14 +11239,6 @@
         <translation>Typ</translation>
     </message>
     <message>
-        <source>idx1</source>
-        <translation>idx1</translation>
-    </message>
-    <message>
-        <source>idx7</source>
-        <translation>idx7</translation>
-    </message>
-    <message>
         <source>tooltip LE Bokeh Typ</source>
         <translation>Form der Blende, die die unscharfen Lichtflecken bildet.</translation>
     </message>

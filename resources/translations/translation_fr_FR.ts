@@ -11239,14 +11239,6 @@
         <translation>Type</translation>
     </message>
     <message>
-        <source>idx1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>idx7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip LE Bokeh Typ</source>
         <translation>Forme du diaphragme qui dessine les taches floues.</translation>
     </message>

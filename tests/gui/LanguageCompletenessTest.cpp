@@ -107,8 +107,11 @@ QSet<Key> catalogueTexts(const QString &path, const QString &context, const QStr
                 add(QStringLiteral("tooltip ") + a.value(QLatin1String("kernel")).toString());
             }
         } else if (listed && (childName.isEmpty() || xml.name() == childName)) {
+            // A texture slot's slider is hidden behind its button: its end labels are never shown.
+            const bool hidden = a.value(QLatin1String("hastexture")) == QLatin1String("1");
             for (const char *attribute : {"name", "low", "high", "tooltip"})
-                add(a.value(QLatin1String(attribute)).toString());
+                if (!hidden || (qstrcmp(attribute, "low") != 0 && qstrcmp(attribute, "high") != 0))
+                    add(a.value(QLatin1String(attribute)).toString());
         }
     }
     return texts;
