@@ -8,6 +8,7 @@
 //
 // Run by hand (not by CTest): build/bench/bench_stacking
 
+#include "BenchMainWindow.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/Modal.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -75,11 +76,9 @@ const QStringList &frames(bool light)
     return list;
 }
 
-HDRMainWindow &window()
-{
-    static HDRMainWindow *w = new HDRMainWindow(QString(), QString());
-    return *w;
-}
+HDRMainWindow *g_Window = nullptr;
+
+HDRMainWindow &window() { return *g_Window; }
 
 // Our stacking, the dialogs answered: the kind, the files, the save name, the completion box.
 double stackSeconds(bool light)
@@ -185,19 +184,11 @@ BENCHMARK(BM_StackLightAligned10x24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window writes its settings into the per-user folder: keep them out of the real one.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
     FreeImage_Initialise(FALSE);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunBenchmarksWithMainWindow(argc, argv, [](HDRMainWindow &w, const QString &) {
+        g_Window = &w;
+        return 0;
+    });
     FreeImage_DeInitialise();
-    return 0;
+    return result;
 }

@@ -167,22 +167,6 @@ float RotateShare(const SBitmapPair& p, float theta, float cx, float cy, int sx,
     return inside ? float(matches) / float(inside) : 0.0f;
 }
 
-} // namespace
-
-float MP_CalcRotateEquality(const SBitmapPair& p, float theta, float cx, float cy, float best)
-{
-    const int s = std::max(1, IsCentre(p, cx, cy) ? MP_align_rotate_centre_abtastrate : MP_align_rotate_abtastrate);
-    return RotateShare(p, theta, cx, cy, std::max(1, p.width / s), std::max(1, p.height / s),
-                       MP_align_rotate_singleskip == 1, best);
-}
-
-float TurnedEquality(const SBitmapPair& p, float theta, float cx, float cy)
-{
-    return RotateShare(p, theta, cx, cy, 4, 4, false, 0.0f, true);
-}
-
-namespace {
-
 // The dense share of a turn about the middle with the exposure's best whole-pixel shift, climbed
 // from p's shift over the eight neighbours; p keeps that shift.
 float TurnWithBestShift(SBitmapPair& p, float theta, int stride)
@@ -214,6 +198,13 @@ float TurnWithBestShift(SBitmapPair& p, float theta, int stride)
 }
 
 } // namespace
+
+float MP_CalcRotateEquality(const SBitmapPair& p, float theta, float cx, float cy, float best)
+{
+    const int s = std::max(1, IsCentre(p, cx, cy) ? MP_align_rotate_centre_abtastrate : MP_align_rotate_abtastrate);
+    return RotateShare(p, theta, cx, cy, std::max(1, p.width / s), std::max(1, p.height / s),
+                       MP_align_rotate_singleskip == 1, best);
+}
 
 // The angle steps grow with the square of the step number (0.05, 0.2, 0.45, 0.8 degrees at the
 // default quality), so a turn between two steps was left up to a tenth of a degree off, several

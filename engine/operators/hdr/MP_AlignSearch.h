@@ -36,9 +36,6 @@ struct SMove {
 // Best rotation and zoom from the starting share b0; value stays 0 (1) when nothing beats b0.
 SMove SearchRotation(const SBitmapPair& p, int pass, float b0);
 SMove SearchZoom(const SBitmapPair& p, int pass, float b0);
-// Share of equal pixels on every fourth row and column of the reference with the exposure turned
-// by theta about (cx, cy), over the part the turned bitmap covers.
-float TurnedEquality(const SBitmapPair& p, float theta, float cx, float cy);
 // The found turn brought to about a tenth of a pixel at the corners, as a turn about the middle;
 // p's shift becomes the one that goes with it. best stays as found.
 SMove RefineRotation(SBitmapPair& p, const SMove& m);
