@@ -173,7 +173,7 @@ public:
             if (m_tag != SP_SCRATCH_TEXTURE) {
                 m_tag = SP_SCRATCH_NONE;
                 const int b = static_cast<int>(static_cast<double>(largerSide()) * 0.02);
-                MP_CalcSPLuminanceMap(m_d, m_scratch, m_region.x0, m_region.y0, m_region.x1, m_region.y1, b);
+                reliefLuminance(b);
                 if (verbose)
                     std::printf("%6.2f ms - MP_CalcSPLuminanceMap \r\n", MP_GetTimeSince(t));
                 t = MP_GetTime();
@@ -212,6 +212,43 @@ public:
 
 private:
     int largerSide() const { return m_w > m_h ? m_w : m_h; }
+
+    // [lo - grow, hi + grow) on a circle of size: one or two ranges inside 0..size.
+    static int wrappedRanges(int lo, int hi, int grow, int size, int (*out)[2])
+    {
+        const long long a = static_cast<long long>(lo) - grow, e = static_cast<long long>(hi) + grow;
+        if (e - a >= size) {
+            out[0][0] = 0;
+            out[0][1] = size;
+            return 1;
+        }
+        int n = 0;
+        out[n][0] = static_cast<int>(clampLL(a, 0, size));
+        out[n++][1] = static_cast<int>(clampLL(e, 0, size));
+        if (a < 0) {
+            out[n][0] = static_cast<int>(size + a);
+            out[n++][1] = size;
+        } else if (e > size) {
+            out[n][0] = 0;
+            out[n++][1] = static_cast<int>(e - size);
+        }
+        return n;
+    }
+
+    // The luminance under the relief: the gradient of the region's rim reads the blurred plane
+    // one pixel further, wrapped across the picture's edges, and the blur reads b pixels further
+    // still. Every value the region reads is made from the current result.
+    void reliefLuminance(int b)
+    {
+        if (m_region.x1 <= m_region.x0 || m_region.y1 <= m_region.y0)
+            return;
+        int cols[2][2], rows[2][2];
+        const int nc = wrappedRanges(m_region.x0, m_region.x1, b + 1, m_w, cols);
+        const int nr = wrappedRanges(m_region.y0, m_region.y1, b + 1, m_h, rows);
+        for (int i = 0; i < nr; ++i)
+            for (int j = 0; j < nc; ++j)
+                MP_CalcSPLuminanceMap(m_d, m_scratch, cols[j][0], rows[i][0], cols[j][1], rows[i][1], 0);
+    }
 
     void copyRegion()
     {
