@@ -105,4 +105,85 @@ TEST_F(MpopPainterTest, BadInputIsRefused)
     EXPECT_FALSE(QFile::exists(dir.filePath("x.ppm")));
 }
 
+// Composite and texture masks with their fields: the neutral composite takes its picture with
+// weights of 16383 (8000 -> 7999, 65535 -> 65531); zoom 0.5 over 8 x 8 masks on a 64 x 64
+// picture touches only the centre square 31..32 without tiling; a flat mid-grey 8-bit texture
+// shades grey 32768 to 28973.
+TEST_F(MpopPainterTest, CompositeAndTextureMasks)
+{
+    writeGrey("u.ppm", 8, 8, 1000);
+    writeGrey("p.ppm", 8, 8, 30000);
+    writeGrey("c8000.ppm", 8, 8, 8000);
+    writeGrey("cwhite.ppm", 8, 8, 65535);
+    std::string out = mpop({"painter", "--composite", "2=" + path("c8000.ppm"), "@u.ppm", "@p.ppm", "@a.ppm"});
+    EXPECT_NE(out.find("result 0\n"), std::string::npos) << out;
+    EXPECT_EQ(read("a.ppm", 8, 8), std::vector<std::uint16_t>(8 * 8 * 3, 7999));
+    mpop({"painter", "--composite", "7=" + path("cwhite.ppm") + ",strength=1", "@u.ppm", "@p.ppm", "@b.ppm"});
+    EXPECT_EQ(read("b.ppm", 8, 8), std::vector<std::uint16_t>(8 * 8 * 3, 65531));
+    // --flags without 4 leaves the composite out.
+    mpop({"painter", "--composite", "2=" + path("c8000.ppm"), "--flags", "1", "@u.ppm", "@p.ppm", "@c.ppm"});
+    EXPECT_EQ(read("c.ppm", 8, 8), std::vector<std::uint16_t>(8 * 8 * 3, 30000));
+
+    writeGrey("u64.ppm", 64, 64, 1000);
+    writeGrey("p64.ppm", 64, 64, 30000);
+    write("full.pgm", 8, 8, 1, std::vector<std::uint16_t>(64, 65535));
+    for (int tiling : {0, 1}) {
+        mpop({"painter", "--composite",
+              "0=" + path("c8000.ppm") + ",zoom=0.5,tiling=" + std::to_string(tiling) + ",mask=" + path("full.pgm"),
+              "--threads", "3", "@u64.ppm", "@p64.ppm", "@z.ppm"});
+        const std::vector<std::uint16_t> z = read("z.ppm", 64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool centre = x >= 31 && x <= 32 && y >= 31 && y <= 32;
+                ASSERT_EQ(z[(static_cast<std::size_t>(y) * 64 + x) * 3], tiling || centre ? 7999 : 30000)
+                    << x << ", " << y << " tiling " << tiling;
+            }
+    }
+
+    writeGrey("t.ppm", 16, 16, 128 << 8);
+    writeGrey("g32.ppm", 32, 32, 32768);
+    writeGrey("u32.ppm", 32, 32, 0);
+    out = mpop({"painter", "--texture8", "1003=" + path("t.ppm"), "--texture", "4=1003,quality=4,contrast=0",
+                "@u32.ppm", "@g32.ppm", "@t32.ppm"});
+    EXPECT_NE(out.find("result 0\n"), std::string::npos) << out;
+    for (std::uint16_t v : read("t32.ppm", 32, 32))
+        ASSERT_NEAR(v, 28973, 1);
+    // A slot without a texture changes nothing.
+    mpop({"painter", "--texture", "4=1003", "@u32.ppm", "@g32.ppm", "@none.ppm"});
+    EXPECT_EQ(read("none.ppm", 32, 32), std::vector<std::uint16_t>(32 * 32 * 3, 32768));
+}
+
+TEST_F(MpopPainterTest, BadCompositeAndTextureOptionsAreRefused)
+{
+    writeGrey("u.ppm", 6, 4, 1000);
+    writeGrey("p.ppm", 6, 4, 40000);
+    writeGrey("c.ppm", 6, 4, 5000);
+    writeGrey("small.ppm", 5, 4, 5000);
+    const std::string c = path("c.ppm");
+    const std::vector<std::vector<std::string>> refused = {
+        {"--composite", "8=" + c},
+        {"--composite", "0="},
+        {"--composite", "0=" + c + ",zoom"},
+        {"--composite", "0=" + c + ",frobnicate=1"},
+        {"--composite", "0=" + c + ",zoom=nan"},
+        {"--composite", "0=" + c + ",tiling=0.5"},
+        {"--composite", "0=" + path("small.ppm")},
+        {"--composite", "0=" + path("missing.ppm")},
+        {"--texture", "16=3"},
+        {"--texture", "0=three"},
+        {"--texture", "0=3,gamma=1"},
+        {"--texture", "0=3,quality=x"},
+        {"--texture8", "1280=" + c},
+        {"--texture8", "3=" + path("missing.ppm")},
+        {"--texture"},
+    };
+    for (const auto& options : refused) {
+        std::vector<std::string> a = {"painter"};
+        a.insert(a.end(), options.begin(), options.end());
+        a.insert(a.end(), {"@u.ppm", "@p.ppm", "@x.ppm"});
+        mpop(a, 2);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.ppm")));
+}
+
 } // namespace
