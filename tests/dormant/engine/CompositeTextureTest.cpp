@@ -372,11 +372,13 @@ TEST_F(CompositeTextureTest, SamplePatterns)
     const int halves[5][5] = {{-1, -1, 0, -1, -1}, {-1, 0, 1, 0, -1}, {-1, 1, 1, 1, -1}, {0, 1, 2, 1, 0}, {1, 2, 2, 2, 1}};
     const float steps[5] = {0.0f, 1.0f / 3.0f, 1.0f / 3.0f, 0.2f, 0.2f};
     const int counts[5] = {1, 5, 9, 13, 21};
-    for (int quality = 0; quality <= 4; ++quality) {
-        SCOPED_TRACE(quality);
+    // Qualities without a pattern take quality 0's single sample.
+    for (int setting : {0, 1, 2, 3, 4, -1, 5, 1000}) {
+        SCOPED_TRACE(setting);
+        const int quality = setting >= 0 && setting <= 4 ? setting : 0;
         EffectRecord r(w, h, flat(w, h, 65535), flat(w, h, 0));
         texture(r, 0, 1004);
-        r.d.texture_quality[0] = quality;
+        r.d.texture_quality[0] = setting;
         r.d.texture_color_source[0] = 1.0f;
         r.d.texture_luminance[0] = 0.6f;
         r.d.texture_scale[0] = 3.0f;
