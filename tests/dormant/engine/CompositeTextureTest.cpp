@@ -580,4 +580,34 @@ TEST_F(CompositeTextureWorkers, TinyPicturesAndTextures)
     }
 }
 
+// Settings beyond what the window sends (a record read back from a file): no undefined float
+// conversion or table read outside its range (the sanitizer build checks), the pass completes.
+TEST_F(CompositeTextureWorkers, SettingsOutsideTheirRanges)
+{
+    SlotTexture a(1007, 5, 4, greyTexture(5, 4, [](int x, int y) { return 50 * x + 9 * y; }));
+    const float odd[] = {std::nanf(""), INFINITY, -INFINITY, 1e30f, -1e30f, 0.0f, -3.0f};
+    for (float v : odd) {
+        SCOPED_TRACE(v);
+        EffectRecord r(9, 7, noise(9 * 7 * 3, 50, 1000, 64000), flat(9, 7, 0), 4, 3);
+        composite(r, 0, noise(4 * 3 * 3, 51));
+        texture(r, 0, 1007);
+        SPEffectData& d = r.d;
+        d.composite_strength[0] = d.texture_strength[0] = v > 0.0f ? v : 1.0f;
+        for (float* f : {&d.composite_zoom[0], &d.composite_scroll_h[0], &d.composite_luminance[0],
+                         &d.composite_contrast[0], &d.composite_saturation[0], &d.texture_scale[0],
+                         &d.texture_scale_h[0], &d.texture_offset_v[0], &d.texture_luminance[0],
+                         &d.texture_contrast[0], &d.texture_gamma_g[0], &d.texture_color_source[0],
+                         &d.texture_specularity[0], &d.texture_image_structure[0], &d.texture_distort_h[0],
+                         &d.texture_profile_h[0]})
+            *f = v;
+        d.composite_auto_aspect[0] = 0;
+        d.composite_aspect[0] = v;
+        d.composite_tiling[0] = 1;
+        EXPECT_EQ(r.run(SP_FLAG_COMPOSITES | SP_FLAG_TEXTURES), MP_SUCCESS);
+        d.composite_tiling[0] = 0;
+        d.texture_quality[0] = 4;
+        EXPECT_EQ(r.run(SP_FLAG_COMPOSITES | SP_FLAG_TEXTURES), MP_SUCCESS);
+    }
+}
+
 } // namespace
