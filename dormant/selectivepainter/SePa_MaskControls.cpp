@@ -1,5 +1,6 @@
 #include "dormant/selectivepainter/SePa_MaskControls.h"
 
+#include "dormant/selectivepainter/SePa_MaskContainer.h"
 #include "dormant/selectivepainter/SePa_Window.h"
 #include "gui/Modal.h"
 
@@ -35,7 +36,9 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window, QWidget *paren
         }
     }
     setWidgetResizable(true);
-    setWidget(new QLabel(this));
+    m_pCompositeThumbnail = new CSePa_Thumbnail(this, true);
+    setWidget(m_pCompositeThumbnail);
+    m_pCompositeThumbnail->ClearSource();
 }
 
 int CSePa_MaskControls::MapToSubTypeIdx(int type, int position) const
@@ -64,8 +67,37 @@ QString CSePa_MaskControls::GetSubTypeName(int type, int slot) const
     return slot >= 0 && size_t(slot) < names.size() ? names[size_t(slot)] : QString();
 }
 
+void CSePa_MaskControls::UpdateImageParam()
+{
+    m_CompositeSource = SSePa_ThumbnailSource();
+    m_CompositeSource.m_Picture.Clear();
+    CSePa_MaskContainer *container = m_pWindow->GetMaskContainer();
+    if (!container->IsOn() || !container->IsSelectionValid())
+        return;
+    const CSePa_MaskDescription &selected = container->GetSelected();
+    const SSePa_MaskParam &record = container->GetParam(selected);
+    if (record.m_iKind != SSePa_MaskParam::kKindComposite)
+        return;
+    GUI::Log(QStringLiteral("CSePa_MaskControls::UpdateImageParam()"));
+    if (record.m_strImagePath.isEmpty())
+        return;
+    CSePa_CompositeImage &picture = m_pWindow->GetImageContainer()->GetImage(selected.GetSlotIndex());
+    if (picture.IsValid())
+        m_CompositeSource.m_Picture.Set(picture.HandleClearPolicy(), picture.Size());
+    m_bCompositeHanded = false;
+}
+
 void CSePa_MaskControls::UpdateControls(quint32 flags)
 {
     m_UpdateFlags.append(flags);
+    if (flags & eSPU_MASK_PARAMS)
+        UpdateImageParam();
+    if (!m_CompositeSource.m_Picture.IsValid()) {
+        m_pCompositeThumbnail->ClearSource();
+    } else if (!m_bCompositeHanded) {
+        // Handed once, also when the icon cannot be made of it.
+        m_bCompositeHanded = true;
+        m_pCompositeThumbnail->SetImageSource(m_CompositeSource);
+    }
     setEnabled(m_pWindow && m_pWindow->IsEditPageShown());
 }

@@ -43,7 +43,11 @@ void CSePa_Image::Update(quint32 flags)
     const int mode = painter->GetMode();
     if ((flags & eSPU_BRUSH) && SePa_IsBrushMode(mode)) {
         painter->UpdateBrush(m_PointerPos, ToPixelPos(m_PointerPos));
+        const int strokes = painter->GetStrokeCount();
         painter->PaintStroke();
+        // The result follows the painted mask in the brush square.
+        if (painter->GetStrokeCount() != strokes)
+            painter->CalcResult(painter->GetPaintRequest());
     }
     if ((flags & eSPU_PICK) && mode == eSPM_PICK)
         painter->PickMask(ToPixelPos(m_PointerPos), true);

@@ -137,3 +137,38 @@ TEST_F(SelectivePainterTest, StrokesChangeTheResultOnlyAroundThemAndInvertIsUndo
     ASSERT_TRUE(Container().UndoRedo(0));
     EXPECT_EQ(Samples(Selected()), painted);
 }
+
+TEST_F(SelectivePainterTest, AnExceptionOfTheUpdateRoadIsCaughtAndLeavesTheIcon)
+{
+    // A picture too thin for any thumbnail: its composite picture fits into no pixel.
+    Open(1, 4000);
+    Select(1, 100);
+    CSePa_Thumbnail &thumbnail = *m_pWindow->GetMaskControls()->GetCompositeThumbnail();
+    const qint64 key = thumbnail.icon().cacheKey();
+    Container().GetParam(Container().GetSelected()).m_strImagePath = QStringLiteral("thin.png");
+    ASSERT_NE(m_pWindow->GetImageContainer()->PrepareImage(0), nullptr);
+    std::string out;
+    EXPECT_NO_THROW(out = Captured([&] { m_pWindow->OnUpdate(eSPU_MASK_PARAMS); }));
+    EXPECT_TRUE(Has(out, "CSelectivePainter::OnUpdate() -> Exception: ")) << out;
+    EXPECT_EQ(thumbnail.icon().cacheKey(), key);
+    // The source was handed once: the next update goes through.
+    out = Captured([&] { m_pWindow->OnUpdate(0); });
+    EXPECT_FALSE(Has(out, "Exception")) << out;
+}
+
+TEST_F(SelectivePainterTest, TheMainMaskStateFollowsTheType)
+{
+    Open(8, 8);
+    CSePa_MaskContainer &mc = Container();
+    const struct {
+        CSePa_MaskDescription asked, main;
+    } cases[] = {
+        {{0, 4}, {0, 4}}, {{1, 103}, {1, 103}}, {{4, 403}, {4, 400}}, {{5, 507}, {5, 500}}, {{4, 400}, {4, 400}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(&mc.GetMainMaskState(c.asked), &mc.GetState(c.main)) << c.asked.GetType() << "/" << c.asked.GetSubTypeId();
+    // No type: the reset fallback.
+    SSePa_MaskState &none = mc.GetMainMaskState(CSePa_MaskDescription());
+    EXPECT_FALSE(none.m_bMain);
+    EXPECT_FALSE(none.m_bActive);
+}
