@@ -4,8 +4,6 @@
 #include "dormant/selectivepainter/SePa_Window.h"
 #include "gui/Modal.h"
 
-#include <QtWidgets/QLabel>
-
 CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window, QWidget *parent)
     : CSePa_ScrollArea(parent), m_pWindow(window)
 {
