@@ -17,12 +17,17 @@ std::vector<int> Ids(int first, int count)
 }
 
 // Ids differ between the types: the enabled list does not record which type an id came from.
-const CSePa_MaskDescription::SubTypeLists kSources = {
-    Ids(0, 15), Ids(100, 8), Ids(200, 16), Ids(300, 1), Ids(400, 8), Ids(500, 8),
-};
+// Made at first use: descriptions may be built while other files' statics are initialised.
+const CSePa_MaskDescription::SubTypeLists &Sources()
+{
+    static const CSePa_MaskDescription::SubTypeLists sources = {
+        Ids(0, 15), Ids(100, 8), Ids(200, 16), Ids(300, 1), Ids(400, 8), Ids(500, 8),
+    };
+    return sources;
+}
 
 struct SLists {
-    const CSePa_MaskDescription::SubTypeLists *sources = &kSources;
+    const CSePa_MaskDescription::SubTypeLists *sources = &Sources();
     CSePa_MaskDescription::SubTypeLists subTypes;
     std::vector<int> enabled;
     bool subTypesBuilt = false;
@@ -136,13 +141,13 @@ int CSePa_MaskDescription::sSubTypeCount(int type)
 
 const CSePa_MaskDescription::SubTypeLists &CSePa_MaskDescription::sSourceLists()
 {
-    return kSources;
+    return Sources();
 }
 
 void CSePa_MaskDescription::sRebuildListsFrom(const SubTypeLists *sources)
 {
     SLists &l = Lists();
-    l.sources = sources ? sources : &kSources;
+    l.sources = sources ? sources : &Sources();
     l.subTypesBuilt = false;
     l.enabledBuilt = false;
     sInitSubTypeLists();

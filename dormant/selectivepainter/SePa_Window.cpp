@@ -1,0 +1,120 @@
+#include "dormant/selectivepainter/SePa_Window.h"
+
+#include "dormant/selectivepainter/SePa_MaskContainer.h"
+#include "dormant/selectivepainter/SePa_MaskControls.h"
+#include "dormant/selectivepainter/SePa_MaskDisplay.h"
+#include "dormant/selectivepainter/SePa_PaintControls.h"
+#include "dormant/selectivepainter/SePa_Painter.h"
+#include "dormant/selectivepainter/SePa_ViewParts.h"
+#include "engine/core/MP_NeighbourSettings.h"
+#include "gui/Modal.h"
+#include "gui/ShellServices.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <exception>
+
+CSePa_PageControls::CSePa_PageControls(CSelectivePainter *window, QWidget *parent) : GUI::CGlobalSectionFrame(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto *close = new QPushButton(CSelectivePainter::tr("Schließen"), this);
+    layout->addStretch(1);
+    layout->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &CSePa_PageControls::SigClose);
+    connect(this, &CSePa_PageControls::SigClose, window, &CSelectivePainter::OnClose);
+}
+
+CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
+    : GUI::CDialog(parent), m_pShell(shell), m_pMaskContainer(std::make_unique<CSePa_MaskContainer>(this)),
+      m_pImageContainer(std::make_unique<CSePa_ImageContainer>()), m_pPainter(std::make_unique<CSePa_Painter>(this))
+{
+    setWindowTitle(tr("Selektives Malen"));
+    m_pCentralControls = new CSePa_CentralControls(this, this);
+    m_pPaintControls = new CSePa_PaintControls(this, this);
+    m_pMainControls = new CSePa_MainControls(this, this);
+    m_pMaskDisplayControls = new CSePa_MaskDisplayControls(this, this);
+    m_pMaskControls = new CSePa_MaskControls(this, this);
+    m_pPageControls = new CSePa_PageControls(this, this);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_pCentralControls, 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_pMainControls);
+    side->addWidget(m_pMaskDisplayControls);
+    side->addWidget(m_pPaintControls);
+    side->addWidget(m_pMaskControls, 1);
+    side->addWidget(m_pPageControls);
+    layout->addLayout(side);
+
+    connect(m_pMaskContainer.get(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPainter.get(), &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentralControls->GetImage(), &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMainControls->GetRadar(), &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer.get(),
+            &CSePa_MaskContainer::OnSelectMask);
+    connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
+
+    PrepareForPicture();
+    OnUpdate(0);
+}
+
+CSelectivePainter::~CSelectivePainter() = default;
+
+bool CSelectivePainter::PrepareForPicture()
+{
+    // Masks grown on an earlier picture of the same size must not come back.
+    MP_UI_ReleaseCreateMaskBuffer();
+    int width = 0, height = 0;
+    if (!m_pShell || !m_pShell->getPostProcessedImage(&width, &height) || width <= 0 || height <= 0) {
+        m_pMaskContainer->Prepare(QSize());
+        m_pImageContainer->Prepare(QSize());
+        m_pPainter->PrepareResult();
+        return false;
+    }
+    const QSize size(width, height);
+    const bool prepared = m_pMaskContainer->Prepare(size) && m_pImageContainer->Prepare(size);
+    m_pPainter->PrepareResult();
+    return prepared;
+}
+
+bool CSelectivePainter::IsEditPageShown() const
+{
+    return m_pPainter->GetMode() != eSPM_PIPETTE && m_pCentralControls->GetPageIndex() == 0;
+}
+
+void CSelectivePainter::UpdateControls(quint32 flags)
+{
+    m_pCentralControls->GetImage()->Update(flags);
+    m_pMainControls->UpdateControls(flags);
+    m_pMaskDisplayControls->UpdateControls();
+    m_pPaintControls->UpdateControls();
+    m_pMaskControls->UpdateControls(flags);
+    m_pPageControls->setEnabled(IsEditPageShown());
+}
+
+void CSelectivePainter::OnUpdate(quint32 flags)
+{
+    try {
+        UpdateControls(flags);
+    } catch (const std::exception &e) {
+        GUI::Log(QStringLiteral("CSelectivePainter::OnUpdate() -> Exception: ") + QString::fromLatin1(e.what()));
+    }
+}
+
+void CSelectivePainter::reject()
+{
+    GUI::CDialog::reject();
+}
+
+void CSelectivePainter::OnClose()
+{
+    accept();
+}
