@@ -229,14 +229,15 @@ TEST_F(MaskContainerTest, ABrushRequestRedrawsOnlyItsClampedArea)
     EXPECT_NE(mc.GetMaskImage().pixel(11, 9), 0u);
 }
 
-TEST_F(MaskContainerTest, OpeningALargePictureAndSelectingAMaskAllocatesTwoMaskPlanes)
+TEST_F(MaskContainerTest, OpeningAPictureAndSelectingAMaskAllocatesTwoMaskPlanes)
 {
-    m_pShell->SetPictures(4000, 3000, 5);
+    // Large enough that 56 planes would show in the count; small enough for slow machines.
+    m_pShell->SetPictures(1200, 900, 5);
     m_pShell->m_Merged.clear();
     m_pShell->m_bMergedIsProcessed = true;
     Open(0, 0);
     Select(0, 10);
     ASSERT_TRUE(Selected().IsValid());
     // The hover mask and the selected mask.
-    EXPECT_LE(Container().GetMaskSampleCount(), 2ull * 4000 * 3000);
+    EXPECT_LE(Container().GetMaskSampleCount(), 2ull * 1200 * 900);
 }
