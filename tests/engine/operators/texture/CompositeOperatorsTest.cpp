@@ -404,6 +404,24 @@ TEST_F(CompositeTest, TinyPicturesAndNaNRowsRunClean)
     }
 }
 
+TEST_F(CompositeTest, LuminanceWeightsAboveOneStayInTheTables)
+{
+    // Weights summing to 3 would put a white pixel three times past the last bin.
+    const Image white = flat(W, H, 65535, 65535, 65535);
+    for (const char* key : {"MP_calcPixelBWcorrection", "MP_calcPixelHistogramEqualize",
+                            "MP_calcPixelFlattenLuminance"}) {
+        SCOPED_TRACE(key);
+        const Composite& c = composite(key);
+        MP_Params p = defaults(c);
+        p.lumr = p.lumg = p.lumb = 1.0f;
+        p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f;  // the flattening's base colour
+        call(c, white, p);
+        if (std::string(key) == "MP_calcPixelHistogramEqualize")
+            for (int i = 0; i < 6; ++i)
+                EXPECT_FLOAT_EQ(p.p[0][2 * i + 1], kX[i]);  // the last bin is not counted
+    }
+}
+
 TEST_F(CompositeTest, WeighedPointsStretchAndStayInTheRecord)
 {
     const Composite& c = composite("MP_calcPixelWeighedBW");
