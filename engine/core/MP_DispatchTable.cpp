@@ -87,15 +87,15 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelDaytime", MP_calcPixelDaytime, nullptr, MP_FAMILY_ARTISTIC},
     {"MP_calcPixelYeartime", MP_calcPixelYeartime, nullptr, MP_FAMILY_ARTISTIC},
     // texture, style, grain and lens
-    {"MP_calcPixelPolfilter", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelPastell", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelWeighedBW", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelHalfWeighedBW", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelPolfilter", MP_calcPixelPolfilter, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelPastell", MP_calcPixelPastell, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
-    {"MP_calcPixelReduceFog", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelFlattenLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelReduceFog", MP_calcPixelReduceFog, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
     {"MP_calcPixelColorTint", MP_calcPixelColorTint, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint, nullptr, MP_FAMILY_COLOUR},
@@ -180,17 +180,17 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     // texture, style, grain and lens
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor, nullptr, MP_FAMILY_TEXTURE},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelBWcorrection", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelToneCalibrate", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
-    {"MP_calcPixelAutoRGBTransform", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform, nullptr, MP_FAMILY_TEXTURE},
     // tone-mapping
     {"MP_calcPixelRetinex", MP_calcPixelRetinex, nullptr, MP_FAMILY_TONEMAPPING},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex, nullptr, MP_FAMILY_TONEMAPPING},
     // texture, style, grain and lens
-    {"MP_calcPixelHistogramEqualize", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
     {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, nullptr, MP_FAMILY_COLOUR},
@@ -199,8 +199,8 @@ MP_KernelDispatchEntry MP_KernelDispatchTable[] = {
     {"MP_calcPixelColorGradation", MP_calcPixelColorGradation, nullptr, MP_FAMILY_COLOUR},
     {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation, nullptr, MP_FAMILY_COLOUR},
     // texture, style, grain and lens
-    {"MP_calcPixelDynamicLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
-    {"MP_calcPixelDoubleDynamicLuminance", MP_KernelNotBuiltYet, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance, nullptr, MP_FAMILY_TEXTURE},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance, nullptr, MP_FAMILY_TEXTURE},
     // tonal and colour
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass, nullptr, MP_FAMILY_COLOUR},
     // artistic and light-effect

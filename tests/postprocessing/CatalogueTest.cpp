@@ -372,10 +372,10 @@ TEST_F(CatalogueDock, CompiledCatalogueHoldsEveryOperator)
                      << check.missing.join(QLatin1Char(' ')).toStdString();
     HDRPostProcessingDockWidget &dock = build(nullptr);
     EXPECT_TRUE(std::regex_search(m_strLog, std::regex("(^|\n) init    [0-9]+ ms \\(269\\)\n"))) << m_strLog;
-    EXPECT_TRUE(std::regex_search(m_strLog, std::regex("(^|\n) base    [0-9]+ ms \\(131\\)\n"))) << m_strLog;
+    EXPECT_TRUE(std::regex_search(m_strLog, std::regex("(^|\n) base    [0-9]+ ms \\(132\\)\n"))) << m_strLog;
     EXPECT_EQ(dock.m_lstTypeNames,
               QStringList({"mask", "enhance", "geometry", "exposure", "color", "smooth", "artwork"}));
-    const int sizes[] = {15, 19, 12, 30, 35, 18, 2};
+    const int sizes[] = {15, 19, 12, 30, 36, 18, 2};
     int row = 0;
     for (int g = 0; g < 7; ++g) {
         const QList<QListWidgetItem *> group = dock.m_TypeGroups.value(dock.m_lstTypeNames[g]);
@@ -383,7 +383,7 @@ TEST_F(CatalogueDock, CompiledCatalogueHoldsEveryOperator)
         for (int i = 0; i < group.size(); ++i, ++row)
             EXPECT_TRUE(group.contains(dock.m_pPostProcessListWidget->item(row)));
     }
-    EXPECT_EQ(dock.m_pPostProcessListWidget->count(), 131);
+    EXPECT_EQ(dock.m_pPostProcessListWidget->count(), 132);
     EXPECT_EQ(dock.m_pTonemappingListWidget->count(), 0);
 }
 

@@ -1,5 +1,11 @@
 #include "engine/operators/texture/MP_CompositeWorkers.h"
 
+#include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Dispatcher.h"
+#include "engine/core/MP_GeometrySets.h"
+#include "engine/core/MP_LayerMethod.h"
+#include "engine/core/MP_Progress.h"
+#include "engine/core/MP_Settings.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 
 #include <algorithm>
@@ -16,7 +22,8 @@ const Job& jobOf(const TaskFuncParams& tp) { return *static_cast<const Job*>(tp.
 
 constexpr float kScale = 1.0f / 65535.0f;
 
-std::size_t rowStart(const Job& j, int y) { return static_cast<std::size_t>(j.width) * static_cast<std::size_t>(y); }
+std::size_t rowStartOf(int width, int y) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(y); }
+std::size_t rowStart(const Job& j, int y) { return rowStartOf(j.width, y); }
 
 } // namespace
 
@@ -204,3 +211,111 @@ void MP_TaskFlattenLuminanceMix(TaskFuncParams tp)
         }
     }
 }
+
+namespace MP_Composite {
+
+MP_Operators::MP_JobBlock g_CompositeJob{};
+
+void ClearRow(MP_Params& rec, int row) { std::memset(rec.p[row], 0, sizeof rec.p[row]); }
+
+void ClearAllRows(MP_Params& rec) { std::memset(rec.p, 0, sizeof rec.p); }
+
+void NormalLayer(MP_Params& rec, int row)
+{
+    rec.p[row][0] = 0.0f;
+    rec.p[row][1] = 100.0f;
+}
+
+void SetCurve(MP_Params& rec, int row, const float x[6], const float y[6])
+{
+    for (int i = 0; i < 6; ++i) {
+        rec.p[row][2 * i] = x[i];
+        rec.p[row][2 * i + 1] = y[i];
+    }
+}
+
+void SetCurveY(MP_Params& rec, int row, const float y[6])
+{
+    static constexpr float kX[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    SetCurve(rec, row, kX, y);
+}
+
+std::uint16_t* AllocImage(int width, int height)
+{
+    return static_cast<std::uint16_t*>(
+        MP_AllocImageMemory(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u));
+}
+
+void CopyImage(std::uint16_t* dst, const std::uint16_t* src, int width, int height)
+{
+    if (dst != src)
+        std::memcpy(dst, src, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 6u);
+}
+
+bool NeedsOwnBlend(const MP_Params* params, int layerRow, int geometryRow)
+{
+    const int mode = MP_GetLayerType(params->p[layerRow][0]);
+    const float opacity = MP_clamp01(MP_GetLayerOpacity(params->p[layerRow][1]));
+    return mode > 0 || opacity < 1.0f || MP_CalcGeometryNeeded(params, geometryRow) != 0;
+}
+
+void BlendOwnLayer(MP_TaskFunc blend, int width, int height, const std::uint16_t* src, const std::uint16_t* result,
+                   std::uint16_t* dst, MP_Params* params, int layerRow, int geometryRow)
+{
+    MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    Job& j = g_CompositeJob;
+    j.width = width;
+    j.height = height;
+    j.params = params;
+    MP_Artistic::MP_SetLayerRow(j, params, layerRow);
+    j.src = src;
+    j.aux = result;
+    j.dst = dst;
+    const TaskFuncParams tp = MP_Operators::MP_JobTask(&j, params);
+    MP_MT_RunRowPasses(blend, &tp, height, MP_UI_GetThreadCount(), nullptr, nullptr);
+}
+
+void FinishOwnLayer(MP_TaskFunc blend, bool needed, int width, int height, const std::uint16_t* src,
+                    const std::uint16_t* result, std::uint16_t* dst, MP_Params* params, int layerRow, int geometryRow)
+{
+    if (needed) {
+        BlendOwnLayer(blend, width, height, src, result, dst, params, layerRow, geometryRow);
+        return;
+    }
+    MP_MT_PrepareGeometrySets(width, height, geometryRow, params);
+    CopyImage(dst, result, width, height);
+}
+
+int RunStep(const char* key, int width, int height, std::uint16_t* in, std::uint16_t* out, MP_Params* rec)
+{
+    return MP_RunChainedOperator(key, width, height, in, out, 6, 6, rec);
+}
+
+void ReportFraction(float fraction)
+{
+    MP_ReportProgress(MP_CurrentProgressStep, MP_CurrentProgressOffset + MP_CurrentProgressRange * fraction);
+}
+
+std::int64_t CountLuminanceSamples(int width, int height, const std::uint16_t* src, const MP_Params* params,
+                                   std::int32_t* bins)
+{
+    std::memset(bins, 0, 16384 * sizeof(std::int32_t));
+    const auto weight = [](float lum) {
+        return static_cast<std::uint32_t>(MP_TruncToInt(16383.0f * lum, 0, 16383));
+    };
+    const std::uint32_t wr = weight(params->lumr), wg = weight(params->lumg), wb = weight(params->lumb);
+    std::int64_t n = 0;
+    for (int y = 0; y < height; y += 3) {
+        const std::uint16_t* row = src + 3 * rowStartOf(width, y);
+        for (int x = 0; x < width; x += 3) {
+            const std::uint16_t* q = row + 3 * static_cast<std::size_t>(x);
+            // Weights summing above 1 would reach past the table.
+            const std::uint32_t bin = (wr * q[0] + wg * q[1] + wb * q[2]) >> 16;
+            ++bins[bin > 16383u ? 16383u : bin];
+            ++n;
+        }
+    }
+    return n;
+}
+
+} // namespace MP_Composite

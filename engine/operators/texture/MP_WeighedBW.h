@@ -1,7 +1,7 @@
 #pragma once
-// The weighed black and white point operator. Until its histogram stretch is built it copies
-// the source into a different destination and notes each call, so that its callers can be
-// tested for what they hand in.
+// The weighed black and white point (MP_calcPixelWeighedBW, declared in MP_DriversTexture.h) and
+// its half-strength histogram variant. Each call of the weighed one is also noted with the rows
+// handed in, so that the operators that chain it can be tested for what they pass.
 
 #include <array>
 #include <cstdint>

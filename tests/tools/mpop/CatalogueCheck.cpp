@@ -34,9 +34,9 @@ struct STypeTarget {
     int built;
 };
 const STypeTarget kTypes[] = {{"mask", 15},  {"enhance", 19}, {"geometry", 12}, {"exposure", 30},
-                              {"color", 35}, {"smooth", 18},  {"artwork", 2},   {"tonemapping", 0}};
+                              {"color", 36}, {"smooth", 18},  {"artwork", 2},   {"tonemapping", 0}};
 constexpr int kElements = 269;
-constexpr int kBuilt = 131;
+constexpr int kBuilt = 132;
 constexpr int kPanorama = 96;
 
 std::string str(const QString &s) { return s.toStdString(); }

@@ -305,11 +305,13 @@ int commandRun(const std::vector<std::string>& args)
     // completes the record and picks the device (the CPU without OpenCL).
     unsigned short* out = inPlace ? src.samples.data() : dst.samples.data();
     const int result = OpenCLManager::getInstance()->executeKernel(key.c_str(), src.width, src.height, src.samples.data(),
-                                                                   out, 6, greyOut ? 2 : 6, &params, -1, 0.0f, 0.0f, true, true);
+                                                                   out, 6, greyOut ? 2 : 6, &params, -1, 0.0f,
+                                                                   extras.showRecord ? 1.0f : 0.0f, true, true);
     OpenCLManager::deleteInstance();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("result %d\n", result);
     std::printf("time %.4f ms\n", ms);
+    printRunRecord(extras, params);
     std::fflush(stdout);
     if (result != 0) {
         std::fprintf(stderr, "mpop: run: %s returned %d; %s not written\n", key.c_str(), result, files[1].c_str());

@@ -1,11 +1,13 @@
 #include "tests/tools/mpop/RunExtras.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
 #include "tests/tools/mpop/Commands.h"
 #include "tests/tools/mpop/Ppm.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +17,10 @@ namespace mpop {
 bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtras& extras, std::string& error)
 {
     const std::string& a = args[i];
+    if (a == "--record") {
+        extras.showRecord = true;
+        return true;
+    }
     if (a != "--texture" && a != "--texture8" && a != "--video" && a != "--scale" && a != "--mask-buffers")
         return false;
     if (i + 1 >= args.size()) {
@@ -104,6 +110,18 @@ bool applyRunExtras(const RunExtras& extras, MP_Params& params, std::string& err
         }
     }
     return true;
+}
+
+void printRunRecord(const RunExtras& extras, const MP_Params& params)
+{
+    if (!extras.showRecord)
+        return;
+    std::printf("lummin %.9g lummax %.9g\n", static_cast<double>(params.lummin), static_cast<double>(params.lummax));
+    std::printf("row0");
+    for (int i = 0; i < 12; ++i)
+        std::printf(" %.9g", static_cast<double>(params.p[0][i]));
+    std::printf("\nprogress %.9g %.9g\n", static_cast<double>(MP_CurrentProgressOffset),
+                static_cast<double>(MP_CurrentProgressRange));
 }
 
 } // namespace mpop

@@ -24,6 +24,7 @@ struct RunExtras {
     float scale = 1.0f;
     int maskWidth = 0;  // mask buffers of this size before the run (0: none)
     int maskHeight = 0;
+    bool showRecord = false;  // --record: print lummin, lummax, row 0 and the progress step after the run
 };
 
 // Consumes args[i] (and its value) when it is one of these options: true when handled, with
@@ -33,5 +34,9 @@ bool parseRunExtra(const std::vector<std::string>& args, std::size_t& i, RunExtr
 // Loads the textures and sets the video frame; call after the engine is started. The preview
 // scale goes into the record.
 bool applyRunExtras(const RunExtras& extras, MP_Params& params, std::string& error);
+
+// --record: the record's lummin, lummax and row 0 and the progress step's offset and range after
+// the run (operators that change the record they are given, or split their step).
+void printRunRecord(const RunExtras& extras, const MP_Params& params);
 
 } // namespace mpop

@@ -33,6 +33,8 @@ const char kUsage[] =
     "           and frame rate, and the preview scaling factor (0 < S <= 1)\n"
     "           [--mask-buffers W,H]: the chain's mask buffers of that size (selection all\n"
     "           selected) before the run, as a chain prepares them for a mask operator\n"
+    "           [--record]: prints lummin, lummax and row 0 of the record and the progress\n"
+    "           step's offset and range after the run (the step starts at 0, 1)\n"
     "  mpop diff A.ppm B.ppm                       differing samples and the largest difference\n"
     "  mpop stat IMG.ppm                           min, max and mean per channel\n"
     "  mpop preset dump FILE                       reads a preset file and prints its operators,\n"

@@ -9,6 +9,7 @@
 #include "engine/operators/texture/MP_WeighedBW.h"
 #include "tests/engine/operators/artistic/ArtisticTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace arttest;
@@ -152,9 +153,13 @@ TEST_F(ArtisticTest, KaleidoskopTurnsThreeTimesAndCallsTheContrastStepOnce)
             ++checked;
         }
     EXPECT_GT(checked, 900);
-    // Each pixel is at least the source (the maximum of the turned copies).
-    for (std::size_t i = 0; i < out.size(); ++i)
-        ASSERT_GE(out[i], src[i]);
+    // Each pixel is at least the source (the maximum of the turned copies), through the weighed
+    // black and white point's stretch.
+    const float lo = 0.45f * call.rows[0][0], hi = 1.0f - lo;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = std::min(1.0f, std::max(0.0f, (src[i] / 65535.0f - lo) / (hi - lo)));
+        ASSERT_GE(out[i] + 1, static_cast<int>(t * 65535.0f)) << i;
+    }
 }
 
 TEST_F(ArtisticTest, PosterizeKeepsHueAndQuantisesLuminance)
