@@ -190,6 +190,7 @@ TEST_F(ColorModuleTest, SingleColourWeight)
         {0.5f, 0, 0, 0.95f, 0.05f, 0.8f, 1, 1.0f, 0.0f, 0, 0.9375f, "value below the threshold"},
         {0.02f, 0.0f, 0.01f, 0.9f, 0.99f, 0.0f, 1, 0, 0.0f, 0, 1.0f, "hue 0.917 in 0.9..0.99"},
         {1, 0, 0.1f, 0.2f, 0.9f, 0.8f, 1, 0, 0.5f, 0, 0.0f, "just outside the soft hue edge"},
+        {1, 0, 0, std::nanf(""), 0.05f, 0.8f, 1, 1, 0.5f, 0, 0.0f, "NaN hue range"},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(MP_CM_CalcSelectionWeight(c.r, c.g, c.b, c.hueMin, c.hueMax, c.satMin, c.satMax, c.value,
