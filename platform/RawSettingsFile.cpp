@@ -1,4 +1,4 @@
-#include "raw/profiles/RawSettingsFile.h"
+#include "platform/RawSettingsFile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -73,6 +73,41 @@ QString unescapeAll(const QByteArray &text)
     return out;
 }
 
+int countOf(const QString &text, QLatin1String what)
+{
+    int count = 0;
+    for (qsizetype at = text.indexOf(what); at >= 0; at = text.indexOf(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+// Variant values in the writer's plain form whose type is allowed. The type bytes are read from
+// the escapes as written, so they are what QSettings decodes there.
+int countAllowedVariants(const QByteArray &text, std::initializer_list<int> allowed)
+{
+    static const QByteArray head("=@Variant(\\0\\0\\0");
+    int count = 0;
+    for (qsizetype at = text.indexOf(head); at >= 0; at = text.indexOf(head, at + 1)) {
+        qsizetype i = at + head.size();
+        int type = -1;
+        if (i + 1 < text.size() && text.at(i) == '\\' && text.at(i + 1) == 'x') {
+            int value = 0;
+            qsizetype digits = 0;
+            for (i += 2; i < text.size() && hexValue(text.at(i)) >= 0 && digits < 8; ++i, ++digits)
+                value = (value << 4) + hexValue(text.at(i));
+            if (digits > 0 && digits <= 2)
+                type = value;
+        } else if (i < text.size()) {
+            const char c = text.at(i);
+            if (c > ' ' && c < 127 && c != '\\' && c != '"' && !(c >= '0' && c <= '7'))
+                type = uchar(c);
+        }
+        for (const int t : allowed)
+            count += (type >= 0 && type == t) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 namespace RawSettingsFile {
@@ -116,6 +151,54 @@ bool IsSafe(const QString &path, QString *reason)
     }
     // Read one byte past the limit: a file that grew since it was looked at is still refused.
     return IsSafeText(file.read(kMaxSize + 1), reason);
+}
+
+} // namespace RawSettingsFile
+
+namespace RawSettingsFile {
+
+bool IsSafeText(const QByteArray &text, std::initializer_list<int> allowedVariantTypes, QString *reason)
+{
+    if (text.size() > kMaxSize) {
+        if (reason)
+            *reason = QStringLiteral("File too large: %1 bytes").arg(text.size());
+        return false;
+    }
+    const QString plain = unescapeAll(text);
+    if (plain.contains(QLatin1String("@DateTime("))) {
+        if (reason)
+            *reason = QStringLiteral("Serialized value refused: @DateTime(");
+        return false;
+    }
+    // Every variant QSettings could decode shows in the plain text; each must be an allowed one.
+    if (countOf(plain, QLatin1String("@Variant(")) > countAllowedVariants(text, allowedVariantTypes)) {
+        if (reason)
+            *reason = QStringLiteral("Serialized value refused: @Variant(");
+        return false;
+    }
+    return true;
+}
+
+bool IsSafe(const QString &path, std::initializer_list<int> allowedVariantTypes, QString *reason)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        if (reason)
+            *reason = QStringLiteral("Not a regular file: ") + path;
+        return false;
+    }
+    if (info.size() > kMaxSize) {
+        if (reason)
+            *reason = QStringLiteral("File too large: %1 bytes").arg(info.size());
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = QStringLiteral("File not readable: ") + path;
+        return false;
+    }
+    return IsSafeText(file.read(kMaxSize + 1), allowedVariantTypes, reason);
 }
 
 } // namespace RawSettingsFile
