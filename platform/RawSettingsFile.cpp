@@ -81,29 +81,51 @@ int countOf(const QString &text, QLatin1String what)
     return count;
 }
 
-// Variant values in the writer's plain form whose type is allowed. The type bytes are read from
-// the escapes as written, so they are what QSettings decodes there.
+// One byte of a value as QSettings unescapes it: a printable character, or a hexadecimal or
+// octal escape read to its last digit; -1 for anything else.
+int readByte(const QByteArray &text, qsizetype &i)
+{
+    const qsizetype n = text.size();
+    if (i >= n)
+        return -1;
+    const char c = text.at(i);
+    if (c != '\\') {
+        ++i;
+        return (c > ' ' && c < 127 && c != '"') ? uchar(c) : -1;
+    }
+    if (i + 1 >= n)
+        return -1;
+    const char e = text.at(i + 1);
+    i += 2;
+    int value = 0;
+    qsizetype digits = 0;
+    if (e == 'x') {
+        for (; i < n && hexValue(text.at(i)) >= 0; ++i, ++digits)
+            value = digits < 8 ? (value << 4) + hexValue(text.at(i)) : 0x10000;
+    } else if (e >= '0' && e <= '7') {
+        value = e - '0';
+        digits = 1;
+        for (; i < n && text.at(i) >= '0' && text.at(i) <= '7'; ++i, ++digits)
+            value = digits < 8 ? (value << 3) + (text.at(i) - '0') : 0x10000;
+    }
+    return digits > 0 && value <= 255 ? value : -1;
+}
+
+// Variant values written as "=@Variant(" and a stream whose type is allowed. The type bytes are
+// read as QSettings reads them, so they are what it decodes there.
 int countAllowedVariants(const QByteArray &text, std::initializer_list<int> allowed)
 {
-    static const QByteArray head("=@Variant(\\0\\0\\0");
+    static const QByteArray head("=@Variant(");
     int count = 0;
     for (qsizetype at = text.indexOf(head); at >= 0; at = text.indexOf(head, at + 1)) {
         qsizetype i = at + head.size();
-        int type = -1;
-        if (i + 1 < text.size() && text.at(i) == '\\' && text.at(i + 1) == 'x') {
-            int value = 0;
-            qsizetype digits = 0;
-            for (i += 2; i < text.size() && hexValue(text.at(i)) >= 0 && digits < 8; ++i, ++digits)
-                value = (value << 4) + hexValue(text.at(i));
-            if (digits > 0 && digits <= 2)
-                type = value;
-        } else if (i < text.size()) {
-            const char c = text.at(i);
-            if (c > ' ' && c < 127 && c != '\\' && c != '"' && !(c >= '0' && c <= '7'))
-                type = uchar(c);
-        }
+        int bytes[4];
+        for (int &b : bytes)
+            b = readByte(text, i);
+        if (bytes[0] != 0 || bytes[1] != 0 || bytes[2] != 0)
+            continue;
         for (const int t : allowed)
-            count += (type >= 0 && type == t) ? 1 : 0;
+            count += (bytes[3] == t) ? 1 : 0;
     }
     return count;
 }
