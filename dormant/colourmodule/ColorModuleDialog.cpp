@@ -184,8 +184,11 @@ CPageControls::CPageControls(CColorModule *dialog) : GUI::CGlobalSectionFrame(di
 
 using namespace ColorModule;
 
+static void initColorModuleIcons() { Q_INIT_RESOURCE(ColorModuleIcons); }
+
 CColorModule::CColorModule(QWidget *parent) : GUI::CDialog(parent)
 {
+    initColorModuleIcons();
     setWindowTitle(tr("Farbmodul"));
     ClearCMParams(&m_CMParams);
     ClearCMParams(&m_LastResultParams);

@@ -3,6 +3,7 @@
 #include "dormant/colourmodule/ColorModuleTypes.h"
 #include "gui/ButtonGroup.h"
 
+#include <QtGui/QIcon>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 
@@ -185,6 +186,11 @@ TEST_F(RoadTest, DisplayColoursAndTheirSignals)
     EXPECT_EQ(Flags(spy).back(), 0u);
     dialog->OnUpdate(0);
     EXPECT_FALSE(display->m_pRealtimeButton->isChecked());
+    EXPECT_EQ(display->m_pRealtimeButton->icon().name(), QStringLiteral("CM_Realtime_off"));
+    // Every icon of the window is drawn into the theme.
+    for (const char *name : {"CM_Realtime_on", "CM_Realtime_off", "CM_NewLayer", "CM_save_layers", "CM_load_layers",
+                             "CM_MarkingColor0", "CM_MarkingColor7"})
+        EXPECT_FALSE(QIcon::fromTheme(QLatin1String(name)).pixmap(16, 16).isNull()) << name;
     EXPECT_TRUE(display->m_pMarkingButton[5]->isChecked());
 }
 
