@@ -7,7 +7,9 @@
 #include "dormant/colourmodule/ColorModuleDialog.h"
 #include "dormant/colourmodule/ColorModuleImage.h"
 #include "engine/core/MP_StartupTables.h"
+#include "gui/Cursors.h"
 #include "gui/ShellServices.h"
+#include "gui/ToolWindowHelpers.h"
 
 #include <QtCore/QMap>
 #include <QtTest/QSignalSpy>
