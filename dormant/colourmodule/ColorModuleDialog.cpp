@@ -62,7 +62,7 @@ CRadarControls::CRadarControls(CColorModule *dialog) : GUI::CGlobalSectionFrame(
     layout->addWidget(m_pRadar);
     auto *row = new QHBoxLayout;
     m_p1To1Button = makeButton(this, QStringLiteral("1:1"));
-    m_pZoomSlider = new GUI::CSlider(this, tr("Zoom"), QString(), QString(), QStringLiteral("%"), 0, 100, 0);
+    m_pZoomSlider = new GUI::CSlider(this, CColorModule::tr("Zoom"), QString(), QString(), QStringLiteral("%"), 0, 100, 0);
     m_pZoomSlider->SetTracking(true);
     row->addWidget(m_p1To1Button);
     row->addWidget(m_pZoomSlider, 1);
@@ -112,14 +112,14 @@ CDisplayControls::CDisplayControls(CColorModule *dialog) : GUI::CGlobalSectionFr
 {
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    m_pRealtimeButton = makeButton(this, tr("Echtzeit"));
+    m_pRealtimeButton = makeButton(this, CColorModule::tr("Echtzeit"));
     m_pRealtimeButton->setCheckable(true);
-    m_pPickableMaskBox = new QCheckBox(tr("Nicht wählbare Farben weiß"), this);
+    m_pPickableMaskBox = new QCheckBox(CColorModule::tr("Nicht wählbare Farben weiß"), this);
     top->addWidget(m_pRealtimeButton);
     top->addWidget(m_pPickableMaskBox, 1);
     layout->addLayout(top);
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Markierungsfarbe"), this));
+    row->addWidget(new QLabel(CColorModule::tr("Markierungsfarbe"), this));
     m_pMarkingGroup = new GUI::CButtonGroup(this, false);
     for (int id = 0; id < 8; ++id) {
         auto *button = new GUI::CPushButton(this, true);
@@ -173,8 +173,8 @@ void CDisplayControls::OnPMColorChanged(bool white)
 CPageControls::CPageControls(CColorModule *dialog) : GUI::CGlobalSectionFrame(dialog), m_pDialog(dialog)
 {
     auto *layout = new QHBoxLayout(this);
-    m_pAbortButton = makeButton(this, tr("Farbauswahl abbrechen"));
-    m_pCloseButton = makeButton(this, tr("Schließen"));
+    m_pAbortButton = makeButton(this, CColorModule::tr("Farbauswahl abbrechen"));
+    m_pCloseButton = makeButton(this, CColorModule::tr("Schließen"));
     layout->addWidget(m_pAbortButton);
     layout->addStretch(1);
     layout->addWidget(m_pCloseButton);
