@@ -111,7 +111,23 @@ TEST_F(LayerFileTest, SavedLayersComeBackClosedWithTheirSettings)
         }
     }
 
-    AddLayers(2, false);
+    // Saved again under the same name with fewer layers: no group of the earlier save stays.
+    const QString again = dir.filePath(QStringLiteral("again.cml"));
+    {
+        AnswerScript script({again});
+        List()->OnSaveLayerSettings();
+    }
+    List()->RemoveLayer(2);
+    {
+        AnswerScript script({again});
+        List()->OnSaveLayerSettings();
+    }
+    {
+        QSettings file(again, QSettings::IniFormat);
+        EXPECT_EQ(file.childGroups(), (QStringList{"Layer0", "Layer1"}));
+    }
+
+    AddLayers(3, false);
     ASSERT_EQ(List()->GetLayerCount(), 5);
     QSignalSpy spy(List(), &CColorControls::SigUpdate);
     Load(path);

@@ -4,6 +4,7 @@
 #include "tests/common/AnswerScript.h"
 
 #include <QtGui/QCursor>
+#include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 
 using namespace ColorModule;
@@ -228,4 +229,21 @@ TEST_F(LayerListTest, ClipboardQuestionsAndReset)
     AnswerScript none;
     Layer(0)->OnPaste();
     EXPECT_TRUE(Layer(0)->m_Settings.Colors() == SLayerSettings().Colors());
+}
+
+TEST_F(LayerListTest, TheDialogsFixedKeysReachTheOpenLayer)
+{
+    Open();
+    AddLayers(2, true);
+    QApplication::setActiveWindow(dialog.get());
+    dialog->activateWindow();
+    QTest::keyClick(dialog.get(), Qt::Key_2);
+    EXPECT_TRUE(Layer(1)->m_bOpen);
+    QTest::keyClick(dialog.get(), Qt::Key_I);
+    EXPECT_TRUE(Layer(1)->m_Settings.m_bInverted);
+    QTest::keyClick(dialog.get(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_TRUE(Layer(0)->m_Settings.m_bInverted);
+    EXPECT_EQ(List()->GetOpenLayer(), Layer(0));
+    QTest::keyClick(dialog.get(), Qt::Key_1);
+    EXPECT_EQ(List()->GetOpenLayer(), nullptr);
 }
