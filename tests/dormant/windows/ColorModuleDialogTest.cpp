@@ -138,11 +138,42 @@ TEST_F(RoadTest, AFailingPartIsCaughtAndTheLaterPartsStillUpdate)
     EXPECT_NE(dialog->m_pHistogrammControls->m_pHistogram->GetImage().cacheKey(), histogram);
     EXPECT_TRUE(dialog->m_pPageControls->isEnabled());
 
-    // A view without a size gets its colour wheel: the same rule.
-    View()->setMinimumSize(0, 0);
-    View()->resize(0, 0);
-    const QString wheel = CaptureLog([&] { dialog->OnUpdate(eCMU_COLOR_WHEEL | eCMU_HISTOGRAM); });
-    EXPECT_TRUE(wheel.contains(QStringLiteral("Invalid parameter detected")));
+}
+
+TEST_F(RoadTest, PicturesOfWidgetsWithoutRoomAreCaughtPartByPart)
+{
+    Open();
+    CRadarImage *radar = dialog->m_pRadarControls->m_pRadar;
+    CHistogrammImage *histogram = dialog->m_pHistogrammControls->m_pHistogram;
+    const QRectF pictureRect = radar->GetPictureRect();
+    // The radar keeps the picture's aspect, centred in its inner rectangle.
+    EXPECT_NEAR(pictureRect.width() / pictureRect.height(), 64.0 / 48.0, 0.05);
+    EXPECT_NEAR(pictureRect.center().x(), radar->GetInnerRectF().center().x(), 1.0);
+
+    struct SCase {
+        const char *what;
+        std::function<void()> shrink;
+        unsigned flags;
+        const char *part;
+    };
+    const SCase cases[] = {
+        // A picture of one row fits the radar as less than a pixel high.
+        {"a radar picture without height",
+         [&] { shell->Fill(4000, 1, [](int, int) { return QColor(Qt::red); }); }, eCMU_RADAR, "radar"},
+        {"a histogram without height", [&] { histogram->setMinimumSize(0, 0); histogram->setFixedSize(40, 0); },
+         eCMU_HISTOGRAM, "histogram"},
+        {"a view without room for its wheel", [&] { View()->setMinimumSize(0, 0); View()->setFixedSize(0, 0); },
+         eCMU_COLOR_WHEEL, "image"},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.shrink();
+        const QString log = CaptureLog([&] { dialog->OnUpdate(c.flags); });
+        EXPECT_EQ(log.count(QStringLiteral("CColorModule::OnUpdate() -> ")), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("CColorModule::OnUpdate() -> %1: Invalid parameter detected")
+                                     .arg(QLatin1String(c.part))));
+    }
+    EXPECT_FALSE(radar->GetImage().isNull());
 }
 
 TEST_F(RoadTest, AbortWithoutAPickOnlyLogs)
