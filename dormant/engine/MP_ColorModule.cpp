@@ -331,7 +331,8 @@ float MP_CM_CalcSelectionWeight(float red, float green, float blue, float hueMin
             w = w * w * vf;
         }
     }
-    return invert ? 1.0f - w : w;
+    // Clamped as the table stores it: a NaN field gives 0, not NaN.
+    return clamp01(invert ? 1.0f - w : w);
 }
 
 void MP_CM_TaskCalcCMLayer(TaskFuncParams tp)

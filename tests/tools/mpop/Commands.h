@@ -22,6 +22,8 @@ int commandCube(const std::vector<std::string>& args);
 int commandMask(const std::vector<std::string>& args);
 int commandPainter(const std::vector<std::string>& args);
 int commandTexture(const std::vector<std::string>& args);
+int commandCm(const std::vector<std::string>& args);
+int commandCmMask(const std::vector<std::string>& args);
 
 // A whole number within lo..hi, or a finite number, spelled out whole; false leaves value.
 bool parseInt(const std::string& text, long long lo, long long hi, long long& value);

@@ -78,6 +78,17 @@ const char kUsage[] =
     "                                              row worker V (0 or 1)\n"
     "  mpop texture write-bokeh DIR                writes the 32 bokeh and 18 light shapes as\n"
     "                                              64 x 64 RGB16 \".dat\" pictures into DIR\n"
+    "  mpop cm [--layer HMIN,HMAX,SMIN,SMAX,VALUE,SOFTNESS,INVERT,DHUE,DSAT,DVAL,SATCONTRAST,\n"
+    "           VALCONTRAST]... [--threads N] IN.ppm OUT.ppm\n"
+    "                                              runs the colour module's layers (up to six,\n"
+    "                                              all active, in the given order; values 0..1,\n"
+    "                                              INVERT 0 or 1) and prints the result code\n"
+    "  mpop cm-mask select HMIN,HMAX,SMIN,SMAX,VALUE,SOFTNESS,INVERT [--threads N] IN.ppm OUT.pgm\n"
+    "                                              the colour module's selection weights of one\n"
+    "                                              layer as a grey plane; prints the result code\n"
+    "  mpop cm-mask pickable SMIN,SMAX,VMIN,VMAX [--threads N] IN.ppm OUT.pgm\n"
+    "                                              0 where saturation and value lie in their\n"
+    "                                              ranges (the colour can be picked), else 65535\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -113,6 +124,10 @@ int main(int argc, char** argv)
         return mpop::commandPainter(args);
     if (command == "texture")
         return mpop::commandTexture(args);
+    if (command == "cm")
+        return mpop::commandCm(args);
+    if (command == "cm-mask")
+        return mpop::commandCmMask(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;
