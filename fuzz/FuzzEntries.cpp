@@ -41,6 +41,8 @@
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
 #include "tools/HDRPanoramaView.h"
+#include "dormant/colourmodule/ColorControls.h"
+#include "dormant/colourmodule/ColorLayer.h"
 #ifdef MP_FUZZ_HAS_APP
 #include "app/shell/Startup.h"
 #endif
@@ -889,6 +891,41 @@ int FuzzRawProjectState(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzCmlFile(const uint8_t *data, size_t size)
+{
+    // A colour-module layer file chosen in the open dialog, read by the layer list. A refused file
+    // shows a notice: no person answers here. Each input has its own name (QSettings caches by
+    // path, size and time).
+    static ColorModule::CColorControls *list = [] {
+        auto *l = new ColorModule::CColorControls(nullptr);
+        qAddPostRoutine([] { delete list; });
+        return l;
+    }();
+    static int run = 0;
+    const QString path = scratchFolder() + QStringLiteral("layers%1.cml").arg(++run);
+    if (!writeInput(path, data, size))
+        return 0;
+    GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
+    list->LoadLayerFile(path);
+    GUI::SetModalHandler(nullptr);
+    QFile::remove(path);
+    // Whatever the file held: at most six layers, every value a number in its range.
+    if (list->GetLayerCount() > 6)
+        std::abort();
+    for (const ColorModule::SLayerSettings &s : list->GetLayerSettings()) {
+        for (const float v : {s.m_fSrcHue, s.m_fSrcHueMin, s.m_fSrcHueMax, s.m_fSrcHueReset, s.m_fSrcSat,
+                              s.m_fSrcSatMin, s.m_fSrcSatMax, s.m_fSrcSatReset, s.m_fSrcVal, s.m_fSrcValReset,
+                              s.m_fSrcSoftness, s.m_fDstHue, s.m_fDstHueReset, s.m_fDstSat, s.m_fDstSatReset,
+                              s.m_fDstVal, s.m_fDstValReset, s.m_fDstSatContrast, s.m_fDstValContrast})
+            if (!(v >= 0.0f && v <= 1.0f))
+                std::abort();
+        if (!std::isfinite(s.m_pntSrcImagePosRel.x()) || !std::isfinite(s.m_pntSrcImagePosRel.y()) ||
+            !std::isfinite(s.m_pntDstImagePosRel.x()) || !std::isfinite(s.m_pntDstImagePosRel.y()))
+            std::abort();
+    }
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -920,5 +957,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"raw_profile", FuzzRawProfile},
     {"panorama_ini", FuzzPanoramaIni},
     {"raw_project_state", FuzzRawProjectState},
+    {"cml_file", FuzzCmlFile},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

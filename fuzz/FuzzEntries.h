@@ -76,6 +76,8 @@ int FuzzRawProfile(const uint8_t *data, size_t size);
 int FuzzRawProjectState(const uint8_t *data, size_t size);
 // "panorama.ini" as the panorama viewer reads it at every opening.
 int FuzzPanoramaIni(const uint8_t *data, size_t size);
+// A colour-module layer file (".cml") loaded into a layer list.
+int FuzzCmlFile(const uint8_t *data, size_t size);
 
 // The entries by corpus folder name, for the replay and the targets.
 struct SFuzzEntry {

@@ -464,9 +464,66 @@ ICONS += [
 ]
 
 
+# The colour module's own buttons (the dormant library's resource list): real-time on and off, the
+# layer list's new, save and load, and the eight marking colours as plain tiles.
+def sign_lightning(x, y):
+    return seg(x, y, 9.5, 2.5, 6, 8.5, 1.8) or seg(x, y, 6, 8.5, 10, 7.5, 1.8) or seg(x, y, 10, 7.5, 6.5, 13.5, 1.8)
+
+
+def sign_layers(x, y):
+    # Two sheets, the front one solid.
+    back = box(x, y, 5, 2.5, 13.5, 9) and not box(x, y, 6.3, 3.8, 12.2, 7.7)
+    front = box(x, y, 2.5, 6.5, 11, 13)
+    return back or front
+
+
+def sign_new_layer(x, y):
+    return sign_layers(x, y) and not (box(x, y, 6, 7.7, 7.5, 11.8) or box(x, y, 4.6, 9, 8.9, 10.5))
+
+
+def sign_tray_arrow(down):
+    def shade(x, y):
+        tray = box(x, y, 2.5, 11.5, 13.5, 13) or box(x, y, 2.5, 9, 3.8, 13) or box(x, y, 12.2, 9, 13.5, 13)
+        stem = box(x, y, 7.2, 2.5 if down else 5, 8.8, 8 if down else 10.5)
+        if down:
+            head = y >= 6.5 and y <= 10 and abs(x - 8) <= 10 - y
+        else:
+            head = y >= 2 and y <= 5.5 and abs(x - 8) <= y - 2
+        return tray or stem or head
+    return shade
+
+
+MARKING_COLOURS = [(255, 255, 255), (255, 32, 32), (255, 165, 32), (224, 224, 32), (32, 192, 32), (48, 224, 224),
+                   (64, 64, 255), (192, 32, 192)]
+
+CM_ICONS = [
+    ("CM_Realtime_on", tile(GREEN, sign_lightning)),
+    ("CM_Realtime_off", tile(GREY, sign_lightning)),
+    ("CM_NewLayer", tile(GREEN, sign_new_layer)),
+    ("CM_save_layers", tile(BLUE, sign_tray_arrow(True))),
+    ("CM_load_layers", tile(BLUE, sign_tray_arrow(False))),
+]
+CM_ICONS += [("CM_MarkingColor%d" % i, tile(c + (255,), lambda x, y: False)) for i, c in enumerate(MARKING_COLOURS)]
+
+
+def write_own_icons(icons, qrc):
+    root = os.path.dirname(HERE)
+    out = os.path.join(root, "resources/icons/silk/16x16")
+    os.makedirs(out, exist_ok=True)
+    lines = ['<RCC>', '  <qresource prefix="/icons/silk">']
+    for name, shade in icons:
+        _mw.png(os.path.join(out, name + ".png"), _mw.draw(shade))
+        lines.append('    <file alias="16x16/%s.png">../resources/icons/silk/16x16/%s.png</file>' % (name, name))
+    lines += ['  </qresource>', '</RCC>', '']
+    with open(os.path.join(root, qrc), "w") as f:
+        f.write("\n".join(lines))
+    print("wrote %d icons" % len(icons))
+
+
 def main():
     _mw.write_icons(ICONS, "tools/ToolWindowIcons.qrc")
     write_pictures(PICTURES, "tools/ToolWindowPictures.qrc")
+    write_own_icons(CM_ICONS, "dormant/ColorModuleIcons.qrc")
 
 
 if __name__ == "__main__":

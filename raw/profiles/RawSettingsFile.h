@@ -1,21 +1,3 @@
 #pragma once
-// The check a settings file from outside passes before QSettings reads it. QSettings turns a value
-// written as "@Variant(...)" or "@DateTime(...)" into an object of whatever registered type the
-// bytes name (pictures through the image plugins included) while it reads the file. Our writers
-// never produce such values: Qt 6 writes numbers, truths and texts as plain text.
-
-#include <QtCore/QByteArray>
-#include <QtCore/QString>
-#include <QtCore/QtGlobal>
-
-namespace RawSettingsFile {
-
-constexpr qint64 kMaxSize = qint64(1) << 20;
-
-// True when the file is a regular file of at most kMaxSize bytes without a serialized value;
-// otherwise false with the reason.
-bool IsSafe(const QString &path, QString *reason = nullptr);
-// The same for text already read.
-bool IsSafeText(const QByteArray &text, QString *reason = nullptr);
-
-} // namespace RawSettingsFile
+// The check lives in the platform library, where every reader of outside settings files reaches it.
+#include "platform/RawSettingsFile.h"

@@ -1,4 +1,4 @@
-#include "raw/profiles/RawSettingsFile.h"
+#include "platform/RawSettingsFile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -73,6 +73,63 @@ QString unescapeAll(const QByteArray &text)
     return out;
 }
 
+int countOf(const QString &text, QLatin1String what)
+{
+    int count = 0;
+    for (qsizetype at = text.indexOf(what); at >= 0; at = text.indexOf(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+// One byte of a value as QSettings unescapes it: a printable character, or a hexadecimal or
+// octal escape read to its last digit; -1 for anything else.
+int readByte(const QByteArray &text, qsizetype &i)
+{
+    const qsizetype n = text.size();
+    if (i >= n)
+        return -1;
+    const char c = text.at(i);
+    if (c != '\\') {
+        ++i;
+        return (c > ' ' && c < 127 && c != '"') ? uchar(c) : -1;
+    }
+    if (i + 1 >= n)
+        return -1;
+    const char e = text.at(i + 1);
+    i += 2;
+    int value = 0;
+    qsizetype digits = 0;
+    if (e == 'x') {
+        for (; i < n && hexValue(text.at(i)) >= 0; ++i, ++digits)
+            value = digits < 8 ? (value << 4) + hexValue(text.at(i)) : 0x10000;
+    } else if (e >= '0' && e <= '7') {
+        value = e - '0';
+        digits = 1;
+        for (; i < n && text.at(i) >= '0' && text.at(i) <= '7'; ++i, ++digits)
+            value = digits < 8 ? (value << 3) + (text.at(i) - '0') : 0x10000;
+    }
+    return digits > 0 && value <= 255 ? value : -1;
+}
+
+// Variant values written as "=@Variant(" and a stream whose type is allowed. The type bytes are
+// read as QSettings reads them, so they are what it decodes there.
+int countAllowedVariants(const QByteArray &text, std::initializer_list<int> allowed)
+{
+    static const QByteArray head("=@Variant(");
+    int count = 0;
+    for (qsizetype at = text.indexOf(head); at >= 0; at = text.indexOf(head, at + 1)) {
+        qsizetype i = at + head.size();
+        int bytes[4];
+        for (int &b : bytes)
+            b = readByte(text, i);
+        if (bytes[0] != 0 || bytes[1] != 0 || bytes[2] != 0)
+            continue;
+        for (const int t : allowed)
+            count += (bytes[3] == t) ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 namespace RawSettingsFile {
@@ -116,6 +173,54 @@ bool IsSafe(const QString &path, QString *reason)
     }
     // Read one byte past the limit: a file that grew since it was looked at is still refused.
     return IsSafeText(file.read(kMaxSize + 1), reason);
+}
+
+} // namespace RawSettingsFile
+
+namespace RawSettingsFile {
+
+bool IsSafeText(const QByteArray &text, std::initializer_list<int> allowedVariantTypes, QString *reason)
+{
+    if (text.size() > kMaxSize) {
+        if (reason)
+            *reason = QStringLiteral("File too large: %1 bytes").arg(text.size());
+        return false;
+    }
+    const QString plain = unescapeAll(text);
+    if (plain.contains(QLatin1String("@DateTime("))) {
+        if (reason)
+            *reason = QStringLiteral("Serialized value refused: @DateTime(");
+        return false;
+    }
+    // Every variant QSettings could decode shows in the plain text; each must be an allowed one.
+    if (countOf(plain, QLatin1String("@Variant(")) > countAllowedVariants(text, allowedVariantTypes)) {
+        if (reason)
+            *reason = QStringLiteral("Serialized value refused: @Variant(");
+        return false;
+    }
+    return true;
+}
+
+bool IsSafe(const QString &path, std::initializer_list<int> allowedVariantTypes, QString *reason)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        if (reason)
+            *reason = QStringLiteral("Not a regular file: ") + path;
+        return false;
+    }
+    if (info.size() > kMaxSize) {
+        if (reason)
+            *reason = QStringLiteral("File too large: %1 bytes").arg(info.size());
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = QStringLiteral("File not readable: ") + path;
+        return false;
+    }
+    return IsSafeText(file.read(kMaxSize + 1), allowedVariantTypes, reason);
 }
 
 } // namespace RawSettingsFile
