@@ -37,7 +37,7 @@
 #include "document/SRawModuleData.h"
 #include "raw/CRawModule.h"
 #include "raw/profiles/CRawModuleProfileControls.h"
-#include "raw/profiles/RawSettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "tests/tools/mpop/Ppm.h"
 #include "video/VideoProbeFile.h"
 #include "tools/HDRPanoramaView.h"
@@ -827,7 +827,7 @@ int FuzzRawProfile(const uint8_t *data, size_t size)
     const SRawModuleData fallback;
     SRawModuleData profile;
     // As the profile list does: nothing QSettings would turn into an object reaches it.
-    if (!RawSettingsFile::IsSafe(path)) {
+    if (!SettingsFileCheck::IsSafe(path)) {
         QFile::remove(path);
         return 0;
     }

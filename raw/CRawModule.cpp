@@ -18,7 +18,7 @@
 #include "raw/views/CRawModuleInformationAera.h"
 #include "raw/views/CRawModuleOptionsAera.h"
 #include "platform/WholeFile.h"
-#include "raw/profiles/RawSettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -369,7 +369,7 @@ void CRawModule::LoadProject(QSettings *, const QString &folder)
         if (!QFileInfo(fileName).isFile())
             return;
         QString reason;
-        if (!RawSettingsFile::IsSafe(fileName, &reason)) {
+        if (!SettingsFileCheck::IsSafe(fileName, &reason)) {
             GUI::Log(QStringLiteral("CRawModule::LoadProject() -> ") + reason);
             return;
         }

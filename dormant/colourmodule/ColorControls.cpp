@@ -8,7 +8,7 @@
 #include "gui/HelperServices.h"
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
-#include "platform/RawSettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "platform/WholeFile.h"
 
 #include <QtCore/QSettings>
@@ -487,7 +487,7 @@ bool CColorControls::LoadLayerFile(const QString &path)
 {
     QString reason;
     // Plain values, floats of both Qt generations (135, 38) and the positions (26) only.
-    if (!RawSettingsFile::IsSafe(path, {135, 38, 26}, &reason)) {
+    if (!SettingsFileCheck::IsSafe(path, {135, 38, 26}, &reason)) {
         GUI::Log(QStringLiteral("ColorModule::CColorControls::LoadLayerFile() -> ") + reason);
         GUI::ShowMessageBox(this, tr("Layer laden"),
                             tr("Die Datei ist keine gültige Layer-Datei und wurde nicht geladen."), tr("Ok"), true);

@@ -8,7 +8,7 @@
 #include "gui/Tooltip.h"
 #include "gui/ValueHelpers.h"
 #include "raw/CRawModule.h"
-#include "raw/profiles/RawSettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
@@ -138,7 +138,7 @@ void CRawModuleProfileControls::LoadProfiles()
             bool valid = false;
             QString reason;
             // A profile is outside input: checked before QSettings turns any of its values into objects.
-            if (RawSettingsFile::IsSafe(path, &reason)) {
+            if (SettingsFileCheck::IsSafe(path, &reason)) {
                 QSettings settings(path, QSettings::IniFormat);
                 values.Load(settings, defaults);
                 valid = values.IsValid(GetProfileHash(name), folder.iType);

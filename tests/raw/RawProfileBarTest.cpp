@@ -10,7 +10,7 @@
 #include "raw/controls/CRawModuleControls.h"
 #include "raw/profiles/CRawModuleProfile.h"
 #include "raw/profiles/CRawModuleProfileControls.h"
-#include "raw/profiles/RawSettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "tests/common/AnswerScript.h"
 #include "tests/raw/RawTestSupport.h"
 #include "tests/raw/RawViewsSupport.h"
@@ -330,7 +330,7 @@ TEST_F(RawProfileBarTest, ATallNarrowPictureStoresOnlyItsValues)
     EXPECT_FALSE(settings.contains(QStringLiteral("Param/eDENOISE_BANDING")));
 }
 
-TEST(RawSettingsFileTest, OnlyPlainValuesReachTheReader)
+TEST(SettingsFileCheckTest, OnlyPlainValuesReachTheReader)
 {
     // The writer's floats are plain numbers in Qt 6: no serialized value belongs in a profile.
     const QString path = QDir::homePath() + QStringLiteral("/float-probe.ini");
@@ -344,7 +344,7 @@ TEST(RawSettingsFileTest, OnlyPlainValuesReachTheReader)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     EXPECT_FALSE(written.contains("@")) << written.constData();
-    EXPECT_TRUE(RawSettingsFile::IsSafeText(written));
+    EXPECT_TRUE(SettingsFileCheck::IsSafeText(written));
 
     struct Case {
         const char *what;
@@ -366,13 +366,13 @@ TEST(RawSettingsFileTest, OnlyPlainValuesReachTheReader)
         {"continued line", "a=@Var\\\niant(\\0)\n", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(RawSettingsFile::IsSafeText(c.text), c.safe) << c.what;
+        EXPECT_EQ(SettingsFileCheck::IsSafeText(c.text), c.safe) << c.what;
 
     // Size: 1 MiB is the most.
-    EXPECT_TRUE(RawSettingsFile::IsSafeText(QByteArray(RawSettingsFile::kMaxSize, ';')));
+    EXPECT_TRUE(SettingsFileCheck::IsSafeText(QByteArray(SettingsFileCheck::kMaxSize, ';')));
     QString reason;
-    EXPECT_FALSE(RawSettingsFile::IsSafeText(QByteArray(RawSettingsFile::kMaxSize + 1, ';'), &reason));
+    EXPECT_FALSE(SettingsFileCheck::IsSafeText(QByteArray(SettingsFileCheck::kMaxSize + 1, ';'), &reason));
     EXPECT_EQ(reason, QStringLiteral("File too large: 1048577 bytes"));
-    EXPECT_FALSE(RawSettingsFile::IsSafe(QDir::homePath()));
-    EXPECT_FALSE(RawSettingsFile::IsSafe(QDir::homePath() + QStringLiteral("/missing.ini")));
+    EXPECT_FALSE(SettingsFileCheck::IsSafe(QDir::homePath()));
+    EXPECT_FALSE(SettingsFileCheck::IsSafe(QDir::homePath() + QStringLiteral("/missing.ini")));
 }

@@ -1,7 +1,7 @@
 #include "tests/dormant/windows/ColorModuleFixture.h"
 
 #include "dormant/colourmodule/ColorModuleTypes.h"
-#include "platform/RawSettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 #include "platform/WholeFile.h"
 #include "tests/common/AnswerScript.h"
 
@@ -264,5 +264,5 @@ TEST(LayerFileCheck, OnlyFloatAndPointVariantsPass)
         {"a date", "[a]\nb=@DateTime(\\0)\n", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(RawSettingsFile::IsSafeText(c.text, allowed), c.safe) << c.what;
+        EXPECT_EQ(SettingsFileCheck::IsSafeText(c.text, allowed), c.safe) << c.what;
 }

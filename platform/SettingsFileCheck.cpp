@@ -1,4 +1,4 @@
-#include "platform/RawSettingsFile.h"
+#include "platform/SettingsFileCheck.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -132,7 +132,7 @@ int countAllowedVariants(const QByteArray &text, std::initializer_list<int> allo
 
 } // namespace
 
-namespace RawSettingsFile {
+namespace SettingsFileCheck {
 
 bool IsSafeText(const QByteArray &text, QString *reason)
 {
@@ -175,9 +175,9 @@ bool IsSafe(const QString &path, QString *reason)
     return IsSafeText(file.read(kMaxSize + 1), reason);
 }
 
-} // namespace RawSettingsFile
+} // namespace SettingsFileCheck
 
-namespace RawSettingsFile {
+namespace SettingsFileCheck {
 
 bool IsSafeText(const QByteArray &text, std::initializer_list<int> allowedVariantTypes, QString *reason)
 {
@@ -223,4 +223,4 @@ bool IsSafe(const QString &path, std::initializer_list<int> allowedVariantTypes,
     return IsSafeText(file.read(kMaxSize + 1), allowedVariantTypes, reason);
 }
 
-} // namespace RawSettingsFile
+} // namespace SettingsFileCheck

@@ -10,7 +10,7 @@
 
 #include <initializer_list>
 
-namespace RawSettingsFile {
+namespace SettingsFileCheck {
 
 constexpr qint64 kMaxSize = qint64(1) << 20;
 
@@ -26,4 +26,4 @@ bool IsSafeText(const QByteArray &text, QString *reason = nullptr);
 bool IsSafe(const QString &path, std::initializer_list<int> allowedVariantTypes, QString *reason = nullptr);
 bool IsSafeText(const QByteArray &text, std::initializer_list<int> allowedVariantTypes, QString *reason = nullptr);
 
-} // namespace RawSettingsFile
+} // namespace SettingsFileCheck
