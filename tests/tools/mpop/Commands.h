@@ -22,6 +22,8 @@ int commandCube(const std::vector<std::string>& args);
 int commandMask(const std::vector<std::string>& args);
 int commandPainter(const std::vector<std::string>& args);
 int commandTexture(const std::vector<std::string>& args);
+// The 18 grain pictures of the texture slots 900-917 into a folder (mpop texture write-grain).
+int writeGrainPictures(const std::string& directory);
 
 // A whole number within lo..hi, or a finite number, spelled out whole; false leaves value.
 bool parseInt(const std::string& text, long long lo, long long hi, long long& value);

@@ -78,6 +78,8 @@ const char kUsage[] =
     "                                              row worker V (0 or 1)\n"
     "  mpop texture write-bokeh DIR                writes the 32 bokeh and 18 light shapes as\n"
     "                                              64 x 64 RGB16 \".dat\" pictures into DIR\n"
+    "  mpop texture write-grain DIR                writes the 18 grain pictures of slots 900-917\n"
+    "                                              as 64 x 64 RGB16 \".dat\" pictures into DIR\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
