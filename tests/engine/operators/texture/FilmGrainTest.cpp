@@ -302,8 +302,10 @@ TEST_F(FilmGrainTest, AnalogTintTypeAndSlots)
                 MP_TestSetTexture(c.slot, 0, 0, 6, grainTexel);
             else if (kind == 1)
                 MP_TestSetTexture(c.slot, 32, 32, 3, grainTexel);
-            else
+            else {
+                std::free(MP_GetTextureData(c.slot));
                 MP_UI_SetTexture(c.slot, 0, 4, std::malloc(6 * 4), 6);
+            }
             EXPECT_EQ(call(k, src, p, w, h, &rc), Image(src.size(), 0x5a5a)) << kind;
             EXPECT_EQ(rc, -1) << kind;
         }
