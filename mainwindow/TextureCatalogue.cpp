@@ -38,6 +38,7 @@ std::vector<STextureCatalogueLine> buildLines()
         L{TextureGroupAn, 280, 291, "an_double", 2, 768, 768, 2, true},
         L{TextureGroupAn, 300, 329, "an_frame", 2, 1024, 1024, 1, true},
         L{TextureGroupAn, 340, 345, "an_obscura", 2, 1024, 1024, 3, true},
+        L{TextureGroupAn, 900, 917, "an_grain", 2, 64, 64, 0, false},
         L{TextureGroupNat, 32, 32, "nat_snow", 0, 576, 640, 1, false},
         L{TextureGroupNat, 1, 1, "nat_moon", 0, 1000, 1000, 0, true},
         L{TextureGroupNat, 520, 527, "nat_fog", 2, 512, 512, 1, true},

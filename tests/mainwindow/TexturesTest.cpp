@@ -90,7 +90,7 @@ bool allBytes(int slot, unsigned char value)
 TEST(TextureCatalogue, CountsOrderAndNamedEntries)
 {
     const std::vector<STextureCatalogueEntry> catalogue = textureCatalogue();
-    EXPECT_EQ(catalogue.size(), 565u);
+    EXPECT_EQ(catalogue.size(), 583u);
     std::set<int> distinct;
     std::map<int, int> perGroup;
     int lastGroup = 0;
@@ -102,9 +102,9 @@ TEST(TextureCatalogue, CountsOrderAndNamedEntries)
         EXPECT_EQ(e.bytesPerPixel, 6) << e.fileName;
         EXPECT_TRUE(e.slot >= 0 && e.slot < MP_TEXTURE_SLOTS) << e.fileName;
     }
-    EXPECT_EQ(distinct.size(), 548u);
+    EXPECT_EQ(distinct.size(), 566u);
     EXPECT_EQ(perGroup, (std::map<int, int>{{TextureGroup2D, 140}, {TextureGroupCD0, 42}, {TextureGroupCD2, 18},
-                                           {TextureGroupAn, 215}, {TextureGroupNat, 10}, {TextureGroupLi, 140}}));
+                                           {TextureGroupAn, 233}, {TextureGroupNat, 10}, {TextureGroupLi, 140}}));
 
     struct Case {
         const char *name;
@@ -120,6 +120,7 @@ TEST(TextureCatalogue, CountsOrderAndNamedEntries)
         {"an_obscura06.dat", 345, 1024, 1024, 3, true}, {"an_double01.dat", 280, 768, 768, 2, true},
         {"li_laser12.dat", 941, 1000, 1000, 1, true},   {"nat_snow.dat", 32, 576, 640, 1, false},
         {"2d_structure.dat", 2, 993, 993, 0, false},    {"li_lierr06.dat", 685, 1024, 1024, 1, true},
+        {"an_grain01.dat", 900, 64, 64, 0, false},      {"an_grain18.dat", 917, 64, 64, 0, false},
     };
     for (const Case &c : cases) {
         const STextureCatalogueEntry &e = entryOfFile(catalogue, c.name);
@@ -137,6 +138,9 @@ TEST(TextureCatalogue, CountsOrderAndNamedEntries)
     EXPECT_LT(at("2d_paper07.dat"), at("an_paper01.dat"));
     EXPECT_LT(at("an_lierr10.dat"), at("li_lierr01.dat"));
     EXPECT_EQ(at("an_lierr01.dat"), at("an_paper07.dat") + 1);
+    // The grain pictures close the "an" group.
+    EXPECT_EQ(at("an_grain01.dat"), at("an_obscura06.dat") + 1);
+    EXPECT_EQ(at("nat_snow.dat"), at("an_grain18.dat") + 1);
 }
 
 class Textures : public SharedWindowTest {
@@ -208,7 +212,7 @@ TEST_F(Textures, ActiveAddonsChooseTheGroupsAndTheFixedSlots)
          " Texture Memory: 4.9704 MB"},
         {"li on an inactive add-on", {{false, FLi}}, {685, 600}, {}, {685, 600}, 0, " Texture Memory: 0 MB"},
         {"3d alone", {{true, F3D}}, {-1}, {}, {2, 1, 4, 685}, 0, " Texture Memory: 0 MB"},
-        {"every group, every slot", {{true, F2D | FCD0}, {false, 0}, {true, FCD2 | FAn | FNat | FLi}}, {-1}, {0 + 2, 979, 941, 689}, {0, 53, 900, 980, 1279}, 746108310, nullptr},
+        {"every group, every slot", {{true, F2D | FCD0}, {false, 0}, {true, FCD2 | FAn | FNat | FLi}}, {-1}, {0 + 2, 979, 941, 689, 900, 917}, {0, 53, 899, 980, 1279}, 746550678, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -543,5 +547,49 @@ TEST_F(Textures, CommittedBokehShapesReachTheBokehOperators)
         p.p[r][0] = rows[r];
     p.p[6][1] = 100.0f;
     EXPECT_EQ(MP_calcPixelBokehLight(w, h, src.data(), dst.data(), 6, 6, &p), 0);
+    EXPECT_NE(dst, src);
+}
+
+// The committed grain pictures beside the program fill their slots with the base package's "an"
+// group, 16 bits kept, and the analog grain draws with them.
+TEST_F(Textures, CommittedGrainPicturesReachTheAnalogGrain)
+{
+    QDir::setCurrent(QStringLiteral(MP_PROGRAM_DIR));
+    QSettings package(QStringLiteral(MP_PROGRAM_DIR "/addons/tavrel_base_textures.kestrovaaddon"), QSettings::IniFormat);
+    package.beginGroup(QStringLiteral("Addon"));
+    SAddonInfo &info = window->m_AddonInfo[0];
+    info.m_bActive = true;
+    info.m_bTexturesAn = package.value(QStringLiteral("textures_an")).toBool();
+    MP_UI_SetTextureUsed(905, 1);
+    window->LoadAllTextures();
+    const TextureSlot s = MP_GetTextureSlot(905);
+    ASSERT_NE(s.pixels, nullptr);
+    EXPECT_EQ(s.width, 64);
+    EXPECT_EQ(s.height, 64);
+    EXPECT_EQ(s.bytesPerPixel, 6);
+    QFile file(QStringLiteral(MP_PROGRAM_DIR "/textures/an_grain06.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), 64 * 64 * 6);
+    EXPECT_EQ(std::memcmp(s.pixels, bytes.constData(), std::size_t(bytes.size())), 0);
+    EXPECT_EQ(MP_GetTextureData(906), nullptr) << "only the needed slot";
+
+    const int w = 40, h = 30;
+    std::vector<unsigned short> src(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        src[i] = static_cast<unsigned short>(20000 + (i * 7919u) % 20000u);
+    std::vector<unsigned short> dst(src.size(), 1);
+    MP_Params p;
+    MP_InitParamsFromSettings(&p, 1.0f);
+    const float rows[4] = {5.0f / 17.0f, 0.5f, 0.5f, 0.5f}; // slot 905
+    for (int r = 0; r < 4; ++r)
+        p.p[r][0] = rows[r];
+    for (int i = 0; i < 6; ++i) {
+        p.p[4][2 * i] = 0.2f * i;
+        p.p[4][2 * i + 1] = 1.0f;
+    }
+    p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
+    p.p[6][1] = 100.0f;
+    EXPECT_EQ(MP_calcPixelAnalogGrain(w, h, src.data(), dst.data(), 6, 6, &p), 0);
     EXPECT_NE(dst, src);
 }

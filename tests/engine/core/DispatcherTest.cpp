@@ -189,10 +189,15 @@ TEST(DispatcherTableTest, EveryKeyRunsAndDriversNotBuiltLeaveTheImage)
 
 TEST(DispatcherTableTest, NotBuiltDriverLogsItsKeyOnce)
 {
+    // Every key has a driver by now: lend one entry the stand-in for this run.
     MP_KernelDispatchEntry* e = MP_FindKernelDispatchEntry("MP_calcPixelAddGrain");
     ASSERT_NE(e, nullptr);
-    if (e->driver != MP_KernelNotBuiltYet)
-        GTEST_SKIP() << "driver built";
+    struct Restore {
+        MP_KernelDispatchEntry* entry;
+        MP_KernelDriver driver;
+        ~Restore() { entry->driver = driver; }
+    } restore{e, e->driver};
+    e->driver = MP_KernelNotBuiltYet;
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(1);
     auto params = zeroParams();

@@ -229,8 +229,10 @@ QByteArray render(const Shape& s, bool light)
 
 int commandTexture(const std::vector<std::string>& args)
 {
+    if (args.size() == 2 && args[0] == "write-grain")
+        return writeGrainPictures(args[1]);
     if (args.size() != 2 || args[0] != "write-bokeh")
-        return fail("texture: usage: mpop texture write-bokeh DIR");
+        return fail("texture: usage: mpop texture write-bokeh DIR | write-grain DIR");
     const QString dir = QString::fromStdString(args[1]);
     if (!QDir().mkpath(dir))
         return fail("texture: cannot create " + args[1]);

@@ -97,6 +97,8 @@ const char kUsage[] =
     "  mpop cm-mask pickable SMIN,SMAX,VMIN,VMAX [--threads N] IN.ppm OUT.pgm\n"
     "                                              0 where saturation and value lie in their\n"
     "                                              ranges (the colour can be picked), else 65535\n"
+    "  mpop texture write-grain DIR                writes the 18 grain pictures of slots 900-917\n"
+    "                                              as 64 x 64 RGB16 \".dat\" pictures into DIR\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
