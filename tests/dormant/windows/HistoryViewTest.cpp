@@ -354,6 +354,42 @@ TEST_F(History, RenderingShowsTheHoveredEntryAndTheBar)
     }
 }
 
+TEST_F(History, HostileEntriesAndThumbnailsRenderQuietly)
+{
+    const qint64 today = kToday.toJulianDay();
+    const QString many = writeEntry(1, {"Images=2000000000", "ImagePath_00000=/p/many.jpg",
+                                        "Width=2147483647", "Height=2147483647"});
+    writeThumbnail(many, 40, 30);
+    writeImageEntry(2, "/p/missing.jpg", today);
+    const QString huge = writeImageEntry(3, "/p/huge.jpg", today);
+    ASSERT_TRUE(Platform::WriteWholeFile(HDRHistoryView::thumbnailPath(huge), pngHeaderOnly(20000, 20000)));
+
+    // Today minus the smallest day number does not wrap around into "today".
+    writeImageEntry(4, "/p/ancient.jpg", -2147483648LL);
+
+    HDRHistoryView view;
+    view.m_pDaysBackComboBox->setCurrentIndex(0);
+    EXPECT_EQ(view.m_ShownEntries[0].size(), 3);
+    view.m_pDaysBackComboBox->setCurrentIndex(5);
+    ASSERT_EQ(view.m_ShownEntries[0].size(), 3);
+    view.m_pScrollArea->m_LastMousePos = QPoint(600, 310);
+    const struct {
+        float place;
+        QStringList texts;
+    } cases[] = {
+        {0.0f,
+         {"Eintrag 1 / 3", "/p/many.jpg (+1999999999)", "Auflösung: 2147483647 x 2147483647  - 4611686014132.42 Megapixel",
+          "Hinzugefügt: , "}},
+        {1.0f, {}},
+        {2.0f, {}},
+    };
+    for (const auto &c : cases) {
+        view.m_fDisplayPosition[0] = view.m_fTargetPosition[0] = c.place;
+        view.calcView();
+        EXPECT_EQ(view.m_LastDrawnTexts, c.texts) << c.place;
+    }
+}
+
 TEST_F(History, TitlesBeyondAFourteenthOfTheWidthAreShortened)
 {
     const QString of85(85, QLatin1Char('a'));
