@@ -453,8 +453,12 @@ TEST_F(History, ThumbnailCacheReusesSlotsAndRefusesHugePictures)
     EXPECT_EQ(view.findCachedImage(m_strFolder + QStringLiteral("missing.png")), 1);
     const int big = view.getCachedImage(huge);
     EXPECT_TRUE(view.cachedImage(big).isNull());
+    // A readable picture wider than the browser takes counts as unreadable too.
+    writeThumbnail(m_strFolder + QStringLiteral("wide.ini"), 1025, 2);
+    const int wide = view.getCachedImage(m_strFolder + QStringLiteral("wide.png"));
+    EXPECT_TRUE(view.cachedImage(wide).isNull());
 
-    for (int i = 3; i < HDRHistoryView::kCacheSlots; ++i)
+    for (int i = 4; i < HDRHistoryView::kCacheSlots; ++i)
         EXPECT_EQ(view.getCachedImage(QStringLiteral("/none/%1.png").arg(i)), i);
     EXPECT_EQ(view.getCachedImage(QStringLiteral("/none/501.png")), 0);
     EXPECT_EQ(view.getCachedImage(QStringLiteral("/none/502.png")), 1);
