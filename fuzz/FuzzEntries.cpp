@@ -926,6 +926,28 @@ int FuzzCmlFile(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzHistoryEntry(const uint8_t *data, size_t size)
+{
+    // Each input a file of its own: QSettings keeps a file it read by name, size and time.
+    static int run = 0;
+    const QString path = scratchFolder() + QStringLiteral("hist_%1.ini").arg(++run);
+    if (writeInput(path, data, size)) {
+        const SHistoryEntry entry = IShellServices::readHistoryEntry(path);
+        if (entry.imagePaths.size() > SHistoryEntry::kMaxImages)
+            std::abort();
+        (void)IShellServices::getHistoryDateTime(path);
+        (void)IShellServices::getHistoryImageCount(path);
+        (void)IShellServices::getHistoryImagePaths(path);
+        (void)IShellServices::getHistoryDayNumber(path);
+        (void)IShellServices::getHistoryCameraData(path);
+        (void)IShellServices::getHistoryWidth(path);
+        (void)IShellServices::getHistoryHeight(path);
+        (void)IShellServices::getHistoryProjectPath(path);
+    }
+    QFile::remove(path);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -958,5 +980,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"panorama_ini", FuzzPanoramaIni},
     {"raw_project_state", FuzzRawProjectState},
     {"cml_file", FuzzCmlFile},
+    {"history_entry", FuzzHistoryEntry},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

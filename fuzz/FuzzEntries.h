@@ -91,3 +91,5 @@ int FuzzPresetsProject(const uint8_t *data, size_t size);
 int FuzzPresetImportCheck(const uint8_t *data, size_t size);
 // The film-type catalogue beside the program, read into a dock and each film type chosen.
 int FuzzFilmTypes(const uint8_t *data, size_t size);
+// A history entry file of the per-user folder, through every entry reader.
+int FuzzHistoryEntry(const uint8_t *data, size_t size);

@@ -11,6 +11,7 @@
 #include "gui/HDRStatistic.h"
 #include "gui/HDRRAWDevelopmentWindow.h"
 #include "gui/HDRTimelineDockWidget.h"
+#include "gui/HistoryEntry.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QStringList>
@@ -498,6 +499,28 @@ public:
     // Each channel times factor, truncated and clamped to 0..255, as six lower-case hex digits.
     static QString hexColorString(int red, int green, int blue, float factor);
     // ---- end of grey conversion and colour tones ----
+    // ---- History of earlier work: one INI entry file per entry in "History/" of the per-user folder ----
+    // The per-user folder followed by "History/".
+    QString getHistoryPath() const;
+    // Removes every file of the history folder (not its subfolders), sorted by name; false when one stays.
+    bool clearHistory();
+    // The entry readers open the given entry file themselves. A file above 64 KiB or holding a
+    // "@Variant(" value reads as a file without keys.
+    static SHistoryEntry readHistoryEntry(const QString &file);
+    // "Date" + ", " + "Time".
+    static QString getHistoryDateTime(const QString &file);
+    // "Images", 1 when missing.
+    static int getHistoryImageCount(const QString &file);
+    // "ImagePath_%05d" for 0 .. "Images" - 1 ("Images" 0 when missing, at most 99,999).
+    static QStringList getHistoryImagePaths(const QString &file);
+    // "NumberOfDay", 134217727 when missing.
+    static int getHistoryDayNumber(const QString &file);
+    static QString getHistoryCameraData(const QString &file);
+    // "Width" and "Height", -1 when missing.
+    static int getHistoryWidth(const QString &file);
+    static int getHistoryHeight(const QString &file);
+    static QString getHistoryProjectPath(const QString &file);
+    // ---- end of history ----
 };
 
 // A QPixmap made from a QImage on the GUI thread, whichever thread asks.
