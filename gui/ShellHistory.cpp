@@ -1,27 +1,13 @@
 // The history functions of the main window: the history folder, its clearing and the entry readers.
 #include "gui/ShellServices.h"
+#include "platform/SettingsFileCheck.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 
 #include <algorithm>
-
-namespace {
-
-// The folder can be filled by hand: QSettings would decode a "@Variant(" value as any stored type,
-// also one spelt with an escaped "@" ("\x40").
-bool holdsVariantValue(const QByteArray &bytes)
-{
-    if (bytes.contains("@Variant("))
-        return true;
-    static const QRegularExpression escapedAt(QStringLiteral("\\\\x0*40"), QRegularExpression::CaseInsensitiveOption);
-    return escapedAt.match(QString::fromLatin1(bytes)).hasMatch();
-}
-
-} // namespace
 
 QString IShellServices::getHistoryPath() const { return getUserFolder() + QStringLiteral("History/"); }
 
@@ -44,7 +30,8 @@ SHistoryEntry IShellServices::readHistoryEntry(const QString &file)
         return entry;
     const QByteArray bytes = raw.read(SHistoryEntry::kMaxFileSize + 1);
     raw.close();
-    if (bytes.size() > SHistoryEntry::kMaxFileSize || holdsVariantValue(bytes))
+    // The folder can be filled by hand: no serialized value reaches QSettings.
+    if (bytes.size() > SHistoryEntry::kMaxFileSize || !SettingsFileCheck::IsSafeText(bytes))
         return entry;
 
     const QSettings settings(file, QSettings::IniFormat);
