@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>CColorModule</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Nicht wählbare Farben weiß</source>
+        <translation>Nicht wählbare Farben weiß</translation>
+    </message>
+    <message>
+        <source>Markierungsfarbe</source>
+        <translation>Markierungsfarbe</translation>
+    </message>
+    <message>
+        <source>Farbauswahl abbrechen</source>
+        <translation>Farbauswahl abbrechen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Farbmodul</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -2006,6 +2037,96 @@
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Farbintensität erhöhen</source>
+        <translation>Farbintensität erhöhen</translation>
+    </message>
+    <message>
+        <source>Farbintensität verringern</source>
+        <translation>Farbintensität verringern</translation>
+    </message>
+    <message>
+        <source>Farbverschiebung</source>
+        <translation>Farbverschiebung</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>Details verringern</source>
+        <translation>Details verringern</translation>
+    </message>
+    <message>
+        <source>Kontrast erhöhen</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>Kontrast verringern</source>
+        <translation>Kontrast verringern</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Rote Augen</translation>
+    </message>
+    <message>
+        <source>Hautglättung</source>
+        <translation>Hautglättung</translation>
+    </message>
+    <message>
+        <source>Effekt einblenden</source>
+        <translation>Effekt einblenden</translation>
+    </message>
+    <message>
+        <source>Bildmontage %1</source>
+        <translation>Bildmontage %1</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>Freie Maske</source>
+        <translation>Freie Maske</translation>
+    </message>
+    <message>
+        <source>Maske %1</source>
+        <translation>Maske %1</translation>
+    </message>
+    <message>
+        <source>Auswahl %1</source>
+        <translation>Auswahl %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -2033,6 +2154,17 @@
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Stärke der Überblendung zwischen aufeinanderfolgenden Bildern</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Selektives Malen</source>
+        <translation>Selektives Malen</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2558,88 @@
     <message>
         <source>Video Position End</source>
         <translation>Zum Ende</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Neuen Layer hinzufügen</source>
+        <translation>Neuen Layer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Layer speichern</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Layer laden</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Layer löschen</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Soll dieser Layer wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>Meine Layer</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gültige Layer-Datei und wurde nicht geladen.</source>
+        <translation>Die Datei ist keine gültige Layer-Datei und wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Sollen bestehende Layer wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Layer einladen</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Layer (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Layer kopieren</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Farbeinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3355,137 @@
     <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Zeigt die Verteilungen aufsummiert.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Suchtext</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Letzte 7 Tage</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Letzte 30 Tage</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Letzte 90 Tage</source>
+        <translation>Letzte 90 Tage</translation>
+    </message>
+    <message>
+        <source>Letzte 365 Tage</source>
+        <translation>Letzte 365 Tage</translation>
+    </message>
+    <message>
+        <source>Alle Einträge</source>
+        <translation>Alle Einträge</translation>
+    </message>
+    <message>
+        <source>Einträge nach ihrem Alter filtern</source>
+        <translation>Einträge nach ihrem Alter filtern</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Die Einträge laufen von selbst durch</source>
+        <translation>Die Einträge laufen von selbst durch</translation>
+    </message>
+    <message>
+        <source>Zum ersten Eintrag</source>
+        <translation>Zum ersten Eintrag</translation>
+    </message>
+    <message>
+        <source>Eine Seite zurück</source>
+        <translation>Eine Seite zurück</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag zurück</source>
+        <translation>Ein Eintrag zurück</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag vor</source>
+        <translation>Ein Eintrag vor</translation>
+    </message>
+    <message>
+        <source>Eine Seite vor</source>
+        <translation>Eine Seite vor</translation>
+    </message>
+    <message>
+        <source>Zum letzten Eintrag</source>
+        <translation>Zum letzten Eintrag</translation>
+    </message>
+    <message>
+        <source>History leeren</source>
+        <translation>History leeren</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge der History</source>
+        <translation>Löscht alle Einträge der History</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projekte</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>Megapixel</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Kameradaten</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>keine Einträge gefunden</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>History löschen?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -8335,6 +8680,33 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Unterstützte RAW-Formate</source>
+        <translation>Unterstützte RAW-Formate</translation>
+    </message>
+    <message>
+        <source>Alle Hersteller</source>
+        <translation>Alle Hersteller</translation>
+    </message>
+    <message>
+        <source>Im Browser anzeigen</source>
+        <translation>Im Browser anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte Kameras</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Suchfilter</translation>
+    </message>
+</context>
+<context>
     <name>HDRShortcutWindow</name>
     <message>
         <source>Shortcut Window Title</source>
@@ -11269,6 +11641,146 @@
     <message>
         <source>tooltip LE Bokeh Präzision</source>
         <translation>Auflösung, mit der die Unschärfe berechnet wird: feiner ist genauer, aber langsamer.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Körnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Fügt feines monochromes Filmkorn hinzu, nach Helligkeit gewichtet; bei einem Standbild bei jedem Lauf gleich.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip GR Körnung</source>
+        <translation>Stärke der hinzugefügten Körnung.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Glättung</source>
+        <translation>Glättet die Körnung: höhere Werte ergeben größere, weichere Kornballungen.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Maskierung</source>
+        <translation>Stärke der Körnung abhängig von der Bildhelligkeit: von den Tiefen links bis zu den Lichtern rechts.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fraktales_Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fraktales Korn über viele Größenstufen aufgebaut, von fein bis klumpig, nach Helligkeit gewichtet.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip GR ISO</source>
+        <translation>Filmempfindlichkeit: höhere ISO-Werte ergeben eine stärkere Körnung.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Zufall</source>
+        <translation>Wählt ein anderes, reproduzierbares Kornmuster gleichen Charakters.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Iterationen</source>
+        <translation>Anzahl der Auflösungsstufen, aus denen die Körnung aufgebaut wird: mehr Stufen ergeben eine feinere, natürlichere Struktur.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analoges_Korn</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analoges Korn aus Kornformen in mehreren Lagen aufgetragen, mit einer Tönung je Kanal.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Typ</source>
+        <translation>Form des Korns, von feinen bis zu groben Silberhalogenid-Kristallen.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Größe</source>
+        <translation>Größe der Kornpartikel.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Farbton</source>
+        <translation>Farbe der Körnung: jeder Kanal erhält Körnung im Verhältnis zu seinem Anteil an der Farbe.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Korrigiert Helligkeit und Farbstich der Lichter und Schatten getrennt, um die mittlere Helligkeit des Bildes.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Dunkelt die Lichter ab (links) oder hellt sie auf (rechts).</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Dunkelt die Schatten ab (links) oder hellt sie auf (rechts).</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Spreizt den Tonwertumfang symmetrisch: Schwarz- und Weißpunkt rücken gemeinsam nach innen.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Nebel reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Entfernt Dunst: spreizt den Tonwertumfang, dämpft die Lichter und erhöht den lokalen Kontrast.</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Histogramm Abgleich</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Nähert die Gradationskurve dem kumulierten Histogramm des Bildes an und verteilt die Tonwerte gleichmäßiger.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Dunkelt das Bild ab (links) oder hellt es auf (rechts) mit einer Kurve, die tiefste Schatten und hellste Lichter schont.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Staucht die Tonwerte zur Mitte, je weiter die Intensität von ihrer Mitte abweicht.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Wie ein Polfilter: tiefere Farben, mehr lokaler Kontrast und ruhigere Lichter.</translation>
     </message>
 </context>
 <context>

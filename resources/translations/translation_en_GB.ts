@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>CColorModule</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Real time</translation>
+    </message>
+    <message>
+        <source>Nicht wählbare Farben weiß</source>
+        <translation>Show unpickable colours in white</translation>
+    </message>
+    <message>
+        <source>Markierungsfarbe</source>
+        <translation>Marking colour</translation>
+    </message>
+    <message>
+        <source>Farbauswahl abbrechen</source>
+        <translation>Cancel colour picking</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Colour Module</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -2006,6 +2037,96 @@
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Blend in original</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Brighten</translation>
+    </message>
+    <message>
+        <source>Farbintensität erhöhen</source>
+        <translation>Increase colour intensity</translation>
+    </message>
+    <message>
+        <source>Farbintensität verringern</source>
+        <translation>Reduce colour intensity</translation>
+    </message>
+    <message>
+        <source>Farbverschiebung</source>
+        <translation>Colour shift</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Soften</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Enhance details</translation>
+    </message>
+    <message>
+        <source>Details verringern</source>
+        <translation>Reduce details</translation>
+    </message>
+    <message>
+        <source>Kontrast erhöhen</source>
+        <translation>Increase contrast</translation>
+    </message>
+    <message>
+        <source>Kontrast verringern</source>
+        <translation>Reduce contrast</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Red eyes</translation>
+    </message>
+    <message>
+        <source>Hautglättung</source>
+        <translation>Skin smoothing</translation>
+    </message>
+    <message>
+        <source>Effekt einblenden</source>
+        <translation>Blend in effect</translation>
+    </message>
+    <message>
+        <source>Bildmontage %1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>Freie Maske</source>
+        <translation>Free mask</translation>
+    </message>
+    <message>
+        <source>Maske %1</source>
+        <translation>Mask %1</translation>
+    </message>
+    <message>
+        <source>Auswahl %1</source>
+        <translation>Selection %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Mask opacity</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -2033,6 +2154,17 @@
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Strength of the blend between successive images</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Selektives Malen</source>
+        <translation>Selective Painting</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2558,88 @@
     <message>
         <source>Video Position End</source>
         <translation>To the end</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Neuen Layer hinzufügen</source>
+        <translation>Add a new layer</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Save layers</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this layer?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>My layers</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gültige Layer-Datei und wurde nicht geladen.</source>
+        <translation>The file is not a valid layer file and was not loaded.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Do you really want to replace the existing layers?</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Load layers</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Layers (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Paste layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Do you really want to replace this layer with the copied settings?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Reset colour settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the colour settings?</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3355,137 @@
     <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Shows the distributions accumulated.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Letzte 7 Tage</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>Letzte 30 Tage</source>
+        <translation>Last 30 days</translation>
+    </message>
+    <message>
+        <source>Letzte 90 Tage</source>
+        <translation>Last 90 days</translation>
+    </message>
+    <message>
+        <source>Letzte 365 Tage</source>
+        <translation>Last 365 days</translation>
+    </message>
+    <message>
+        <source>Alle Einträge</source>
+        <translation>All entries</translation>
+    </message>
+    <message>
+        <source>Einträge nach ihrem Alter filtern</source>
+        <translation>Filter the entries by age</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Autoplay</translation>
+    </message>
+    <message>
+        <source>Die Einträge laufen von selbst durch</source>
+        <translation>Scrolls through the entries by itself</translation>
+    </message>
+    <message>
+        <source>Zum ersten Eintrag</source>
+        <translation>Go to the first entry</translation>
+    </message>
+    <message>
+        <source>Eine Seite zurück</source>
+        <translation>One page back</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag zurück</source>
+        <translation>Previous entry</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag vor</source>
+        <translation>Next entry</translation>
+    </message>
+    <message>
+        <source>Eine Seite vor</source>
+        <translation>One page forward</translation>
+    </message>
+    <message>
+        <source>Zum letzten Eintrag</source>
+        <translation>Go to the last entry</translation>
+    </message>
+    <message>
+        <source>History leeren</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge der History</source>
+        <translation>Deletes every entry of the history</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>megapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>No entries found</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Clear the history?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Do you want to delete all history entries permanently?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -8335,6 +8680,33 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Unterstützte RAW-Formate</source>
+        <translation>Supported RAW formats</translation>
+    </message>
+    <message>
+        <source>Alle Hersteller</source>
+        <translation>All manufacturers</translation>
+    </message>
+    <message>
+        <source>Im Browser anzeigen</source>
+        <translation>Show in browser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Supported cameras</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Search filter</translation>
+    </message>
+</context>
+<context>
     <name>HDRShortcutWindow</name>
     <message>
         <source>Shortcut Window Title</source>
@@ -11269,6 +11641,146 @@
     <message>
         <source>tooltip LE Bokeh Präzision</source>
         <translation>Resolution at which the blur is computed: finer is more exact but slower.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Adds fine monochrome film grain, weighted by brightness; the same on every run for a still image.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip GR Körnung</source>
+        <translation>Strength of the added grain.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Glättung</source>
+        <translation>Softens the grain: higher values give larger, softer grain clumps.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Maskierung</source>
+        <translation>Strength of the grain depending on the brightness of the image: from the shadows on the left to the highlights on the right.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fractal grain built up over many scales, from fine to clumpy, weighted by brightness.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip GR ISO</source>
+        <translation>Film speed: higher ISO values give stronger grain.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Zufall</source>
+        <translation>Chooses another, reproducible grain pattern of the same character.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Iterationen</source>
+        <translation>Number of resolution levels the grain is built from: more levels give a finer, more natural structure.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Analog grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analog grain stamped from real grain shapes in several layers, with a tint per channel.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Typ</source>
+        <translation>Shape of the grain, from fine to coarse silver-halide crystals.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Größe</source>
+        <translation>Size of the grain particles.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Farbton</source>
+        <translation>Colour of the grain: each channel is grained in proportion to its share of the colour.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Corrects brightness and colour cast of the highlights and shadows separately, around the picture&apos;s median brightness.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Darkens (left) or brightens (right) the highlights.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Darkens (left) or brightens (right) the shadows.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Stretches the tonal range symmetrically: black and white points move in together.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Removes haze: stretches the tonal range, calms the highlights and adds local contrast.</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Histogram equalisation</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Moves the tone curve towards the picture&apos;s cumulative histogram, spreading the tones more evenly.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Darkens (left) or brightens (right) the picture with a curve that spares the deepest shadows and brightest highlights.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Compresses the tones towards the middle as the intensity moves away from its centre.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarising filter</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Like a polarising filter: deeper colours, richer local contrast and calmer highlights.</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,37 @@
     </message>
 </context>
 <context>
+    <name>CColorModule</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Nicht wählbare Farben weiß</source>
+        <translation>Afficher en blanc les couleurs non sélectionnables</translation>
+    </message>
+    <message>
+        <source>Markierungsfarbe</source>
+        <translation>Couleur de marquage</translation>
+    </message>
+    <message>
+        <source>Farbauswahl abbrechen</source>
+        <translation>Annuler la sélection de couleur</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Module couleur</translation>
+    </message>
+</context>
+<context>
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
@@ -2006,6 +2037,96 @@
     </message>
 </context>
 <context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>Original einblenden</source>
+        <translation>Fondre l&apos;original</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Farbintensität erhöhen</source>
+        <translation>Augmenter l&apos;intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbintensität verringern</source>
+        <translation>Réduire l&apos;intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbverschiebung</source>
+        <translation>Décalage des couleurs</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Weichzeichnen</source>
+        <translation>Adoucir</translation>
+    </message>
+    <message>
+        <source>Details verstärken</source>
+        <translation>Renforcer les détails</translation>
+    </message>
+    <message>
+        <source>Details verringern</source>
+        <translation>Réduire les détails</translation>
+    </message>
+    <message>
+        <source>Kontrast erhöhen</source>
+        <translation>Augmenter le contraste</translation>
+    </message>
+    <message>
+        <source>Kontrast verringern</source>
+        <translation>Réduire le contraste</translation>
+    </message>
+    <message>
+        <source>Rote Augen</source>
+        <translation>Yeux rouges</translation>
+    </message>
+    <message>
+        <source>Hautglättung</source>
+        <translation>Lissage de la peau</translation>
+    </message>
+    <message>
+        <source>Effekt einblenden</source>
+        <translation>Fondre l&apos;effet</translation>
+    </message>
+    <message>
+        <source>Bildmontage %1</source>
+        <translation>Photomontage %1</translation>
+    </message>
+    <message>
+        <source>Textur %1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>Freie Maske</source>
+        <translation>Masque libre</translation>
+    </message>
+    <message>
+        <source>Maske %1</source>
+        <translation>Masque %1</translation>
+    </message>
+    <message>
+        <source>Auswahl %1</source>
+        <translation>Sélection %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Maskendeckkraft</source>
+        <translation>Opacité du masque</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
@@ -2033,6 +2154,17 @@
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
         <translation>Intensité du fondu entre les images successives</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Selektives Malen</source>
+        <translation>Retouche sélective au pinceau</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2558,88 @@
     <message>
         <source>Video Position End</source>
         <translation>À la fin</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Neuen Layer hinzufügen</source>
+        <translation>Ajouter un nouveau calque</translation>
+    </message>
+    <message>
+        <source>Layer speichern</source>
+        <translation>Enregistrer les calques</translation>
+    </message>
+    <message>
+        <source>Layer laden</source>
+        <translation>Charger les calques</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce calque ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Meine Layer</source>
+        <translation>Mes calques</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gültige Layer-Datei und wurde nicht geladen.</source>
+        <translation>Le fichier n&apos;est pas un fichier de calques valide et n&apos;a pas été chargé.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment remplacer les calques existants ?</translation>
+    </message>
+    <message>
+        <source>Layer einladen</source>
+        <translation>Charger des calques</translation>
+    </message>
+    <message>
+        <source>Layer (*.%1)</source>
+        <translation>Calques (*.%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Coller le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Voulez-vous vraiment remplacer ce calque par les réglages copiés ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de couleur</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de couleur ?</translation>
     </message>
 </context>
 <context>
@@ -3141,6 +3355,137 @@
     <message>
         <source>tooltip Histogramm kumulativ</source>
         <translation>Affiche les répartitions cumulées.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Suchtext</source>
+        <translation>Texte à rechercher</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Letzte 7 Tage</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Letzte 30 Tage</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Letzte 90 Tage</source>
+        <translation>90 derniers jours</translation>
+    </message>
+    <message>
+        <source>Letzte 365 Tage</source>
+        <translation>365 derniers jours</translation>
+    </message>
+    <message>
+        <source>Alle Einträge</source>
+        <translation>Toutes les entrées</translation>
+    </message>
+    <message>
+        <source>Einträge nach ihrem Alter filtern</source>
+        <translation>Filtrer les entrées par ancienneté</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Lecture auto</translation>
+    </message>
+    <message>
+        <source>Die Einträge laufen von selbst durch</source>
+        <translation>Fait défiler les entrées automatiquement</translation>
+    </message>
+    <message>
+        <source>Zum ersten Eintrag</source>
+        <translation>Aller à la première entrée</translation>
+    </message>
+    <message>
+        <source>Eine Seite zurück</source>
+        <translation>Une page en arrière</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag zurück</source>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag vor</source>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <source>Eine Seite vor</source>
+        <translation>Une page en avant</translation>
+    </message>
+    <message>
+        <source>Zum letzten Eintrag</source>
+        <translation>Aller à la dernière entrée</translation>
+    </message>
+    <message>
+        <source>History leeren</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Löscht alle Einträge der History</source>
+        <translation>Supprime toutes les entrées de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation>mégapixels</translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation>Ajouté</translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation>Aucune entrée trouvée</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation>Effacer l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation>Voulez-vous supprimer définitivement toutes les entrées de l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -8335,6 +8680,33 @@
     </message>
 </context>
 <context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Unterstützte RAW-Formate</source>
+        <translation>Formats RAW pris en charge</translation>
+    </message>
+    <message>
+        <source>Alle Hersteller</source>
+        <translation>Tous les fabricants</translation>
+    </message>
+    <message>
+        <source>Im Browser anzeigen</source>
+        <translation>Afficher dans le navigateur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Appareils photo pris en charge</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation>Filtre de recherche</translation>
+    </message>
+</context>
+<context>
     <name>HDRShortcutWindow</name>
     <message>
         <source>Shortcut Window Title</source>
@@ -11269,6 +11641,146 @@
     <message>
         <source>tooltip LE Bokeh Präzision</source>
         <translation>Résolution à laquelle le flou est calculé : plus fin est plus exact mais plus lent.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Ajoute un grain argentique monochrome fin, pondéré par la luminosité ; identique à chaque rendu d&apos;une image fixe.</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip GR Körnung</source>
+        <translation>Intensité du grain ajouté.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Glättung</source>
+        <translation>Adoucit le grain : des valeurs plus élevées donnent des amas de grain plus grands et plus doux.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Maskierung</source>
+        <translation>Intensité du grain selon la luminosité de l&apos;image : des ombres à gauche aux hautes lumières à droite.</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Grain fractal construit sur plusieurs échelles, du plus fin au plus grossier, pondéré par la luminosité.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>tooltip GR ISO</source>
+        <translation>Sensibilité du film : des valeurs ISO plus élevées donnent un grain plus marqué.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Zufall</source>
+        <translation>Choisit un autre motif de grain reproductible, de même caractère.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Iterationen</source>
+        <translation>Nombre de niveaux de résolution qui composent le grain : plus de niveaux donnent une structure plus fine et plus naturelle.</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grain argentique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Grain analogique appliqué en plusieurs couches à partir de formes de grain, avec une teinte par canal.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Typ</source>
+        <translation>Forme du grain, des cristaux d&apos;halogénure d&apos;argent fins aux plus grossiers.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Größe</source>
+        <translation>Taille des particules de grain.</translation>
+    </message>
+    <message>
+        <source>tooltip GR Farbton</source>
+        <translation>Couleur du grain : chaque canal reçoit du grain en proportion de sa part dans la couleur.</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction des blancs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Corrige séparément la luminosité et la dominante de couleur des hautes lumières et des ombres, autour de la luminosité médiane de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Assombrit (à gauche) ou éclaircit (à droite) les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Assombrit (à gauche) ou éclaircit (à droite) les ombres.</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Étire la plage tonale de façon symétrique : les points noir et blanc se rapprochent ensemble.</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire la brume</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Supprime la brume : étire la plage tonale, apaise les hautes lumières et ajoute du contraste local.</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Égalisation d&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Rapproche la courbe tonale de l&apos;histogramme cumulé de l&apos;image pour mieux répartir les tons.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Assombrit (à gauche) ou éclaircit (à droite) l&apos;image avec une courbe qui ménage les ombres les plus profondes et les lumières les plus vives.</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Resserre les tons vers le milieu à mesure que l&apos;intensité s&apos;écarte de son centre.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Filtre polarisant</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Comme un filtre polarisant : couleurs plus profondes, contraste local plus riche et hautes lumières apaisées.</translation>
     </message>
 </context>
 <context>
