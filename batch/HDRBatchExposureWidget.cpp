@@ -1,9 +1,12 @@
 #include "batch/HDRBatchExposureWidget.h"
 
+#include "batch/HDRBatchThreads.h"
 #include "batch/HDRBatchWindow.h"
 #include "docks/HDROperatorDockWidget.h"
 #include "document/ExposureSeries.h"
+#include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/operators/hdr/MP_HDRFloatMerge.h"
 #include "engine/ui/MainWindowServices.h"
 #include "gui/ShellServices.h"
 #include "gui/Tooltip.h"
@@ -19,6 +22,10 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
+
+#include <FreeImage.h>
+
+#include <cstring>
 
 HDRBatchExposureWidget *g_pBatchCutSeries = nullptr;
 HDRExposureLabel *g_pBatchCutLabel = nullptr;
@@ -269,8 +276,12 @@ bool HDRBatchExposureWidget::postProcessPreview()
     if (g_iBatchPresetIndex < 0 || std::size_t(g_iBatchPresetIndex) >= boxes.size())
         return false;
     HDRPresetGroupBox *box = boxes[std::size_t(g_iBatchPresetIndex)];
-    CPostProcessing *pp = box ? box->m_pPostProcessing : nullptr;
-    if (!pp)
+    return postProcessWith(box ? box->m_pPostProcessing : nullptr);
+}
+
+bool HDRBatchExposureWidget::postProcessWith(CPostProcessing *pp)
+{
+    if (!m_pSeries || !pp)
         return false;
     const bool preview = COptions::instance()->m_bPreviewMode;
     const uint16_t *source = preview ? m_pSeries->m_pPreviewImage : m_pSeries->m_pImage;
@@ -283,6 +294,99 @@ bool HDRBatchExposureWidget::postProcessPreview()
         return false;
     pp->Process(m_pSeries->m_iWidth, m_pSeries->m_iHeight, false);
     return true;
+}
+
+// ---- Run results (process thread) ----
+
+namespace {
+
+// Full size while a result is built; the previews' size again afterwards.
+struct SFullSizeScope {
+    SFullSizeScope() { COptions::instance()->m_bPreviewMode = false; }
+    ~SFullSizeScope() { COptions::instance()->m_bPreviewMode = true; }
+};
+
+constexpr int kBatchStep = 11;
+
+} // namespace
+
+bool HDRBatchExposureWidget::loadRunSeries(const SBatchRunSnapshot &run, const SBatchRunRow &row)
+{
+    delete m_pSeries;
+    m_pSeries = new CExposureSeries();
+    if (run.params.size() == std::size_t(kMergeParamRows) * kMergeParamValues) {
+        float params[kMergeParamRows][kMergeParamValues];
+        std::memcpy(params, run.params.data(), sizeof(params));
+        m_pSeries->SetMergeOperator(run.kernel, params);
+    }
+    HDRProgressThread::logMessage(kBatchStep, tr("Bildvorbereitung") + QStringLiteral(": ") + row.title, 0);
+    VecSExp files = row.files;
+    if (!files.isEmpty())
+        m_pSeries->LoadExposures(files);
+    if (m_pSeries->GetExposureCount() > 0)
+        return true;
+    HDRProgressThread::logMessage(kBatchStep, tr("Belichtungsreihe konnte nicht geladen werden."), 1);
+    return false;
+}
+
+const uint16_t *HDRBatchExposureWidget::buildProcessedResult(const SBatchRunSnapshot &run, const SBatchRunRow &row)
+{
+    const SFullSizeScope fullSize;
+    if (!loadRunSeries(run, row))
+        return nullptr;
+    HDRProgressThread::logMessage(kBatchStep, tr("Post Processing") + QStringLiteral(": ") + row.title, 0);
+    // Without a preset run the shared result buffer holds an earlier picture: nothing to save.
+    if (!postProcessWith(run.preset))
+        return nullptr;
+    return CPostProcessing::GetResultBuffer();
+}
+
+FIBITMAP *HDRBatchExposureWidget::buildFloatResult(const SBatchRunSnapshot &run, const SBatchRunRow &row)
+{
+    const SFullSizeScope fullSize;
+    if (!loadRunSeries(run, row))
+        return nullptr;
+    const int width = m_pSeries->m_iWidth;
+    const int height = m_pSeries->m_iHeight;
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGBF, width, height);
+    if (!bitmap)
+        return nullptr;
+    SHDRCalcData record;
+    record.width = width;
+    record.height = height;
+    std::vector<const CExposure *> active;
+    for (const CExposure *e : m_pSeries->m_Exposures) {
+        if (!e || !e->m_bActive)
+            continue;
+        active.push_back(e);
+        SHDRExposureSlot slot;
+        slot.pixels = e->m_pImage;
+        slot.weightMap = e->m_pWeightMap;
+        slot.ghostMap = e->m_pGhostMap;
+        slot.averageLuminance = e->m_fAvgLuminance;
+        record.exposures.push_back(slot);
+    }
+    // The reference: the master, else the last dark one, else the middle one.
+    const CExposure *reference = nullptr;
+    for (const CExposure *e : active)
+        if (e->m_bMaster)
+            reference = e;
+    if (!reference)
+        for (const CExposure *e : active)
+            if (e->m_fAvgLuminance < 0.5f)
+                reference = e;
+    if (!reference && !active.empty())
+        reference = active[active.size() / 2];
+    record.reference = reference ? reference->m_pImage : nullptr;
+    record.strength = 0.5f;
+    record.bitmap = bitmap;
+    if (MP_CalcHDRFloatBitmap(&record, 0, height, 4) != MP_HDRFLOAT_OK) {
+        FreeImage_Unload(bitmap);
+        return nullptr;
+    }
+    return bitmap;
 }
 
 void HDRBatchExposureWidget::updatePreview(bool merge)

@@ -8,8 +8,12 @@
 #include <QtCore/QVarLengthArray>
 #include <QtWidgets/QGroupBox>
 
+struct FIBITMAP;
+struct SBatchRunRow;
+struct SBatchRunSnapshot;
 class CExposure;
 class CExposureSeries;
+class CPostProcessing;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
 class IExposure;
@@ -59,6 +63,14 @@ public:
     void mergeSeries();
     // The batch preset on the series' merge into the main result; false when nothing was run.
     bool postProcessPreview();
+    // The same with a given preset.
+    bool postProcessWith(CPostProcessing *preset);
+    // Run results, on the process thread, at full size: the row's files loaded into a new series
+    // and merged with the run's operator, then post-processed with its preset (the post-processing
+    // result buffer, of CPostProcessing::GetResultSize()) or merged into a 32-bit float RGB bitmap
+    // (the caller unloads it). Null when nothing loaded or no memory.
+    const uint16_t *buildProcessedResult(const SBatchRunSnapshot &run, const SBatchRunRow &row);
+    FIBITMAP *buildFloatResult(const SBatchRunSnapshot &run, const SBatchRunRow &row);
     float matchScore(IExposure *exposure) const;
     void storeFileList();
     VecSExp fileList() const { return m_vecFiles; }
@@ -104,6 +116,10 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // A new series of the row's files merged with the run's operator; false when none loaded.
+    bool loadRunSeries(const SBatchRunSnapshot &run, const SBatchRunRow &row);
 
 private slots:
     void contextMenuClicked();

@@ -1,13 +1,24 @@
 #pragma once
 // The batch window's worker threads: one load thread per source file, which only reads its file,
-// and the previews thread, which only paces the previews computed on the GUI thread.
+// the previews thread, which only paces the previews computed on the GUI thread, and the process
+// thread of a run.
 
+#include "document/SeriesUtils.h"
+#include "gui/ImageFormatSettings.h"
+
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QThread>
+#include <QtCore/QVector>
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 struct FIBITMAP;
+class CPostProcessing;
+class HDRBatchExposureWidget;
+class HDRBatchWindow;
 
 class HDRBatchLoadThread : public QThread {
 public:
@@ -42,4 +53,53 @@ signals:
 
 protected:
     void run() override;
+};
+
+// What a run reads, taken on the GUI thread when it starts: the process thread never reads widgets.
+struct SBatchRunRow {
+    // Null where the list holds no row any more.
+    HDRBatchExposureWidget *row = nullptr;
+    bool ticked = false;
+    QString title;
+    VecSExp files;
+};
+
+struct SBatchRunSnapshot {
+    // One entry per list index, removed rows included.
+    QVector<SBatchRunRow> rows;
+    QString target;
+    QString extension;
+    bool fusion = false;
+    QString kernel;
+    std::vector<float> params;  // the merge parameter rows, row after row
+    CPostProcessing *preset = nullptr;
+    SImageFormatSettings format;
+    // Absolute paths of every file of every row.
+    QSet<QString> inputs;
+};
+
+class HDRBatchProcessThread : public QThread {
+    Q_OBJECT
+public:
+    HDRBatchProcessThread(HDRBatchWindow *window, SBatchRunSnapshot snapshot);
+
+    // "done/R abgeschlossen" with the estimated remaining time after totalMs for done rows.
+    static QString progressText(int done, int ticked, qint64 totalMs);
+    // The path a writer puts a file of this name at (".tif32" is written as ".tif").
+    static QString writtenPath(const QString &path);
+    // Called on the process thread as each ticked row starts, with its list index and its number
+    // among the ticked rows (1-based); for tests.
+    static void SetRowStartHookForTesting(std::function<void(quint32 index, int ordinal)> hook);
+
+    HDRBatchWindow *m_pWindow = nullptr;
+    SBatchRunSnapshot m_Snapshot;
+
+signals:
+    void removeBatchExposure(quint32 index);
+
+protected:
+    void run() override;
+
+private:
+    void processRow(const SBatchRunRow &row, QSet<QString> &written);
 };

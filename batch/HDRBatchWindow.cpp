@@ -1,7 +1,9 @@
 #include "batch/HDRBatchWindow.h"
 
+#include "batch/HDRBatchThreads.h"
 #include "docks/HDROperatorDockWidget.h"
 #include "docks/_QListWidgetWithContextMenu.h"
+#include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/ui/MainWindowServices.h"
 #include "gui/ComboBox.h"
@@ -362,6 +364,14 @@ HDRBatchWindow::HDRBatchWindow(QWidget *parent, HDROperatorDockWidget *operatorD
 HDRBatchWindow::~HDRBatchWindow()
 {
     // A thread object must not die while its thread runs.
+    if (m_pProcessThread) {
+        m_bCancelRequested = true;
+        m_pProcessThread->wait();
+        delete m_pProcessThread;
+        m_pProcessThread = nullptr;
+    }
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
     stopLoadThreads();
     stopPreviews();
     delete g_pBatchHoverLabel;
@@ -489,6 +499,12 @@ void HDRBatchWindow::presetSelected(int)
 
 void HDRBatchWindow::cancelClicked()
 {
+    // During a run the button stops it; the window closes once the run has ended.
+    if (isRunning()) {
+        m_bCloseAfterRun = true;
+        progressCancelRequested();
+        return;
+    }
     close();
 }
 
@@ -527,18 +543,32 @@ void HDRBatchWindow::showEvent(QShowEvent *event)
 
 void HDRBatchWindow::closeEvent(QCloseEvent *event)
 {
+    // The rows are the process thread's until the run has ended.
+    if (isRunning()) {
+        event->ignore();
+        cancelClicked();
+        return;
+    }
     DoLeaveBatchWindowActions();
     HDRInfoDialog::closeEvent(event);
 }
 
 void HDRBatchWindow::reject()
 {
+    if (isRunning()) {
+        cancelClicked();
+        return;
+    }
     DoLeaveBatchWindowActions();
     HDRInfoDialog::reject();
 }
 
 void HDRBatchWindow::done(int r)
 {
+    if (isRunning()) {
+        cancelClicked();
+        return;
+    }
     // Load threads still delivering would fill the list the defaults are about to empty.
     stopLoadThreads();
     // Whatever ends the dialog leaves the batch state; after a reject or close this does nothing.
@@ -551,7 +581,3 @@ void HDRBatchWindow::done(int r)
     HDRInfoDialog::done(r);
 }
 
-// ---- The run: its body comes with the processing threads ----
-
-void HDRBatchWindow::startClicked() {}
-void HDRBatchWindow::startBatchRun() {}

@@ -7,6 +7,7 @@
 #include "document/SeriesUtils.h"
 
 #include <QtCore/QMutex>
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QVector>
@@ -94,6 +95,13 @@ public:
     void connectSeriesWidget(HDRBatchExposureWidget *row);
     // The run over the active rows, once loading and previews are done.
     void startBatchRun();
+    // True from the start of a processing run until its end arrived.
+    bool isRunning() const { return m_pProcessThread != nullptr; }
+    // The file name (without folder) the resort-only run gives file j of series s: the cleaned
+    // mask's "#" runs filled as plain text with s, j and then 0.
+    static QString resortFileName(const QString &mask, int series, int file);
+    // A row title as one folder level: "/", "\\" and the names "." and ".." cannot leave the target.
+    static QString safeFolderName(const QString &title);
     // The list title with the number of rows not hidden by disabling.
     void retitleSeriesList();
     // The folder's files (with sub-folders when recursive), sorted with caseInsensitiveGreaterThan.
@@ -172,6 +180,10 @@ public:
     HDRProgressThread *m_pProgressThread = nullptr;
     std::atomic<bool> m_bCancelRequested{false};
     bool m_bStartRequested = false;
+    // A close asked for during a run: the window closes when the run has ended.
+    bool m_bCloseAfterRun = false;
+    // The inputs a run disabled, enabled again at its end.
+    QList<QPointer<QWidget>> m_listRunDisabled;
     QRecursiveMutex m_mutexBatch;
     // Number of the current previews pass; queued calls of an earlier pass carry an older one.
     quint32 m_uiPreviewPass = 0;
@@ -225,6 +237,8 @@ public slots:
     void calculatePreview(quint32 index, quint32 pass);
     void previewsThreadFinished();
     void stopClicked();
+    void progressCancelRequested();
+    void batchProcessFinished();
 
     void reject() override;
     void done(int r) override;
@@ -246,4 +260,8 @@ private:
     // Position of the row in the list; -1 when it is not there.
     int rowIndex(const QObject *row) const;
     void clearCutState();
+    // The resort-only run over every row (GUI thread, m_mutexBatch held).
+    void runResortOnly();
+    // Every input of the window except the cancel button off (or back on) for a run.
+    void lockInputsForRun(bool lock);
 };

@@ -191,6 +191,8 @@ public:
     QAction *loadVideoAct = nullptr;
     QAction *stackImagesAct = nullptr; // "Bildsequenz stapeln...": loadAndStackImages
     QAction *exposureSeriesBrowseAct = nullptr;
+    QAction *batchProcessingAct = nullptr;       // "Stapelverarbeitung...": batchProcessing
+    QAction *batchProcessingHDR32Act = nullptr;  // "Stapelverarbeitung 32-Bit HDR...": batchProcessingHDR32
     QAction *saveResultImageAct = nullptr;
     QAction *saveResultVideoAct = nullptr;
     QAction *printResultImageAct = nullptr;

@@ -75,6 +75,11 @@ void HDRMainWindow::createActions()
                                 &W::loadAndStackImages);
     exposureSeriesBrowseAct =
         makeAction("batchbrowser", tr("Bilddaten-Browser..."), false, false, true, true, &W::exposureSeriesBrowse);
+    // Enabled always: the slots refuse in filter mode.
+    batchProcessingAct =
+        makeAction("batch", tr("Stapelverarbeitung..."), false, false, true, true, &W::batchProcessing);
+    batchProcessingHDR32Act = makeAction("batch", tr("Stapelverarbeitung 32-Bit HDR..."), false, false, true, true,
+                                         &W::batchProcessingHDR32);
     saveResultImageAct =
         makeAction("saveResultImage", tr("Ergebnisbild speichern..."), false, false, false, true, &W::saveResultImage);
     saveResultVideoAct = makeAction("saveVideo", tr("Video speichern..."), false, false, false, true, &W::saveVideo);

@@ -58,6 +58,8 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(loadVideoAct);
     fileMenu->addAction(exposureSeriesBrowseAct);
+    fileMenu->addAction(batchProcessingAct);
+    fileMenu->addAction(batchProcessingHDR32Act);
     fileMenu->addAction(stackImagesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(sendResultImageToAct);

@@ -254,6 +254,41 @@ TEST_F(DocksTest, BatchWindowRunsInItsModeAndAnEmptyResultStartsANewProject)
                                    QStringLiteral("0202_ImageBrowser")}));
 }
 
+// "Datei" > the two batch entries open the window in their modes; in filter mode they refuse.
+TEST_F(DocksTest, FileMenuBatchEntriesOpenTheWindowInTheirModes)
+{
+    QAction *batchEntry = nullptr, *fusionEntry = nullptr;
+    for (QAction *action : window->fileMenu->actions()) {
+        if (action->text() == QStringLiteral("Stapelverarbeitung..."))
+            batchEntry = action;
+        if (action->text() == QStringLiteral("Stapelverarbeitung 32-Bit HDR..."))
+            fusionEntry = action;
+    }
+    ASSERT_NE(batchEntry, nullptr);
+    ASSERT_NE(fusionEntry, nullptr);
+    const QList<QAction *> actions = window->fileMenu->actions();
+    EXPECT_EQ(actions.indexOf(batchEntry), actions.indexOf(window->exposureSeriesBrowseAct) + 1);
+    EXPECT_EQ(actions.indexOf(fusionEntry), actions.indexOf(batchEntry) + 1);
+
+    HDRBatchWindow *batch = window->m_pBatchWindow;
+    QStringList opened;
+    GUI::SetModalHandler([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<HDRMessageBox *>(&dialog)) {
+            opened << QStringLiteral("box:") + box->text();
+            box->m_pNoButton->click();
+        } else if (&dialog == batch) {
+            opened << QStringLiteral("%1%2").arg(batch->m_bBrowserMode).arg(batch->m_bFusionMode);
+        }
+    });
+    for (const bool filter : {false, true}) {
+        window->m_strPluginType = filter ? QStringLiteral("FILTER") : QString();
+        batchEntry->trigger();
+        fusionEntry->trigger();
+    }
+    const QString refusal = QString::fromUtf8("box:Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.");
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("00"), QStringLiteral("01"), refusal, refusal}));
+}
+
 TEST_F(DocksTest, BatchWindowHandsASeriesChosenAsProjectToTheMainWindow)
 {
     HDRBatchWindow *batch = window->m_pBatchWindow;

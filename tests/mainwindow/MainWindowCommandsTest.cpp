@@ -89,6 +89,9 @@ const std::vector<SActionRow> &actionTable()
         ROW(stackImagesAct, "StackImages", "Bildsequenz stapeln...", false, false, true, true, ""),
         ROW(exposureSeriesBrowseAct, "batchbrowser", "Bilddaten-Browser...", false, false, true, true,
             "exposureSeriesBrowse"),
+        ROW(batchProcessingAct, "batch", "Stapelverarbeitung...", false, false, true, true, "batchProcessing"),
+        ROW(batchProcessingHDR32Act, "batch", "Stapelverarbeitung 32-Bit HDR...", false, false, true, true,
+            "batchProcessingHDR32"),
         ROW(saveResultImageAct, "saveResultImage", "Ergebnisbild speichern...", false, false, false, true,
             "dialog:Ergebnisbild speichern"),
         ROW(saveResultVideoAct, "saveVideo", "Video speichern...", false, false, false, true, "saveVideo"),
@@ -336,7 +339,7 @@ TEST(MainWindowMenus, TreeOfTitlesEntriesAndSeparators)
         QStringList entries;
     } menus[] = {
         {window.fileMenu,
-         {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "Bilddaten-Browser...", "Bildsequenz stapeln...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
+         {"Bilder öffnen...", "Ergebnisbild speichern...", "-", "Startseite", "-", "Video einladen...", "Bilddaten-Browser...", "Stapelverarbeitung...", "Stapelverarbeitung 32-Bit HDR...", "Bildsequenz stapeln...", "-", "Ergebnisbild extern öffnen", "Video speichern...", "-",
           ">Projekte...", "-", "Beenden"}},
         {window.projectMenu, {"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}},
         {window.editMenu, {"Tonemapping/Post-Processing", "RAW-Modul...", "Zuschneiden...", ">Voreinstellungen"}},

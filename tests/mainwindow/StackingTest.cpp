@@ -593,8 +593,8 @@ TEST_F(Stacking, FileMenuCommandAsksForTheKind)
     ASSERT_NE(command, nullptr);
     EXPECT_TRUE(command->isEnabled());
     const QList<QAction *> actions = window->fileMenu->actions();
-    // After "Video einladen..." and the image browser.
-    EXPECT_EQ(actions.indexOf(command), actions.indexOf(window->exposureSeriesBrowseAct) + 1);
+    // After "Video einladen...", the image browser and the two batch entries.
+    EXPECT_EQ(actions.indexOf(command), actions.indexOf(window->batchProcessingHDR32Act) + 1);
     EXPECT_EQ(actions.indexOf(window->exposureSeriesBrowseAct), actions.indexOf(window->loadVideoAct) + 1);
     answers = QStringList{QStringLiteral("Abbrechen")};
     command->trigger();
