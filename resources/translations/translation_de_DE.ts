@@ -2788,6 +2788,53 @@
         <source>Bild entfernen</source>
         <translation>Bild entfernen</translation>
     </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post Processing</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>geschätze Restzeit</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Speichere</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3110,6 +3157,18 @@
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
         <translation>Order wird nach Belichtungsreihen durchsucht...</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starte...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung wird gestartet</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -4426,6 +4485,14 @@
     <message>
         <source>Maske wird gespeichert</source>
         <translation>Maske wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Stapelverarbeitung...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung 32-Bit HDR...</source>
+        <translation>Stapelverarbeitung 32-Bit HDR...</translation>
     </message>
 </context>
 <context>
@@ -11903,6 +11970,10 @@
     <message>
         <source>Maske speichern</source>
         <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
     </message>
 </context>
 <context>

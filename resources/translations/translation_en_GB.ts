@@ -2788,6 +2788,53 @@
         <source>Bild entfernen</source>
         <translation>Remove image</translation>
     </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-processing</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time remaining</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3110,6 +3157,18 @@
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
         <translation>Searching the folder for exposure series...</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starting...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting batch processing</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Cancelling</translation>
     </message>
 </context>
 <context>
@@ -4426,6 +4485,14 @@
     <message>
         <source>Maske wird gespeichert</source>
         <translation>Saving mask</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Batch Processing...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung 32-Bit HDR...</source>
+        <translation>Batch Processing 32-bit HDR...</translation>
     </message>
 </context>
 <context>
@@ -11903,6 +11970,10 @@
     <message>
         <source>Maske speichern</source>
         <translation>Saving mask</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch Processing</translation>
     </message>
 </context>
 <context>

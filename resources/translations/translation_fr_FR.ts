@@ -2788,6 +2788,53 @@
         <source>Bild entfernen</source>
         <translation>Retirer l&apos;image</translation>
     </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série d&apos;expositions n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation>Post-traitement</translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminé(s)</translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement de</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -3110,6 +3157,18 @@
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
         <translation>Recherche de séries d&apos;expositions dans le dossier...</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>démarrage...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Démarrage du traitement par lots</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Annulation en cours</translation>
     </message>
 </context>
 <context>
@@ -4426,6 +4485,14 @@
     <message>
         <source>Maske wird gespeichert</source>
         <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung...</source>
+        <translation>Traitement par lots...</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung 32-Bit HDR...</source>
+        <translation>Traitement par lots HDR 32 bits...</translation>
     </message>
 </context>
 <context>
@@ -11903,6 +11970,10 @@
     <message>
         <source>Maske speichern</source>
         <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
     </message>
 </context>
 <context>
