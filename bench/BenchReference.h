@@ -59,6 +59,22 @@ inline double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
+// Times run once per iteration beside copy (the same bytes moved once) and keeps the median ratio
+// as the counter, which stays comparable when the machine is busy.
+template <class Copy, class Run>
+void timeBesideCopy(benchmark::State& state, Copy&& copy, Run&& run, const char* counter = "per_memcpy")
+{
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double c = timed(copy);
+        const double t = timed(run);
+        benchmark::ClobberMemory();
+        state.SetIterationTime(t);
+        ratios.push_back(t / c);
+    }
+    state.counters[counter] = median(ratios);
+}
+
 // Beside a peer: the mean milliseconds of both sides (engine_ms, <peer>_ms) and the ratio
 // engine_per_<peer>, from the summed seconds of all iterations.
 inline void peerCounters(benchmark::State& state, double ours, double theirs, const std::string& peer)

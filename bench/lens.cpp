@@ -104,16 +104,8 @@ void BM_LensOperator(benchmark::State& state)
         MP_ExecuteKernelOnCPU(op.key, W, H, im.src.data(), im.dst.data(), 6, 6, &q, -1, 0.0f, 1.0f);
     };
     run();
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        const double copy =
-            benchref::timed([&] { std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t)); });
-        const double t = benchref::timed(run);
-        benchmark::ClobberMemory();
-        state.SetIterationTime(t);
-        ratios.push_back(t / copy);
-    }
-    state.counters["per_memcpy"] = benchref::median(ratios);
+    benchref::timeBesideCopy(
+        state, [&] { std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(std::uint16_t)); }, run);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 12 * static_cast<int64_t>(W) * H);
     MP_SettingsSetWorkersAndScreen(QThread::idealThreadCount(), 1920, 1080);
 }

@@ -134,50 +134,10 @@ int countAllowedVariants(const QByteArray &text, std::initializer_list<int> allo
 
 namespace SettingsFileCheck {
 
-bool IsSafeText(const QByteArray &text, QString *reason)
-{
-    if (text.size() > kMaxSize) {
-        if (reason)
-            *reason = QStringLiteral("File too large: %1 bytes").arg(text.size());
-        return false;
-    }
-    const QString plain = unescapeAll(text);
-    for (const QLatin1String prefix : {QLatin1String("@Variant("), QLatin1String("@DateTime(")}) {
-        if (plain.contains(prefix)) {
-            if (reason)
-                *reason = QStringLiteral("Serialized value refused: ") + prefix;
-            return false;
-        }
-    }
-    return true;
-}
+// Without allowed types every serialized value refuses the file.
+bool IsSafeText(const QByteArray &text, QString *reason) { return IsSafeText(text, {}, reason); }
 
-bool IsSafe(const QString &path, QString *reason)
-{
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        if (reason)
-            *reason = QStringLiteral("Not a regular file: ") + path;
-        return false;
-    }
-    if (info.size() > kMaxSize) {
-        if (reason)
-            *reason = QStringLiteral("File too large: %1 bytes").arg(info.size());
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (reason)
-            *reason = QStringLiteral("File not readable: ") + path;
-        return false;
-    }
-    // Read one byte past the limit: a file that grew since it was looked at is still refused.
-    return IsSafeText(file.read(kMaxSize + 1), reason);
-}
-
-} // namespace SettingsFileCheck
-
-namespace SettingsFileCheck {
+bool IsSafe(const QString &path, QString *reason) { return IsSafe(path, {}, reason); }
 
 bool IsSafeText(const QByteArray &text, std::initializer_list<int> allowedVariantTypes, QString *reason)
 {
@@ -220,6 +180,7 @@ bool IsSafe(const QString &path, std::initializer_list<int> allowedVariantTypes,
             *reason = QStringLiteral("File not readable: ") + path;
         return false;
     }
+    // Read one byte past the limit: a file that grew since it was looked at is still refused.
     return IsSafeText(file.read(kMaxSize + 1), allowedVariantTypes, reason);
 }
 

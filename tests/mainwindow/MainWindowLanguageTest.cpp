@@ -81,7 +81,8 @@ QList<QPair<QString, QString>> shownTexts(const QMainWindow &window)
             add(w, b->text());
         if (auto *l = qobject_cast<const QLabel *>(w))
             add(w, l->text());
-        if (auto *g = qobject_cast<const QGroupBox *>(w))
+        // A preset box's title is the preset's own name: data of the preset file, like its tags.
+        if (auto *g = qobject_cast<const QGroupBox *>(w); g && !w->inherits("HDRPresetGroupBox"))
             add(w, g->title());
         if (auto *m = qobject_cast<const QMenu *>(w))
             add(w, m->title());

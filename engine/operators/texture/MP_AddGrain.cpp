@@ -47,29 +47,9 @@ inline void grained(const MP_GrainJob& j, const std::uint16_t* s, std::size_t at
 
 } // namespace
 
-void MP_TaskAddGrainFinal(TaskFuncParams tp)
-{
-    const MP_GrainJob& j = jobOf(tp);
-    MP_GrainFinishRows(tp, [&](int, int, std::size_t at, const MP_float3& S) {
-        const std::uint16_t* s = j.src + 3 * at;
-        int fresh[3];
-        grained(j, s, at, fresh);
-        return MP_GrainMaskMix(fresh, MP_WorkTable[MP_GrainLum(j, s)], S);
-    });
-}
+void MP_TaskAddGrainFinal(TaskFuncParams tp) { MP_GrainRGBFinishRows(tp, grained); }
 
-void MP_TaskAddGrainFinalDirect(TaskFuncParams tp)
-{
-    const MP_GrainJob& j = jobOf(tp);
-    MP_GrainDirectRows(tp, [&](const std::uint16_t* s, std::uint16_t* d, std::size_t at) {
-        int fresh[3];
-        grained(j, s, at, fresh);
-        const int w = MP_SharedIntLUT[MP_GrainLum(j, s)];
-        const int old[3] = {s[0], s[1], s[2]};
-        for (int k = 0; k < 3; ++k)
-            d[k] = MP_GrainMix(w, fresh[k], old[k]);
-    });
-}
+void MP_TaskAddGrainFinalDirect(TaskFuncParams tp) { MP_GrainRGBDirectRows(tp, grained); }
 
 int MP_calcPixelAddGrain(int width, int height, unsigned short* src, unsigned short* dst, int, int, MP_Params* params)
 {

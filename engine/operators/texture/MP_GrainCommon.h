@@ -158,6 +158,33 @@ inline MP_float3 MP_GrainMaskMix(const int fresh[3], float mw, const MP_float3& 
                      static_cast<float>(fresh[2]) * mw / 65535.0f + (1.0f - mw) * c.b};
 }
 
+// The RGB kinds' final rows, whose grain gives the grained 16-bit values of a pixel:
+// grained(j, s, at, fresh). The full path mixes through the mask, the direct path by Ti.
+template <class Grained>
+inline void MP_GrainRGBFinishRows(const TaskFuncParams& tp, Grained&& grained)
+{
+    const MP_GrainJob& j = jobOf(tp);
+    MP_GrainFinishRows(tp, [&](int, int, std::size_t at, const MP_float3& S) {
+        const std::uint16_t* s = j.src + 3 * at;
+        int fresh[3];
+        grained(j, s, at, fresh);
+        return MP_GrainMaskMix(fresh, MP_WorkTable[MP_GrainLum(j, s)], S);
+    });
+}
+
+template <class Grained>
+inline void MP_GrainRGBDirectRows(const TaskFuncParams& tp, Grained&& grained)
+{
+    const MP_GrainJob& j = jobOf(tp);
+    MP_GrainDirectRows(tp, [&](const std::uint16_t* s, std::uint16_t* d, std::size_t at) {
+        int fresh[3];
+        grained(j, s, at, fresh);
+        const int w = MP_SharedIntLUT[MP_GrainLum(j, s)];
+        for (int k = 0; k < 3; ++k)
+            d[k] = MP_GrainMix(w, fresh[k], s[k]);
+    });
+}
+
 // Shade variants: the source's shade grained by shift(v) (the new value or lightness); res
 // mixes the converted colour by the tint weight t and the mask weight.
 template <class Shift>

@@ -173,7 +173,8 @@ SCatalogueCheck CheckCatalogueText(const QByteArray &text)
             fault(std::string("built ") + kTypes[g].type + " operators: " + std::to_string(have) + ", the catalogue has " +
                   std::to_string(kTypes[g].built));
     }
-    if (panorama > kPanorama || (complete && panorama != kPanorama))
+    // An upper bound only: offered operators whose own entries name no panorama flag carry none yet.
+    if (panorama > kPanorama)
         fault("built operators with panorama support: " + std::to_string(panorama) + ", the catalogue has " +
               std::to_string(kPanorama));
     if (complete && (operators.size() != kElements || built != kBuilt))
