@@ -38,8 +38,6 @@ void takeFinite(float &field, float loaded, float present) { field = std::isfini
 
 } // namespace
 
-CColorImage::CColorImage(QWidget *parent) : QWidget(parent) {}
-
 CColorLayer::CColorLayer(CColorControls *list) : QWidget(list), m_pList(list)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);

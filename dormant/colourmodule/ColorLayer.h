@@ -2,6 +2,7 @@
 // One layer of the colour module's layer list: its settings, its position, its open and pick
 // states, and the slots that change them. Every change is reported with SigUpdate(uint).
 
+#include "dormant/colourmodule/ColorWheelView.h"
 #include "dormant/colourmodule/LayerSettings.h"
 
 #include <QtWidgets/QWidget>
@@ -14,26 +15,6 @@ class QSettings;
 namespace ColorModule {
 
 class CColorControls;
-
-// The layer's colour wheel view. Its four updates report that nothing changed; the greyed-wheel
-// flag can be cleared so that a pasted layer rebuilds it.
-class CColorImage : public QWidget {
-    Q_OBJECT
-public:
-    explicit CColorImage(QWidget *parent = nullptr);
-    bool UpdateHoverMarker() { return false; }
-    bool UpdateDrag() { return false; }
-    bool UpdateBackgroundImage() { return false; }
-    bool UpdateColorImage() { return false; }
-    bool IsGreyReady() const { return m_bGreyReady; }
-    void ClearGreyReady() { m_bGreyReady = false; }
-
-signals:
-    void SigUpdate(unsigned int flags);
-
-private:
-    bool m_bGreyReady = true;
-};
 
 class CColorLayer : public QWidget {
     Q_OBJECT

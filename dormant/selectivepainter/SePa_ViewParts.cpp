@@ -5,7 +5,6 @@
 #include "gui/ShellServices.h"
 
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -76,26 +75,4 @@ void CSePa_MainControls::UpdateControls(quint32 flags)
         m_pRadar->RebuildPicture();
     m_pRadar->update();
     setEnabled(m_pWindow->IsEditPageShown());
-}
-
-CSePa_CentralControls::CSePa_CentralControls(CSelectivePainter *window, QWidget *parent)
-    : GUI::CLocalSectionFrame(parent), m_pStack(new QStackedWidget(this)), m_pImage(new CSePa_Image(window, this))
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pStack);
-    m_pStack->addWidget(m_pImage);
-    m_pStack->addWidget(new QWidget(this));
-    m_pStack->addWidget(new QWidget(this));
-    m_pStack->setCurrentIndex(0);
-}
-
-int CSePa_CentralControls::GetPageIndex() const
-{
-    return m_pStack->currentIndex();
-}
-
-void CSePa_CentralControls::SetPageIndex(int page)
-{
-    m_pStack->setCurrentIndex(page);
 }

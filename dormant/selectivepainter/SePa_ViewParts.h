@@ -1,6 +1,6 @@
 #pragma once
-// The view side of the selective painter: the image view, the radar with the zoom controls, the
-// central page stack and the scroll area of the mask panel. These are the plain forms the window
+// The view side of the selective painter: the image view, the radar with the zoom controls and
+// the scroll area of the mask panel. These are the plain forms the window
 // drives today; the image view maps the pointer straight to picture pixels.
 
 #include "gui/PushButtons.h"
@@ -10,7 +10,6 @@
 #include <QtWidgets/QWidget>
 
 class CSelectivePainter;
-class QStackedWidget;
 
 // Keeps its scroll position when it is disabled and enabled again.
 class CSePa_ScrollArea : public QScrollArea {
@@ -77,26 +76,4 @@ private:
     CSelectivePainter *m_pWindow;
     CSePa_Radar *m_pRadar;
     int m_iUpdates = 0;
-};
-
-// Page 0 the image view, 1 the texture selector, 2 the colour wheel.
-class CSePa_CentralControls : public GUI::CLocalSectionFrame {
-    Q_OBJECT
-public:
-    explicit CSePa_CentralControls(CSelectivePainter *window, QWidget *parent = nullptr);
-    CSePa_Image *GetImage() const { return m_pImage; }
-    int GetPageIndex() const;
-    void SetPageIndex(int page);
-
-signals:
-    void SigStopPainting();
-    void SigUpdate(quint32 flags);
-    void SigZoomMin();
-
-public slots:
-    void OnResetSelector() {}
-
-private:
-    QStackedWidget *m_pStack;
-    CSePa_Image *m_pImage;
 };

@@ -1,5 +1,6 @@
 #include "dormant/selectivepainter/SePa_Window.h"
 
+#include "dormant/selectivepainter/SePa_CentralControls.h"
 #include "dormant/selectivepainter/SePa_MaskContainer.h"
 #include "dormant/selectivepainter/SePa_MaskControls.h"
 #include "dormant/selectivepainter/SePa_MaskDisplay.h"

@@ -2,6 +2,7 @@
 // A shell double that serves a merged and a post-processed picture, answers the open dialog and
 // records mask saves, and a fixture that opens the selective painter on it.
 
+#include "dormant/selectivepainter/SePa_CentralControls.h"
 #include "dormant/selectivepainter/SePa_MaskContainer.h"
 #include "dormant/selectivepainter/SePa_MaskControls.h"
 #include "dormant/selectivepainter/SePa_MaskDisplay.h"
