@@ -17,6 +17,9 @@
 
 #include <exception>
 
+// The painter's icons live in the dormant library, which is linked statically.
+static void initPainterIcons() { Q_INIT_RESOURCE(PainterIcons); }
+
 CSePa_PageControls::CSePa_PageControls(CSelectivePainter *window, QWidget *parent) : GUI::CGlobalSectionFrame(parent)
 {
     auto *layout = new QHBoxLayout(this);
@@ -32,6 +35,7 @@ CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
     : GUI::CDialog(parent), m_pShell(shell), m_pMaskContainer(std::make_unique<CSePa_MaskContainer>(this)),
       m_pImageContainer(std::make_unique<CSePa_ImageContainer>()), m_pPainter(std::make_unique<CSePa_Painter>(this))
 {
+    initPainterIcons();
     setWindowTitle(tr("Selektives Malen"));
     m_pCentralControls = new CSePa_CentralControls(this, this);
     m_pPaintControls = new CSePa_PaintControls(this, this);
