@@ -353,6 +353,32 @@ public:
     // ---- LUT from a picture ------------------------------------------------------------------------
     // The picture chosen in the image open dialog; empty when cancelled or without a window.
     virtual QString getOpenImageFileName() { return QString(); }
+    // ---- User textures (slots 800-863) and texture databases, as the painter's selector reaches them
+    // Result codes: 0 done, -1 image unreadable, -2 no memory, -3 file cannot be opened, read or
+    // written or is no texture database, -8 no file name, -10 slot outside 800-863, -11 cancelled.
+    // True when the slot's file exists; false outside 800-863.
+    virtual bool userTextureExists(int slot) const { return (void)slot, false; }
+    // Removes the slot's file only: 0, -10.
+    virtual int deleteUserTexture(int slot) { return (void)slot, 0; }
+    // Removes all 64 files: 0.
+    virtual int deleteAllUserTextures() { return 0; }
+    // Frees slots 800-863 and loads each from its file again.
+    virtual void reloadUserTextures() {}
+    // Makes the slot's texture from an image (asks for one when empty): 0, -1, -2, -3, -8, -10, -11.
+    virtual int createUserTexture(const QString &path, int slot) { return (void)path, (void)slot, 0; }
+    // Writes the slot's picture as an image file (asks when empty): 0, -3, -8, -10.
+    virtual int saveUserTextureAsImage(const QString &path, int slot) { return (void)path, (void)slot, 0; }
+    // Asks when empty, appends ".tdb", writes the database: 0, -3, -8.
+    virtual int saveTextureDatabase(const QString &path) { return (void)path, 0; }
+    // Asks when empty, reads the database and replaces the set: 0, -3, -8.
+    virtual int loadTextureDatabase(const QString &path) { return (void)path, 0; }
+    // Writes / reads the database file as named: 0, -3, -8.
+    virtual int writeTextureDatabase(const QString &path) { return (void)path, 0; }
+    virtual int readTextureDatabase(const QString &path) { return (void)path, 0; }
+    // Save and open dialogs of a texture database; empty when cancelled.
+    virtual QString getSaveTextureDatabaseFileName() { return QString(); }
+    virtual QString getOpenTextureDatabaseFileName() { return QString(); }
+    // ---- end of user textures --------------------------------------------------------------------
     // ---- LUT and layer browsers ----
     // The RGB16 picture of the current result with its size; null, 0, 0 when there is none.
     virtual uint16_t *getCurrentImage(int *width, int *height) const
