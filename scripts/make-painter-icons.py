@@ -24,6 +24,21 @@ PAINT_ICONS = [
 
 # The texture selector's buttons.
 SELECTOR_ICONS = [
+    ("SP_tdb", tile(TEAL, _mw.sign_stack)),
+    ("SP_tdb_disabled", tile(GREY, _mw.sign_stack)),
+    ("SP_tdb_load", tile(TEAL, _mw.sign_folder)),
+    ("SP_tdb_load_disabled", tile(GREY, _mw.sign_folder)),
+    ("SP_tdb_save", tile(TEAL, _mw.sign_disk)),
+    ("SP_tdb_save_disabled", tile(GREY, _mw.sign_disk)),
+    ("SP_tdb_default", tile(_mw.RED, _mw.sign_reset)),
+    ("SP_tdb_default_disabled", tile(GREY, _mw.sign_reset)),
+    ("SP_tdb_create", tile(TEAL, _mw.sign_plus)),
+    ("SP_tdb_create_disabled", tile(GREY, _mw.sign_plus)),
+    ("SP_texture_Load", tile(GREEN, _mw.sign_picture)),
+    ("SP_texture_Save", tile(BLUE, _mw.sign_disk)),
+    ("SP_texture_Delete", tile(_mw.RED, lambda x, y: seg(x, y, 4.5, 4.5, 11.5, 11.5, 2.2) or seg(x, y, 11.5, 4.5, 4.5, 11.5, 2.2))),
+    ("SP_texture_additional", tile(GREY, _mw.sign_dots(3))),
+    ("SP_texture_hide", tile(GREY, _mw.sign_minus)),
 ]
 
 
