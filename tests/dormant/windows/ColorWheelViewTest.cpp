@@ -291,7 +291,8 @@ TEST_F(ColorWheelViewTest, MouseUpdatesCarryTheirFlags)
         EXPECT_NEAR(s->m_fSrcSatMin, c.endMin, 1e-6f) << c.what;
         EXPECT_NEAR(s->m_fSrcSatMax, c.endMax, 1e-6f) << c.what;
         // The base handling takes the double-click as a press as well (0); its release ends it.
-        const std::vector<unsigned> sent = c.sends ? std::vector<unsigned>{kUpdateLayerValue, 0u} : std::vector<unsigned>{0u};
+        const std::vector<unsigned> sent =
+            c.sends ? std::vector<unsigned>{kUpdateLayerValue, 0u} : std::vector<unsigned>{0u};
         EXPECT_EQ(Flags(spy), sent) << c.what;
         Release(c.at);
     }
