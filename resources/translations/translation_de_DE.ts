@@ -2127,6 +2127,111 @@
     </message>
 </context>
 <context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Textur erzeugen</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden. Die bisherige Textur bleibt erhalten.</source>
+        <translation>Die Textur konnte nicht gespeichert werden. Die bisherige Textur bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht geschrieben werden.</source>
+        <translation>Die Bilddatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden oder ist keine Texturdatenbank. Die aktuellen Texturen bleiben erhalten.</source>
+        <translation>Die Datei kann nicht gelesen werden oder ist keine Texturdatenbank. Die aktuellen Texturen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geschrieben werden.</source>
+        <translation>Die Texturdatenbank konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Texturdatenbank zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>tooltip Texturdatenbank</source>
+        <translation>Texturdatenbank laden, speichern oder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank laden</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank speichern</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank zurücksetzen</source>
+        <translation>Alle eigenen Texturen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Textur Aktionen zeigen</source>
+        <translation>Aktionen dieser Textur zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Textur aus Bild erzeugen</source>
+        <translation>Textur aus einer Bilddatei erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip Textur als Bild speichern</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Textur löschen</source>
+        <translation>Textur löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Textur Aktionen schließen</source>
+        <translation>Aktionen schließen</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>

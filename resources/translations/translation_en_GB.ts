@@ -2127,6 +2127,111 @@
     </message>
 </context>
 <context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Create texture</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden. Die bisherige Textur bleibt erhalten.</source>
+        <translation>The texture could not be saved. The previous texture is kept.</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as image file</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht geschrieben werden.</source>
+        <translation>The image file could not be written.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Do you really want to replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden oder ist keine Texturdatenbank. Die aktuellen Texturen bleiben erhalten.</source>
+        <translation>The file cannot be read or is not a texture database. The current textures are kept.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save texture database</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geschrieben werden.</source>
+        <translation>The texture database could not be written.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the current texture database?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>tooltip Texturdatenbank</source>
+        <translation>Load, save or reset the texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank laden</source>
+        <translation>Load a texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank speichern</source>
+        <translation>Save the texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank zurücksetzen</source>
+        <translation>Delete all user textures</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Textur Aktionen zeigen</source>
+        <translation>Show this texture&apos;s actions</translation>
+    </message>
+    <message>
+        <source>tooltip Textur aus Bild erzeugen</source>
+        <translation>Create the texture from an image file</translation>
+    </message>
+    <message>
+        <source>tooltip Textur als Bild speichern</source>
+        <translation>Save the texture as an image file</translation>
+    </message>
+    <message>
+        <source>tooltip Textur löschen</source>
+        <translation>Delete the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Textur Aktionen schließen</source>
+        <translation>Close the actions</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>

@@ -2127,6 +2127,111 @@
     </message>
 </context>
 <context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Créer la texture</translation>
+    </message>
+    <message>
+        <source>Die Textur konnte nicht gespeichert werden. Die bisherige Textur bleibt erhalten.</source>
+        <translation>La texture n&apos;a pas pu être enregistrée. La texture précédente est conservée.</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme fichier image</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht geschrieben werden.</source>
+        <translation>Le fichier image n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Charger la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Voulez-vous vraiment remplacer la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden oder ist keine Texturdatenbank. Die aktuellen Texturen bleiben erhalten.</source>
+        <translation>Le fichier ne peut pas être lu ou n&apos;est pas une base de textures. Les textures actuelles sont conservées.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>Die Texturdatenbank konnte nicht geschrieben werden.</source>
+        <translation>La base de textures n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser la base de textures actuelle ?</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>tooltip Texturdatenbank</source>
+        <translation>Charger, enregistrer ou réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank laden</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank speichern</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Texturdatenbank zurücksetzen</source>
+        <translation>Supprimer toutes les textures personnelles</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Textur Aktionen zeigen</source>
+        <translation>Afficher les actions de cette texture</translation>
+    </message>
+    <message>
+        <source>tooltip Textur aus Bild erzeugen</source>
+        <translation>Créer la texture à partir d&apos;un fichier image</translation>
+    </message>
+    <message>
+        <source>tooltip Textur als Bild speichern</source>
+        <translation>Enregistrer la texture comme fichier image</translation>
+    </message>
+    <message>
+        <source>tooltip Textur löschen</source>
+        <translation>Supprimer la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Textur Aktionen schließen</source>
+        <translation>Fermer les actions</translation>
+    </message>
+</context>
+<context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
