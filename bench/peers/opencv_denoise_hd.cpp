@@ -1,11 +1,12 @@
 // The HD luminance denoise at its catalogue default (strength 0.3, quality 0.223: patch radius 2,
 // search radius 3) beside cv::fastNlMeansDenoising (template window 5, search window 7) at equal
 // PSNR, on a 24-megapixel 16-bit picture: smooth areas, hard edges and fine texture with Gaussian
-// noise to 26 dB. OpenCV's h is searched on a crop so that its PSNR meets the engine's (the
+// noise to 26 dB. OpenCV's h is searched so that its PSNR meets the engine's (the
 // engine's result is fixed by its rules); both run in the same iterations, one after the other,
 // with one worker and with all of them on both sides.
 // Counters: medians and minima of each side in milliseconds, engine_per_peer of the medians and of
-// the minima, the PSNR of the noisy input, of the engine's and of OpenCV's result, OpenCV's h.
+// the minima, each side's processor time (all threads; steady under load), the PSNR of the noisy
+// input, of the engine's and of OpenCV's result, OpenCV's h.
 #include "bench/BenchOperatorPicture.h"
 #include "bench/BenchReference.h"
 #include "engine/core/MP_Dispatcher.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -93,6 +95,14 @@ Pictures& pictures()
     return p;
 }
 
+// Seconds of processor time of the whole process, every thread: the work done, whatever the load.
+double processCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 double runOurs(const Samples& in, Samples& out, int w, int h)
 {
     MP_Params p = MP_BenchDenoiseRecord(0.3f, 0.223f);
@@ -111,30 +121,24 @@ double runTheirs(const Samples& in, Samples& out, int w, int h, float hv)
     return benchref::timed([&] { cv::fastNlMeansDenoising(src, dst, hs, 5, 7, cv::NORM_L1); });
 }
 
-// OpenCV's h whose PSNR meets the engine's on a crop with all kinds of content: h grows in steps
-// of 1.25 until the PSNR reaches the engine's, then bisection between the last two steps. Where
-// OpenCV's PSNR peaks below the engine's, the h of its peak.
-float matchedH(const Pictures& p)
+// OpenCV's h whose PSNR meets the engine's on the whole picture: h grows in steps of 1.5 from 300 until
+// the PSNR reaches the engine's, then bisection between the last two steps. Where OpenCV's PSNR
+// peaks below the engine's, the h of its peak.
+float matchedH(Pictures& p)
 {
-    const int cw = W / 3, ch = H / 2;
-    Samples clean(3 * static_cast<std::size_t>(cw) * ch), in(clean.size()), ours(clean.size()), theirs(clean.size());
-    for (int y = 0; y < ch; ++y)
-        for (int i = 0; i < 3 * cw; ++i) {
-            clean[3 * static_cast<std::size_t>(y) * cw + i] = p.clean[3 * static_cast<std::size_t>(y) * W + i];
-            in[3 * static_cast<std::size_t>(y) * cw + i] = p.input[3 * static_cast<std::size_t>(y) * W + i];
-        }
-    runOurs(in, ours, cw, ch);
-    const double target = psnr(ours.data(), clean.data(), clean.size());
+    runOurs(p.input, p.ours, W, H);
+    const std::size_t n = p.clean.size();
+    const double target = psnr(p.ours.data(), p.clean.data(), n);
     auto at = [&](float hv) {
-        runTheirs(in, theirs, cw, ch, hv);
-        return psnr(theirs.data(), clean.data(), clean.size());
+        runTheirs(p.input, p.theirs, W, H, hv);
+        return psnr(p.theirs.data(), p.clean.data(), n);
     };
-    float lo = 200.0f, best = lo;
+    float lo = 300.0f, best = lo;
     double bestPSNR = at(lo);
-    for (float hi = lo * 1.25f; hi < 200000.0f; lo = hi, hi *= 1.25f) {
+    for (float hi = lo * 1.5f; hi < 200000.0f; lo = hi, hi *= 1.5f) {
         const double q = at(hi);
         if (q >= target) {
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < 6; ++i) {
                 const float mid = 0.5f * (lo + hi);
                 (at(mid) < target ? lo : hi) = mid;
             }
@@ -159,10 +163,16 @@ void BM_LumHDVersusOpenCVAtEqualPSNR(benchmark::State& state)
     MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
     cv::setNumThreads(workers);
     std::vector<double> ours, theirs;
+    double oursCpu = 0.0, theirsCpu = 0.0;
     for (auto _ : state) {
+        const double c0 = processCpu();
         const double engine = runOurs(p.input, p.ours, W, H);
+        const double c1 = processCpu();
         theirs.push_back(runTheirs(p.input, p.theirs, W, H, h));
+        const double c2 = processCpu();
         ours.push_back(engine);
+        oursCpu += c1 - c0;
+        theirsCpu += c2 - c1;
         state.SetIterationTime(engine);
     }
     const std::size_t n = p.clean.size();
@@ -175,6 +185,8 @@ void BM_LumHDVersusOpenCVAtEqualPSNR(benchmark::State& state)
     state.counters["peer_min_ms"] = theirsMin * 1000.0;
     state.counters["engine_per_peer_median"] = oursMedian / theirsMedian;
     state.counters["engine_per_peer_min"] = oursMin / theirsMin;
+    state.counters["engine_cpu_ms"] = oursCpu / static_cast<double>(ours.size()) * 1000.0;
+    state.counters["peer_cpu_ms"] = theirsCpu / static_cast<double>(theirs.size()) * 1000.0;
     state.counters["psnr_input"] = psnr(p.input.data(), p.clean.data(), n);
     state.counters["psnr_engine"] = psnr(p.ours.data(), p.clean.data(), n);
     state.counters["psnr_peer"] = psnr(p.theirs.data(), p.clean.data(), n);

@@ -66,6 +66,7 @@ MP_LANES8 VF keep(VM m, VF x) { return _mm256_and_ps(m, x); }
 MP_LANES8 VI seti(int x) { return _mm256_set1_epi32(x); }
 MP_LANES8 VI add32(VI a, VI b) { return _mm256_add_epi32(a, b); }
 MP_LANES8 VI sub32(VI a, VI b) { return _mm256_sub_epi32(a, b); }
+MP_LANES8 VI and32(VI a, VI b) { return _mm256_and_si256(a, b); }
 MP_LANES8 VI mullo32(VI a, VI b) { return _mm256_mullo_epi32(a, b); }
 template <int N>
 MP_LANES8 VI srai32(VI a) { return _mm256_srai_epi32(a, N); }
@@ -148,6 +149,7 @@ MP_LANES16 VF keep(VM m, VF x) { return _mm512_maskz_mov_ps(m, x); }
 MP_LANES16 VI seti(int x) { return _mm512_set1_epi32(x); }
 MP_LANES16 VI add32(VI a, VI b) { return _mm512_add_epi32(a, b); }
 MP_LANES16 VI sub32(VI a, VI b) { return _mm512_sub_epi32(a, b); }
+MP_LANES16 VI and32(VI a, VI b) { return _mm512_and_si512(a, b); }
 MP_LANES16 VI mullo32(VI a, VI b) { return _mm512_mullo_epi32(a, b); }
 template <int N>
 MP_LANES16 VI srai32(VI a) { return _mm512_srai_epi32(a, N); }

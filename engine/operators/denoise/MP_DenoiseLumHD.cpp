@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 using namespace MP_DenoiseHD;
 
@@ -228,6 +229,21 @@ struct WideRun {
     float* nb;
 };
 
+// The plain workers' output of a run: the pixels' own colours (the ring's middle row), their
+// means, the luminance weights, the masking curve and the run's first destination pixel.
+struct OutRun {
+    const float* r0;
+    const float* g0;
+    const float* b0;
+    const float* nr;
+    const float* ng;
+    const float* nb;
+    float lumr, lumg, lumb;
+    const float* curve;
+    std::uint16_t* dest;
+    int count;
+};
+
 } // namespace
 
 MP_TARGET_AVX2_BEGIN
@@ -262,6 +278,15 @@ template <int K>
 int wideMeans(int lanes, const WideRun& r)
 {
     return lanes == 16 ? w16::meanRun<K>(r) : w8::meanRun<K>(r);
+}
+
+template <bool Sharpen>
+void wideStore(int lanes, const OutRun& r)
+{
+    if (lanes == 16)
+        w16::storeRun<Sharpen>(r);
+    else
+        w8::storeRun<Sharpen>(r);
 }
 
 // The float copy's rows around the current row as planes (luminance, red, green, blue) of the
@@ -380,7 +405,14 @@ void filterTask(const TaskFuncParams& tp)
                 blue[k] = ring.slot(y - R + k, 3) + R;
             }
             const int done = wideMeans<K>(lanes, run);
-            for (int x = xa; x < xb; ++x) {
+            int x = xa;
+            if constexpr (!Blended) {
+                const OutRun o{red[R],   green[R], blue[R], nr, ng, nb, lr, lg, lb, MP_SplineTable,
+                               j.dest + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(f.W) + xa), done};
+                wideStore<std::is_same_v<Out, SharpenOut>>(lanes, o);
+                x += done;
+            }
+            for (; x < xb; ++x) {
                 const int i = x - xa;
                 const MP_float3 N = i < done ? MP_float3{nr[i], ng[i], nb[i]} : f.interior(x, y);
                 pixel(x, y, &N);
