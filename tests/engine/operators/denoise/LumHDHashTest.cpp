@@ -101,4 +101,42 @@ TEST_F(LumHDHashTest, ResultsKeepTheirHashes)
     MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
 }
 
+// A wide picture: one worker's interior row is cut into several runs of the wide loops, the last
+// one short and ending in a partial vector step.
+TEST_F(LumHDHashTest, RunsAcrossAWideRowKeepTheirHashes)
+{
+    constexpr int w = 611, h = 19;
+    struct WideCase {
+        const char* key;
+        float quality;
+        bool blended;
+        std::uint64_t hash;
+    } const cases[] = {
+        {"MP_calcPixelDeNoiseLumHD", 0.223f, false, 0x5f27ad2e38f806fbull},
+        {"MP_calcPixelDeNoiseLumHD", 0.0f, true, 0x1c2f8421ae360992ull},
+        {"MP_calcPixelHDLumSharpen", 0.5f, false, 0x54f768b4d05e1824ull},
+    };
+    const Image src = edgeLevelsImage(w, h, 23);
+    for (int limit : {0, 1, 2})
+        for (int workers : {1, 2})
+            for (const WideCase& c : cases) {
+                MP_CpuSetVectorLimit(limit);
+                MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+                MP_Params p = record();
+                p.width = w;
+                p.height = h;
+                p.p[0][0] = 0.4f;
+                p.p[1][0] = c.quality;
+                for (int i = 0; i < 6; ++i) {
+                    p.p[2][2 * i] = 0.2f * static_cast<float>(i);
+                    p.p[2][2 * i + 1] = 0.9f;
+                }
+                setPinnedLayer(p, 3, c.blended);
+                const std::uint64_t got = SampleHash(run(c.key, src, p, w, h));
+                EXPECT_EQ(got, c.hash) << std::hex << "0x" << got << " " << c.key << " quality " << c.quality
+                                       << " vector limit " << limit << " workers " << workers;
+            }
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
+}
+
 } // namespace
