@@ -3,6 +3,7 @@
 // built in, beside cv::fastNlMeansDenoising on the same picture, reported as OpenCV time /
 // engine time.
 #include "bench/BenchOperatorPicture.h"
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Dispatcher.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
@@ -69,6 +70,52 @@ BENCHMARK(BM_LumHD)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
+
+// The passes of one run at the catalogue default, timed one by one: the range and curve tables,
+// the float copy, and the filter (the whole step less the other two). Arguments: workers (0: all).
+void BM_LumHDPasses(benchmark::State& state)
+{
+    using namespace MP_DenoiseHD;
+    Images& im = images();
+    const int workers = state.range(0) == 0 ? QThread::idealThreadCount() : static_cast<int>(state.range(0));
+    MP_SettingsSetWorkersAndScreen(workers, 1920, 1080);
+    MP_Params p = record(kCases[0]);
+    const MP_LumFilterStep step{MP_LumMember::HD, false, 2, 3, 4};
+    float* fs = reinterpret_cast<float*>(MP_GetBuffer(static_cast<std::size_t>(W) * H * 16u));
+    int* distances = MP_AllocLumDistances(step, &p);
+    if (!fs || !distances) {
+        state.SkipWithError("no memory");
+        MP_Free(distances);
+        return;
+    }
+    double table = 0.0, conversion = 0.0, whole = 0.0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        g_HDJob.h = MP_RangeParameter(p.p[0][0], p.previewscalingfactor, 0.09f);
+        g_HDJob.splinerow = 2;
+        MP_RunTablePass(MP_TaskRangeLUTRowJob, &p, workers);
+        auto t1 = std::chrono::steady_clock::now();
+        g_HDJob.width = W;
+        g_HDJob.height = H;
+        g_HDJob.source = im.src.data();
+        g_HDJob.fsource = fs;
+        MP_RunConversionPass(MP_TaskRGB16ToFloatRGBL, &p, workers);
+        auto t2 = std::chrono::steady_clock::now();
+        MP_RunLumFilterStep(step, W, H, im.src.data(), im.dst.data(), fs, distances, &p);
+        auto t3 = std::chrono::steady_clock::now();
+        table += std::chrono::duration<double>(t1 - t0).count();
+        conversion += std::chrono::duration<double>(t2 - t1).count();
+        whole += std::chrono::duration<double>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
+    }
+    MP_Free(distances);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["table_ms"] = table / n * 1000.0;
+    state.counters["conversion_ms"] = conversion / n * 1000.0;
+    state.counters["filter_ms"] = (whole - table - conversion) / n * 1000.0;
+    state.SetLabel("MP_calcPixelDeNoiseLumHD default, workers " + std::to_string(workers));
+}
+BENCHMARK(BM_LumHDPasses)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 #ifdef MP_BENCH_OPENCV
 // OpenCV's non-local means on the same picture as CV_16UC3 with NORM_L1, one h per channel,

@@ -28,6 +28,9 @@ MP_LANES8 VF setf(float x) { return _mm256_set1_ps(x); }
 MP_LANES8 VF zerof() { return _mm256_setzero_ps(); }
 // kLanes floats at a 32-byte boundary.
 MP_LANES8 VF loadf(const float* p) { return _mm256_load_ps(p); }
+// kLanes floats anywhere, and back.
+MP_LANES8 VF loaduf(const float* p) { return _mm256_loadu_ps(p); }
+MP_LANES8 void storeuf(float* p, VF x) { _mm256_storeu_ps(p, x); }
 MP_LANES8 VF vsqrt(VF x) { return _mm256_sqrt_ps(x); }
 MP_LANES8 VF vmin(VF a, VF b) { return _mm256_min_ps(a, b); }
 MP_LANES8 VF vmax(VF a, VF b) { return _mm256_max_ps(a, b); }
@@ -63,6 +66,7 @@ MP_LANES8 VF keep(VM m, VF x) { return _mm256_and_ps(m, x); }
 MP_LANES8 VI seti(int x) { return _mm256_set1_epi32(x); }
 MP_LANES8 VI add32(VI a, VI b) { return _mm256_add_epi32(a, b); }
 MP_LANES8 VI sub32(VI a, VI b) { return _mm256_sub_epi32(a, b); }
+MP_LANES8 VI and32(VI a, VI b) { return _mm256_and_si256(a, b); }
 MP_LANES8 VI mullo32(VI a, VI b) { return _mm256_mullo_epi32(a, b); }
 template <int N>
 MP_LANES8 VI srai32(VI a) { return _mm256_srai_epi32(a, N); }
@@ -111,6 +115,9 @@ MP_LANES16 VF setf(float x) { return _mm512_set1_ps(x); }
 MP_LANES16 VF zerof() { return _mm512_setzero_ps(); }
 // kLanes floats at a 64-byte boundary.
 MP_LANES16 VF loadf(const float* p) { return _mm512_load_ps(p); }
+// kLanes floats anywhere, and back.
+MP_LANES16 VF loaduf(const float* p) { return _mm512_loadu_ps(p); }
+MP_LANES16 void storeuf(float* p, VF x) { _mm512_storeu_ps(p, x); }
 MP_LANES16 VF vsqrt(VF x) { return _mm512_sqrt_ps(x); }
 MP_LANES16 VF vmin(VF a, VF b) { return _mm512_min_ps(a, b); }
 MP_LANES16 VF vmax(VF a, VF b) { return _mm512_max_ps(a, b); }
@@ -142,6 +149,7 @@ MP_LANES16 VF keep(VM m, VF x) { return _mm512_maskz_mov_ps(m, x); }
 MP_LANES16 VI seti(int x) { return _mm512_set1_epi32(x); }
 MP_LANES16 VI add32(VI a, VI b) { return _mm512_add_epi32(a, b); }
 MP_LANES16 VI sub32(VI a, VI b) { return _mm512_sub_epi32(a, b); }
+MP_LANES16 VI and32(VI a, VI b) { return _mm512_and_si512(a, b); }
 MP_LANES16 VI mullo32(VI a, VI b) { return _mm512_mullo_epi32(a, b); }
 template <int N>
 MP_LANES16 VI srai32(VI a) { return _mm512_srai_epi32(a, N); }

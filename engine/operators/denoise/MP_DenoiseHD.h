@@ -36,7 +36,7 @@ struct MP_JobBlock {
     const std::uint16_t* source;
     std::uint16_t* dest;
     float* fsource;   // 4 floats a pixel (R, G, B, luminance) or 3 (R, G, B)
-    int* distances;   // per-task window buffers: task l owns MP_WindowSize(L) entries at l x that
+    int* distances;   // per-task buffers: task l owns MP_LumTaskEntries(L) entries at l x that
     // Mask steps of the masked drivers, run after the filter step has written `effect`.
     float maskgain;                 // mix gain of MP_TaskMaskBlendRGB16
     int showmask;                   // view amount 0..16384 of MP_TaskMaskShow
@@ -70,6 +70,14 @@ int MP_FilterChunkCount(int width, int height, int workers, MP_LumMember member,
 void MP_FilterChunkRows(int k, int chunks, int height, int* first, int* end);
 // Entries of one task's window buffer for a search radius (clamped as the workers clamp it).
 std::int64_t MP_WindowSize(int L);
+// A luminance filter task's buffer: its window buffer, then (from MP_LumRingOffset(L) entries
+// on) the row ring of its wide loops, 2 (L + 2) + 1 rows of four planes of MP_LumRingStride(L)
+// floats, for runs of up to MP_LumRunColumns pixels and a reach L + K of up to MP_LumMaxReach.
+constexpr int MP_LumRunColumns = 256;
+constexpr int MP_LumMaxReach = 102;
+std::int64_t MP_LumRingOffset(int L);
+int MP_LumRingStride(int L);
+std::int64_t MP_LumTaskEntries(int L);
 // Whether a layer row and the record's geometry flag select the blended worker.
 bool MP_UseBlendedWorker(const MP_Params* params, int layerRow);
 
@@ -88,9 +96,11 @@ void MP_TaskRGB16ToFloatRGB(TaskFuncParams tp);
 // bands); each waits for its tasks.
 void MP_RunTablePass(MP_TaskFunc worker, MP_Params* params, int workers);
 void MP_RunConversionPass(MP_TaskFunc worker, MP_Params* params, int workers);
-// Filter pass, column-interleaved chunks: every non-empty chunk starts MP_BandsPerThread x
-// workers tasks (x0 = band = task index, x1 = width, bands = task count), waits, and after every
-// chunk the dispatcher's progress step gets offset + range x (k + 1) / chunks.
+// Filter pass in chunks of rows cut into column blocks: every non-empty chunk starts
+// MP_BandsPerThread x workers tasks (band = task index l, columns [l W / tasks, (l + 1) W / tasks),
+// bands = 1 for a column step of 1, so that a task's pixels are neighbours its wide loops take
+// together), waits, and after every chunk the dispatcher's progress step gets
+// offset + range x (k + 1) / chunks.
 void MP_RunFilterPass(MP_TaskFunc worker, MP_Params* params, int workers, int chunks);
 
 // The filter step of a luminance member: which rows hold its curve, layer and selection.
@@ -99,7 +109,7 @@ struct MP_LumFilterStep {
     bool sharpen;
     int curveRow, layerRow, geometryRow;
 };
-// Every filter task's window buffer, allocated before the first pass so that no task allocates;
+// Every filter task's buffer (MP_LumTaskEntries), allocated before the first pass so that no task allocates;
 // null when the memory cannot be had. Free with MP_Free.
 int* MP_AllocLumDistances(const MP_LumFilterStep& step, const MP_Params* params);
 // Table, conversion and filter passes of the member from src into dest, with fs a float buffer of
@@ -126,7 +136,10 @@ void MP_TaskDeNoiseHDBlend(TaskFuncParams tp);
 void MP_TaskHDSharpen(TaskFuncParams tp);
 void MP_TaskHDSharpenBlend(TaskFuncParams tp);
 
-// Row workers of the luminance family; they read K, L and the rest from the job block.
+// Row workers of the luminance family; they read K, L and the rest from the job block. They
+// take the pixels x = x0, x0 + bands, ... below x1 of the rows [y0, y1); with a column step of 1
+// the interior pixels go through the wide loops where the processor has them, with the same
+// samples.
 // Denoise: c = (1 - v) c0 + v N; sharpen: E + 1.2 f (E - N), clamped. The blended workers add
 // the selection test, the layer blend and the selection blend.
 void MP_TaskDeNoiseLumHD(TaskFuncParams tp);

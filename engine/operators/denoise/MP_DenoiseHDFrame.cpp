@@ -123,6 +123,16 @@ std::int64_t MP_WindowSize(int L)
     return side * side;
 }
 
+std::int64_t MP_LumRingOffset(int L) { return (MP_WindowSize(L) + 15) & ~static_cast<std::int64_t>(15); }
+
+int MP_LumRingStride(int L) { return (MP_LumRunColumns + 2 * (MP_clampInt(L, 0, 100) + 2) + 15) & ~15; }
+
+std::int64_t MP_LumTaskEntries(int L)
+{
+    const std::int64_t rows = 2 * (MP_clampInt(L, 0, 100) + 2) + 1;
+    return MP_LumRingOffset(L) + rows * 4 * MP_LumRingStride(L);
+}
+
 bool MP_UseBlendedWorker(const MP_Params* params, int layerRow)
 {
     const float* layer = params->p[layerRow];
@@ -166,10 +176,11 @@ void MP_RunFilterPass(MP_TaskFunc worker, MP_Params* params, int workers, int ch
         if (first < end) {
             tp.y0 = first;
             tp.y1 = end;
-            tp.x1 = g_HDJob.width;
-            tp.bands = tasks;
+            tp.bands = 1;
+            const std::int64_t width = g_HDJob.width;
             for (int l = 0; l < tasks; ++l) {
-                tp.x0 = l;
+                tp.x0 = static_cast<int>(width * l / tasks);
+                tp.x1 = static_cast<int>(width * (l + 1) / tasks);
                 tp.band = l;
                 MP_MT_StartTask(worker, &tp);
             }

@@ -4,6 +4,7 @@
 // pixel away from it. Drivers for the seven kernel keys.
 
 #include "engine/core/MP_Buffers.h"
+#include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_DriversDenoise.h"
 #include "engine/core/MP_GeometrySets.h"
 #include "engine/core/MP_LayerMethod.h"
@@ -11,11 +12,13 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Tables.h"
 #include "engine/core/MP_Types.h"
+#include "engine/operators/colour/MP_ColourLanes.h"
 #include "engine/operators/denoise/MP_DenoiseHD.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 using namespace MP_DenoiseHD;
 
@@ -96,6 +99,7 @@ struct Filter {
     float Gn[n];            // G x 65535 / sum of G, for interior pixels
     std::ptrdiff_t off[n];  // float offset of the luminance of each patch offset
     int* dist;              // this task's window buffer
+    float* ring;            // and its row ring
 
     Filter(const MP_JobBlock& j, int task)
         : fs(j.fsource), range(MP_WorkTable), W(j.width), H(j.height), L(MP_clampInt(j.L, 0, 100))
@@ -110,7 +114,8 @@ struct Filter {
         const float scale = 65535.0f / S;
         for (int o = 0; o < n; ++o)
             Gn[o] = G[o] * scale;
-        dist = j.distances + static_cast<std::int64_t>(task) * MP_WindowSize(L);
+        dist = j.distances + static_cast<std::int64_t>(task) * MP_LumTaskEntries(j.L);
+        ring = reinterpret_cast<float*>(dist + MP_LumRingOffset(j.L));
     }
 
     // Whole patches and the whole search window lie inside the picture: the window's table
@@ -209,6 +214,120 @@ struct Filter {
     }
 };
 
+// A run of interior pixels of one row for the wide loops: 2R + 1 planar rows around it (row
+// y - R + j at index j), each pointing at the run's first column, and where the means go.
+struct WideRun {
+    const float* const* lum;
+    const float* const* red;
+    const float* const* green;
+    const float* const* blue;
+    const float* gn;     // the fast path's normalised patch weights
+    const float* range;  // the range table
+    int L, R, count;
+    float* nr;
+    float* ng;
+    float* nb;
+};
+
+// The plain workers' output of a run: the pixels' own colours (the ring's middle row), their
+// means, the luminance weights, the masking curve and the run's first destination pixel.
+struct OutRun {
+    const float* r0;
+    const float* g0;
+    const float* b0;
+    const float* nr;
+    const float* ng;
+    const float* nb;
+    float lumr, lumg, lumb;
+    const float* curve;
+    std::uint16_t* dest;
+    int count;
+};
+
+} // namespace
+
+MP_TARGET_AVX2_BEGIN
+namespace {
+namespace w8 {
+using namespace lanes8;
+#include "engine/operators/denoise/MP_DenoiseLumWide.inc"
+} // namespace w8
+} // namespace
+MP_TARGET_END
+
+MP_TARGET_AVX512_BEGIN
+namespace {
+namespace w16 {
+using namespace lanes16;
+#include "engine/operators/denoise/MP_DenoiseLumWide.inc"
+} // namespace w16
+} // namespace
+MP_TARGET_AVX512_END
+
+namespace {
+
+// Lanes of the widest loop the processor and the vector limit allow; 0 keeps the scalar path.
+int wideLanes()
+{
+    if (MP_CpuUseAVX512())
+        return 16;
+    return MP_CpuUseAVX2() ? 8 : 0;
+}
+
+template <int K>
+int wideMeans(int lanes, const WideRun& r)
+{
+    return lanes == 16 ? w16::meanRun<K>(r) : w8::meanRun<K>(r);
+}
+
+template <bool Sharpen>
+void wideStore(int lanes, const OutRun& r)
+{
+    if (lanes == 16)
+        w16::storeRun<Sharpen>(r);
+    else
+        w8::storeRun<Sharpen>(r);
+}
+
+// The float copy's rows around the current row as planes (luminance, red, green, blue) of the
+// columns [xs, xs + span), row r in slot r mod (2R + 1): each row is spread once per run of
+// columns, and the wide loops read neighbouring pixels from one plane.
+struct RowRing {
+    float* base;
+    int stride;
+    int R;
+    int xs, span;
+    int W;
+    int loadedEnd = -1;  // rows up to this one (exclusive) are held, back to loadedEnd - (2R + 1)
+
+    float* slot(int r, int plane) const
+    {
+        return base + (static_cast<std::ptrdiff_t>(r % (2 * R + 1)) * 4 + plane) * stride;
+    }
+    void load(const float* fs, int r) const
+    {
+        const float* s = fs + (static_cast<std::ptrdiff_t>(r) * W + xs) * 4;
+        float* y = slot(r, 0);
+        float* red = slot(r, 1);
+        float* g = slot(r, 2);
+        float* b = slot(r, 3);
+        for (int i = 0; i < span; ++i, s += 4) {
+            red[i] = s[0];
+            g[i] = s[1];
+            b[i] = s[2];
+            y[i] = s[3];
+        }
+    }
+    // Holds rows y - R .. y + R afterwards; rows come in increasing order.
+    void reach(const float* fs, int y)
+    {
+        int r = loadedEnd > y - R ? loadedEnd : y - R;
+        for (; r <= y + R; ++r)
+            load(fs, r);
+        loadedEnd = y + R + 1;
+    }
+};
+
 template <int K, class Out, bool Blended>
 void filterTask(const TaskFuncParams& tp)
 {
@@ -217,30 +336,87 @@ void filterTask(const TaskFuncParams& tp)
     const Filter<K> f(j, tp.band);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const bool geometry = Blended && params->geometry_needed != 0;
+    // One pixel's output; N is its mean when already known.
+    auto pixel = [&](int x, int y, const MP_float3* known) {
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
+        const float* px = j.fsource + 4 * at;
+        std::uint16_t* out = j.dest + 3 * at;
+        const MP_float3 c0{px[0], px[1], px[2]};
+        const float Y0 = lr * c0.r + lg * c0.g + lb * c0.b;
+        float d = 1.0f;
+        if (geometry) {
+            d = MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.georow, params);
+            if (d <= 0.0f) {
+                store(out, c0);
+                return;
+            }
+        }
+        const MP_float3 N = known ? *known : f.mean(x, y);
+        MP_float3 res = Out::apply(c0, N, MP_SplineTable[curveIndex(Y0)]);
+        if constexpr (Blended) {
+            res = MP_calcLayerMethodOpacity(c0, res, j.layertype, j.layeropa);
+            if (d > 0.0f)
+                res = MP_calcGeometryMethodBlend(c0, res, d);
+        }
+        store(out, res);
+    };
+
     const int step = MP_max(1, tp.bands);
+    // The interior block of the task's pixels, where whole patches and windows lie inside.
+    const int R = f.L + K;
+    const int ia = MP_max(tp.x0, R), ib = MP_min(tp.x1, f.W - R);
+    const int ja = MP_max(tp.y0, R), jb = MP_min(tp.y1, f.H - R);
+    const int lanes = step == 1 ? wideLanes() : 0;
+    if (lanes == 0 || ia >= ib || ja >= jb) {
+        for (int y = tp.y0; y < tp.y1; ++y)
+            for (int x = tp.x0; x < tp.x1; x += step)
+                pixel(x, y, nullptr);
+        return;
+    }
+
+    // Border pixels one by one.
     for (int y = tp.y0; y < tp.y1; ++y) {
-        for (int x = tp.x0; x < tp.x1; x += step) {
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(j.width) + x;
-            const float* px = j.fsource + 4 * at;
-            std::uint16_t* out = j.dest + 3 * at;
-            const MP_float3 c0{px[0], px[1], px[2]};
-            const float Y0 = lr * c0.r + lg * c0.g + lb * c0.b;
-            float d = 1.0f;
-            if (geometry) {
-                d = MP_calcGeometryMethodOpacity(x, y, j.width, j.height, j.georow, params);
-                if (d <= 0.0f) {
-                    store(out, c0);
-                    continue;
-                }
+        const bool inner = y >= ja && y < jb;
+        for (int x = tp.x0; x < tp.x1; ++x) {
+            if (inner && x == ia)
+                x = ib;
+            if (x < tp.x1)
+                pixel(x, y, nullptr);
+        }
+    }
+
+    // The interior block in runs of columns, row by row through the ring.
+    const float* lum[2 * MP_LumMaxReach + 1];
+    const float* red[2 * MP_LumMaxReach + 1];
+    const float* green[2 * MP_LumMaxReach + 1];
+    const float* blue[2 * MP_LumMaxReach + 1];
+    float nr[MP_LumRunColumns], ng[MP_LumRunColumns], nb[MP_LumRunColumns];
+    WideRun run{lum, red, green, blue, f.Gn, f.range, f.L, R, 0, nr, ng, nb};
+    for (int xa = ia; xa < ib; xa += MP_LumRunColumns) {
+        const int xb = MP_min(ib, xa + MP_LumRunColumns);
+        RowRing ring{f.ring, MP_LumRingStride(j.L), R, xa - R, xb - xa + 2 * R, f.W};
+        run.count = xb - xa;
+        for (int y = ja; y < jb; ++y) {
+            ring.reach(f.fs, y);
+            for (int k = 0; k <= 2 * R; ++k) {
+                lum[k] = ring.slot(y - R + k, 0) + R;
+                red[k] = ring.slot(y - R + k, 1) + R;
+                green[k] = ring.slot(y - R + k, 2) + R;
+                blue[k] = ring.slot(y - R + k, 3) + R;
             }
-            const MP_float3 N = f.mean(x, y);
-            MP_float3 res = Out::apply(c0, N, MP_SplineTable[curveIndex(Y0)]);
-            if constexpr (Blended) {
-                res = MP_calcLayerMethodOpacity(c0, res, j.layertype, j.layeropa);
-                if (d > 0.0f)
-                    res = MP_calcGeometryMethodBlend(c0, res, d);
+            const int done = wideMeans<K>(lanes, run);
+            int x = xa;
+            if constexpr (!Blended) {
+                const OutRun o{red[R],   green[R], blue[R], nr, ng, nb, lr, lg, lb, MP_SplineTable,
+                               j.dest + 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(f.W) + xa), done};
+                wideStore<std::is_same_v<Out, SharpenOut>>(lanes, o);
+                x += done;
             }
-            store(out, res);
+            for (; x < xb; ++x) {
+                const int i = x - xa;
+                const MP_float3 N = i < done ? MP_float3{nr[i], ng[i], nb[i]} : f.interior(x, y);
+                pixel(x, y, &N);
+            }
         }
     }
 }
@@ -294,7 +470,7 @@ int* MP_AllocLumDistances(const MP_LumFilterStep& m, const MP_Params* params)
     const int L = MP_clampInt(MP_LumQuality(m.member, params->p[1][0]).L, 0, 100);
     const int tasks = MP_BandsPerThread * workers;
     return static_cast<int*>(
-        MP_Alloc(static_cast<std::size_t>(tasks) * static_cast<std::size_t>(MP_WindowSize(L)) * sizeof(int)));
+        MP_Alloc(static_cast<std::size_t>(tasks) * static_cast<std::size_t>(MP_LumTaskEntries(L)) * sizeof(int)));
 }
 
 void MP_RunLumFilterStep(const MP_LumFilterStep& m, int width, int height, const std::uint16_t* src,
