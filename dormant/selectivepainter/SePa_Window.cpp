@@ -56,19 +56,6 @@ CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
     side->addWidget(m_pPageControls);
     layout->addLayout(side);
 
-    connect(m_pMaskContainer.get(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pPainter.get(), &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pCentralControls->GetImage(), &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pMainControls->GetRadar(), &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer.get(),
-            &CSePa_MaskContainer::OnSelectMask);
-    connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
-
     // Painting stops wherever another tool takes over; the central pages open from the mask panel
     // and close from their own controls.
     connect(m_pPainter.get(), &CSePa_Painter::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
@@ -88,6 +75,19 @@ CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
             &CSePa_CentralControls::OnCloseCentralControls);
     connect(m_pCentralControls->GetColorWheel()->GetLabel(), &CSePa_ColorWheelLabel::SigColorSelect,
             m_pCentralControls->GetColorWheel(), &CSePa_ColorWheel::OnColorSelect);
+
+    connect(m_pMaskContainer.get(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPainter.get(), &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentralControls->GetImage(), &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMainControls->GetRadar(), &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskDisplayControls, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer.get(),
+            &CSePa_MaskContainer::OnSelectMask);
+    connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
 
     PrepareForPicture();
     OnUpdate(0);
