@@ -147,17 +147,19 @@ TEST_F(PainterControlsTest, KindButtonsAndSlidersEditTheSelectedMasksSettings)
                    {pc.GetOpacityCapsule(), 0, &CSePa_PaintParam::m_fOpacity},
                    {pc.GetEdgeDetectionCapsule(), 0, &CSePa_PaintParam::m_fEdgeDetection},
                    {pc.GetSoftnessCapsule(), 0, &CSePa_PaintParam::m_fSoftness}};
-    float value = 0.13f;
+    float value = 0.12f;  // never a default, so every slider moves
     for (const auto &s : sliders) {
         const CSePa_PaintParam before = param;
         updates.clear();
         s.capsule->GetObject(s.index)->SetRelativeValue(value, false);
         EXPECT_NEAR(param.*s.setting, value, 0.006f);
         EXPECT_EQ(LastFlags(updates), quint32(eSPU_BRUSH | eSPU_OUTLINE));
-        for (const auto &other : sliders)
-            if (other.setting != s.setting)
+        for (const auto &other : sliders) {
+            if (other.setting != s.setting) {
                 EXPECT_EQ(param.*other.setting, before.*other.setting);
-        value += 0.17f;
+            }
+        }
+        value += 0.19f;
     }
 
     // The update puts stored values, reset values and kinds back on the controls, silently.
