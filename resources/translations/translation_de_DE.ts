@@ -2037,6 +2037,21 @@
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Farben in Ringen und Sektoren abgestuft zeigen</source>
+        <translation>Farben in Ringen und Sektoren abgestuft zeigen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Original einblenden</source>
@@ -2124,6 +2139,73 @@
     <message>
         <source>Maskendeckkraft</source>
         <translation>Maskendeckkraft</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Maske malen</source>
+        <translation>Maske malen</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft malen</source>
+        <translation>Maske bis zur Deckkraft malen</translation>
+    </message>
+    <message>
+        <source>Maske radieren</source>
+        <translation>Maske radieren</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft radieren</source>
+        <translation>Maske bis zur Deckkraft radieren</translation>
+    </message>
+    <message>
+        <source>Maske weichzeichnen</source>
+        <translation>Maske weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Maske aus ähnlichen Pixeln erzeugen</source>
+        <translation>Maske aus ähnlichen Pixeln erzeugen</translation>
+    </message>
+    <message>
+        <source>Maske füllen</source>
+        <translation>Maske füllen</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt zusammenhängenden Bereichen</source>
+        <translation>Pinsel folgt zusammenhängenden Bereichen</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt Strahlen bis zu den Kanten</source>
+        <translation>Pinsel folgt Strahlen bis zu den Kanten</translation>
+    </message>
+    <message>
+        <source>Ähnliche Farben auswählen</source>
+        <translation>Ähnliche Farben auswählen</translation>
+    </message>
+    <message>
+        <source>Ähnliche Helligkeit auswählen</source>
+        <translation>Ähnliche Helligkeit auswählen</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Weichheit</translation>
     </message>
 </context>
 <context>

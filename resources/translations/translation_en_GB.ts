@@ -2037,6 +2037,21 @@
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Farben in Ringen und Sektoren abgestuft zeigen</source>
+        <translation>Show the colours in steps of rings and sectors</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Original einblenden</source>
@@ -2124,6 +2139,73 @@
     <message>
         <source>Maskendeckkraft</source>
         <translation>Mask opacity</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Maske malen</source>
+        <translation>Paint the mask</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft malen</source>
+        <translation>Paint the mask up to the opacity</translation>
+    </message>
+    <message>
+        <source>Maske radieren</source>
+        <translation>Erase the mask</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft radieren</source>
+        <translation>Erase the mask down to the opacity</translation>
+    </message>
+    <message>
+        <source>Maske weichzeichnen</source>
+        <translation>Soften the mask</translation>
+    </message>
+    <message>
+        <source>Maske aus ähnlichen Pixeln erzeugen</source>
+        <translation>Create the mask from similar pixels</translation>
+    </message>
+    <message>
+        <source>Maske füllen</source>
+        <translation>Fill the mask</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt zusammenhängenden Bereichen</source>
+        <translation>Brush follows connected areas</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt Strahlen bis zu den Kanten</source>
+        <translation>Brush follows rays up to the edges</translation>
+    </message>
+    <message>
+        <source>Ähnliche Farben auswählen</source>
+        <translation>Select similar colours</translation>
+    </message>
+    <message>
+        <source>Ähnliche Helligkeit auswählen</source>
+        <translation>Select similar brightness</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Edge detection</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,21 @@
     </message>
 </context>
 <context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Raster</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Farben in Ringen und Sektoren abgestuft zeigen</source>
+        <translation>Afficher les couleurs par paliers d&apos;anneaux et de secteurs</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Original einblenden</source>
@@ -2124,6 +2139,73 @@
     <message>
         <source>Maskendeckkraft</source>
         <translation>Opacité du masque</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>Maske malen</source>
+        <translation>Peindre le masque</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft malen</source>
+        <translation>Peindre le masque jusqu&apos;à l&apos;opacité</translation>
+    </message>
+    <message>
+        <source>Maske radieren</source>
+        <translation>Effacer le masque</translation>
+    </message>
+    <message>
+        <source>Maske bis zur Deckkraft radieren</source>
+        <translation>Effacer le masque jusqu&apos;à l&apos;opacité</translation>
+    </message>
+    <message>
+        <source>Maske weichzeichnen</source>
+        <translation>Adoucir le masque</translation>
+    </message>
+    <message>
+        <source>Maske aus ähnlichen Pixeln erzeugen</source>
+        <translation>Créer le masque à partir de pixels similaires</translation>
+    </message>
+    <message>
+        <source>Maske füllen</source>
+        <translation>Remplir le masque</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt zusammenhängenden Bereichen</source>
+        <translation>Le pinceau suit les zones contiguës</translation>
+    </message>
+    <message>
+        <source>Pinsel folgt Strahlen bis zu den Kanten</source>
+        <translation>Le pinceau suit des rayons jusqu&apos;aux contours</translation>
+    </message>
+    <message>
+        <source>Ähnliche Farben auswählen</source>
+        <translation>Sélectionner les couleurs similaires</translation>
+    </message>
+    <message>
+        <source>Ähnliche Helligkeit auswählen</source>
+        <translation>Sélectionner la luminosité similaire</translation>
+    </message>
+    <message>
+        <source>Pinselgröße</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Kantenerkennung</source>
+        <translation>Détection des contours</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
     </message>
 </context>
 <context>
