@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,12 @@ public:
         HDRProgressThread::reportProgress(step, 0.0f);
     }
     void operator()(float fraction) const { HDRProgressThread::reportProgress(m_step, fraction); }
+    // The same for the file and picture functions, which take a plain callback.
+    std::function<void(float)> reporter() const
+    {
+        const int step = m_step;
+        return [step](float fraction) { HDRProgressThread::reportProgress(step, fraction); };
+    }
 
 private:
     HDRProgressThread m_thread;
@@ -198,7 +205,8 @@ int HDRMainWindow::createUserTexture(const QString &path, int slot)
     progress(0.25f);
     if (!bitmap)
         return SePa::UserTextureUnreadableImage;
-    if (!SePa::BuildUserTexture(bitmap.get(), mode, radius, brightness == 0, p.get(), q.get(), progress))
+    if (!SePa::BuildUserTexture(bitmap.get(), mode, radius, brightness == 0, p.get(), q.get(),
+                                 progress.reporter()))
         return SePa::UserTextureUnreadableImage;
 
     // The old texture is replaced only by a complete new one.
@@ -308,7 +316,7 @@ int HDRMainWindow::writeTextureDatabase(const QString &path)
     if (path.isEmpty())
         return SePa::UserTextureNoPath;
     const CUserTextureProgress progress(kWriteDatabaseStep, "Texturdatenbank speichern");
-    const int result = SePa::WriteTextureDatabase(path, userTextureFolder(*this), progress);
+    const int result = SePa::WriteTextureDatabase(path, userTextureFolder(*this), progress.reporter());
     progress(1.0f);
     return result;
 }
@@ -320,7 +328,7 @@ int HDRMainWindow::readTextureDatabase(const QString &path)
     int result = 0;
     {
         const CUserTextureProgress progress(kReadDatabaseStep, "Texturdatenbank einladen");
-        result = SePa::ImportTextureDatabase(path, userTextureFolder(*this), progress);
+        result = SePa::ImportTextureDatabase(path, userTextureFolder(*this), progress.reporter());
         progress(1.0f);
     }
     // A refused database changed no file, so the slots stay as they are.

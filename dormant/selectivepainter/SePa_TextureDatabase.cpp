@@ -82,6 +82,12 @@ void removeImportLeftovers(const QString &folder)
 bool replaceSet(const QString &folder, const std::vector<bool> &written)
 {
     std::vector<int> movedAside, placed;
+    // Anything but a file under a texture's name (a folder, a link to one) cannot be replaced.
+    for (int i = 0; i < kUserTextureCount; ++i) {
+        const QFileInfo target(entryPath(folder, i));
+        if (target.exists() && (!target.isFile() || target.isSymLink()))
+            return false;
+    }
     bool ok = true;
     for (int i = 0; ok && i < kUserTextureCount; ++i)
         if (QFileInfo::exists(entryPath(folder, i))) {

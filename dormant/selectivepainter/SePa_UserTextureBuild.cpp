@@ -223,7 +223,7 @@ int StencilHealTexture(std::uint16_t *p, std::uint16_t *q, float t, const std::f
     // The tile seams form a cross through the middle of the shifted picture.
     ShiftTextureWrapped(p, q, kHalf, kHalf);
     const int count = StencilSeamStampCount(t);
-    std::vector<float> x(std::size_t(count)), y(std::size_t(count)), r(std::size_t(count));
+    std::vector<float> x(static_cast<std::size_t>(count)), y = x, r = x;
     StencilSeamStamps(t, x.data(), y.data(), r.data());
     int searched = healStamps(q, count, x.data(), y.data(), r.data(),
                               [&](int k) { report(0.5f + 0.28f * float(k + 1) / float(count)); });

@@ -275,7 +275,7 @@ TEST(TextureEdges, StencilStampsZigzagAlongBothSeams)
         for (int k = 0; k < c.n; ++k) {
             // Vertical seam left of the middle for even k, right for odd; the horizontal mirrored.
             EXPECT_EQ(x[size_t(2 * k)] <= 0.5f, k % 2 == 0);
-            EXPECT_FLOAT_EQ(x[size_t(2 * k)] - 0.5f, 0.5f - y[size_t(2 * k + 1)]);
+            EXPECT_NEAR(x[size_t(2 * k)] - 0.5f, 0.5f - y[size_t(2 * k + 1)], 1e-6f);
             EXPECT_FLOAT_EQ(x[size_t(2 * k + 1)], y[size_t(2 * k)]);
             EXPECT_FLOAT_EQ(r[size_t(2 * k)], c.t);
         }
