@@ -354,7 +354,9 @@ TEST_F(UserTextures, BrightnessMatchingRunsFivePassesInPanoramaModeAndRestoresIt
     MP_UI_SetPanoramaMode(0);
     answers = {QStringLiteral("Kein Kantenangleich"), QStringLiteral("Helligkeit angleichen")};
     EXPECT_EQ(window->createUserTexture(picture, 804), 0);
-    EXPECT_EQ(smoothing, (std::vector<float>{1.0f, 0.8f, 0.6f, 0.4f, 0.2f}));
+    ASSERT_EQ(smoothing.size(), 5u);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(smoothing[size_t(k)], 1.0f - 0.2f * float(k), 1e-6f) << k;
     EXPECT_EQ(panorama, std::vector<int>(5, 1));
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
 
