@@ -42,6 +42,7 @@
 #include "video/VideoProbeFile.h"
 #include "tools/HDRPanoramaView.h"
 #include "dormant/colourmodule/ColorControls.h"
+#include "dormant/selectivepainter/SePa_TextureDatabase.h"
 #include "dormant/colourmodule/ColorLayer.h"
 #ifdef MP_FUZZ_HAS_APP
 #include "app/shell/Startup.h"
@@ -948,6 +949,44 @@ int FuzzHistoryEntry(const uint8_t *data, size_t size)
     return 0;
 }
 
+int FuzzTdbFile(const uint8_t *data, size_t size)
+{
+    // A texture database checked and imported into a user texture folder that holds one texture:
+    // refused, the folder stays as it was; taken, it holds exactly the marked entries, whole.
+    const QString path = scratchFolder() + QStringLiteral("fuzz.tdb");
+    const QString folder = scratchFolder() + QStringLiteral("tdb-user/textures/");
+    QDir(scratchFolder() + QStringLiteral("tdb-user")).removeRecursively();
+    QDir().mkpath(folder);
+    const QByteArray keep("old texture");
+    if (!writeInput(path, data, size) || !writeInput(folder + QStringLiteral("sp_010.dat"),
+                                                     reinterpret_cast<const uint8_t *>(keep.constData()),
+                                                     size_t(keep.size())))
+        return 0;
+    SePa::STextureDatabaseInfo info;
+    const int checked = SePa::CheckTextureDatabase(path, &info);
+    const int result = SePa::ImportTextureDatabase(path, folder);
+    if (checked != 0 && checked != SePa::UserTextureFileFailed)
+        std::abort();
+    if ((checked == 0) != (result == 0) || (result != 0 && result != SePa::UserTextureFileFailed))
+        std::abort();
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (result != 0) {
+        QFile old(folder + QStringLiteral("sp_010.dat"));
+        if (files != QStringList{QStringLiteral("sp_010.dat")} || !old.open(QIODevice::ReadOnly) ||
+            old.readAll() != keep)
+            std::abort();
+    } else {
+        if (info.count < 0 || info.count > SePa::kUserTextureCount || files.size() != info.marked)
+            std::abort();
+        for (int i = 0; i < info.count; ++i)
+            if (info.marks[size_t(i)] && QFileInfo(folder + SePa::UserTextureFileName(i)).size() !=
+                                             SePa::kUserTextureFileBytes)
+                std::abort();
+    }
+    QFile::remove(path);
+    return 0;
+}
+
 const SFuzzEntry kFuzzEntries[] = {
     {"image_front", FuzzImageFront},     {"decode_reply", FuzzDecodeReply}, {"exif_text", FuzzExifText},
     {"chunk_file", FuzzChunkFile},       {"kernel_ini", FuzzKernelIni},     {"shortcuts_ini", FuzzShortcutsIni},
@@ -981,5 +1020,6 @@ const SFuzzEntry kFuzzEntries[] = {
     {"raw_project_state", FuzzRawProjectState},
     {"cml_file", FuzzCmlFile},
     {"history_entry", FuzzHistoryEntry},
+    {"tdb_file", FuzzTdbFile},
 };
 const int kFuzzEntryCount = int(sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]));

@@ -93,3 +93,5 @@ int FuzzPresetImportCheck(const uint8_t *data, size_t size);
 int FuzzFilmTypes(const uint8_t *data, size_t size);
 // A history entry file of the per-user folder, through every entry reader.
 int FuzzHistoryEntry(const uint8_t *data, size_t size);
+// A texture database (".tdb") checked and imported into a user texture folder.
+int FuzzTdbFile(const uint8_t *data, size_t size);

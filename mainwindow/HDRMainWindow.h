@@ -599,6 +599,19 @@ public:
                      bool reduceTo8Bit);
     // User texture slots 800-863 from "sp_000.dat" to "sp_063.dat".
     void loadUserTexture(int slot);
+    // ---- User textures and texture databases (MainWindowUserTextures.cpp) ----
+    bool userTextureExists(int slot) const override;
+    int deleteUserTexture(int slot) override;
+    int deleteAllUserTextures() override;
+    void reloadUserTextures() override;
+    int createUserTexture(const QString &path, int slot) override;
+    int saveUserTextureAsImage(const QString &path, int slot) override;
+    int saveTextureDatabase(const QString &path) override;
+    int loadTextureDatabase(const QString &path) override;
+    int writeTextureDatabase(const QString &path) override;
+    int readTextureDatabase(const QString &path) override;
+    QString getSaveTextureDatabaseFileName() override;
+    QString getOpenTextureDatabaseFileName() override;
     // Set while LoadAllTextures runs.
     bool m_bTexturesLoading = false;
     // Image-sequence stacking of light, flat, dark and bias frames; asks for its input itself.

@@ -116,6 +116,11 @@ void announceGreyPictureSave(const QString &message, const QString &title)
 
 } // namespace
 
+QString SavedFormats::WithFilterEnding(const QString &path, const QString &filter)
+{
+    return withFilterEnding(path, filter);
+}
+
 // ---- Folder memory ----
 
 QString HDRMainWindow::lastSaveFormatFile() const { return getUserFolder() + QStringLiteral("lastsaveformat.ini"); }

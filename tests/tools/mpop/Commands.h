@@ -24,6 +24,8 @@ int commandPainter(const std::vector<std::string>& args);
 int commandTexture(const std::vector<std::string>& args);
 int commandCm(const std::vector<std::string>& args);
 int commandCmMask(const std::vector<std::string>& args);
+// The user textures' database files (mpop tdb check / write / read).
+int commandTdb(const std::vector<std::string>& args);
 // The 18 grain pictures of the texture slots 900-917 into a folder (mpop texture write-grain).
 int writeGrainPictures(const std::string& directory);
 

@@ -99,6 +99,14 @@ const char kUsage[] =
     "                                              ranges (the colour can be picked), else 65535\n"
     "  mpop texture write-grain DIR                writes the 18 grain pictures of slots 900-917\n"
     "                                              as 64 x 64 RGB16 \".dat\" pictures into DIR\n"
+    "  mpop tdb check FILE                         the texture database reader's checks alone:\n"
+    "                                              prints the count, the marked entries and\n"
+    "                                              their numbers; exit 1 when it is refused\n"
+    "  mpop tdb write USERDIR OUT.tdb              loads USERDIR/textures/sp_000.dat .. sp_063.dat\n"
+    "                                              into the user slots as the program does and\n"
+    "                                              writes the database; prints the result code\n"
+    "  mpop tdb read IN.tdb USERDIR                imports the database into USERDIR/textures/;\n"
+    "                                              prints the result code (exit 1 unless 0)\n"
     "Images are binary PPM (P6) with maxval 65535; diff and stat also read PGM (P5).\n"
     "Exit status: 0 done, 1 images differ or the operator failed, 2 bad input.\n";
 
@@ -138,6 +146,8 @@ int main(int argc, char** argv)
         return mpop::commandCm(args);
     if (command == "cm-mask")
         return mpop::commandCmMask(args);
+    if (command == "tdb")
+        return mpop::commandTdb(args);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
         return mpop::kExitOk;
