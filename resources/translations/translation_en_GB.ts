@@ -4681,6 +4681,26 @@
         <source>Stapelverarbeitung 32-Bit HDR...</source>
         <translation>Batch Processing 32-bit HDR...</translation>
     </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texture Database (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save Texture as Image File</translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>My Texture Database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Save Texture Database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Load Texture Database</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
