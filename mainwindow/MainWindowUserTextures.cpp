@@ -91,11 +91,12 @@ QString userTexturePath(const HDRMainWindow &window, int slot)
 
 // A question of texture creation: the answer buttons in order, then "Abbrechen". The index of the
 // button chosen, -1 for "Abbrechen", or closedAnswer when the box was closed any other way.
-int askCreationQuestion(const HDRMainWindow &window, const char *text, std::initializer_list<const char *> info,
-                        std::initializer_list<const char *> answers, int closedAnswer)
-{
-    QMessageBox box;
-    box.setIcon(QMessageBox::Question);
+int askCreationQuestion(
+     const HDRMainWindow &window,
+     const char *text,
+     std::initializer_list<const char *> info,
+     std::initializer_list<const char *> answers,
+     int closedAnswer) { QMessageBox box; box.setIcon(QMessageBox::Question);
     box.setWindowTitle(creationText(text));
     box.setText(creationText(text));
     QString informative;
@@ -167,10 +168,18 @@ int HDRMainWindow::createUserTexture(const QString &path, int slot)
         return SePa::UserTextureNoPath;
 
     const int edge = askCreationQuestion(
-        *this, "Automatischer Kantenangleich",
-        {"Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?", "Kantenngleich StencilCopy",
-         "Kantenngleich Radial", "Kantenngleich Symmetrie", "Kantenngleich Kein"},
-        {"StencilCopy", "Radial", "Symmetrie", "Kein Kantenangleich"}, 3);
+        *this,
+        QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Kantenangleich"),
+        {QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Radial"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Kein")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "StencilCopy"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Radial"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Symmetrie"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Kein Kantenangleich")},
+        3);
     if (edge < 0)
         return SePa::UserTextureCancelled;
     const ETextureCreateMode modes[] = {TextureCreateStencil, TextureCreateRadial, TextureCreateSymmetry,
@@ -179,19 +188,29 @@ int HDRMainWindow::createUserTexture(const QString &path, int slot)
     float radius = SePa::kDefaultStampRadius;
     if (mode == TextureCreateStencil) {
         const int size = askCreationQuestion(
-            *this, "Strukturgröße",
-            {"Welche Art von Strukturen wollen Sie angleichen?", "Infotext sehr feine Strukturen",
-             "Infotext feine Strukturen", "Infotext grobe Strukturen"},
-            {"sehr feine Strukturen", "feine Strukturen", "grobe Strukturen"}, 3);
+            *this,
+            QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
+            {QT_TRANSLATE_NOOP("CExposureSeries", "Welche Art von Strukturen wollen Sie angleichen?"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "Infotext sehr feine Strukturen"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "Infotext feine Strukturen"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "Infotext grobe Strukturen")},
+            {QT_TRANSLATE_NOOP("CExposureSeries", "sehr feine Strukturen"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "feine Strukturen"),
+             QT_TRANSLATE_NOOP("CExposureSeries", "grobe Strukturen")},
+            3);
         if (size < 0)
             return SePa::UserTextureCancelled;
         const float radii[] = {0.03f, 0.06f, 0.1f, SePa::kDefaultStampRadius};
         radius = radii[size];
     }
     const int brightness = askCreationQuestion(
-        *this, "Helligkeitsangleich",
-        {"Soll ein automatischer Helligkeitsangleich durchgeführt werden?", "Infotext automatischer Helligkeitsangleich"},
-        {"Helligkeit angleichen", "nicht angleichen"}, 1);
+        *this,
+        QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeitsangleich"),
+        {QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "Infotext automatischer Helligkeitsangleich")},
+        {QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeit angleichen"),
+         QT_TRANSLATE_NOOP("CExposureSeries", "nicht angleichen")},
+        1);
     if (brightness < 0)
         return SePa::UserTextureCancelled;
 
@@ -200,7 +219,7 @@ int HDRMainWindow::createUserTexture(const QString &path, int slot)
     if (!p || !q)
         return SePa::UserTextureNoMemory;
 
-    const CUserTextureProgress progress(kCreateStep, "Textur erzeugen");
+    const CUserTextureProgress progress(kCreateStep, QT_TRANSLATE_NOOP("ProgressWindowTitle", "Textur erzeugen"));
     const std::unique_ptr<FIBITMAP, SBitmapFree> bitmap(LoadImageToFiBitmap(source, nullptr));
     progress(0.25f);
     if (!bitmap)
@@ -315,7 +334,8 @@ int HDRMainWindow::writeTextureDatabase(const QString &path)
 {
     if (path.isEmpty())
         return SePa::UserTextureNoPath;
-    const CUserTextureProgress progress(kWriteDatabaseStep, "Texturdatenbank speichern");
+    const CUserTextureProgress progress(kWriteDatabaseStep,
+                                            QT_TRANSLATE_NOOP("ProgressWindowTitle", "Texturdatenbank speichern"));
     const int result = SePa::WriteTextureDatabase(path, userTextureFolder(*this), progress.reporter());
     progress(1.0f);
     return result;
@@ -327,7 +347,8 @@ int HDRMainWindow::readTextureDatabase(const QString &path)
         return SePa::UserTextureNoPath;
     int result = 0;
     {
-        const CUserTextureProgress progress(kReadDatabaseStep, "Texturdatenbank einladen");
+        const CUserTextureProgress progress(kReadDatabaseStep,
+                                                QT_TRANSLATE_NOOP("ProgressWindowTitle", "Texturdatenbank einladen"));
         result = SePa::ImportTextureDatabase(path, userTextureFolder(*this), progress.reporter());
         progress(1.0f);
     }

@@ -533,6 +533,114 @@
         <source>Lightframes</source>
         <translation>Light frames</translation>
     </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic Edge Matching</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method should be used to match the edges automatically?</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: the seams are covered with circular stamps copied from the best-matching places of the picture.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: the picture is blended, away from its centre, with a copy shifted by half its size.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetry: towards the borders each half of the picture is blended with its mirror image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+No edge matching: the picture is only stretched to 1024 x 1024 pixels.</translation>
+    </message>
+    <message>
+        <source>StencilCopy</source>
+        <translation>StencilCopy</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Symmetrie</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Kein Kantenangleich</source>
+        <translation>No Edge Matching</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure Size</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>What kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Very fine structures: small stamps for fine-grained textures such as sand or paper.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Fine structures: medium stamps for textures such as fabric or bark.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Coarse structures: large stamps for textures such as stones or clouds.</translation>
+    </message>
+    <message>
+        <source>sehr feine Strukturen</source>
+        <translation>very fine structures</translation>
+    </message>
+    <message>
+        <source>feine Strukturen</source>
+        <translation>fine structures</translation>
+    </message>
+    <message>
+        <source>grobe Strukturen</source>
+        <translation>coarse structures</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness Matching</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be evened out automatically?</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Brightness matching evens out large bright and dark areas, so that the tiles of the texture do not show as a pattern.</translation>
+    </message>
+    <message>
+        <source>Helligkeit angleichen</source>
+        <translation>Match Brightness</translation>
+    </message>
+    <message>
+        <source>nicht angleichen</source>
+        <translation>Do Not Match</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -12181,6 +12289,18 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch Processing</translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation>Creating Texture</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation>Saving Texture Database</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation>Loading Texture Database</translation>
     </message>
 </context>
 <context>
