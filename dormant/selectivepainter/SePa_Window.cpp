@@ -6,6 +6,7 @@
 #include "dormant/selectivepainter/SePa_MaskDisplay.h"
 #include "dormant/selectivepainter/SePa_PaintControls.h"
 #include "dormant/selectivepainter/SePa_Painter.h"
+#include "dormant/selectivepainter/SePa_Selector.h"
 #include "dormant/selectivepainter/SePa_ViewParts.h"
 #include "engine/core/MP_NeighbourSettings.h"
 #include "gui/Modal.h"
@@ -66,8 +67,13 @@ CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
     connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer.get(),
             &CSePa_MaskContainer::OnSelectMask);
     connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
+    // The mask panel.
+    connect(m_pCentralControls->GetSelector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
 
     PrepareForPicture();
+    // The window opens with the first effect mask chosen.
+    m_pMaskControls->OnTypeSelected(0, true);
     OnUpdate(0);
 }
 
