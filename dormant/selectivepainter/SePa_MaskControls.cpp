@@ -13,7 +13,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -155,11 +154,11 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter *window, QWidget *paren
     m_PasteButtons[3] = ActionButton(content, tr("Differenz"), tr("Differenz zur kopierten Maske"));
     m_pSaveButton = ActionButton(content, tr("Speichern"), tr("Maske als Bild speichern"));
     m_pLoadButton = ActionButton(content, tr("Laden"), tr("Maske aus einem Bild laden"));
-    const QPushButton *const order[] = {m_pRemoveButton,   m_pUndoButton,     m_pRedoButton,     m_pInvertButton,
+    QPushButton *const order[] = {m_pRemoveButton,   m_pUndoButton,     m_pRedoButton,     m_pInvertButton,
                                         m_pClearButton,    m_pCopyButton,     m_PasteButtons[0], m_PasteButtons[1],
                                         m_PasteButtons[2], m_PasteButtons[3], m_pSaveButton,     m_pLoadButton};
     for (int i = 0; i < int(std::size(order)); ++i)
-        actions->addWidget(const_cast<QPushButton *>(order[i]), i / 3, i % 3);
+        actions->addWidget(order[i], i / 3, i % 3);
     layout->addLayout(actions);
 
     // Type pages: 0 empty, then one per type.

@@ -142,7 +142,8 @@ TEST_F(SelectivePainterTest, AnExceptionOfTheUpdateRoadIsCaughtAndLeavesTheIcon)
 {
     // A picture too thin for any thumbnail: its composite picture fits into no pixel.
     Open(1, 4000);
-    Select(1, 100);
+    m_pWindow->GetMaskControls()->OnTypeSelected(1);
+    ASSERT_EQ(Container().GetSelected(), CSePa_MaskDescription(1, 100));
     CSePa_Thumbnail &thumbnail = *m_pWindow->GetMaskControls()->GetCompositeThumbnail();
     const qint64 key = thumbnail.icon().cacheKey();
     Container().GetParam(Container().GetSelected()).m_strImagePath = QStringLiteral("thin.png");
