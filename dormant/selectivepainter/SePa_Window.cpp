@@ -67,6 +67,15 @@ CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
             &CSePa_MaskContainer::OnSelectMask);
     connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
 
+    // The view, its radar and the zoom controls.
+    CSePa_Image *image = m_pCentralControls->GetImage();
+    CSePa_Radar *radar = m_pMainControls->GetRadar();
+    connect(m_pCentralControls, &CSePa_CentralControls::SigZoomMin, image, &CSePa_Image::OnZoomMin);
+    connect(radar, &CSePa_Radar::SigSetZoomCenter, image, &CSePa_Image::OnSetZoomCenter);
+    connect(radar, &CSePa_Radar::SigWheel, image, &CSePa_Image::OnWheel);
+    connect(image, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
+    connect(m_pMainControls->Get1To1Button(), &QPushButton::clicked, image, &CSePa_Image::OnZoom1To1);
+
     PrepareForPicture();
     OnUpdate(0);
 }
