@@ -341,7 +341,7 @@ void CSePa_MaskControls::FillSubTypeList()
     m_pSubTypeList->clear();
     const int type = m_pTypeStack->GetCurrentType();
     const int count = CSePa_MaskDescription::sSlotCount(type);
-    m_pSubTypeList->setMaxVisibleItems(std::max(count, 1));
+    m_pSubTypeList->setMaxVisibleItems(count);
     for (int p = 0; p < count; ++p) {
         const int slot = MapToSubTypeIdx(type, p);
         const int id = CSePa_MaskDescription::sSubTypeId(type, slot);

@@ -70,6 +70,8 @@ CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
     // The mask panel.
     connect(m_pCentralControls->GetSelector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
             &CSePa_MaskControls::TXT_OnSelect);
+    connect(m_pCentralControls->GetImage(), &CSePa_Image::SigImageEntered, m_pMaskControls,
+            &CSePa_MaskControls::OnImageEntered);
 
     // The view, its radar and the zoom controls.
     CSePa_Image *image = m_pCentralControls->GetImage();
