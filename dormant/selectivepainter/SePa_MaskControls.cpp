@@ -206,7 +206,7 @@ QWidget *CSePa_MaskControls::CreateCompositePage()
                                               tr("Kontrast"),   tr("Sättigung"),
                                               tr("Seitenverhältnis")};
     using Slot = void (CSePa_MaskControls::*)();
-    const Slot slots[kCompositeSliders] = {&CSePa_MaskControls::COM_OnZoom,       &CSePa_MaskControls::COM_OnScrollH,
+    const Slot handlers[kCompositeSliders] = {&CSePa_MaskControls::COM_OnZoom,       &CSePa_MaskControls::COM_OnScrollH,
                                            &CSePa_MaskControls::COM_OnScrollV,    &CSePa_MaskControls::COM_OnLuminance,
                                            &CSePa_MaskControls::COM_OnContrast,   &CSePa_MaskControls::COM_OnSaturation,
                                            &CSePa_MaskControls::COM_OnAspect};
@@ -217,7 +217,7 @@ QWidget *CSePa_MaskControls::CreateCompositePage()
         slider->SetResetRelativeValue(r.StoredDefault());
         m_CompositeSliders[size_t(i)] = slider;
         layout->addWidget(slider);
-        connect(slider, &GUI::CSlider::SigValueChanged, this, slots[i]);
+        connect(slider, &GUI::CSlider::SigValueChanged, this, handlers[i]);
     }
     m_pTilingBox = new QCheckBox(tr("Kacheln"), page);
     m_pAutoAspectBox = new QCheckBox(tr("Seitenverhältnis des Bildes"), page);
@@ -255,7 +255,7 @@ QWidget *CSePa_MaskControls::CreateTexturePage()
         tr("Gamma Rot"),            tr("Gamma Grün"),            tr("Gamma Blau"),          tr("Bildstruktur"),
         tr("Verzerrung horizontal"), tr("Verzerrung vertikal"),  tr("Farbquelle")};
     using Slot = void (CSePa_MaskControls::*)();
-    const Slot slots[kTextureSliders] = {
+    const Slot handlers[kTextureSliders] = {
         &CSePa_MaskControls::TXT_OnScale,       &CSePa_MaskControls::TXT_OnScaleH,
         &CSePa_MaskControls::TXT_OnScaleV,      &CSePa_MaskControls::TXT_OnOffsetH,
         &CSePa_MaskControls::TXT_OnOffsetV,     &CSePa_MaskControls::TXT_OnSpecularity,
@@ -273,7 +273,7 @@ QWidget *CSePa_MaskControls::CreateTexturePage()
         slider->SetResetRelativeValue(r.StoredDefault());
         m_TextureSliders[size_t(i)] = slider;
         layout->addWidget(slider);
-        connect(slider, &GUI::CSlider::SigValueChanged, this, slots[i]);
+        connect(slider, &GUI::CSlider::SigValueChanged, this, handlers[i]);
     }
     m_pTextureDefaults = new QPushButton(tr("Standardwerte"), page);
     layout->addWidget(m_pTextureDefaults);
