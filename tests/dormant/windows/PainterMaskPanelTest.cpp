@@ -598,3 +598,22 @@ TEST_F(MaskPanelTest, TheCompositePageOpensWithAPicture)
     m_pWindow->OnUpdate(0);
     EXPECT_TRUE(p.isEnabled());
 }
+
+TEST_F(MaskPanelTest, ATypeWithoutEnabledSubTypesSelectsNothing)
+{
+    Open(8, 8);
+    // Type 5 offers no sub-type.
+    CSePa_MaskDescription::SubTypeLists lists = CSePa_MaskDescription::sSourceLists();
+    lists[5].clear();
+    CSePa_MaskDescription::sRebuildListsFrom(&lists);
+    QSignalSpy selected(&Panel(), &CSePa_MaskControls::SigSelected);
+    const std::vector<quint32> flags = Sent([&] { Panel().OnTypeSelected(5); });
+    const bool menu = OpenMenu(0, -1);
+    CSePa_MaskDescription::sRebuildListsFrom(nullptr);
+    EXPECT_EQ(Panel().GetSubTypeList()->count(), 0);
+    EXPECT_EQ(selected.size(), 0);
+    EXPECT_EQ(flags, std::vector<quint32>({eSPU_MASK_PARAMS}));
+    EXPECT_FALSE(menu);
+    // The panel still refreshes on the old selection.
+    EXPECT_NO_THROW(m_pWindow->OnUpdate(eSPU_MASK_PARAMS));
+}
