@@ -3,6 +3,7 @@
 #include "gui/CheckBox.h"
 #include "gui/Modal.h"
 #include "gui/ShellServices.h"
+#include "gui/Sliders.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QWheelEvent>
@@ -160,6 +161,20 @@ bool CPushButtonHideCapsule::IsObjectEnabled(int index) const
 {
     const QPushButton *button = GetObject(index);
     return button && button->isEnabled();
+}
+
+template class CHideCapsuleBase<CSlider>;
+
+void CSliderHideCapsule::SetObjectEnabled(int index, bool enabled)
+{
+    if (CSlider *slider = GetObject(index))
+        slider->setEnabled(enabled);
+}
+
+bool CSliderHideCapsule::IsObjectEnabled(int index) const
+{
+    const CSlider *slider = GetObject(index);
+    return slider && slider->isEnabled();
 }
 
 CScrollArea::CScrollArea(QWidget *parent, bool withBorder) : QScrollArea(parent), m_bWithBorder(withBorder) {}

@@ -1,8 +1,8 @@
 #pragma once
 // Buttons and containers of the tool windows: a push button with icons for the enabled and the
 // disabled state, hover signals, switchable tooltips and a coloured border; a button that asks its
-// owner for a context menu; the hide capsule that shows exactly one of several buttons in one
-// place; a scroll area with an optional theme border; and the styled section frame.
+// owner for a context menu; the hide capsules that show exactly one of several buttons or sliders
+// in one place; a scroll area with an optional theme border; and the styled section frame.
 
 #include <QtGui/QColor>
 #include <QtGui/QIcon>
@@ -94,6 +94,17 @@ extern template class CHideCapsuleBase<QPushButton>;
 class CPushButtonHideCapsule : public CHideCapsuleBase<QPushButton> {
 public:
     explicit CPushButtonHideCapsule(QWidget *parent = nullptr) : CHideCapsuleBase<QPushButton>(parent) {}
+    void SetObjectEnabled(int index, bool enabled) override;
+    bool IsObjectEnabled(int index) const override;
+};
+
+class CSlider;
+
+extern template class CHideCapsuleBase<CSlider>;
+
+class CSliderHideCapsule : public CHideCapsuleBase<CSlider> {
+public:
+    explicit CSliderHideCapsule(QWidget *parent = nullptr) : CHideCapsuleBase<CSlider>(parent) {}
     void SetObjectEnabled(int index, bool enabled) override;
     bool IsObjectEnabled(int index) const override;
 };

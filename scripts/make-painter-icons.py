@@ -44,6 +44,30 @@ MASK_ICONS = [
 
 # The paint and kind buttons.
 PAINT_ICONS = [
+    # add, add to a value (the bar above is the value), erase, erase to a value
+    ("SP_PaintAdd", tile(GREEN, lambda x, y: box(x, y, 7, 3.5, 9, 12.5) or box(x, y, 3.5, 7, 12.5, 9))),
+    ("SP_PaintAddToValue", tile(GREEN, lambda x, y: box(x, y, 3, 2.5, 13, 3.8) or box(x, y, 7, 5.5, 9, 13)
+                                or box(x, y, 3.5, 8.2, 12.5, 10.2))),
+    ("SP_PaintErase", tile(_mw.RED, lambda x, y: box(x, y, 3.5, 7, 12.5, 9))),
+    ("SP_PaintEraseToValue", tile(_mw.RED, lambda x, y: box(x, y, 3.5, 5.5, 12.5, 7.5)
+                                  or box(x, y, 3, 11.5, 13, 12.8))),
+    # soften: a soft dot in a dotted ring
+    ("SP_PaintBlur", tile(BLUE, lambda x, y: _mw.disc(x, y, 8, 8, 2.2) or (
+        _mw.ring(x, y, 8, 8, 4.2, 5.4) and int((x + y) * 0.9) % 2 == 0))),
+    # grow a mask at a point: a wand with a spark
+    ("SP_PaintPick", tile(TEAL, lambda x, y: seg(x, y, 3.5, 12.5, 9.5, 6.5, 1.8) or seg(x, y, 11.5, 2.5, 11.5, 6.5, 1.1)
+                          or seg(x, y, 9.5, 4.5, 13.5, 4.5, 1.1))),
+    # fill: a tilted bucket with a drop
+    ("SP_PaintFill", tile(ORANGE, lambda x, y: (box(x, y, 3.5, 5.5, 10.5, 12) and not box(x, y, 5, 5.5, 9, 7))
+                          or _mw.disc(x, y, 12.5, 11, 1.4))),
+    # brush kinds: a region (filled disc) or rays
+    ("SP_KindRegion", tile(GREY, lambda x, y: _mw.disc(x, y, 8, 8, 4.6))),
+    ("SP_KindRays", tile(GREY, lambda x, y: seg(x, y, 3, 8, 13, 8, 1.3) or seg(x, y, 8, 3, 8, 13, 1.3)
+                         or seg(x, y, 4.5, 4.5, 11.5, 11.5, 1.3) or seg(x, y, 4.5, 11.5, 11.5, 4.5, 1.3))),
+    # pick kinds: by colour (three dots) or by luminance (half-lit disc)
+    ("SP_KindColour", tile(GREY, lambda x, y: _mw.disc(x, y, 8, 4.8, 2.2) or _mw.disc(x, y, 4.8, 10.5, 2.2)
+                           or _mw.disc(x, y, 11.2, 10.5, 2.2))),
+    ("SP_KindLuminance", tile(GREY, lambda x, y: _mw.ring(x, y, 8, 8, 4, 5.2) or (_mw.disc(x, y, 8, 8, 4) and x <= 8))),
 ]
 
 # The texture selector's buttons.

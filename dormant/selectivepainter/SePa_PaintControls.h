@@ -52,10 +52,21 @@ public:
     void ApplyDefaults();
 };
 
+class QAbstractButton;
+class QShortcut;
+
+namespace GUI {
+class CButtonGroup;
+class CSlider;
+} // namespace GUI
+
+// Chooses the paint mode with seven paint buttons and edits the paint settings of the selected
+// mask; shows only the kind buttons and sliders that fit the current mode.
 class CSePa_PaintControls : public GUI::CGlobalSectionFrame {
     Q_OBJECT
 public:
     static constexpr int kParamCount = 56;
+    static constexpr int kPaintButtonCount = 7;
 
     explicit CSePa_PaintControls(CSelectivePainter *window, QWidget *parent = nullptr);
 
@@ -64,15 +75,66 @@ public:
     // The settings of the container's selected mask.
     CSePa_PaintParam &GetSelectedPaintParam();
 
-    // The window's update; the section itself follows later, this keeps count of the calls.
+    // The selected mask's settings onto the sliders and kind buttons, then UpdateVisibility.
     void UpdateControls();
+    // Paint buttons enabled when not locked on the editable image page with a valid selection;
+    // each capsule shows what the mode needs.
+    void UpdateVisibility();
     int GetUpdateCount() const { return m_iUpdateCount; }
+
+    // While locked the paint buttons stay disabled; a paint choice or stop unlocks them.
+    void SetLocked(bool locked) { m_bLocked = locked; }
+    bool IsLocked() const { return m_bLocked; }
+
+    GUI::CButtonGroup *GetPaintButtonGroup() const { return m_pPaintGroup; }
+    QAbstractButton *GetPaintButton(int id) const;
+    QShortcut *GetStopShortcut() const { return m_pStopShortcut; }
+    GUI::CSliderHideCapsule *GetSizeOrToleranceCapsule() const { return m_pSizeOrToleranceCapsule; }
+    GUI::CSliderHideCapsule *GetOpacityCapsule() const { return m_pOpacityCapsule; }
+    GUI::CSliderHideCapsule *GetEdgeDetectionCapsule() const { return m_pEdgeDetectionCapsule; }
+    GUI::CSliderHideCapsule *GetSoftnessCapsule() const { return m_pSoftnessCapsule; }
+    GUI::CPushButtonHideCapsule *GetKindCapsule(int kind) const { return kind ? m_pKind1Capsule : m_pKind0Capsule; }
 
 signals:
     void SigUpdate(quint32 flags);
 
-private:
+public slots:
+    void OnEdit(int id);
+    void OnStopPainting();
+    void OnBrushMode(int id);
+    void OnPickMode(int id);
+    void OnBrushSize();
+    void OnTolerance();
+    void OnOpacity();
+    void OnEdgeDetect();
+    void OnSoftness();
+    void OnRestoreEditFocus();
+
+protected:
+    // The fraction of a capsule's slider, clamped to 0..1; false (logged by the capsule) when the
+    // slider is missing, so that no setting changes.
+    bool ReadSlider(GUI::CSliderHideCapsule *capsule, int index, float &fraction) const;
+
     CSelectivePainter *m_pWindow;
+    GUI::CSliderHideCapsule *m_pSizeOrToleranceCapsule = nullptr;
+    GUI::CSliderHideCapsule *m_pOpacityCapsule = nullptr;
+    GUI::CSliderHideCapsule *m_pEdgeDetectionCapsule = nullptr;
+    GUI::CSliderHideCapsule *m_pSoftnessCapsule = nullptr;
+    GUI::CButtonGroup *m_pPaintGroup = nullptr;
+    std::array<QAbstractButton *, kPaintButtonCount> m_PaintButtons{};
+    GUI::CPushButtonHideCapsule *m_pKind0Capsule = nullptr;
+    GUI::CPushButtonHideCapsule *m_pKind1Capsule = nullptr;
+    QShortcut *m_pStopShortcut = nullptr;
+    GUI::CButtonGroup *m_pBrushKindGroup = nullptr;
+    GUI::CButtonGroup *m_pPickKindGroup = nullptr;
+    int m_iBrushKindPage = -1;
+    int m_iPickKindPage = -1;
+    int m_iBrushSizeIndex = -1;
+    int m_iToleranceIndex = -1;
+    int m_iOpacityIndex = -1;
+    int m_iEdgeDetectionIndex = -1;
+    int m_iSoftnessIndex = -1;
+    bool m_bLocked = false;
     std::array<CSePa_PaintParam, kParamCount> m_Params;
     CSePa_PaintParam m_Fallback;
     int m_iUpdateCount = 0;

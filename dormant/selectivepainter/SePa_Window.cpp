@@ -1,6 +1,7 @@
 #include "dormant/selectivepainter/SePa_Window.h"
 
 #include "dormant/selectivepainter/SePa_CentralControls.h"
+#include "dormant/selectivepainter/SePa_ColorWheel.h"
 #include "dormant/selectivepainter/SePa_MaskContainer.h"
 #include "dormant/selectivepainter/SePa_MaskControls.h"
 #include "dormant/selectivepainter/SePa_MaskDisplay.h"
@@ -54,6 +55,26 @@ CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
     side->addWidget(m_pMaskControls, 1);
     side->addWidget(m_pPageControls);
     layout->addLayout(side);
+
+    // Painting stops wherever another tool takes over; the central pages open from the mask panel
+    // and close from their own controls.
+    connect(m_pPainter.get(), &CSePa_Painter::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
+    connect(m_pCentralControls, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
+            &CSePa_PaintControls::OnStopPainting);
+    connect(m_pPainter.get(), &CSePa_Painter::SigRestoreEditFocus, m_pPaintControls,
+            &CSePa_PaintControls::OnRestoreEditFocus);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenColorWheel);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentralControls,
+            &CSePa_CentralControls::OnOpenSelector);
+    connect(m_pCentralControls->GetColorWheel(), &CSePa_ColorWheel::SigClose, m_pCentralControls,
+            &CSePa_CentralControls::OnCloseCentralControls);
+    connect(m_pCentralControls->GetSelector(), &CSePa_Selector::SigClose, m_pCentralControls,
+            &CSePa_CentralControls::OnCloseCentralControls);
+    connect(m_pCentralControls->GetColorWheel()->GetLabel(), &CSePa_ColorWheelLabel::SigColorSelect,
+            m_pCentralControls->GetColorWheel(), &CSePa_ColorWheel::OnColorSelect);
 
     connect(m_pMaskContainer.get(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPainter.get(), &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
