@@ -130,7 +130,7 @@ CSePa_ScrollArea::CSePa_ScrollArea(QWidget *parent) : GUI::CScrollArea(parent, f
 void CSePa_ScrollArea::setEnabled(bool enabled)
 {
     // The own state, not the one inherited from a disabled parent.
-    if (enabled == !testAttribute(Qt::WA_Disabled))
+    if (enabled == !testAttribute(Qt::WA_ForceDisabled))
         return;
     GUI::Log(QStringLiteral("CSePa_ScrollArea::setEnabled(): ") + (enabled ? QStringLiteral("1") : QStringLiteral("0")));
     if (!enabled)
