@@ -132,7 +132,7 @@ void CSePa_ScrollArea::setEnabled(bool enabled)
     // The own state, not the one inherited from a disabled parent.
     if (enabled == !testAttribute(Qt::WA_ForceDisabled))
         return;
-    GUI::Log(QStringLiteral("CSePa_ScrollArea::setEnabled(): ") + (enabled ? QStringLiteral("1") : QStringLiteral("0")));
+    GUI::Log(QStringLiteral("CSePa_ScrollArea::setEnabled(): ") + QString::number(enabled ? 1 : 0));
     if (!enabled)
         m_iSavedPosition = verticalScrollBar()->value();
     GUI::CScrollArea::setEnabled(enabled);
@@ -716,7 +716,8 @@ void CSePa_MainControls::UpdateControls(quint32 flags)
         try {
             m_pRadar->UpdateImage();
         } catch (const std::exception &e) {
-            GUI::Log(QStringLiteral("CSePa_MainControls::UpdateControls() -> Exception: ") + QString::fromLatin1(e.what()));
+            GUI::Log(QStringLiteral("CSePa_MainControls::UpdateControls() -> Exception: ")
+                     + QString::fromLatin1(e.what()));
         }
     }
     m_pRadar->update();

@@ -117,8 +117,9 @@ TEST(PainterViewLayout, ZoomGeometryForPicturesLargerAndSmallerThanTheView)
     EXPECT_FLOAT_EQ(SePa_MaxZoom(inner, {10, 5}), 1.0f);
 
     // Nothing to lay out: the reset layout, the centre untouched.
-    for (const auto &[in, picture, zoom] : {std::tuple{QRect(), QSize(40, 30), 1.0f},
-                                            std::tuple{inner, QSize(0, 0), 1.0f}, std::tuple{inner, QSize(40, 30), 0.0f}}) {
+    const std::tuple<QRect, QSize, float> empty[] = {
+        {QRect(), QSize(40, 30), 1.0f}, {inner, QSize(0, 0), 1.0f}, {inner, QSize(40, 30), 0.0f}};
+    for (const auto &[in, picture, zoom] : empty) {
         const SSePa_ViewLayout l = SePa_CalcViewLayout(in, picture, zoom, QPointF(0.0, 2.0));
         EXPECT_EQ(l.m_DrawRect, QRect(0, 0, 0, 0));
         EXPECT_TRUE(l.m_ZoomArea == Helper::CRectF());
@@ -244,7 +245,7 @@ TEST_F(PainterViewTest, PointerMapsToTheNearestPicturePixel)
     EXPECT_NEAR(area.X() + area.Width(), 1.0, 1e-6);
     EXPECT_EQ(view.GetDrawRect(), QRect(-320, -40, 400, 100));
     EXPECT_EQ(view.ToPixelPos(QPoint(79, 59)), QPoint(398, 98));
-    EXPECT_EQ(view.ToPixelPos(QPoint(0, 0)), QPoint(Helper::Round(float(400 * area.X())), Helper::Round(float(100 * area.Y()))));
+    EXPECT_EQ(view.ToPixelPos(QPoint(0, 0)), QPoint(320, 40));  // the area starts at (0.8, 0.4)
 }
 
 TEST_F(PainterViewTest, BrushOutlineScalesWithTheZoomAndAloneIsRepainted)
