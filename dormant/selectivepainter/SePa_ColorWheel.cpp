@@ -88,6 +88,7 @@ void CSePa_ColorWheelLabel::DrawWheel(int grating, int side)
 void CSePa_ColorWheelLabel::SetCurrentColorPos()
 {
     m_CurrentColorPos = QPoint(0, 0);
+    m_bColorFound = false;
     QColor c = m_pWheel ? m_pWheel->GetCurrentColor() : QColor(0, 0, 0);
     if ((c.red() <= 0 && c.green() <= 0 && c.blue() <= 0) || (m_iGratingIndex != 0 && m_iGratingIndex != 1))
         return;
@@ -116,6 +117,7 @@ void CSePa_ColorWheelLabel::SetCurrentColorPos()
     }
     if (count <= 0)
         return;
+    m_bColorFound = true;
     m_CurrentColorPos = QPoint(Helper::Round(float(double(sumX) / double(count))),
                                Helper::Round(float(double(sumY) / double(count))));
     GUI::Log(QStringLiteral("CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: ")
@@ -140,8 +142,7 @@ void CSePa_ColorWheelLabel::paintEvent(QPaintEvent *)
     const QImage &picture = GetPicture(m_iGratingIndex);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, target.width() != picture.width());
     painter.drawImage(target, picture);
-    const QColor c = m_pWheel ? m_pWheel->GetCurrentColor() : QColor();
-    if (c.red() <= 0 && c.green() <= 0 && c.blue() <= 0)
+    if (!m_bColorFound)
         return;
     // The marker of the current colour, scaled with the picture.
     const float scale = float(target.width()) / float(picture.width());

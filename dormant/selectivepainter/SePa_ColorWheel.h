@@ -55,6 +55,7 @@ private:
 
     CSePa_ColorWheel *m_pWheel;
     QPoint m_CurrentColorPos{0, 0};
+    bool m_bColorFound = false;  // the marker is drawn only for a found colour
     int m_iRadius = 0;
     int m_iGratingIndex = 0;
     std::array<Helper::CARGB32Buffer, kGratingCount> m_Buffers;

@@ -366,10 +366,13 @@ TEST_F(PainterControlsTest, EscapeStopsPaintingOrClosesThePageButNeverTheWindowW
 TEST_F(PainterControlsTest, AClickOnTheWheelPicksItsColourForTheRequestAndClosesThePage)
 {
     Open(60, 40);
+    CSePa_CentralControls &central = *m_pWindow->GetCentralControls();
+    QSignalSpy zoomMin(&central, &CSePa_CentralControls::SigZoomMin);
     m_pWindow->resize(900, 700);
     m_pWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
-    CSePa_CentralControls &central = *m_pWindow->GetCentralControls();
+    // The view fits the picture once, when it first has its size.
+    EXPECT_EQ(zoomMin.size(), 1);
     CSePa_ColorWheel &wheel = *central.GetColorWheel();
     QSignalSpy picked(&wheel, &CSePa_ColorWheel::SigColorSelect);
     central.OnOpenColorWheel(4, QColor(0, 255, 0));
@@ -391,6 +394,9 @@ TEST_F(PainterControlsTest, AClickOnTheWheelPicksItsColourForTheRequestAndCloses
     QTest::mouseClick(&label, Qt::LeftButton, {}, r.topLeft() + QPoint(1, 1));
     EXPECT_EQ(picked.size(), 1);
     EXPECT_EQ(central.GetPageIndex(), 2);
+    m_pWindow->hide();
+    m_pWindow->show();
+    EXPECT_EQ(zoomMin.size(), 1);
 }
 
 TEST(SePaColorWheel, WheelPicturesAndTheCurrentColourPosition)
