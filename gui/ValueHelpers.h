@@ -30,6 +30,25 @@ int InterpolateInt(int from, int to, float t);
 int PulseInterpolateInt(int from, int to, float t);
 float CalcPhase(float position, float period, float offset);
 
+// A rectangle in fractions of a picture (x, y, width, height), as a view hands its visible part on.
+class CRectF {
+public:
+    CRectF() = default;
+    CRectF(double x, double y, double width, double height) : m_dX(x), m_dY(y), m_dWidth(width), m_dHeight(height) {}
+    double X() const { return m_dX; }
+    double Y() const { return m_dY; }
+    double Width() const { return m_dWidth; }
+    double Height() const { return m_dHeight; }
+    bool IsEmpty() const { return !(m_dWidth > 0.0) || !(m_dHeight > 0.0); }
+    bool operator==(const CRectF &other) const = default;
+
+private:
+    double m_dX = 0.0;
+    double m_dY = 0.0;
+    double m_dWidth = 0.0;
+    double m_dHeight = 0.0;
+};
+
 // A value kept inside the closed interval between two bounds given in either order. Int forms
 // start with the range [0, 0] (pixel rectangles get their limits before use), float forms [0, 1].
 template <typename T>

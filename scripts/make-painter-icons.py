@@ -16,6 +16,30 @@ ORANGE = _mw.ORANGE
 
 # The mask panel's icons.
 MASK_ICONS = [
+    # Active: an eye open over the mask; inactive: the eye struck through.
+    ("SP_MaskActive", tile(GREEN, lambda x, y: (
+        (abs(y - 8) <= 3.2 - 0.12 * (x - 8) ** 2 and not abs(y - 8) <= 2.2 - 0.12 * (x - 8) ** 2)
+        or _mw.disc(x, y, 8, 8, 1.6)))),
+    ("SP_MaskInActive", tile(GREY, lambda x, y: (
+        (abs(y - 8) <= 3.2 - 0.12 * (x - 8) ** 2 and not abs(y - 8) <= 2.2 - 0.12 * (x - 8) ** 2)
+        or seg(x, y, 3, 13, 13, 3, 1.3)))),
+    # Context menu: bar and arrow to the first place, one up, one down, bar and arrow to the last.
+    ("SP_KontextMenu_First", tile(BLUE, lambda x, y: (
+        seg(x, y, 3.5, 3.5, 12.5, 3.5, 1.4) or seg(x, y, 8, 6, 8, 13, 1.4)
+        or seg(x, y, 8, 6, 5, 9, 1.4) or seg(x, y, 8, 6, 11, 9, 1.4)))),
+    ("SP_KontextMenu_Up", tile(BLUE, lambda x, y: (
+        seg(x, y, 8, 3.5, 8, 12.5, 1.4) or seg(x, y, 8, 3.5, 4.5, 7, 1.4) or seg(x, y, 8, 3.5, 11.5, 7, 1.4)))),
+    ("SP_KontextMenu_Down", tile(BLUE, lambda x, y: (
+        seg(x, y, 8, 3.5, 8, 12.5, 1.4) or seg(x, y, 8, 12.5, 4.5, 9, 1.4) or seg(x, y, 8, 12.5, 11.5, 9, 1.4)))),
+    ("SP_KontextMenu_Last", tile(BLUE, lambda x, y: (
+        seg(x, y, 3.5, 12.5, 12.5, 12.5, 1.4) or seg(x, y, 8, 3, 8, 10, 1.4)
+        or seg(x, y, 8, 10, 5, 7, 1.4) or seg(x, y, 8, 10, 11, 7, 1.4)))),
+    # Rename: a pen over a text line.
+    ("SP_KontextMenu_Rename", tile(ORANGE, lambda x, y: (
+        seg(x, y, 4.5, 11.5, 11.5, 4.5, 1.8) or seg(x, y, 3, 13.5, 13, 13.5, 1.0)))),
+    # Sub-type items: a filled dot while the mask takes part in the result, a ring otherwise.
+    ("SP_MaskItemActive", tile(GREEN, lambda x, y: _mw.disc(x, y, 8, 8, 3.5))),
+    ("SP_MaskItemInActive", tile(GREY, lambda x, y: _mw.ring(x, y, 8, 8, 2.4, 3.6))),
 ]
 
 # The paint and kind buttons.

@@ -17,18 +17,6 @@ namespace {
 
 constexpr int kTypeOffsets[CSePa_MaskDescription::kTypeCount] = {0, 15, 23, 39, 40, 48};
 
-QString LoadResultName(int result)
-{
-    switch (result) {
-    case 0: return QStringLiteral("MP_SUCCESS");
-    case -8: return QStringLiteral("MP_NOPATH");
-    case -7: return QStringLiteral("MP_NORESOLUTION");
-    case -2: return QStringLiteral("MP_ZEROPOINTER");
-    case -1: return QStringLiteral("MP_OUTOFMEMORY");
-    default: return QStringLiteral("___UNKNOWN___");
-    }
-}
-
 QImage ImageOver(Helper::CARGB32Buffer &buffer)
 {
     const QSize size = buffer.Size();
@@ -40,6 +28,18 @@ QImage ImageOver(Helper::CARGB32Buffer &buffer)
 }
 
 } // namespace
+
+QString CSePa_MaskContainer::sLoadResultName(int result)
+{
+    switch (result) {
+    case 0: return QStringLiteral("MP_SUCCESS");
+    case -8: return QStringLiteral("MP_NOPATH");
+    case -7: return QStringLiteral("MP_NORESOLUTION");
+    case -2: return QStringLiteral("MP_ZEROPOINTER");
+    case -1: return QStringLiteral("MP_OUTOFMEMORY");
+    default: return QStringLiteral("___UNKNOWN___");
+    }
+}
 
 // ---- TSePa_MaskBuffer ----
 
@@ -326,7 +326,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     GUI::Log(QStringLiteral("CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: %1/%2    Result: %3")
                  .arg(size.width())
                  .arg(size.height())
-                 .arg(LoadResultName(result)));
+                 .arg(CSePa_MaskContainer::sLoadResultName(result)));
     if (result != 0)
         return false;
     mask.m_pState->m_bContent = true;

@@ -123,6 +123,8 @@ public:
     uint64_t GetMaskSampleCount() const;
 
     static bool CopyMask(TSePa_MaskBuffer &destination, TSePa_MaskBuffer &source);
+    // Name of a picture loader's result code for the logs.
+    static QString sLoadResultName(int result);
 
 signals:
     void SigUpdate(quint32 flags);

@@ -88,8 +88,24 @@ CSelectivePainter::CSelectivePainter(IShellServices *shell, QWidget *parent)
     connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, m_pMaskContainer.get(),
             &CSePa_MaskContainer::OnSelectMask);
     connect(this, &CSelectivePainter::SigResetSelector, m_pCentralControls, &CSePa_CentralControls::OnResetSelector);
+    // The mask panel.
+    connect(m_pCentralControls->GetSelector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
+    connect(m_pCentralControls->GetImage(), &CSePa_Image::SigImageEntered, m_pMaskControls,
+            &CSePa_MaskControls::OnImageEntered);
+
+    // The view, its radar and the zoom controls.
+    CSePa_Image *image = m_pCentralControls->GetImage();
+    CSePa_Radar *radar = m_pMainControls->GetRadar();
+    connect(m_pCentralControls, &CSePa_CentralControls::SigZoomMin, image, &CSePa_Image::OnZoomMin);
+    connect(radar, &CSePa_Radar::SigSetZoomCenter, image, &CSePa_Image::OnSetZoomCenter);
+    connect(radar, &CSePa_Radar::SigWheel, image, &CSePa_Image::OnWheel);
+    connect(image, &CSePa_Image::SigSetZoomAera, radar, &CSePa_Radar::OnSetZoomAera);
+    connect(m_pMainControls->Get1To1Button(), &QPushButton::clicked, image, &CSePa_Image::OnZoom1To1);
 
     PrepareForPicture();
+    // The window opens with the first effect mask chosen.
+    m_pMaskControls->OnTypeSelected(0, true);
     OnUpdate(0);
 }
 

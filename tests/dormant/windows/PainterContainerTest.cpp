@@ -78,7 +78,8 @@ TEST_F(MaskContainerTest, EditsNeedTheContainerOnAndAValidSelection)
 {
     Open(6, 4);
     CSePa_MaskContainer &mc = Container();
-    // No selection yet.
+    // No selection (the window opens on the first effect mask).
+    mc.OnSelectMask(CSePa_MaskDescription());
     EXPECT_FALSE(mc.InvertSelectedMask());
     EXPECT_FALSE(mc.ClearSelectedMask());
     EXPECT_FALSE(mc.CopySelectedMask());
@@ -229,7 +230,7 @@ TEST_F(MaskContainerTest, ABrushRequestRedrawsOnlyItsClampedArea)
     EXPECT_NE(mc.GetMaskImage().pixel(11, 9), 0u);
 }
 
-TEST_F(MaskContainerTest, OpeningAPictureAndSelectingAMaskAllocatesTwoMaskPlanes)
+TEST_F(MaskContainerTest, OpeningAPictureAndSelectingAMaskAllocatesOnlyTheUsedMaskPlanes)
 {
     // Large enough that 56 planes would show in the count; small enough for slow machines.
     m_pShell->SetPictures(1200, 900, 5);
@@ -238,6 +239,6 @@ TEST_F(MaskContainerTest, OpeningAPictureAndSelectingAMaskAllocatesTwoMaskPlanes
     Open(0, 0);
     Select(0, 10);
     ASSERT_TRUE(Selected().IsValid());
-    // The hover mask and the selected mask.
-    EXPECT_LE(Container().GetMaskSampleCount(), 2ull * 1200 * 900);
+    // The hover mask, the first effect mask the window opens on and the selected mask.
+    EXPECT_LE(Container().GetMaskSampleCount(), 3ull * 1200 * 900);
 }

@@ -20,24 +20,22 @@ TEST_F(SelectivePainterTest, TheUpdateRoadRefreshesEveryPartAndPaintsOnlyWhenAsk
     SetDiameter(10);
     Painter().SetButtonState(1);
 
-    const int viewUpdates = int(view.GetUpdateFlags().size());
-    const int mainUpdates = main.GetUpdateCount();
     const int paintUpdates = PaintControls().GetUpdateCount();
     const int maskUpdates = int(m_pWindow->GetMaskControls()->GetUpdateFlags().size());
-    const int pictures = view.GetPictureRebuildCount();
-    const int radars = main.GetRadar()->GetRebuildCount();
+    m_pWindow->OnUpdate(eSPU_IMAGE | eSPU_RADAR);
+    const qint64 picture = view.GetDisplayedImage().cacheKey();
+    const qint64 radar = main.GetRadar()->pixmap().cacheKey();
+    ASSERT_FALSE(view.GetDisplayedImage().isNull());
     Painter().SetActive(eSPM_ADD, -1);
     m_pWindow->OnUpdate(0);
-    EXPECT_EQ(view.GetUpdateFlags().size(), viewUpdates + 1);
-    EXPECT_EQ(main.GetUpdateCount(), mainUpdates + 1);
-    EXPECT_EQ(PaintControls().GetUpdateCount(), paintUpdates + 1);
-    EXPECT_EQ(m_pWindow->GetMaskControls()->GetUpdateFlags().size(), maskUpdates + 1);
-    EXPECT_EQ(view.GetPictureRebuildCount(), pictures);
-    EXPECT_EQ(main.GetRadar()->GetRebuildCount(), radars);
+    EXPECT_EQ(PaintControls().GetUpdateCount(), paintUpdates + 2);
+    EXPECT_EQ(m_pWindow->GetMaskControls()->GetUpdateFlags().size(), maskUpdates + 2);
+    EXPECT_EQ(view.GetDisplayedImage().cacheKey(), picture);
+    EXPECT_EQ(main.GetRadar()->pixmap().cacheKey(), radar);
     EXPECT_EQ(Painter().GetStrokeCount(), 0);
     m_pWindow->OnUpdate(eSPU_IMAGE | eSPU_RADAR);
-    EXPECT_EQ(view.GetPictureRebuildCount(), pictures + 1);
-    EXPECT_EQ(main.GetRadar()->GetRebuildCount(), radars + 1);
+    EXPECT_NE(view.GetDisplayedImage().cacheKey(), picture);
+    EXPECT_NE(main.GetRadar()->pixmap().cacheKey(), radar);
 
     // Brush flags paint only in the brush modes, the pick flag grows only in the pick mode.
     const struct {
@@ -142,7 +140,8 @@ TEST_F(SelectivePainterTest, AnExceptionOfTheUpdateRoadIsCaughtAndLeavesTheIcon)
 {
     // A picture too thin for any thumbnail: its composite picture fits into no pixel.
     Open(1, 4000);
-    Select(1, 100);
+    m_pWindow->GetMaskControls()->OnTypeSelected(1);
+    ASSERT_EQ(Container().GetSelected(), CSePa_MaskDescription(1, 100));
     CSePa_Thumbnail &thumbnail = *m_pWindow->GetMaskControls()->GetCompositeThumbnail();
     const qint64 key = thumbnail.icon().cacheKey();
     Container().GetParam(Container().GetSelected()).m_strImagePath = QStringLiteral("thin.png");
