@@ -2160,6 +2160,17 @@ Der Helligkeitsangleich gleicht große helle und dunkle Bereiche aus, damit sich
     </message>
 </context>
 <context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished">Zoom</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt pro Bildschirmpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Original einblenden</source>
@@ -2240,6 +2251,310 @@ Der Helligkeitsangleich gleicht große helle und dunkle Bereiche aus, damit sich
     <message>
         <source>Auswahl %1</source>
         <translation>Auswahl %1</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Bildmontagen</source>
+        <translation>Bildmontagen</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Texturen</translation>
+    </message>
+    <message>
+        <source>Masken</source>
+        <translation>Masken</translation>
+    </message>
+    <message>
+        <source>Auswahlen</source>
+        <translation>Auswahlen</translation>
+    </message>
+    <message>
+        <source>Maskentyp</source>
+        <translation>Maskentyp</translation>
+    </message>
+    <message>
+        <source>Maske des gewählten Typs; Rechtsklick in der offenen Liste ordnet und benennt um</source>
+        <translation>Maske des gewählten Typs; Rechtsklick in der offenen Liste ordnet und benennt um</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Maske löschen</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Letzte Änderung der Maske rückgängig machen</source>
+        <translation>Letzte Änderung der Maske rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Rückgängig gemachte Änderung wiederholen</source>
+        <translation>Rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Maske invertieren</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Maske leeren</source>
+        <translation>Maske leeren</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Maske kopieren</source>
+        <translation>Maske kopieren</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Kopierte Maske einfügen</source>
+        <translation>Kopierte Maske einfügen</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Kopierte Maske hinzufügen (Maximum)</source>
+        <translation>Kopierte Maske hinzufügen (Maximum)</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mit kopierter Maske schneiden (Minimum)</source>
+        <translation>Mit kopierter Maske schneiden (Minimum)</translation>
+    </message>
+    <message>
+        <source>Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Differenz zur kopierten Maske</source>
+        <translation>Differenz zur kopierten Maske</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Maske als Bild speichern</source>
+        <translation>Maske als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Maske aus einem Bild laden</source>
+        <translation>Maske aus einem Bild laden</translation>
+    </message>
+    <message>
+        <source>Bild für die Bildmontage laden</source>
+        <translation>Bild für die Bildmontage laden</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Verschiebung horizontal</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Verschiebung vertikal</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis des Bildes</source>
+        <translation>Seitenverhältnis des Bildes</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Textur auswählen</source>
+        <translation>Textur auswählen</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Skalierung horizontal</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Skalierung vertikal</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Versatz horizontal</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Versatz vertikal</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Position Anfang</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Position Hoch</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Position Runter</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Position Ende</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Maske umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske Löschen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>

@@ -2160,6 +2160,17 @@ Brightness matching evens out large bright and dark areas, so that the tiles of 
     </message>
 </context>
 <context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished">Zoom</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt pro Bildschirmpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Original einblenden</source>
@@ -2240,6 +2251,310 @@ Brightness matching evens out large bright and dark areas, so that the tiles of 
     <message>
         <source>Auswahl %1</source>
         <translation>Selection %1</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Bildmontagen</source>
+        <translation>Composites</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Masken</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>Auswahlen</source>
+        <translation>Selections</translation>
+    </message>
+    <message>
+        <source>Maskentyp</source>
+        <translation>Mask type</translation>
+    </message>
+    <message>
+        <source>Maske des gewählten Typs; Rechtsklick in der offenen Liste ordnet und benennt um</source>
+        <translation>Mask of the chosen type; a right click in the open list reorders and renames</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Letzte Änderung der Maske rückgängig machen</source>
+        <translation>Undo the last change of the mask</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Rückgängig gemachte Änderung wiederholen</source>
+        <translation>Redo the undone change</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Maske leeren</source>
+        <translation>Clear mask</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Maske kopieren</source>
+        <translation>Copy mask</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Kopierte Maske einfügen</source>
+        <translation>Paste the copied mask</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Kopierte Maske hinzufügen (Maximum)</source>
+        <translation>Add the copied mask (maximum)</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mit kopierter Maske schneiden (Minimum)</source>
+        <translation>Intersect with the copied mask (minimum)</translation>
+    </message>
+    <message>
+        <source>Differenz</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Differenz zur kopierten Maske</source>
+        <translation>Difference to the copied mask</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Maske als Bild speichern</source>
+        <translation>Save mask as a picture</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Maske aus einem Bild laden</source>
+        <translation>Load mask from a picture</translation>
+    </message>
+    <message>
+        <source>Bild für die Bildmontage laden</source>
+        <translation>Load the picture of the composite</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Horizontal shift</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Vertical shift</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis des Bildes</source>
+        <translation>Aspect ratio of the picture</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Textur auswählen</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Horizontal scale</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Vertical scale</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Horizontal offset</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Vertical offset</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Specularity</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Picture structure</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Horizontal distortion</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Vertical distortion</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Move to bottom</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Rename mask</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask together with all its settings?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Really delete the subordinate mask?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete Mask</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the settings of this section?</translation>
     </message>
 </context>
 <context>

@@ -2160,6 +2160,17 @@ L&apos;égalisation de la luminosité atténue les grandes zones claires et somb
     </message>
 </context>
 <context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished">Zoom</translation>
+    </message>
+    <message>
+        <source>Ein Bildpunkt pro Bildschirmpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSePa_MaskControls</name>
     <message>
         <source>Original einblenden</source>
@@ -2240,6 +2251,310 @@ L&apos;égalisation de la luminosité atténue les grandes zones claires et somb
     <message>
         <source>Auswahl %1</source>
         <translation>Sélection %1</translation>
+    </message>
+    <message>
+        <source>Effekte</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Bildmontagen</source>
+        <translation>Photomontages</translation>
+    </message>
+    <message>
+        <source>Texturen</source>
+        <translation>Textures</translation>
+    </message>
+    <message>
+        <source>Masken</source>
+        <translation>Masques</translation>
+    </message>
+    <message>
+        <source>Auswahlen</source>
+        <translation>Sélections</translation>
+    </message>
+    <message>
+        <source>Maskentyp</source>
+        <translation>Type de masque</translation>
+    </message>
+    <message>
+        <source>Maske des gewählten Typs; Rechtsklick in der offenen Liste ordnet und benennt um</source>
+        <translation>Masque du type choisi ; un clic droit dans la liste ouverte réordonne et renomme</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Maske löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Letzte Änderung der Maske rückgängig machen</source>
+        <translation>Annuler la dernière modification du masque</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Rückgängig gemachte Änderung wiederholen</source>
+        <translation>Rétablir la modification annulée</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Maske leeren</source>
+        <translation>Vider le masque</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Maske kopieren</source>
+        <translation>Copier le masque</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Kopierte Maske einfügen</source>
+        <translation>Coller le masque copié</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Kopierte Maske hinzufügen (Maximum)</source>
+        <translation>Ajouter le masque copié (maximum)</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mit kopierter Maske schneiden (Minimum)</source>
+        <translation>Intersecter avec le masque copié (minimum)</translation>
+    </message>
+    <message>
+        <source>Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Differenz zur kopierten Maske</source>
+        <translation>Différence avec le masque copié</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Maske als Bild speichern</source>
+        <translation>Enregistrer le masque comme image</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Maske aus einem Bild laden</source>
+        <translation>Charger le masque depuis une image</translation>
+    </message>
+    <message>
+        <source>Bild für die Bildmontage laden</source>
+        <translation>Charger l&apos;image du photomontage</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Verschiebung horizontal</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>Verschiebung vertikal</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Rapport d&apos;aspect</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis des Bildes</source>
+        <translation>Rapport d&apos;aspect de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Horizontal spiegeln</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Vertikal spiegeln</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>Standardwerte</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Textur auswählen</source>
+        <translation>Choisir la texture</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Skalierung horizontal</source>
+        <translation>Échelle horizontale</translation>
+    </message>
+    <message>
+        <source>Skalierung vertikal</source>
+        <translation>Échelle verticale</translation>
+    </message>
+    <message>
+        <source>Versatz horizontal</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>Versatz vertikal</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Glanz</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>Bildstruktur</source>
+        <translation>Structure de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Verzerrung horizontal</source>
+        <translation>Distorsion horizontale</translation>
+    </message>
+    <message>
+        <source>Verzerrung vertikal</source>
+        <translation>Distorsion verticale</translation>
+    </message>
+    <message>
+        <source>Farbquelle</source>
+        <translation>Source de couleur</translation>
+    </message>
+    <message>
+        <source>Position Anfang</source>
+        <translation>Placer au début</translation>
+    </message>
+    <message>
+        <source>Position Hoch</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Position Runter</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Position Ende</source>
+        <translation>Placer à la fin</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Maske umbenennen</source>
+        <translation>Renommer le masque</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le masque subordonné ?</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment les réglages de cette section ?</translation>
     </message>
 </context>
 <context>
