@@ -2163,11 +2163,11 @@ Der Helligkeitsangleich gleicht große helle und dunkle Bereiche aus, damit sich
     <name>CSePa_MainControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Ein Bildpunkt pro Bildschirmpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bildpunkt pro Bildschirmpunkt</translation>
     </message>
 </context>
 <context>

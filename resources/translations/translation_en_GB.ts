@@ -2163,11 +2163,11 @@ Brightness matching evens out large bright and dark areas, so that the tiles of 
     <name>CSePa_MainControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Ein Bildpunkt pro Bildschirmpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>One picture pixel per screen pixel</translation>
     </message>
 </context>
 <context>

@@ -2163,11 +2163,11 @@ L&apos;égalisation de la luminosité atténue les grandes zones claires et somb
     <name>CSePa_MainControls</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Ein Bildpunkt pro Bildschirmpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pixel de l&apos;image par pixel de l&apos;écran</translation>
     </message>
 </context>
 <context>
