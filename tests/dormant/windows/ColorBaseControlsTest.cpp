@@ -15,15 +15,15 @@ using ColorModule::CColorBaseControls;
 
 namespace {
 
+// The slider's own style option: the groove gradient's style sheet moves the handle.
+struct SOption : QSlider {
+    using QSlider::initStyleOption;
+};
+
 QPoint handleCentre(GUI::COpacitySlider *s)
 {
     QStyleOptionSlider opt;
-    opt.initFrom(s);
-    opt.orientation = Qt::Horizontal;
-    opt.minimum = s->minimum();
-    opt.maximum = s->maximum();
-    opt.sliderPosition = s->value();
-    opt.sliderValue = s->value();
+    static_cast<SOption *>(static_cast<QSlider *>(s))->initStyleOption(&opt);
     return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s).center();
 }
 

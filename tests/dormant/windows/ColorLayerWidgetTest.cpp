@@ -48,6 +48,8 @@ protected:
         CColorLayer *layer = Layer(0);
         layer->m_Settings.m_bActive = active;
         dialog->OnUpdate(0);
+        // A layout shows the widgets it takes in once the events are processed.
+        QApplication::processEvents();
         return layer;
     }
 };
