@@ -99,6 +99,19 @@ TEST_F(LayerWidgetTest, ANewLayerIsClosedInactiveAndShowsTheDefaults)
     EXPECT_FALSE(layer->m_pDstHeadline->isEnabled());
     EXPECT_FALSE(layer->m_pResetButton->isEnabled());
 
+    // The areas paint the theme's expanded background behind their controls.
+    QApplication::processEvents();
+    const QString sheet = layer->m_pToolRow->styleSheet();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("STYLE_"))) << sheet.toStdString();
+    const int at = sheet.indexOf(QStringLiteral("background-color:"));
+    ASSERT_GE(at, 0);
+    const QColor background(sheet.mid(at + 17, 7));
+    ASSERT_TRUE(background.isValid());
+    const QImage row = layer->m_pToolRow->grab().toImage();
+    const QPoint gap((layer->m_pInvertButton->geometry().right() + layer->m_pCopyButton->geometry().left()) / 2,
+                     layer->m_pToolRow->height() / 2);
+    EXPECT_EQ(row.pixelColor(gap * row.devicePixelRatio()), background);
+
     // The source headline shows and hides the source sliders.
     QSignalSpy spy(layer, &CColorLayer::SigUpdate);
     layer->m_pSrcHeadline->pressed();
