@@ -2,10 +2,13 @@
 
 #include "gui/ScreenStep.h"
 #include "gui/Sliders.h"
+#include "gui/Tooltip.h"
 #include "gui/ValueHelpers.h"
 
 #include <QtGui/QColor>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace ColorModule {
 
@@ -18,8 +21,6 @@ const char *const kSatGradient =
     "stop:0.499 #7f7faf, stop:0.5 #cf7f7f, stop:0.625 #7fcf7f, stop:0.749 #7f7fcf, stop:0.75 #ef7f7f, "
     "stop:0.875 #7fef7f, stop:1 #7f7fef";
 const char *const kValGradient = "stop:0 #0f0f0f, stop:1 #efefef";
-
-QString wrapTooltip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 } // namespace
 
@@ -56,10 +57,12 @@ CColorBaseControls::CColorBaseControls(int kind, QWidget *parent) : QWidget(pare
          source ? tr("tooltip Color Adjust Window Quell Farbton") : tr("tooltip Color Adjust Window Ziel Farbton"),
          "°", 0, 359, kHueGradient, std::max(0.0f, float(red.hsvHueF())), &CColorBaseControls::OnHue},
         {m_pSatSlider, source ? tr("Quell Sättigung") : tr("Ziel Sättigung"),
-         source ? tr("tooltip Color Adjust Window Quell Sättigung") : tr("tooltip Color Adjust Window Ziel Sättigung"),
+         source ? tr("tooltip Color Adjust Window Quell Sättigung")
+                : tr("tooltip Color Adjust Window Ziel Sättigung"),
          "%", low, 100, kSatGradient, float(red.hsvSaturationF()), &CColorBaseControls::OnSat},
         {m_pValSlider, source ? tr("Quell Belichtung") : tr("Ziel Belichtung"),
-         source ? tr("tooltip Color Adjust Window Quell Belichtung") : tr("tooltip Color Adjust Window Ziel Belichtung"),
+         source ? tr("tooltip Color Adjust Window Quell Belichtung")
+                : tr("tooltip Color Adjust Window Ziel Belichtung"),
          "%", low, 100, kValGradient, float(red.valueF()), &CColorBaseControls::OnVal},
     };
     for (const SRow &row : rows) {
@@ -70,7 +73,7 @@ CColorBaseControls::CColorBaseControls(int kind, QWidget *parent) : QWidget(pare
         const bool hue = &row.slider == &m_pHueSlider;
         if (hue)
             slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-        slider->setToolTip(wrapTooltip(row.tooltip));
+        slider->setToolTip(GUI::TooltipHtml(row.tooltip));
         slider->SetResetRelativeValue(row.reset);
         slider->SetTracking(false);
         layout->addWidget(slider, hue ? 1 : 0, Qt::AlignHCenter);

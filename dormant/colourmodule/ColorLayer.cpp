@@ -13,6 +13,7 @@
 #include "gui/ScreenStep.h"
 #include "gui/ShellServices.h"
 #include "gui/Sliders.h"
+#include "gui/Tooltip.h"
 #include "gui/ValueHelpers.h"
 
 #include <QtCore/QSettings>
@@ -31,8 +32,6 @@ namespace {
 
 float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 
-QString wrapTooltip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
-
 QIcon themeIcon(const char *name) { return QIcon::fromTheme(QLatin1String(name), QIcon()); }
 
 // Remove and move act at once and take no wheel while disabled; every other button does.
@@ -43,7 +42,7 @@ GUI::CPushButton *makeButton(QWidget *parent, int side, const char *icon, const 
     button->setFixedSize(side, side);
     if (icon)
         button->setIcon(themeIcon(icon));
-    button->setToolTip(wrapTooltip(tooltip));
+    button->setToolTip(GUI::TooltipHtml(tooltip));
     button->setCheckable(checkable);
     return button;
 }
@@ -123,7 +122,7 @@ void CColorLayer::BuildHeadline()
     row->addSpacing(10);
 
     m_pActiveBox = new GUI::CCheckBox(m_pHeadline);
-    m_pActiveBox->setToolTip(wrapTooltip(tr("tooltip Color Adjust Window Layer Active")));
+    m_pActiveBox->setToolTip(GUI::TooltipHtml(tr("tooltip Color Adjust Window Layer Active")));
     row->addWidget(m_pActiveBox);
     row->addStretch();
 
@@ -214,7 +213,7 @@ void CColorLayer::BuildParameterArea()
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(titleFont());
-    label->setToolTip(wrapTooltip(tr("tooltip Color Adjust Window Parameters Area")));
+    label->setToolTip(GUI::TooltipHtml(tr("tooltip Color Adjust Window Parameters Area")));
     column->addWidget(label);
     column->addSpacing(2);
 
@@ -228,7 +227,7 @@ void CColorLayer::BuildParameterArea()
 
     m_pSrcHeadline = new CHeadlineButton(m_pParameterArea);
     m_pSrcHeadline->setText(tr("Quell Parameter"));
-    m_pSrcHeadline->setToolTip(wrapTooltip(tr("tooltip Color Adjust Window Show Source Base Parameters")));
+    m_pSrcHeadline->setToolTip(GUI::TooltipHtml(tr("tooltip Color Adjust Window Show Source Base Parameters")));
     column->addWidget(m_pSrcHeadline);
     m_pSrcControls = new CColorBaseControls(CColorBaseControls::eSOURCE, m_pParameterArea);
     column->addWidget(m_pSrcControls, 0, Qt::AlignHCenter);
@@ -240,7 +239,7 @@ void CColorLayer::BuildParameterArea()
         slider->setFixedWidth(sliderWidth);
         slider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
         slider->SetGrooveGradient(QLatin1String(gradient));
-        slider->setToolTip(wrapTooltip(tooltip));
+        slider->setToolTip(GUI::TooltipHtml(tooltip));
         slider->SetResetRelativeValue(0.5f);
         slider->SetTracking(false);
         column->addWidget(slider, 0, Qt::AlignHCenter);
@@ -257,7 +256,8 @@ void CColorLayer::BuildParameterArea()
     m_pDstHeadline = new CHeadlineButton(m_pParameterArea);
     m_pDstHeadline->setIcon(themeIcon("CM_DestParamCopy"));
     m_pDstHeadline->setText(tr("Ziel Parameter"));
-    m_pDstHeadline->setToolTip(wrapTooltip(tr("tooltip Color Adjust Window Copy Source Parameters To Destination")));
+    m_pDstHeadline->setToolTip(
+        GUI::TooltipHtml(tr("tooltip Color Adjust Window Copy Source Parameters To Destination")));
     column->addWidget(m_pDstHeadline);
     m_pDstControls = new CColorBaseControls(CColorBaseControls::eDESTINATION, m_pParameterArea);
     column->addWidget(m_pDstControls, 0, Qt::AlignHCenter);
@@ -429,9 +429,8 @@ void CColorLayer::UpdateColorFields()
         const QColor colour = QColor::fromHsvF(WrapTurn(clamp01(f.hue)), clamp01(f.saturation), clamp01(f.value), 1.0f);
         f.field->setEnabled(s.m_bActive);
         f.field->SetColor(colour);
-        f.field->setToolTip(QStringLiteral("<H4><p>") + QStringLiteral("<p style='white-space:pre'>") +
-                            f.text.arg(colour.red()).arg(colour.green()).arg(colour.blue()) +
-                            QStringLiteral("</p></H4><p></p>"));
+        f.field->setToolTip(GUI::TooltipHtml(QStringLiteral("<p style='white-space:pre'>") +
+                                             f.text.arg(colour.red()).arg(colour.green()).arg(colour.blue())));
     }
 }
 
@@ -665,8 +664,9 @@ void CColorLayer::OnSrcSoftness()
 
 void CColorLayer::OnDstHeadline()
 {
-    if (!GUI::SecurityQuery(this, tr("Quell Farbe kopieren"), tr("Soll die Quell Farbe wirklich ins Ziel kopiert werden?"),
-                            tr("Ja"), tr("Nein"), true, true))
+    if (!GUI::SecurityQuery(this, tr("Quell Farbe kopieren"),
+                            tr("Soll die Quell Farbe wirklich ins Ziel kopiert werden?"), tr("Ja"), tr("Nein"), true,
+                            true))
         return;
     SLayerSettings &s = m_Settings;
     auto copy = [&s] {
