@@ -542,7 +542,8 @@ bool CColorImage::UpdateSelectionImage(float value)
         shared.wheel = shared.wheel.convertToFormat(QImage::Format_ARGB32);
     SSelectionJob job;
     job.wheel = reinterpret_cast<const uint32_t *>(shared.wheel.constBits());
-    job.out = reinterpret_cast<uint32_t *>(m_Image.bits());
+    // Written through the buffer: the picture only wraps it.
+    job.out = shared.buffer.HandleClearPolicy();
     job.n = n;
     job.q = float((n - 1) / 2);
     const float outer = GetWheelRadius() + 2.0f;
