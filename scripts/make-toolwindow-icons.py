@@ -506,6 +506,113 @@ CM_ICONS = [
 CM_ICONS += [("CM_MarkingColor%d" % i, tile(c + (255,), lambda x, y: False)) for i, c in enumerate(MARKING_COLOURS)]
 
 
+# A colour layer's own buttons: open and close, the two picks with the arrow between the colour
+# fields, remove and move, the tool row (invert, copy, paste, mask shown or not, save) and the
+# parameter area's headlines and reset.
+def sign_chevron(down):
+    def shade(x, y):
+        if down:
+            return seg(x, y, 3.5, 6, 8, 10.5, 2) or seg(x, y, 8, 10.5, 12.5, 6, 2)
+        return seg(x, y, 6, 3.5, 10.5, 8, 2) or seg(x, y, 10.5, 8, 6, 12.5, 2)
+    return shade
+
+
+def sign_pipette(x, y):
+    # A pipette pointing to the lower left, its bulb at the upper right.
+    return seg(x, y, 3.5, 12.5, 10, 6, 2.0) or _mw.disc(x, y, 11.3, 4.7, 2.4)
+
+
+def sign_pipette_ring(x, y):
+    # The pipette over a colour ring: the destination is picked from the wheel.
+    return seg(x, y, 6, 10, 11, 5, 1.8) or _mw.disc(x, y, 12, 4, 1.9) or (ring(x, y, 8, 8, 5.3, 6.6) and x < 8)
+
+
+def sign_arrow(x, y):
+    return seg(x, y, 2.5, 8, 11, 8, 2.2) or (x >= 9 and x <= 14 and abs(y - 8) <= (14 - x) * 0.9)
+
+
+def sign_cross(x, y):
+    return seg(x, y, 4, 4, 12, 12, 2.2) or seg(x, y, 12, 4, 4, 12, 2.2)
+
+
+def sign_triangle(up):
+    def shade(x, y):
+        t = (y - 4) if up else (12 - y)
+        return 4 <= y <= 12 and abs(x - 8) <= t * 0.6
+    return shade
+
+
+def sign_invert(x, y):
+    # A circle, its left half filled.
+    return ring(x, y, 8, 8, 4.3, 5.6) or (_mw.disc(x, y, 8, 8, 4.4) and x < 8)
+
+
+def sign_copy(x, y):
+    back = box(x, y, 2.5, 2.5, 9.5, 10.5) and not box(x, y, 3.8, 3.8, 8.2, 9.2)
+    front = box(x, y, 6.5, 5.5, 13.5, 13.5) and not box(x, y, 7.8, 6.8, 12.2, 12.2)
+    return back or front
+
+
+def sign_paste(x, y):
+    board = box(x, y, 3, 3.5, 11, 13.5) and not box(x, y, 4.3, 4.8, 9.7, 12.2)
+    clip = box(x, y, 5, 2.2, 9, 4.5)
+    sheet = box(x, y, 7.5, 7, 13.5, 14)
+    return board or clip or sheet
+
+
+def sign_mask(x, y):
+    # The selected region: a blot inside a frame.
+    frame = box(x, y, 2.5, 2.5, 13.5, 13.5) and not box(x, y, 3.7, 3.7, 12.3, 12.3)
+    return frame or _mw.disc(x, y, 7, 8.5, 3.3) or _mw.disc(x, y, 10, 6.5, 2.0)
+
+
+def sign_mask_off(x, y):
+    frame = box(x, y, 2.5, 2.5, 13.5, 13.5) and not box(x, y, 3.7, 3.7, 12.3, 12.3)
+    return frame or ring(x, y, 7, 8.5, 2.3, 3.3)
+
+
+def sign_save_mask(x, y):
+    disk = box(x, y, 2.5, 2.5, 13.5, 13.5) and not box(x, y, 4, 8, 12, 12.2)
+    return (disk and not box(x, y, 5, 3.5, 11, 6.5)) or _mw.disc(x, y, 8, 10, 1.3)
+
+
+def sign_values(shown):
+    # Three slider bars; shown, each carries its handle.
+    def shade(x, y):
+        bars = any(box(x, y, 3, 3.5 + 4 * k, 13, 4.7 + 4 * k) for k in range(3))
+        if not shown:
+            return bars
+        return bars or any(box(x, y, hx - 1.2, 2.3 + 4 * k, hx + 1.2, 5.9 + 4 * k) for k, hx in enumerate((6, 10, 8)))
+    return shade
+
+
+def sign_copy_down(x, y):
+    # A swatch above an arrow: the source becomes the destination.
+    return box(x, y, 3, 2.5, 13, 6) or box(x, y, 7.2, 6, 8.8, 10) or (y >= 9 and y <= 13.5 and abs(x - 8) <= 13.5 - y)
+
+
+CM_ICONS += [
+    ("CM_OpenLayer", tile(BLUE, sign_chevron(False))),
+    ("CM_CloseLayer", tile(BLUE, sign_chevron(True))),
+    ("CM_PickFromImage", tile(TEAL, sign_pipette)),
+    ("CM_PickColor", tile(ORANGE, sign_pipette_ring)),
+    ("CM_Arrow", tile(GREY, sign_arrow)),
+    ("CM_DeleteLayer", tile(RED, sign_cross)),
+    ("CM_LayerMoveUp", tile(GREY, sign_triangle(True))),
+    ("CM_LayerMoveDown", tile(GREY, sign_triangle(False))),
+    ("CM_Invert", tile(PURPLE, sign_invert)),
+    ("CM_Copy", tile(BLUE, sign_copy)),
+    ("CM_Paste", tile(BLUE, sign_paste)),
+    ("CM_ShowMask", tile(GREEN, sign_mask)),
+    ("CM_ShowMask_disabled", tile(GREY, sign_mask_off)),
+    ("CM_SaveMask", tile(BLUE, sign_save_mask)),
+    ("CM_SourceShowValues_on", tile(TEAL, sign_values(True))),
+    ("CM_SourceShowValues_off", tile(GREY, sign_values(False))),
+    ("CM_DestParamCopy", tile(ORANGE, sign_copy_down)),
+    ("CM_Reset", tile(RED, _mw.sign_reset)),
+]
+
+
 def write_own_icons(icons, qrc):
     root = os.path.dirname(HERE)
     out = os.path.join(root, "resources/icons/silk/16x16")
