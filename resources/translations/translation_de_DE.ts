@@ -3171,6 +3171,57 @@ Der Helligkeitsangleich gleicht große helle und dunkle Bereiche aus, damit sich
     </message>
 </context>
 <context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Quell Farbton</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Ziel Farbton</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Mitte des ausgewählten Farbtonbereichs; die Breite bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Farbton, zu dem die ausgewählten Farben verschoben werden</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Quell Sättigung</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Ziel Sättigung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Mitte des ausgewählten Sättigungsbereichs; die Breite bleibt</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Sättigung, zu der die ausgewählten Farben verschoben werden</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Quell Belichtung</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Ziel Belichtung</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Belichtung der Quell Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Belichtung, zu der die ausgewählten Farben verschoben werden</translation>
+    </message>
+</context>
+<context>
     <name>ColorModule::CColorControls</name>
     <message>
         <source>Neuen Layer hinzufügen</source>
@@ -3250,6 +3301,130 @@ Der Helligkeitsangleich gleicht große helle und dunkle Bereiche aus, damit sich
     <message>
         <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
         <translation>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Layer öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Layer aktiv: nur aktive Layer verändern das Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Quell Farbe im Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Ziel Farbe im Farbkreis aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Layer löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Layer nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Layer nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Auswahl umkehren: alle Farben außer der Quell Farbe verändern</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Einstellungen des Layers kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Kopierte Einstellungen in diesen Layer einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Maske der veränderten Bildbereiche anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Maske der veränderten Bildbereiche speichern</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameterbereich</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Farbkreis: den ausgewählten Bereich an seinen Kanten, Bögen oder als Ganzes ziehen; ein Doppelklick auf einen Bogen setzt ihn zurück</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Quell Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Regler der Quell Farbe ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Quell Weichheit</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Weichheit des Übergangs am Rand der Auswahl</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Ziel Parameter</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Quell Farbe als Ziel Farbe übernehmen</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Ziel Sättigungs Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Sättigungs Kontrast der veränderten Farben</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Ziel Belichtungs Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Belichtungs Kontrast der veränderten Farben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Farbeinstellungen des Layers zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Quell Farbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Ziel Farbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Quell Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</translation>
     </message>
 </context>
 <context>
