@@ -10,6 +10,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 _spec = importlib.util.spec_from_file_location("mainwindow_icons", os.path.join(HERE, "make-mainwindow-icons.py"))
 _mw = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_mw)
+# The tool windows' script writes icons with their own resource list; the painter's use it too.
+_tspec = importlib.util.spec_from_file_location("toolwindow_icons", os.path.join(HERE, "make-toolwindow-icons.py"))
+_tw = importlib.util.module_from_spec(_tspec)
+_tspec.loader.exec_module(_tw)
+write_own_icons = _tw.write_own_icons
 tile, seg, box = _mw.tile, _mw.seg, _mw.box
 BLUE, GREEN, GREY, TEAL = _mw.BLUE, _mw.GREEN, _mw.GREY, _mw.TEAL
 ORANGE = _mw.ORANGE
@@ -88,20 +93,6 @@ SELECTOR_ICONS = [
     ("SP_texture_additional", tile(GREY, _mw.sign_dots(3))),
     ("SP_texture_hide", tile(GREY, _mw.sign_minus)),
 ]
-
-
-def write_own_icons(icons, qrc):
-    root = os.path.dirname(HERE)
-    out = os.path.join(root, "resources/icons/silk/16x16")
-    os.makedirs(out, exist_ok=True)
-    lines = ['<RCC>', '  <qresource prefix="/icons/silk">']
-    for name, shade in icons:
-        _mw.png(os.path.join(out, name + ".png"), _mw.draw(shade))
-        lines.append('    <file alias="16x16/%s.png">../resources/icons/silk/16x16/%s.png</file>' % (name, name))
-    lines += ['  </qresource>', '</RCC>', '']
-    with open(os.path.join(root, qrc), "w") as f:
-        f.write("\n".join(lines))
-    print("wrote %d icons" % len(icons))
 
 
 def main():
