@@ -11,6 +11,7 @@
 #include "gui/ConvertFiBitmap.h"
 #include "gui/LineEdit.h"
 #include "gui/Modal.h"
+#include "tests/common/FileBytes.h"
 #include "tests/mainwindow/WriterTestSupport.h"
 
 #include <FreeImage.h>
@@ -33,6 +34,9 @@
 using namespace writertest;
 
 namespace {
+
+using TestFiles::readAll;
+using TestFiles::writeBytes;
 
 // Fractions the progress windows of a call would have shown, by step; the windows are not built.
 struct SProgressRecord {
@@ -63,18 +67,6 @@ HDRProgressWindow *RecordingWindow(HDRProgressThread *thread, const QString &)
         },
         Qt::DirectConnection);
     return nullptr;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 // Saves a 16-bit picture of width x height from a sample function as a TIFF.

@@ -1,4 +1,5 @@
 // mpop tdb: texture databases written from a user folder, checked, and imported into another.
+#include "tests/common/FileBytes.h"
 #include "tests/tools/MpopFixture.h"
 
 #include <QtCore/QDir>
@@ -7,18 +8,8 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using TestFiles::readAll;
+using TestFiles::writeBytes;
 
 class MpopTdb : public MpopFixture {};
 

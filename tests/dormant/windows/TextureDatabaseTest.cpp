@@ -4,6 +4,7 @@
 #include "dormant/selectivepainter/SePa_UserTextureBuild.h"
 
 #include "engine/core/MP_Buffers.h"
+#include "tests/common/FileBytes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -22,17 +23,8 @@ using namespace SePa;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using TestFiles::readAll;
+using TestFiles::writeBytes;
 
 // A database: count, flags, then a picture of one repeated byte per marked entry.
 QByteArray database(qint32 count, const std::map<int, quint8> &pictures, int flagsWritten = -1)
