@@ -14,17 +14,21 @@ CComboBox::CComboBox(QWidget *parent, bool highlightCurrent) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(ScaleToScreen(24, 1.25f));
-    // Asking for the view creates the list's container, which filters the viewport itself; this
-    // filter is installed later and so sees the events first.
-    view()->viewport()->installEventFilter(this);
-    view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view(), &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
+    // The list and its container are made when the list first opens: the program builds
+    // hundreds of boxes at start-up, and most lists are never opened.
     if (m_bHighlightCurrent)
         connect(this, &QComboBox::currentIndexChanged, this, &CComboBox::OnCurrentIndexChanged);
 }
 
 void CComboBox::showPopup()
 {
+    // Asking for the view creates the list's container, which filters the viewport itself; this
+    // filter is installed later and so sees the events first. Installing again only moves it to
+    // the front, and the connection is made once.
+    QAbstractItemView *list = view();
+    list->viewport()->installEventFilter(this);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu, Qt::UniqueConnection);
     m_bListOpen = true;
     if (currentIndex() >= 0 && currentIndex() < count())
         emit highlighted(currentIndex());

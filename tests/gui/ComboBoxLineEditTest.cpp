@@ -128,6 +128,9 @@ TEST_F(ComboFixture, RightClickInTheOpenListAsksForAContextMenuAndSelectsNothing
     box->setCurrentIndex(0);
     window.show();
     QApplication::setActiveWindow(&window);
+    // The list is wired up when it first opens; a second opening must not wire it twice.
+    box->showPopup();
+    box->hidePopup();
     QSignalSpy menu(box, &CComboBox::SigContextMenu);
     QSignalSpy closed(box, &CComboBox::SigListClosed);
     QSignalSpy highlighted(box, &QComboBox::highlighted);
