@@ -292,15 +292,16 @@ KEPT = ["UndoLaden%02d" % (i + 1) for i in range(10)] + ["UndoLaden10p", "Timeli
                                                           "TimelineDelete"]
 
 
-def write_icons(icons, qrc):
-    """Writes each icon's PNG into the silk theme and the resource list qrc (relative to the root)."""
+def write_icons(icons, qrc, kept=()):
+    """Writes each icon's PNG into the silk theme and the resource list qrc (relative to the root);
+    kept names icons drawn elsewhere that the list carries too."""
     root = os.path.dirname(HERE)
     out = os.path.join(root, "resources/icons/silk/16x16")
     os.makedirs(out, exist_ok=True)
     for name, shade in icons:
         png(os.path.join(out, name + ".png"), draw(shade))
     lines = ['<RCC>', '  <qresource prefix="/icons/silk">']
-    for name in [n for n, _ in icons] + KEPT:
+    for name in [n for n, _ in icons] + list(kept):
         lines.append('    <file alias="16x16/%s.png">../resources/icons/silk/16x16/%s.png</file>' % (name, name))
     lines += ['  </qresource>', '</RCC>', '']
     with open(os.path.join(root, qrc), "w") as f:
@@ -309,7 +310,7 @@ def write_icons(icons, qrc):
 
 
 def main():
-    write_icons(ICONS, "mainwindow/MainWindowIcons.qrc")
+    write_icons(ICONS, "mainwindow/MainWindowIcons.qrc", KEPT)
 
 
 if __name__ == "__main__":
