@@ -206,7 +206,9 @@ TEST_F(SelectorFixture, ChoosingAndClosingEmitTheSlotThenClose)
         m_pSelector->SetSelectedTexture(c.selected);
         testing::internal::CaptureStdout();
         c.act(*m_pSelector);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.log) << c.what;
+        // The selector's own line comes first; the window's receivers log after it.
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.substr(0, out.find('\n') + 1), c.log) << c.what;
         EXPECT_EQ(m_Signals, c.signalsWanted) << c.what;
         EXPECT_TRUE(m_pShell->m_Calls.isEmpty()) << c.what;
     }
