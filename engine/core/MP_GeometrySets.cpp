@@ -4,6 +4,7 @@
 #include "engine/core/MP_Cpu.h"
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_WarmUp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +64,8 @@ GeometryStore g_store;
 GeometryJob g_job;
 float g_tables[kSets][MP_GEOMETRY_TABLE_SIZE];
 SetCache g_cache[kSets];
+// Every operator with a selective area fills a set's table on its first run.
+const MP_WarmTable g_warmTables(g_tables, sizeof g_tables);
 
 inline std::int32_t toFixed(float f)
 {

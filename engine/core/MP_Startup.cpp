@@ -9,7 +9,10 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StartupTables.h"
 #include "engine/core/MP_Types.h"
+#include "engine/core/MP_WarmUp.h"
 #include "engine/image/MP_ShapeOverlayCache.h"
+
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstring>
@@ -49,6 +52,9 @@ int MP_UI_Init(const char* texturePath, int threadCount, int screenWidth, int sc
         return MP_ENGINEBUSY;
     MP_TexturePath = texturePath ? texturePath : "";
     MP_ConfigureAllocator();
+    // Idle workers stay: after Qt's default 30 s idle the next run would start every worker
+    // again. Only threads started from here on take the setting.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     // Worker count, timer start, screen size.
     MP_SettingsSetWorkersAndScreen(threadCount, screenWidth, screenHeight);
     // The start values, the video modulo and the progress delay lines.
@@ -85,7 +91,9 @@ int MP_UI_Init(const char* texturePath, int threadCount, int screenWidth, int sc
 
     MP_Params params;
     makeMandelbrotParams(&params);
-    return renderMandelbrot(&params);
+    const int result = renderMandelbrot(&params);
+    MP_StartEngineWarmUp();
+    return result;
 }
 
 void MP_UI_Release()

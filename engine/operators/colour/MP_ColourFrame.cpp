@@ -7,6 +7,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Progress.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_WarmUp.h"
 
 #include <atomic>
 #include <cstddef>
@@ -22,6 +23,18 @@ std::int32_t MP_SharedChannelTables[3][65536];
 std::int32_t MP_SharedIntTable[65536];
 
 MP_ColourJob MP_ColourJobBlock;
+
+namespace {
+// Nearly every tonal and colour driver writes one of these on its first run.
+const MP_WarmTable g_warmShared[] = {
+    {MP_SharedFloatTable, sizeof MP_SharedFloatTable},
+    {MP_SharedCurveTable, sizeof MP_SharedCurveTable},
+    {MP_SharedFloatTable2, sizeof MP_SharedFloatTable2},
+    {MP_SharedFloatTable3, sizeof MP_SharedFloatTable3},
+    {MP_SharedChannelTables, sizeof MP_SharedChannelTables},
+    {MP_SharedIntTable, sizeof MP_SharedIntTable},
+};
+} // namespace
 
 int MP_ColourBlendMode(const MP_Params* params, int layerRow)
 {

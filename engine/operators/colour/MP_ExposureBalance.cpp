@@ -9,6 +9,7 @@
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_Types.h"
+#include "engine/core/MP_WarmUp.h"
 #include "engine/operators/colour/MP_ColourDriverSupport.h"
 #include "engine/operators/colour/MP_ColourFrame.h"
 #include "engine/operators/colour/MP_RgbLanes.h"
@@ -136,6 +137,8 @@ inline float restretch(const float* k, float F)
 // and the 0..1 result for the epilogue.
 std::uint16_t g_exposureStore[MP_COLOUR_LOOKUP_STRIDE];
 float g_exposureResult[65536];
+const MP_WarmTable g_warmExposure[] = {{g_exposureStore, sizeof g_exposureStore},
+                                       {g_exposureResult, sizeof g_exposureResult}};
 
 // ik[0]: 1 for the full path (only the result table), 0 for the fast path (only the stored one):
 // a fresh process pays for every page of a table on its first touch.
