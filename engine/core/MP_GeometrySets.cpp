@@ -277,6 +277,12 @@ int MP_AllocGeometryBuffers(int width, int height)
             return MP_OUTOFMEMORY;
         }
         g_store.rows = h;
+        // Every row of the lists is written by the pool on the next preparation: map the pages
+        // now in one call each instead of a fault per page on whichever worker comes first.
+        MP_PopulatePages(g_store.addLists, h * kSets);
+        MP_PopulatePages(g_store.subLists, h * kSets);
+        MP_PopulatePages(g_store.addCounts, h * sizeof(std::int32_t));
+        MP_PopulatePages(g_store.subCounts, h * sizeof(std::int32_t));
     }
     return MP_SUCCESS;
 }

@@ -39,6 +39,7 @@ void makeMandelbrotParams(MP_Params* params)
 // progress window: step -1 only moves the engine's progress maximum.
 int renderMandelbrot(MP_Params* params)
 {
+    MP_PopulatePages(MP_MandelbrotPicture, sizeof MP_MandelbrotPicture);
     return MP_ExecuteKernelOnCPU("MP_calcPixelMandelbrot", MP_MANDELBROT_SIZE, MP_MANDELBROT_SIZE,
                                  MP_MandelbrotPicture, MP_MandelbrotPicture, 6, 6, params, -1, 0.0f, 1.0f);
 }

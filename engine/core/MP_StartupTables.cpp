@@ -2,9 +2,11 @@
 
 #include "engine/core/MP_Math.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_WarmUp.h"
 #include "engine/image/MP_WidgetGraphics.h"
 
 #include <cmath>
+#include <initializer_list>
 
 float MP_ExpTable[65536];
 float MP_SqrtTable[65536];
@@ -28,6 +30,11 @@ void MP_TaskRGBToHSVTable(TaskFuncParams tp)
 {
     const int r0 = tp.y0 < 0 ? 0 : tp.y0;
     const int r1 = tp.y1 > MP_RGBTOHSV_LEVELS ? MP_RGBTOHSV_LEVELS : tp.y1;
+    // The band's pages in one call: faulted one by one they cost more than the values.
+    constexpr std::size_t kRowValues = static_cast<std::size_t>(MP_RGBTOHSV_LEVELS) * MP_RGBTOHSV_LEVELS * 3;
+    if (r0 < r1)
+        MP_PopulatePages(MP_RGBToHSVTable + static_cast<std::size_t>(r0) * kRowValues,
+                         static_cast<std::size_t>(r1 - r0) * kRowValues * sizeof(std::uint16_t));
     for (int r = r0; r < r1; ++r) {
         std::uint16_t* out = MP_RGBToHSVTable + static_cast<std::size_t>(r) * MP_RGBTOHSV_LEVELS * MP_RGBTOHSV_LEVELS * 3;
         const float rf = static_cast<float>(r) * kHSVLevelStep;
@@ -54,6 +61,7 @@ void MP_InitRGBToHSVTable()
 
 void MP_InitNormalTable()
 {
+    MP_PopulatePages(MP_NormalTable, sizeof MP_NormalTable);
     for (int i = 0; i < 32; ++i) {
         const float x = static_cast<float>(i) / 32.0f;
         for (int j = 0; j < 32; ++j) {
@@ -72,6 +80,8 @@ void MP_InitNormalTable()
 
 void MP_FillScalarTables()
 {
+    for (float* table : {MP_ExpTable, MP_SqrtTable, MP_Root4Table, MP_Log2Table})
+        MP_PopulatePages(table, sizeof MP_ExpTable);
     const float log2Denominator = static_cast<float>(std::log(2.0));
     for (int i = 0; i < 65536; ++i) {
         const float x = static_cast<float>(i) / 65535.0f;
@@ -87,6 +97,7 @@ void MP_FillScalarTables()
 
 void MP_FillClampShortTable()
 {
+    MP_PopulatePages(MP_ClampShortTable, sizeof MP_ClampShortTable);
     for (int j = -65536; j < 65536; ++j)
         MP_ClampShortTable[j + 65536] = static_cast<std::int16_t>(MP_clampInt(j, -32767, 32767));
 }
@@ -99,6 +110,7 @@ void MP_FillLinearZoomTable()
 
 void MP_FillColorWheelPicture()
 {
+    MP_PopulatePages(MP_ColorWheelPicture, sizeof MP_ColorWheelPicture);
     std::uint16_t* out = MP_ColorWheelPicture;
     for (int r = 0; r < MP_COLORWHEEL_SIZE; ++r) {
         const float y = static_cast<float>(r) / static_cast<float>(MP_COLORWHEEL_SIZE);

@@ -6,29 +6,32 @@
 
 #include <QFuture>
 #include <QThreadPool>
-#include <QVarLengthArray>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <vector>
 
 namespace {
 
-// A group keeps its first 256 futures inline; it doubles its capacity when full.
+// A group has room for 256 futures and doubles its capacity when full. The storage is taken at
+// the group's first task: 64 groups built with inline room at program start would fault in a
+// quarter megabyte before main.
 struct MP_TaskGroup {
-    QVarLengthArray<QFuture<void>, 256> tasks;
+    std::vector<QFuture<void>> tasks;
     int capacity = 256;
 
     void add(QFuture<void>&& f)
     {
-        if (tasks.size() == capacity)
+        if (static_cast<int>(tasks.size()) == capacity)
             capacity *= 2;
-        if (tasks.capacity() < capacity)
-            tasks.reserve(capacity);
-        tasks.append(std::move(f));
+        if (static_cast<int>(tasks.capacity()) < capacity)
+            tasks.reserve(static_cast<std::size_t>(capacity));
+        tasks.push_back(std::move(f));
     }
     void wait()
     {
         // Newest first: waiting on a task no worker has taken yet runs it on this thread, so a
         // worker that wakes late (or never gets a core) does not hold up the whole pass.
-        for (qsizetype i = tasks.size(); i-- > 0;)
+        for (std::size_t i = tasks.size(); i-- > 0;)
             tasks[i].waitForFinished();
         tasks.clear();
     }
