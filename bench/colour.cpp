@@ -36,6 +36,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -225,8 +226,15 @@ void operatorArgs(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_ColourOperator)->Apply(operatorArgs)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+long minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 // Child side of BM_FirstRunInFreshProcess: the first run of an operator in this process, then the
-// median of five warm runs, printed as "fresh <s> warm <s>".
+// median of five warm runs, printed as "fresh <s> warm <s> faults <pages the first run maps>".
 int freshChild(int index, bool full, int workers)
 {
     const Operator& op = operators()[static_cast<std::size_t>(index)];
@@ -244,11 +252,13 @@ int freshChild(int index, bool full, int workers)
     // The program shows its window and opens a picture long after the engine start; the
     // warm-up the start hands to the pool is done by then.
     MP_WaitForEngineWarmUp();
+    const long faultsBefore = minorFaults();
     const double first = benchref::timed([&] { runOperator(op, full); });
+    const long faults = minorFaults() - faultsBefore;
     std::vector<double> warm;
     for (int i = 0; i < 5; ++i)
         warm.push_back(benchref::timed([&] { runOperator(op, full); }));
-    std::printf("fresh %.9f warm %.9f\n", first, benchref::median(warm));
+    std::printf("fresh %.9f warm %.9f faults %ld\n", first, benchref::median(warm), faults);
     return 0;
 }
 
@@ -256,12 +266,14 @@ int freshChild(int index, bool full, int workers)
 // operator: its buffers and tables not yet touched; the picture itself is made before) beside
 // warm runs of the same process, one child process per iteration. Args: operator index, 0 plain
 // or 1 blended, workers (0 = every core). Counters: fresh_ms and warm_ms (medians over the
-// processes), fresh_per_warm (median of the per-process ratios) and its minimum.
+// processes), fresh_per_warm (median of the per-process ratios) and its minimum, and
+// first_run_pages: the pages the first run maps (faults and populated ranges; median), which a busy
+// machine leaves alone.
 void BM_FirstRunInFreshProcess(benchmark::State& state)
 {
     const QString self = QStringLiteral("/proc/self/exe");
     const int workers = benchref::workersOf(state.range(2), allCores());
-    std::vector<double> ratios, fresh, warm;
+    std::vector<double> ratios, fresh, warm, faults;
     for (auto _ : state) {
         QProcess child;
         child.start(self, {QStringLiteral("--fresh-child=%1,%2,%3").arg(state.range(0)).arg(state.range(1)).arg(workers)});
@@ -270,19 +282,22 @@ void BM_FirstRunInFreshProcess(benchmark::State& state)
             return;
         }
         double f = 0.0, w = 0.0;
+        long n = 0;
         const QByteArray out = child.readAllStandardOutput();
         const int at = out.indexOf("fresh ");
-        if (at < 0 || std::sscanf(out.constData() + at, "fresh %lf warm %lf", &f, &w) != 2 || w <= 0.0) {
+        if (at < 0 || std::sscanf(out.constData() + at, "fresh %lf warm %lf faults %ld", &f, &w, &n) != 3 || w <= 0.0) {
             state.SkipWithError("no timing from the child process");
             return;
         }
         fresh.push_back(f);
         warm.push_back(w);
         ratios.push_back(f / w);
+        faults.push_back(static_cast<double>(n));
         state.SetIterationTime(f);
     }
     state.SetLabel(std::string(operators()[static_cast<std::size_t>(state.range(0))].key + 12)
                    + (state.range(1) ? " blended" : "") + " workers " + std::to_string(workers));
+    state.counters["first_run_pages"] = benchref::median(faults);
     state.counters["fresh_ms"] = benchref::median(fresh) * 1000.0;
     state.counters["warm_ms"] = benchref::median(warm) * 1000.0;
     state.counters["fresh_per_warm"] = benchref::median(ratios);
