@@ -4,7 +4,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <atomic>
 #include <cstdint>
 #include <mutex>
 
