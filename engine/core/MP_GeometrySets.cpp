@@ -44,6 +44,7 @@ struct GeometryStore {
     std::int32_t* addCounts = nullptr;
     std::int32_t* subCounts = nullptr;
     std::size_t rows = 0;
+    bool listsMapped = false;  // the row lists' pages were populated
 
     PreparedState state = PreparedState::None;
     int width = 0;
@@ -277,12 +278,7 @@ int MP_AllocGeometryBuffers(int width, int height)
             return MP_OUTOFMEMORY;
         }
         g_store.rows = h;
-        // Every row of the lists is written by the pool on the next preparation: map the pages
-        // now in one call each instead of a fault per page on whichever worker comes first.
-        MP_PopulatePages(g_store.addLists, h * kSets);
-        MP_PopulatePages(g_store.subLists, h * kSets);
-        MP_PopulatePages(g_store.addCounts, h * sizeof(std::int32_t));
-        MP_PopulatePages(g_store.subCounts, h * sizeof(std::int32_t));
+        g_store.listsMapped = false;
     }
     return MP_SUCCESS;
 }
@@ -453,8 +449,19 @@ int MP_MT_PrepareGeometrySets(int width, int height, int g, MP_Params* params)
         g_store.state = PreparedState::None;
         return MP_SUCCESS;
     }
-    if (allocated)
+    if (allocated) {
+        if (!g_store.listsMapped) {
+            // Every row of the lists is written by the pool: their pages in one call each
+            // instead of a fault per page on whichever worker comes first.
+            const std::size_t rows = g_store.rows;
+            MP_PopulatePages(g_store.addLists, rows * kSets);
+            MP_PopulatePages(g_store.subLists, rows * kSets);
+            MP_PopulatePages(g_store.addCounts, rows * sizeof(std::int32_t));
+            MP_PopulatePages(g_store.subCounts, rows * sizeof(std::int32_t));
+            g_store.listsMapped = true;
+        }
         runPass(MP_TaskGeometryRowLists, height);
+    }
 
     // An abort skips pool tasks, so tables and terms may be incomplete: forget the tables
     // filled here and let the area be empty.
