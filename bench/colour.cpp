@@ -308,7 +308,6 @@ BENCHMARK(BM_FirstRunInFreshProcess)
     ->Args({9, 0, 0})
     ->Args({0, 1, 0})
     ->Args({0, 0, 1})
-    ->Args({0, 1, 1})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
