@@ -15,7 +15,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
+#include <mutex>
 
 QString HDRPostProcessingDockWidget::s_strCataloguePath = QStringLiteral(":/operators/PPOperators.xml");
 
@@ -42,20 +44,56 @@ void printParseError(const QString &what, const QString &message, int line, int 
               << std::endl;
 }
 
+struct SParsedCatalogue {
+    bool opened = false;
+    bool parsed = false;
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+};
+
+SParsedCatalogue parseCatalogueFile(const QString &path)
+{
+    SParsedCatalogue result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.opened = true;
+    result.parsed = PPParseCatalogue(file.readAll(), &result.document, &result.message, &result.line, &result.column);
+    return result;
+}
+
+std::mutex g_PreparedMutex;
+QString g_strPreparedPath;
+std::future<SParsedCatalogue> g_PreparedCatalogue;
+
 } // namespace
+
+void PPPrepareMainCatalogue()
+{
+    const std::lock_guard<std::mutex> lock(g_PreparedMutex);
+    if (g_PreparedCatalogue.valid())
+        return;
+    g_strPreparedPath = HDRPostProcessingDockWidget::s_strCataloguePath;
+    g_PreparedCatalogue = std::async(std::launch::async, parseCatalogueFile, g_strPreparedPath);
+}
 
 void HDRPostProcessingDockWidget::AddMainEffects()
 {
-    QDomDocument document;
-    QFile file(s_strCataloguePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        QString message;
-        int line = 0;
-        int column = 0;
-        if (!PPParseCatalogue(file.readAll(), &document, &message, &line, &column))
-            printParseError(QStringLiteral("ERROR in PPOperators.xml: "), message, line, column);
+    SParsedCatalogue catalogue;
+    {
+        const std::lock_guard<std::mutex> lock(g_PreparedMutex);
+        // A parse prepared for another file (tests point the dock elsewhere) is not this one.
+        if (g_PreparedCatalogue.valid() && g_strPreparedPath == s_strCataloguePath)
+            catalogue = g_PreparedCatalogue.get();
     }
-    AddEffectsToStackedWidget(document);
+    if (!catalogue.opened && !catalogue.parsed)
+        catalogue = parseCatalogueFile(s_strCataloguePath);
+    if (catalogue.opened && !catalogue.parsed)
+        printParseError(QStringLiteral("ERROR in PPOperators.xml: "), catalogue.message, catalogue.line,
+                        catalogue.column);
+    AddEffectsToStackedWidget(catalogue.document);
 }
 
 void HDRPostProcessingDockWidget::AddAddonEffects()

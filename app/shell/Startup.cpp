@@ -13,6 +13,7 @@
 #include "mainwindow/FileTypeRegistration.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "platform/WholeFile.h"
+#include "postprocessing/PPCatalogue.h"
 
 #include <FreeImage.h>
 
@@ -217,6 +218,8 @@ int HDRMain(int argc, char **argv)
     // its answer is taken where the calculation methods are chosen.
     QProcess openCLCheck;
     MP_StartOpenCLCheck(openCLCheck, MP_FindOpenCLCheck());
+    // The operator catalogue is parsed meanwhile as well, for the post-processing dock.
+    PPPrepareMainCatalogue();
 
     MP_OpenLinkPageOfFirstStarts();  // 10
 

@@ -10,6 +10,7 @@
 #include "gui/SpinBoxes.h"
 #include "postprocessing/HDRPositionPicker.h"
 #include "postprocessing/PPListWidgets.h"
+#include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PostProcessing.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -300,6 +301,34 @@ TEST_F(LazyPages, APageShownBeforeAnyoneAskedComesWhole)
     // Laid out as the page built with the catalogue.
     EXPECT_EQ(page->size(), eager.operatorPage(kCurve)->size());
     EXPECT_EQ(shown.splinePickers[0]->geometry(), built.splinePickers[0]->geometry());
+}
+
+} // namespace
+
+namespace {
+
+// Start-up parses the catalogue ahead on a thread of its own; the dock built from that parse is the
+// dock built from the file, parse errors and all, and the parse serves one dock only.
+TEST_F(LazyPages, CatalogueParsedAheadBuildsTheSameDock)
+{
+    // Broken after the second operator: the dock keeps what the parser kept and says where it stopped.
+    const QByteArray broken = m_Text.left(m_Text.indexOf("<operator", m_Text.indexOf("MP_texture"))) + "<operator <";
+    for (const bool whole : {true, false}) {
+        const QByteArray &text = whole ? m_Text : broken;
+        build(&text);
+        const std::string direct = m_strLog;
+        const QStringList kernels = m_Dock->m_lstKnownKernels;
+        PPPrepareMainCatalogue();
+        build(&text);
+        EXPECT_EQ(m_Dock->m_lstKnownKernels, kernels);
+        EXPECT_EQ(m_Dock->pageCount(), int(kernels.size()));
+        const auto errorLine = [](const std::string &log) {
+            const std::size_t at = log.find("ERROR in PPOperators.xml: ");
+            return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+        };
+        EXPECT_EQ(errorLine(m_strLog), errorLine(direct));
+        EXPECT_EQ(errorLine(m_strLog).empty(), whole);
+    }
 }
 
 } // namespace
