@@ -17,8 +17,9 @@
 
 namespace {
 
-// Builds one dock with standard output sent to a file; returns what it printed.
-QString buildDockCapturingLog(const QString &logPath)
+// Builds one dock with standard output sent to a file, with every operator page when asked (start-up
+// builds none of them); returns what it printed.
+QString buildDockCapturingLog(const QString &logPath, bool allPages)
 {
     std::cout.flush();
     std::fflush(stdout);
@@ -29,6 +30,8 @@ QString buildDockCapturingLog(const QString &logPath)
     dup2(fileno(file), fileno(stdout));
     {
         auto dock = std::make_unique<HDRPostProcessingDockWidget>();
+        if (allPages)
+            dock->buildAllPages();
         std::cout.flush();
         std::fflush(stdout);
     }
@@ -45,6 +48,7 @@ double firstNumber(const QString &log, const QString &pattern)
     return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
 }
 
+// range(0): 0 the dock as start-up builds it, 1 with every operator page built as well.
 void BM_DockWithAllOperatorPages(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -52,14 +56,14 @@ void BM_DockWithAllOperatorPages(benchmark::State &state)
     double catalogueTotal = 0.0;
     double catalogueStep = 0.0;
     for (auto _ : state) {
-        const QString log = buildDockCapturingLog(logPath);
+        const QString log = buildDockCapturingLog(logPath, state.range(0) != 0);
         catalogueTotal = firstNumber(log, QStringLiteral("^ total\\s+(\\d+) ms"));
         catalogueStep = firstNumber(log, QStringLiteral("^ (\\d+) ms - AddEffectsToStackedWidget$"));
     }
     state.counters["catalogue_total_ms"] = catalogueTotal;
     state.counters["catalogue_step_ms"] = catalogueStep;
 }
-BENCHMARK(BM_DockWithAllOperatorPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DockWithAllOperatorPages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -349,7 +349,7 @@ HDRPostProcessingDockWidget *catalogueDock()
         s_pCatalogueDock = new HDRPostProcessingDockWidget();
         HDRPostProcessingDockWidget *d = s_pCatalogueDock;
         s_CatalogueMark = {d->m_lstKnownKernels.size(), d->m_vecCatalogueItems.size(), d->m_vecCatalogueEntries.size(),
-                           d->m_vecPageControls.size(), d->m_pFilterStackedWidget ? d->m_pFilterStackedWidget->count() : 0,
+                           d->pageCount(), d->m_pFilterStackedWidget ? d->m_pFilterStackedWidget->count() : 0,
                            d->m_lstTypeNames, d->m_TypeGroups};
     }
     return s_pCatalogueDock;
@@ -361,19 +361,13 @@ void resetCatalogueDock()
     const SCatalogueMark &m = s_CatalogueMark;
     d->m_lstKnownKernels.resize(m.kernels);
     d->m_vecCatalogueEntries.resize(m.entries);
-    d->m_vecPageControls.resize(m.controls);
     // The items of an input were never put into a list widget: the dock does not own them.
     for (qsizetype i = m.items; i < d->m_vecCatalogueItems.size(); ++i)
         delete d->m_vecCatalogueItems[i];
     d->m_vecCatalogueItems.resize(m.items);
     d->m_lstTypeNames = m.typeNames;
     d->m_TypeGroups = m.typeGroups;
-    if (QStackedWidget *pages = d->m_pFilterStackedWidget)
-        while (pages->count() > m.pages) {
-            QWidget *page = pages->widget(pages->count() - 1);
-            pages->removeWidget(page);
-            delete page;
-        }
+    d->truncatePages(m.controls);
 }
 
 } // namespace
@@ -385,6 +379,9 @@ int FuzzOperatorCatalogue(const uint8_t *data, size_t size)
     (void)PPParseCatalogue(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)), &document,
                            nullptr, nullptr, nullptr);
     dock->AddEffectsToStackedWidget(document);
+    // The input's pages are built as a shown page would be.
+    for (int page = s_CatalogueMark.pages; page < dock->pageCount(); ++page)
+        (void)dock->pageControls(page);
     for (const SPPOperator &entry : std::as_const(dock->m_vecCatalogueEntries))
         (void)dock->catalogueIndexOf(entry.uiID);
     resetCatalogueDock();

@@ -745,15 +745,21 @@ bool HDRPositionPicker::eventFilter(QObject *watched, QEvent *event) { return On
 void HDRPositionPicker::adaptToImage()
 {
     const CExposureSeries *series = g_pCurrentExposureSeries;
-    if (!series || series->m_iWidth <= 0 || series->m_iHeight <= 0)
+    if (series)
+        adaptToImage(series->m_iWidth, series->m_iHeight);
+}
+
+void HDRPositionPicker::adaptToImage(int width, int height)
+{
+    if (width <= 0 || height <= 0)
         return;
     if (m_iMode == ePosition) {
-        m_pSpinBoxes[0]->setMaximum(series->m_iWidth);
-        m_pSpinBoxes[1]->setMaximum(series->m_iHeight);
+        m_pSpinBoxes[0]->setMaximum(width);
+        m_pSpinBoxes[1]->setMaximum(height);
     }
     if (m_pPictureLabel) {
         const int W = GUI::ScreenStep() + 233;
-        const double h = std::trunc(double(W) * series->m_iHeight / series->m_iWidth);
+        const double h = std::trunc(double(W) * height / width);
         m_pPictureLabel->setFixedHeight(int(std::clamp(h, 0.75 * W, double(W))));
     }
 }

@@ -83,6 +83,8 @@ public:
     void redraw();
     // Spin box maxima and label height from the current series' picture.
     void adaptToImage();
+    // The same for a picture of that size.
+    void adaptToImage(int width, int height);
 
     // Geometry shape slot j (kind first, then seven values); slots of 32 and above are ignored.
     void getGeometry(f32 *kind, f32 *v1, f32 *v2, f32 *v3, f32 *v4, f32 *v5, f32 *v6, f32 *v7, unsigned j) const;

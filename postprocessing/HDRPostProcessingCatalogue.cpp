@@ -2,6 +2,7 @@
 // catalogues become catalogue items, entries, operator pages and page records with one index,
 // and the items fill the two catalogue lists.
 
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Settings.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -14,13 +15,28 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
+#include <mutex>
 
 QString HDRPostProcessingDockWidget::s_strCataloguePath = QStringLiteral(":/operators/PPOperators.xml");
 
 namespace {
 
 constexpr int kAddonSlots = 128;
+constexpr int kSliderKind = 2;  // in PPElementKindNames
+
+// A texture slider makes the main window load the textures of its range.
+void markTextureSlots(const QDomElement &slider)
+{
+    if (!PPReadTruth(slider, QStringLiteral("hastexture")))
+        return;
+    // The range comes from outside files: only real slots are marked, and never for long.
+    const int first = std::max(PPReadInt(slider, QStringLiteral("min")), 0);
+    const int last = std::min(PPReadInt(slider, QStringLiteral("max")), MP_TEXTURE_SLOTS - 1);
+    for (int slot = first; slot <= last; ++slot)
+        MP_UI_SetTextureUsed(slot, 1);
+}
 
 void printParseError(const QString &what, const QString &message, int line, int column)
 {
@@ -28,20 +44,56 @@ void printParseError(const QString &what, const QString &message, int line, int 
               << std::endl;
 }
 
+struct SParsedCatalogue {
+    bool opened = false;
+    bool parsed = false;
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+};
+
+SParsedCatalogue parseCatalogueFile(const QString &path)
+{
+    SParsedCatalogue result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.opened = true;
+    result.parsed = PPParseCatalogue(file.readAll(), &result.document, &result.message, &result.line, &result.column);
+    return result;
+}
+
+std::mutex g_PreparedMutex;
+QString g_strPreparedPath;
+std::future<SParsedCatalogue> g_PreparedCatalogue;
+
 } // namespace
+
+void PPPrepareMainCatalogue()
+{
+    const std::lock_guard<std::mutex> lock(g_PreparedMutex);
+    if (g_PreparedCatalogue.valid())
+        return;
+    g_strPreparedPath = HDRPostProcessingDockWidget::s_strCataloguePath;
+    g_PreparedCatalogue = std::async(std::launch::async, parseCatalogueFile, g_strPreparedPath);
+}
 
 void HDRPostProcessingDockWidget::AddMainEffects()
 {
-    QDomDocument document;
-    QFile file(s_strCataloguePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        QString message;
-        int line = 0;
-        int column = 0;
-        if (!PPParseCatalogue(file.readAll(), &document, &message, &line, &column))
-            printParseError(QStringLiteral("ERROR in PPOperators.xml: "), message, line, column);
+    SParsedCatalogue catalogue;
+    {
+        const std::lock_guard<std::mutex> lock(g_PreparedMutex);
+        // A parse prepared for another file (tests point the dock elsewhere) is not this one.
+        if (g_PreparedCatalogue.valid() && g_strPreparedPath == s_strCataloguePath)
+            catalogue = g_PreparedCatalogue.get();
     }
-    AddEffectsToStackedWidget(document);
+    if (!catalogue.opened && !catalogue.parsed)
+        catalogue = parseCatalogueFile(s_strCataloguePath);
+    if (catalogue.opened && !catalogue.parsed)
+        printParseError(QStringLiteral("ERROR in PPOperators.xml: "), catalogue.message, catalogue.line,
+                        catalogue.column);
+    AddEffectsToStackedWidget(catalogue.document);
 }
 
 void HDRPostProcessingDockWidget::AddAddonEffects()
@@ -144,7 +196,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(QDomDocument documen
         entry.bPano = PPReadTruth(element, QStringLiteral("pano"));
         m_vecCatalogueEntries.append(entry);
 
-        // The page frame; its controls are built per element kind.
+        // The page frame now; its controls when the page is first shown or asked for.
         auto *page = new QGroupBox(this);
         auto *layout = new QVBoxLayout(page);
         layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -156,17 +208,19 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(QDomDocument documen
         ++count[kBase];
         total[kBase] += MP_GetTimeSince(t);
 
-        SPPPageControls record;
         for (int k = 0; k < PP_ELEMENT_KINDS; ++k) {
             t = MP_GetTime();
-            for (int c = 0; c < kinds[k].size(); ++c)
-                addPageElement(k, kinds[k].at(c).toElement(), page, layout, record);
+            // The main window loads the textures of every operator, shown or not, before any page is.
+            if (k == kSliderKind)
+                for (int c = 0; c < kinds[k].size(); ++c)
+                    markTextureSlots(kinds[k].at(c).toElement());
             count[kKinds + k] += kinds[k].size();
             total[kKinds + k] += MP_GetTimeSince(t);
         }
-        m_vecPageControls.append(record);
-        if (needsNoParameterLabel(element))
-            addNoParameterLabel(page, layout);
+        m_vecPageControls.append(SPPPageControls());
+        m_vecPageFrames.append(page);
+        m_vecPageSources.append(element);
+        watchPageShow(page);
     }
 
     static const char *const labels[kKinds + PP_ELEMENT_KINDS] = {

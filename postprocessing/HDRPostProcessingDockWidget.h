@@ -190,7 +190,16 @@ public:
     int catalogueIndexOf(quint32 id) const;
     QVector<QListWidgetItem *> m_vecCatalogueItems;
     QVector<SPPOperator> m_vecCatalogueEntries;
-    QVector<SPPPageControls> m_vecPageControls;
+    // The operator pages are framed with the catalogue and filled with their controls when first
+    // shown or first asked for; every reader of a page or its record goes through these.
+    int pageCount() const { return int(m_vecPageControls.size()); }
+    SPPPageControls &pageControls(int index);
+    QGroupBox *operatorPage(int index);
+    bool isPageBuilt(int index) const;
+    void buildAllPages();
+    // Drops the pages from index count on, with their records (catalogue tools that add and take
+    // back trial documents).
+    void truncatePages(int count);
     // Distinct "type" texts of built operators in first-seen order, and their items in build order.
     QStringList m_lstTypeNames;
     QHash<QString, QList<QListWidgetItem *>> m_TypeGroups;
@@ -658,6 +667,20 @@ private:
     // The change sequence of the fixed areas; the state rule runs only when asked.
     void lutChangeSequence(bool applyStateRule);
     void exclusiveChoice(QPushButton *clicked, std::initializer_list<QPushButton *> group);
+
+    // A page's controls built onto its frame; the page's source element is then let go.
+    void buildPage(int index);
+    void watchPageShow(QGroupBox *page);
+
+    QVector<SPPPageControls> m_vecPageControls;
+    // Per page: its frame and, until the page is built, the catalogue element it is built from.
+    QVector<QGroupBox *> m_vecPageFrames;
+    QVector<QDomElement> m_vecPageSources;
+    QObject *m_pPageShowWatcher = nullptr;
+    // What pages built later must still take over: a geometry copy enables every paste button,
+    // and the pickers adapt to the picture the last applied preset met.
+    bool m_bGeometryCopied = false;
+    QSize m_AdaptedPictureSize;
 
     QLabel *m_pLUTSpacerRow5 = nullptr;
     QLabel *m_pLUTLayerSpacer = nullptr;

@@ -12,15 +12,18 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PPCatalogue.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QIcon>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -165,12 +168,8 @@ void HDRPostProcessingDockWidget::addPageElement(int kind, const QDomElement &el
         const bool texture = PPReadTruth(element, QStringLiteral("hastexture"));
         const int minimum = PPReadInt(element, QStringLiteral("min"));
         const int maximum = PPReadInt(element, QStringLiteral("max"));
+        // The catalogue marked a texture slider's slots as used when it framed the page.
         if (texture) {
-            // The range comes from outside files: only real slots are marked, and never for long.
-            const int first = std::max(minimum, 0);
-            const int last = std::min(maximum, MP_TEXTURE_SLOTS - 1);
-            for (int slot = first; slot <= last; ++slot)
-                MP_UI_SetTextureUsed(slot, 1);
             auto *button = new QPushButton(page);
             button->setToolTip(GUI::TooltipHtml(tr("Tooltip SliderButton Texture Select")));
             const int width = MP_UI_GetScreenWidth();
@@ -272,4 +271,118 @@ void HDRPostProcessingDockWidget::addNoParameterLabel(QGroupBox *page, QVBoxLayo
     label->setStyleSheet(QStringLiteral("font: italic"));
     label->setFixedSize(GUI::ScreenStep() + 233, 15);
     layout->addWidget(label);
+}
+
+// ---- Pages built on first use --------------------------------------------------------------------
+
+namespace {
+
+// Builds a page that becomes visible before anyone asked for it (a current page shown with its stack).
+class CPageShowWatcher : public QObject {
+public:
+    CPageShowWatcher(QObject *parent, std::function<void(QObject *)> onShow)
+        : QObject(parent), m_OnShow(std::move(onShow))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_OnShow(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_OnShow;
+};
+
+} // namespace
+
+void HDRPostProcessingDockWidget::watchPageShow(QGroupBox *page)
+{
+    if (!m_pPageShowWatcher)
+        m_pPageShowWatcher = new CPageShowWatcher(this, [this](QObject *watched) {
+            const int index = int(m_vecPageFrames.indexOf(static_cast<QGroupBox *>(watched)));
+            if (index >= 0)
+                buildPage(index);
+        });
+    page->installEventFilter(m_pPageShowWatcher);
+}
+
+bool HDRPostProcessingDockWidget::isPageBuilt(int index) const
+{
+    return index >= 0 && index < m_vecPageSources.size() && m_vecPageSources[index].isNull();
+}
+
+SPPPageControls &HDRPostProcessingDockWidget::pageControls(int index)
+{
+    buildPage(index);
+    return m_vecPageControls[index];
+}
+
+QGroupBox *HDRPostProcessingDockWidget::operatorPage(int index)
+{
+    if (index < 0 || index >= m_vecPageFrames.size())
+        return nullptr;
+    buildPage(index);
+    return m_vecPageFrames[index];
+}
+
+void HDRPostProcessingDockWidget::buildAllPages()
+{
+    for (int i = 0; i < m_vecPageSources.size(); ++i)
+        buildPage(i);
+}
+
+void HDRPostProcessingDockWidget::truncatePages(int count)
+{
+    count = std::max(count, 0);
+    while (m_vecPageFrames.size() > count) {
+        QGroupBox *page = m_vecPageFrames.takeLast();
+        if (m_pFilterStackedWidget)
+            m_pFilterStackedWidget->removeWidget(page);
+        delete page;
+    }
+    m_vecPageSources.resize(std::min<qsizetype>(m_vecPageSources.size(), count));
+    m_vecPageControls.resize(std::min<qsizetype>(m_vecPageControls.size(), count));
+}
+
+void HDRPostProcessingDockWidget::buildPage(int index)
+{
+    if (index < 0 || index >= m_vecPageSources.size() || m_vecPageSources[index].isNull())
+        return;
+    // Let go of the element first: whatever the build sets off finds the page built.
+    const QDomElement element = m_vecPageSources[index];
+    m_vecPageSources[index] = QDomElement();
+    QGroupBox *page = m_vecPageFrames[index];
+    page->removeEventFilter(m_pPageShowWatcher);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    SPPPageControls &record = m_vecPageControls[index];
+    for (int k = 0; k < PP_ELEMENT_KINDS; ++k) {
+        const QDomNodeList children = element.elementsByTagName(QString::fromLatin1(PPElementKindNames[k]));
+        for (int c = 0; c < children.size(); ++c)
+            addPageElement(k, children.at(c).toElement(), page, layout, record);
+    }
+    if (needsNoParameterLabel(element))
+        addNoParameterLabel(page, layout);
+
+    // What happened to every page before this one was built.
+    if (m_bGeometryCopied)
+        for (QPushButton *paste : std::as_const(record.geometryPasteButtons))
+            if (paste)
+                paste->setEnabled(true);
+    if (m_AdaptedPictureSize.isValid())
+        for (const QList<HDRPositionPicker *> *pickers : {&record.positionPickers, &record.linePickers,
+                                                          &record.colorPickers, &record.splinePickers,
+                                                          &record.geometryPickers})
+            for (HDRPositionPicker *picker : *pickers)
+                if (picker)
+                    picker->adaptToImage(m_AdaptedPictureSize.width(), m_AdaptedPictureSize.height());
+
+    // Built while already on screen: show what the builder did not hide, as showing the page would have.
+    if (page->isVisible()) {
+        for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        layout->activate();
+    }
 }

@@ -97,8 +97,11 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
     if (m_pChoosenListWidget->count() > 0 && row >= 0 && row < m_pChoosenListWidget->count()) {
         const quint32 id = m_pChoosenListWidget->item(row)->data(Qt::UserRole).toUInt();
         const int page = catalogueIndexOf(id);
-        if (m_pFilterStackedWidget && page < m_pFilterStackedWidget->count())
+        // Built before it becomes current, so it is shown whole.
+        if (m_pFilterStackedWidget && page < m_pFilterStackedWidget->count()) {
+            operatorPage(page);
             m_pFilterStackedWidget->setCurrentIndex(page);
+        }
         if (m_pFilterStackedWidget && m_pExpertModeButton && m_pExpertModeButton->isChecked())
             m_pFilterStackedWidget->show();
         {
@@ -107,9 +110,9 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         }
         // A row beyond the preset's operators, or an operator without a page, loads nothing.
         const bool loadable = m_pCurrentPostProcessing && row < m_pCurrentPostProcessing->m_vecOperators.size() &&
-                              page < m_vecPageControls.size();
+                              page < pageCount();
         if (loadable) {
-            const SPPPageControls &record = m_vecPageControls[page];
+            const SPPPageControls &record = pageControls(page);
             const PPParameterList &rows = m_pCurrentPostProcessing->m_vecOperators[row].Parameters;
             int next[7] = {};
             for (const SPPParameter &p : rows) {
@@ -199,9 +202,9 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     if (current < 0)
         return;
     const int page = catalogueIndexOf(m_pChoosenListWidget->item(current)->data(Qt::UserRole).toUInt());
-    if (page >= m_vecPageControls.size())
+    if (page >= pageCount())
         return;
-    const SPPPageControls &record = m_vecPageControls[page];
+    const SPPPageControls &record = pageControls(page);
     QObject *source = sender();
 
     EPPParameterType kind = eSLIDER;
@@ -290,9 +293,9 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         return;
     const int page =
         catalogueIndexOf(m_pChoosenListWidget->currentItem()->data(Qt::UserRole).toUInt());
-    if (page >= m_vecPageControls.size())
+    if (page >= pageCount())
         return;
-    const SPPPageControls &record = m_vecPageControls[page];
+    const SPPPageControls &record = pageControls(page);
     enum { eNone, eEdit, eCopy, ePaste, eDelete } action = eNone;
     HDRPositionPicker *picker = nullptr;
     QObject *source = sender();
@@ -339,10 +342,13 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         break;
     }
     case eCopy:
-        for (const SPPPageControls &other : std::as_const(m_vecPageControls))
-            for (QPushButton *paste : other.geometryPasteButtons)
-                if (paste)
-                    paste->setEnabled(true);
+        // Pages built later enable theirs when they are built.
+        m_bGeometryCopied = true;
+        for (int other = 0; other < pageCount(); ++other)
+            if (isPageBuilt(other))
+                for (QPushButton *paste : std::as_const(m_vecPageControls[other].geometryPasteButtons))
+                    if (paste)
+                        paste->setEnabled(true);
         for (unsigned j = 0; j < HDRPositionPicker::kGeometrySlots; ++j) {
             float *g = m_fGeometryClipboard + j * PP_GEOMETRY_SHAPE_VALUES;
             picker->getGeometry(&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7], j);
@@ -381,9 +387,9 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
     if (!m_pChoosenListWidget || m_pChoosenListWidget->currentRow() < 0)
         return;
     const int page = catalogueIndexOf(m_pChoosenListWidget->currentItem()->data(Qt::UserRole).toUInt());
-    if (page >= m_vecPageControls.size())
+    if (page >= pageCount())
         return;
-    const SPPPageControls &record = m_vecPageControls[page];
+    const SPPPageControls &record = pageControls(page);
     const int i = indexOfObject(record.textureButtons, sender());
     if (i < 0 || i >= record.sliders.size())
         return;
@@ -401,9 +407,9 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
     if (!m_pChoosenListWidget || m_pChoosenListWidget->currentRow() < 0)
         return;
     const int page = catalogueIndexOf(m_pChoosenListWidget->currentItem()->data(Qt::UserRole).toUInt());
-    if (page >= m_vecPageControls.size() || m_vecPageControls[page].layerCombos.isEmpty())
+    if (page >= pageCount() || pageControls(page).layerCombos.isEmpty())
         return;
-    GUI::CComboBox *combo = m_vecPageControls[page].layerCombos.first();
+    GUI::CComboBox *combo = pageControls(page).layerCombos.first();
     if (g_pShellServices)
         g_pShellServices->addUsageEvent(QStringLiteral("0706_LayermodeBrowser"));
     const int previous = combo->currentIndex();
@@ -440,9 +446,9 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     }
     const int current = m_pChoosenListWidget->currentRow();
     const int page = catalogueIndexOf(m_pChoosenListWidget->currentItem()->data(Qt::UserRole).toUInt());
-    if (page >= m_vecPageControls.size())
+    if (page >= pageCount())
         return;
-    const SPPPageControls &record = m_vecPageControls[page];
+    const SPPPageControls &record = pageControls(page);
     const int i = indexOfObject(record.textureButtons, sender());
     if (i < 0 || i >= record.sliders.size())
         return;

@@ -3,6 +3,7 @@
 
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "gui/Tooltip.h"
+#include "document/ExposureSeries.h"
 
 #include "engine/core/MP_Settings.h"
 #include "gui/ComboBox.h"
@@ -198,8 +199,8 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem *item)
     // Pages and instances may disagree (add-ons, foreign presets): a row without a control of
     // its kind keeps its values.
     if (m_pCurrentPostProcessing && b < m_pCurrentPostProcessing->m_vecOperators.size() &&
-        a < m_vecPageControls.size()) {
-        const SPPPageControls &page = m_vecPageControls[a];
+        a < pageCount()) {
+        const SPPPageControls &page = pageControls(a);
         int sliders = 0, positions = 0, lines = 0, splines = 0, colours = 0, geometries = 0, combos = 0;
         for (SPPParameter &parameter : m_pCurrentPostProcessing->m_vecOperators[b].Parameters) {
             float *v = parameter.fValues;
@@ -417,12 +418,20 @@ void HDRPostProcessingDockWidget::fillStackFromPreset()
         }
     }
     rebuildStackRowFlags();
-    for (const SPPPageControls &page : std::as_const(m_vecPageControls))
+    // Pages not built yet take the picture's size over when they are built.
+    if (const CExposureSeries *series = g_pCurrentExposureSeries;
+        series && series->m_iWidth > 0 && series->m_iHeight > 0)
+        m_AdaptedPictureSize = QSize(series->m_iWidth, series->m_iHeight);
+    for (int index = 0; index < pageCount(); ++index) {
+        if (!isPageBuilt(index))
+            continue;
+        const SPPPageControls &page = m_vecPageControls[index];
         for (const QList<HDRPositionPicker *> *pickers : {&page.positionPickers, &page.linePickers, &page.colorPickers,
                                                           &page.splinePickers, &page.geometryPickers})
             for (HDRPositionPicker *picker : *pickers)
                 if (picker)
                     picker->adaptToImage();
+    }
     selectOperator(0);
     updateListHeader();
 }

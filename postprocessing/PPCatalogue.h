@@ -17,6 +17,10 @@ constexpr int PP_PANORAMA_COLOR = 8;
 // parse (lines kept), so none of its attribute defaults reaches the elements.
 bool PPParseCatalogue(const QByteArray &text, QDomDocument *document, QString *message, int *line, int *column);
 
+// Reads and parses the main catalogue file on a thread of its own; the post-processing dock built
+// later takes that parse instead of parsing the file itself. Start-up calls it once, early.
+void PPPrepareMainCatalogue();
+
 // True only for the text "1".
 bool PPReadTruth(const QDomElement &element, const QString &name);
 // Base 10; text that is no number reads 0.

@@ -1,7 +1,9 @@
 // Probes the OpenCL runtime in a process of its own, so that a driver that hangs or crashes
 // while it is asked cannot take the program with it. Answers by exit code:
-// 0 a platform with a device answered, 1 no runtime, 2 an entry point is missing,
-// 3 no platform, 4 no device.
+// 0 a platform with a device the program would use answered, 1 no runtime, 2 an entry point is
+// missing, 3 no platform, 4 no such device.
+// The program uses a GPU device, and a CPU device only with TAVREL_OPENCL_CPU=1: a runtime with
+// CPU devices alone would only make it load and ask the runtime again in its own process, for nothing.
 
 #define CL_TARGET_OPENCL_VERSION 120
 #include <CL/cl.h>
@@ -26,9 +28,11 @@ int main(int argc, char** argv)
         return 3;
     if (count > 8)
         count = 8;
+    const cl_device_type wanted =
+        qEnvironmentVariableIntValue("TAVREL_OPENCL_CPU") == 1 ? CL_DEVICE_TYPE_ALL : CL_DEVICE_TYPE_GPU;
     for (cl_uint i = 0; i < count; ++i) {
         cl_uint devices = 0;
-        if (getDevices(platforms[i], CL_DEVICE_TYPE_ALL, 0, nullptr, &devices) == CL_SUCCESS && devices > 0)
+        if (getDevices(platforms[i], wanted, 0, nullptr, &devices) == CL_SUCCESS && devices > 0)
             return 0;
     }
     return 4;

@@ -13,11 +13,13 @@
 #include "mainwindow/FileTypeRegistration.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "platform/WholeFile.h"
+#include "postprocessing/PPCatalogue.h"
 
 #include <FreeImage.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QSysInfo>
 #include <QtCore/QThread>
@@ -212,6 +214,12 @@ int HDRMain(int argc, char **argv)
 
     QDir().mkpath(Helper::PerUserFolder());  // 9
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // The probe takes as long as the driver needs to answer; it runs while the next steps do, and
+    // its answer is taken where the calculation methods are chosen.
+    QProcess openCLCheck;
+    MP_StartOpenCLCheck(openCLCheck, MP_FindOpenCLCheck());
+    // The operator catalogue is parsed meanwhile as well, for the post-processing dock.
+    PPPrepareMainCatalogue();
 
     MP_OpenLinkPageOfFirstStarts();  // 10
 
@@ -240,7 +248,7 @@ int HDRMain(int argc, char **argv)
               << std::endl;
     std::cout << kSeparator << std::endl;
 
-    const bool openCL = MP_ChooseCalcMethods(std::cout, MP_FindOpenCLCheck(), MP_OpenCLCheckTimeoutMs());  // 15
+    const bool openCL = MP_ChooseCalcMethods(std::cout, openCLCheck, MP_OpenCLCheckTimeoutMs());  // 15
     FreeImage_SetOutputMessage(freeImageCallback);  // 16
     if (openCL)  // 17
         MP_PrepareOpenCLKernels();

@@ -23,20 +23,36 @@ QString MP_FindOpenCLCheck()
 
 int MP_RunOpenCLCheck(const QString& program, int timeoutMs)
 {
-    if (program.isEmpty())
-        return -1;
     QProcess process;
+    MP_StartOpenCLCheck(process, program);
+    return MP_FinishOpenCLCheck(process, timeoutMs);
+}
+
+void MP_StartOpenCLCheck(QProcess& process, const QString& program)
+{
+    if (program.isEmpty())
+        return;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, QStringList());
-    if (!process.waitForStarted(timeoutMs))
+}
+
+int MP_FinishOpenCLCheck(QProcess& process, int timeoutMs)
+{
+    if (process.program().isEmpty())
         return -1;
-    if (!process.waitForFinished(timeoutMs)) {
+    // Events processed since the start may have seen the probe end already.
+    if (process.state() == QProcess::Starting && !process.waitForStarted(timeoutMs)) {
         process.kill();
         process.waitForFinished(2000);
         return -1;
     }
-    if (process.exitStatus() != QProcess::NormalExit)
+    if (process.state() == QProcess::Running && !process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(2000);
+        return -1;
+    }
+    if (process.error() == QProcess::FailedToStart || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
 }
@@ -74,12 +90,19 @@ const char* const kSeparator = "________________________________________________
 
 bool MP_ChooseCalcMethods(std::ostream& log, const QString& checkProgram, int checkTimeoutMs)
 {
+    QProcess process;
+    MP_StartOpenCLCheck(process, checkProgram);
+    return MP_ChooseCalcMethods(log, process, checkTimeoutMs);
+}
+
+bool MP_ChooseCalcMethods(std::ostream& log, QProcess& startedCheck, int checkTimeoutMs)
+{
     log << "Checking availability of calculation methods" << std::endl;
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     log << "CPU -> possible maximum picture size: " << megapixels(MP_CALCMODE_CPU) << " Megapixel" << std::endl;
 
-    const int check = MP_RunOpenCLCheck(checkProgram, checkTimeoutMs);
+    const int check = MP_FinishOpenCLCheck(startedCheck, checkTimeoutMs);
     log << "OpenCLCheck.exe = " << check << std::endl;
     OpenCLManager* manager = OpenCLManager::getInstance();
     bool usable = false;

@@ -47,16 +47,16 @@ TEST(GeometryPainterOpening, GeometryButtonOpensThePainterWhichFollowsEachRun)
     // The first catalogue operator whose page shows a geometry row.
     HDRPostProcessingDockWidget *dock = window->postProcessingDock();
     int entry = -1;
-    for (int i = 0; i < dock->m_vecPageControls.size() && entry < 0; ++i)
-        if (!dock->m_vecPageControls[i].geometryEditButtons.isEmpty() &&
-            dock->m_vecPageControls[i].geometryEditButtons[0])
+    for (int i = 0; i < dock->pageCount() && entry < 0; ++i)
+        if (!dock->pageControls(i).geometryEditButtons.isEmpty() &&
+            dock->pageControls(i).geometryEditButtons[0])
             entry = i;
     ASSERT_GE(entry, 0);
     CPostProcessing stack;
     SPPOperator op = dock->m_vecCatalogueEntries[entry];
     op.bActive = true;
     // The operator's rows up to its geometry row, which starts empty.
-    const int geoRow = HDRPostProcessingDockWidget::groupedRow(dock->m_vecPageControls[entry], eGEO, 0);
+    const int geoRow = HDRPostProcessingDockWidget::groupedRow(dock->pageControls(entry), eGEO, 0);
     op.Parameters.resize(geoRow + 1);
     op.Parameters[geoRow].eType = eGEO;
     std::fill(std::begin(op.Parameters[geoRow].fValues), std::end(op.Parameters[geoRow].fValues), 0.0f);
@@ -83,7 +83,7 @@ TEST(GeometryPainterOpening, GeometryButtonOpensThePainterWhichFollowsEachRun)
         refreshed = !painter->Canvas()->pixmap().isNull() && painter->Canvas()->pixmap().cacheKey() != before;
         painter->reject();
     });
-    dock->m_vecPageControls[entry].geometryEditButtons[0]->click();
+    dock->pageControls(entry).geometryEditButtons[0]->click();
     GUI::SetModalHandler(nullptr);
 
     EXPECT_TRUE(opened);

@@ -123,7 +123,7 @@ TEST_F(CatalogueDock, BuildsTheFirstShownOperatorOfEveryKernel)
         const int n = int(c.known.size());
         ASSERT_EQ(dock.m_vecCatalogueItems.size(), n);
         ASSERT_EQ(dock.m_vecCatalogueEntries.size(), n);
-        ASSERT_EQ(dock.m_vecPageControls.size(), n);
+        ASSERT_EQ(dock.pageCount(), n);
         ASSERT_EQ(dock.m_pFilterStackedWidget->count(), n);
         for (int i = 0; i < n; ++i) {
             const SPPOperator &entry = dock.m_vecCatalogueEntries[i];

@@ -265,7 +265,7 @@ TEST_F(EditingModes, ThreeOperatorPresetShowsRowZeroPage)
     // The last row was selected while the rows were added (its page took its value), then row 0's
     // page was loaded; the inactive middle row's page was never loaded.
     const auto pageSlider = [this](const char *kernel) {
-        return dock_->m_vecPageControls[dock_->catalogueIndexOf(PPOperatorId(kernel))].sliders[0]->relativeValue();
+        return dock_->pageControls(dock_->catalogueIndexOf(PPOperatorId(kernel))).sliders[0]->relativeValue();
     };
     EXPECT_NEAR(pageSlider("KC"), 0.1f, 1e-3f);
     EXPECT_NEAR(pageSlider("KB"), 0.8f, 1e-3f);

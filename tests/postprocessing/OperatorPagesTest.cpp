@@ -116,8 +116,8 @@ protected:
         CatalogueDock::TearDown();
     }
 
-    const SPPPageControls &record(int index) const { return m_Dock->m_vecPageControls[index]; }
-    QGroupBox *page(int index) const { return static_cast<QGroupBox *>(m_Dock->m_pFilterStackedWidget->widget(index)); }
+    const SPPPageControls &record(int index) const { return m_Dock->pageControls(index); }
+    QGroupBox *page(int index) const { return m_Dock->operatorPage(index); }
 
     // One stack row per operator, with the rows and active states given; row `current` is selected.
     void stack(const std::vector<std::pair<int, PPParameterList>> &ops, int current, std::vector<bool> active = {})
@@ -167,7 +167,7 @@ bool hasNoParameterLabel(QGroupBox *page)
 
 TEST_F(OperatorPages, PageRecordsFollowTheElements)
 {
-    ASSERT_EQ(m_Dock->m_vecPageControls.size(), 8);
+    ASSERT_EQ(m_Dock->pageCount(), 8);
     const SPPPageControls &lum = record(kLuminance);
     ASSERT_EQ(lum.sliders.size(), 5);
     EXPECT_TRUE(lum.sliders[2]->isHidden());

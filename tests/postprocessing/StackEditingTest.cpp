@@ -249,7 +249,7 @@ protected:
         slider = new HDRSlider(dock, QStringLiteral("Stärke"), QString(), QString(), QStringLiteral("%"), 0, 100, 1,
                                1, false, QString(), false, 1);
         slider->setDefaultValue(25);
-        SPPPageControls &page = dock->m_vecPageControls[dock->catalogueIndexOf(PPOperatorId("K0"))];
+        SPPPageControls &page = dock->pageControls(dock->catalogueIndexOf(PPOperatorId("K0")));
         // Exactly one control of each kind: the page's own ones make way for the test's.
         page.layerCombos.clear();
         page.opacitySpinBoxes.clear();

@@ -7,9 +7,13 @@
 #include "engine/core/OpenCLProgramSource.h"
 #include "engine/core/OpenCLStartup.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace ocltest;
 
@@ -44,6 +48,8 @@ TEST(OpenCLCheckProbe, ExitCodeOrMinusOneWhenItHangsOrCrashes)
 }
 
 #ifdef MP_OPENCLCHECK_PATH
+// The probe says yes only for a device the program would use: a GPU, any device when a CPU device
+// was asked for.
 TEST(OpenCLCheckProbe, TheProbeFindsTheInstalledRuntime)
 {
     const int code = MP_RunOpenCLCheck(QStringLiteral(MP_OPENCLCHECK_PATH), 20000);
@@ -51,13 +57,58 @@ TEST(OpenCLCheckProbe, TheProbeFindsTheInstalledRuntime)
         EXPECT_NE(code, 0);
         GTEST_SKIP() << "no OpenCL runtime on this machine";
     }
-    cl_uint platforms = 0;
-    RealApi()->clGetPlatformIDs(0, nullptr, &platforms);
-    if (platforms == 0)
+    cl_platform_id platforms[8] = {};
+    cl_uint count = 0;
+    RealApi()->clGetPlatformIDs(8, platforms, &count);
+    if (count == 0)
         GTEST_SKIP() << "no OpenCL platform on this machine";
-    EXPECT_EQ(code, 0);
+    const auto any = [&](cl_device_type type) {
+        for (cl_uint i = 0; i < std::min<cl_uint>(count, 8); ++i) {
+            cl_uint devices = 0;
+            if (RealApi()->clGetDeviceIDs(platforms[i], type, 0, nullptr, &devices) == CL_SUCCESS && devices > 0)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_EQ(code == 0, any(CL_DEVICE_TYPE_GPU));
+    qputenv("TAVREL_OPENCL_CPU", "1");
+    const int withCpu = MP_RunOpenCLCheck(QStringLiteral(MP_OPENCLCHECK_PATH), 20000);
+    qunsetenv("TAVREL_OPENCL_CPU");
+    EXPECT_EQ(withCpu == 0, any(CL_DEVICE_TYPE_ALL));
 }
 #endif
+
+// Started early, the probe's answer is collected later, also when it ended long before.
+TEST(OpenCLCheckProbe, AnswerCollectedAfterTheStartIsTheSame)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char *name;
+        const char *body;
+        int code;
+    } cases[] = {{"ok", "exit 0", 0}, {"none", "exit 4", 4}, {"crash", "kill -SEGV $$", -1}};
+    for (const Case &c : cases) {
+        for (bool settle : {false, true}) {
+            QProcess process;
+            MP_StartOpenCLCheck(process, script(dir, c.name, c.body));
+            if (settle) {
+                // Events processed meanwhile (the splash screen's) may see the probe end first.
+                process.waitForFinished(5000);
+                QCoreApplication::processEvents();
+            }
+            EXPECT_EQ(MP_FinishOpenCLCheck(process, 5000), c.code) << c.name << " " << settle;
+        }
+    }
+    QProcess missing;
+    MP_StartOpenCLCheck(missing, dir.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(MP_FinishOpenCLCheck(missing, 1000), -1);
+    QProcess none;
+    MP_StartOpenCLCheck(none, QString());
+    EXPECT_EQ(MP_FinishOpenCLCheck(none, 1000), -1);
+    QProcess hanging;
+    MP_StartOpenCLCheck(hanging, script(dir, "hang", "exec sleep 30"));
+    EXPECT_EQ(MP_FinishOpenCLCheck(hanging, 50), -1);
+}
 
 class OpenCLStartup : public ::testing::Test {
 protected:
