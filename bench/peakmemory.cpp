@@ -25,7 +25,6 @@
 
 #include <malloc.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -48,26 +47,6 @@ long statusKb(const char *field)
     return -1;
 }
 
-// With PEAKMEMORY_MAPPINGS set: the largest resident mappings of this process, to stderr.
-void printMappings()
-{
-    QFile file(QStringLiteral("/proc/self/smaps"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QList<QPair<long, QByteArray>> mappings;
-    QByteArray name;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        // A mapping's first line starts with its address range; its fields end in "kB" or are flags.
-        if (line.split(' ').value(0).contains('-') && !line.endsWith("kB"))
-            name = line;
-        else if (line.startsWith("Rss:"))
-            mappings.append({line.mid(4).trimmed().split(' ').value(0).toLong(), name});
-    }
-    std::sort(mappings.begin(), mappings.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    for (int i = 0; i < std::min<int>(6, int(mappings.size())); ++i)
-        std::fprintf(stderr, "    %8.1f MB  %s\n", double(mappings[i].first) / 1024.0, mappings[i].second.constData());
-}
-
 void printStep(const char *step)
 {
     const struct mallinfo2 info = mallinfo2();
@@ -75,8 +54,6 @@ void printStep(const char *step)
                 double(statusKb("VmRSS")) / 1024.0, double(statusKb("VmHWM")) / 1024.0,
                 double(info.uordblks) / 1048576.0, double(info.fordblks) / 1048576.0);
     std::fflush(stdout);
-    if (qEnvironmentVariableIsSet("PEAKMEMORY_MAPPINGS"))
-        printMappings();
 }
 
 int runScenario(int argc, char **argv, const QString &picture, int workers, bool fullSize)
