@@ -122,15 +122,20 @@ bool CExposure::Allocate()
         m_pWeightMap = allocPlane<uint16_t>(full);
     if (!m_pPreviewWeightMap)
         m_pPreviewWeightMap = allocPlane<uint16_t>(preview);
+    const bool freshGhostMaps = !m_pGhostMap && !m_pPreviewGhostMap;
     if (!m_pGhostMap)
-        m_pGhostMap = allocPlane<int16_t>(full);
+        m_pGhostMap = allocZeroedPlane<int16_t>(full);
     if (!m_pPreviewGhostMap)
-        m_pPreviewGhostMap = allocPlane<int16_t>(preview);
+        m_pPreviewGhostMap = allocZeroedPlane<int16_t>(preview);
     if ((full > 0 && (!m_pWeightMap || !m_pGhostMap)) ||
         (preview > 0 && (!m_pPreviewWeightMap || !m_pPreviewGhostMap))) {
         ReportOutOfMemory();
         return false;
     }
+    // Both ghost maps new: they are zero already, and Clear need not write (and so keep resident)
+    // a full-size plane that a single picture never uses.
+    if (freshGhostMaps)
+        m_bGhostMapsInitialised = true;
     return IExposure::Allocate();
 }
 

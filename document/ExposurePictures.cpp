@@ -9,28 +9,52 @@
 #include "gui/HelperBuffers.h"
 #include "gui/ShellServices.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <algorithm>
 
 namespace {
 
-QPixmap pixmapOfDisplay(uint32_t *display, int w, int h)
+// The pixmap takes the image's memory over on the GUI thread (no second full-size copy); a worker
+// hands the image to the GUI thread, which copies it.
+QPixmap toPixmap(QImage &&image)
 {
-    const QImage image(reinterpret_cast<const uchar *>(display), w, h, 4 * w, QImage::Format_ARGB32);
+    const bool onGuiThread =
+        QCoreApplication::instance() && QCoreApplication::instance()->thread() == QThread::currentThread();
+    if (onGuiThread)
+        return QPixmap::fromImage(std::move(image));
     SThreadSafePixmap pixmap(&image);
     return pixmap.m_Pixmap;
-}
-
-bool gammaDisplay()
-{
-    return g_pOptionsWindow && g_pOptionsWindow->m_pGammaViewCheckBox->isChecked() && MP_UI_GetExposureEditMode() != 0;
 }
 
 void measureBorder(const uint32_t *display, int w, int h)
 {
     MP_CalcBorderColorARGB32(w, h, display, &g_PictureBorderColor[0], &g_PictureBorderColor[1],
                              &g_PictureBorderColor[2]);
+}
+
+// A w x h picture drawn by render(display) straight into the picture's own memory rather than
+// into the shared display buffer: a full-size result would otherwise live twice (buffer and
+// pixmap). With measure, the border colour is taken from what was drawn.
+template <typename Render>
+QPixmap renderPicture(int w, int h, bool measure, Render render)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    if (image.isNull())
+        return QPixmap();
+    // 4-byte pixels: the rows follow each other without padding.
+    auto *display = reinterpret_cast<uint32_t *>(image.bits());
+    render(display);
+    if (measure)
+        measureBorder(display, w, h);
+    return toPixmap(std::move(image));
+}
+
+bool gammaDisplay()
+{
+    return g_pOptionsWindow && g_pOptionsWindow->m_pGammaViewCheckBox->isChecked() && MP_UI_GetExposureEditMode() != 0;
 }
 
 } // namespace
@@ -50,17 +74,16 @@ bool CalcFitSize(int *w, int *h, int W, int H)
     return given;
 }
 
-QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h)
+QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h, bool measureBorder)
 {
     MP_UI_LimitImageSize(w, h, &w, &h);
     if (!buffer || W <= 0 || H <= 0 || w <= 0 || h <= 0)
         return QPixmap();
-    uint32_t *display = ExposureDisplayBuffer(int64_t(w) * h);
-    if (!display)
-        return QPixmap();
-    MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W), float(H),
-                                  buffer, display, gammaDisplay() ? 1 : 0);
-    return pixmapOfDisplay(display, w, h);
+    const int gamma = gammaDisplay() ? 1 : 0;
+    return renderPicture(w, h, measureBorder, [&](uint32_t *display) {
+        MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W),
+                                      float(H), buffer, display, gamma);
+    });
 }
 
 QPixmap CreateHistogramPixmap(const uint16_t *buffer, int W, int H, int w, int h, int s1, int s2, int s3, int s4,
@@ -71,12 +94,11 @@ QPixmap CreateHistogramPixmap(const uint16_t *buffer, int W, int H, int w, int h
     MP_UI_LimitImageSize(w, h, &w, &h);
     if (!buffer || W <= 0 || H <= 0 || w <= 0 || h <= 0)
         return QPixmap();
-    uint32_t *display = ExposureDisplayBuffer(int64_t(w) * h);
-    if (!display)
-        return QPixmap();
-    MP_UI_DrawHistogram(buffer, display, w, W, H, w, h, s1, s2, s3, s4, s5, 1);
+    const QPixmap pixmap = renderPicture(w, h, false, [&](uint32_t *display) {
+        MP_UI_DrawHistogram(buffer, display, w, W, H, w, h, s1, s2, s3, s4, s5, 1);
+    });
     g_PictureBorderColor[0] = g_PictureBorderColor[1] = g_PictureBorderColor[2] = 46;
-    return pixmapOfDisplay(display, w, h);
+    return pixmap;
 }
 
 QPixmap IExposure::GetPixmap(int width, int height)
@@ -86,15 +108,11 @@ QPixmap IExposure::GetPixmap(int width, int height)
     if (W <= 0 || H <= 0)
         return QPixmap();
     const bool given = CalcFitSize(&width, &height, W, H);
-    QPixmap pixmap;
+    // The picture may have been halved to the engine's size limits: the border is measured on
+    // what was rendered.
     if (width < 120 || height < 120)
-        pixmap = CreatePixmapFromRGB48(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, width, height);
-    else
-        pixmap = CreatePixmapFromRGB48(CurrentImage(), W, H, width, height);
-    // The picture may have been halved to the engine's size limits: measure what was rendered.
-    if (!given && !pixmap.isNull() && g_pExposureDisplayBuffer)
-        measureBorder(g_pExposureDisplayBuffer->HandleClearPolicy(), pixmap.width(), pixmap.height());
-    return pixmap;
+        return CreatePixmapFromRGB48(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, width, height, !given);
+    return CreatePixmapFromRGB48(CurrentImage(), W, H, width, height, !given);
 }
 
 QPixmap IExposure::GetHistogramPixmap(int width, int height, int s1, int s2, int s3, int s4, int s5)
@@ -121,12 +139,8 @@ QPixmap CExposure::GetWeightmapPixmap(int width, int height)
     MP_UI_LimitImageSize(width, height, &width, &height);
     if (width <= 0 || height <= 0)
         return QPixmap();
-    uint32_t *display = ExposureDisplayBuffer(int64_t(width) * height);
-    if (!display)
-        return QPixmap();
-    MP_UI_CalcARGB32ViewFromLuminancePlanes(float(width), float(height), float(width), float(W), float(H), 0.0f, 0.0f,
-                                            float(W), float(H), weights, ghosts, display);
-    if (!given)
-        measureBorder(display, width, height);
-    return pixmapOfDisplay(display, width, height);
+    return renderPicture(width, height, !given, [&](uint32_t *display) {
+        MP_UI_CalcARGB32ViewFromLuminancePlanes(float(width), float(height), float(width), float(W), float(H), 0.0f,
+                                                0.0f, float(W), float(H), weights, ghosts, display);
+    });
 }

@@ -23,6 +23,16 @@ T *allocPlane(int64_t count)
     return static_cast<T *>(std::malloc(size_t(count) * sizeof(T)));
 }
 
+// The same, all zero: fresh pages from the system come zeroed and stay out of the resident set
+// until written, where a memset would touch every one of them.
+template <typename T>
+T *allocZeroedPlane(int64_t count)
+{
+    if (count <= 0)
+        return nullptr;
+    return static_cast<T *>(std::calloc(size_t(count), sizeof(T)));
+}
+
 template <typename T>
 void freePlane(T *&p)
 {

@@ -342,6 +342,12 @@ void HDRImagePreview::showPixmap(const QPixmap &pixmap)
 
 QPixmap HDRImagePreview::shownPixmap() const { return m_pLabel->pixmap(); }
 
+void HDRImagePreview::dropPixmapOfSize(const QSize &size)
+{
+    if (!size.isEmpty() && m_pLabel->pixmap().size() == size)
+        m_pLabel->setPixmap(QPixmap());
+}
+
 void HDRImagePreview::clear()
 {
     m_pLabel->clear();

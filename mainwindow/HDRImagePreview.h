@@ -32,6 +32,10 @@ public:
     void showPixmap(const QPixmap &pixmap);
     // The picture the view shows now; null when it is empty.
     QPixmap shownPixmap() const;
+    // Lets the shown picture (and the label's caches of it) go when it has the given size: called
+    // right before a new picture of that size is made and shown, with no event handled in
+    // between, so that two full-size pictures are never alive at once.
+    void dropPixmapOfSize(const QSize &size);
     void clear();
     void fitToScreen();
     // Fits when the state changes; read back as the fit state (a histogram is shown).

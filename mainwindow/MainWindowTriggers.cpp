@@ -155,6 +155,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
             MP_GetTimeSince(m_dVideoTimeAtLastRefresh) >= 3000.0) {
             m_dVideoTimeAtLastRefresh = MP_GetTime();
             m_iVideoFrameAtLastRefresh = m_iVideoFrame;
+            m_pImageView->dropPixmapOfSize(CPostProcessing::GetResultSize());
             const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, false);
             if (!pixmap.isNull())
                 m_pImageView->showPixmap(pixmap);
@@ -191,6 +192,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox 
             if (pp != m_pCurrentPostProcessing || pp->m_bSourceChanged) {
                 failed = !computeResult(pp, series, taken, thumbnail);
                 if (!failed && m_pImageView) {
+                    if (!thumbnail)
+                        m_pImageView->dropPixmapOfSize(CPostProcessing::GetResultSize());
                     const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, thumbnail);
                     if (!pixmap.isNull())
                         m_pImageView->showPixmap(pixmap);
@@ -217,6 +220,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox 
                 dock->updateRadar(-1, -1);
             // A preset run replaces the enlarged histogram by the result.
             if (!thumbnail && m_pImageView && m_pImageView->fitToScreenState()) {
+                m_pImageView->dropPixmapOfSize(CPostProcessing::GetResultSize());
                 const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, false);
                 if (!pixmap.isNull())
                     m_pImageView->showPixmap(pixmap);
@@ -438,6 +442,8 @@ void HDRMainWindow::previewModeToggled(bool checked)
     if (!computed)
         return;
     if (postStage) {
+        if (m_pImageView)
+            m_pImageView->dropPixmapOfSize(CPostProcessing::GetResultSize());
         const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, false);
         if (m_pImageView && !pixmap.isNull())
             m_pImageView->showPixmap(pixmap);

@@ -10,6 +10,9 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <atomic>
+#include <vector>
+
+#include <malloc.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,9 +98,9 @@ TEST(ExposurePictures, PicturesOfAnExposure)
     EXPECT_EQ(e.GetHistogramPixmap(-1, -1, 1, 1, 1, 1, 0).size(), QSize(150, 100));
 }
 
-// A larger picture after a smaller exposure grows the shared display buffer instead of writing
-// past its end.
-TEST(ExposurePictures, DisplayBufferGrows)
+// A larger picture after a smaller exposure is made whole, and never through the shared display
+// buffer sized by the first exposure (nothing can be written past its end).
+TEST(ExposurePictures, LargerPictureThanTheDisplayBuffer)
 {
     STestWindows windows;
     SPreviewMode preview(false);
@@ -106,11 +109,37 @@ TEST(ExposurePictures, DisplayBufferGrows)
     EXPECT_EQ(g_pExposureDisplayBuffer->Count(), 1200u);
     CExposure large;
     prepare(large, 400, 300, 200, 150);
-    EXPECT_EQ(g_pExposureDisplayBuffer->Count(), 1200u);
-    EXPECT_EQ(large.GetPixmap(0, 0).size(), QSize(400, 300));
-    EXPECT_GE(g_pExposureDisplayBuffer->Count(), 120000u);
+    const QImage picture = large.GetPixmap(0, 0).toImage();
+    ASSERT_EQ(picture.size(), QSize(400, 300));
+    EXPECT_EQ(picture.pixel(399, 299), 0xFFFF8000u);
     EXPECT_EQ(large.GetHistogramPixmap(-1, -1, 1, 1, 1, 1, 0).size(), QSize(400, 300));
+    EXPECT_EQ(large.GetWeightmapPixmap(0, 0).size(), QSize(400, 300));
+    EXPECT_EQ(g_pExposureDisplayBuffer->Count(), 1200u);
     EXPECT_EQ(CreatePixmapFromRGB48(nullptr, 10, 10, 10, 10).isNull(), true);
+}
+
+// A picture of the whole result is held once: the pixmap owns the pixels it was rendered into,
+// rather than a copy of a display buffer that stays beside it. Counted in heap bytes.
+TEST(ExposurePictures, PictureHeldOnce)
+{
+    STestWindows windows;
+    const int W = 1200, H = 800;
+    std::vector<uint16_t> image(size_t(W) * H * 3, 0x4000);
+    auto heapBytes = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return double(info.uordblks) + double(info.hblkhd);
+    };
+    const double pictureBytes = 4.0 * W * H;
+    const double before = heapBytes();
+    QPixmap pixmap = CreatePixmapFromRGB48(image.data(), W, H, W, H, true);
+    ASSERT_EQ(pixmap.size(), QSize(W, H));
+    const double held = heapBytes() - before;
+    EXPECT_GT(held, 0.9 * pictureBytes);
+    EXPECT_LT(held, 1.5 * pictureBytes);
+    // The border was measured on what was rendered: 0x40 in every channel.
+    EXPECT_EQ(g_PictureBorderColor[0], 0x40);
+    EXPECT_EQ(g_PictureBorderColor[2], 0x40);
+    EXPECT_EQ(pixmap.toImage().pixel(W / 2, H / 2), 0xFF404040u);
 }
 
 TEST(ExposurePictures, WeightMapAndGamma)

@@ -7,6 +7,12 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 struct SPreviewMode {
@@ -97,6 +103,29 @@ TEST(Exposure, AllocateAndClear)
     b.FreeFullBufferInPreviewMode();
     EXPECT_EQ(b.m_pImage, nullptr);
     EXPECT_NE(b.m_pPreviewImage, nullptr);
+}
+
+// Fresh ghost maps are zero without being written: a single picture never uses its full-size
+// ghost map, which must not take resident memory (mincore sees none of its inner pages).
+TEST(Exposure, FreshGhostMapStaysUntouched)
+{
+    SPreviewMode preview(false);
+    CExposure e;
+    setSizes(e, 3000, 2000, 300, 200);
+    ASSERT_TRUE(e.Allocate());
+    EXPECT_TRUE(e.m_bGhostMapsInitialised);
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto begin = (reinterpret_cast<std::uintptr_t>(e.m_pGhostMap) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(e.m_pGhostMap + 3000 * 2000)) / page * page;
+    ASSERT_GT(end, begin);
+    std::vector<unsigned char> resident((end - begin) / page);
+    ASSERT_EQ(mincore(reinterpret_cast<void *>(begin), end - begin, resident.data()), 0);
+    size_t touched = 0;
+    for (unsigned char r : resident)
+        touched += r & 1;
+    EXPECT_EQ(touched, 0u);
+    EXPECT_EQ(e.m_pGhostMap[3000 * 2000 - 1], 0);
+    EXPECT_EQ(e.m_pPreviewGhostMap[300 * 200 - 1], 0);
 }
 
 // The shared display buffer lives while any exposure lives and is made again at the size of the

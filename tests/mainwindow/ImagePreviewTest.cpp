@@ -328,3 +328,28 @@ TEST(ImagePreview, AWheelTurnOverThePictureZoomsOnceAndNeverScrolls)
     EXPECT_EQ(f.h()->value(), 0);
     EXPECT_EQ(f.v()->value(), 0);
 }
+
+// A new picture of the shown size replaces the old one without both being held: the view lets
+// the old one go only when the sizes match, and keeps zoom and scroll position for the new one.
+TEST(ImagePreview, DropsTheShownPictureOnlyForOneOfItsSize)
+{
+    View f;
+    f.view->showPixmap(f.picture(4000, 3000));
+    f.view->m_pZoomSlider->setValueSilent(50);
+    f.view->actualSizeClicked();
+    f.h()->setValue(700);
+    f.v()->setValue(400);
+    const QSize label = f.view->m_pLabel->size();
+
+    f.view->dropPixmapOfSize(QSize(400, 300));
+    f.view->dropPixmapOfSize(QSize());
+    EXPECT_EQ(f.view->shownPixmap().size(), QSize(4000, 3000));
+
+    f.view->dropPixmapOfSize(QSize(4000, 3000));
+    EXPECT_TRUE(f.view->shownPixmap().isNull());
+    f.view->showPixmap(f.picture(4000, 3000, QColor(10, 20, 30)));
+    EXPECT_EQ(f.view->shownPixmap().toImage().pixel(5, 5), QColor(10, 20, 30).rgb());
+    EXPECT_EQ(f.view->m_pLabel->size(), label);
+    EXPECT_EQ(f.h()->value(), 700);
+    EXPECT_EQ(f.v()->value(), 400);
+}
