@@ -36,7 +36,7 @@ macro(close_suite)
       "add_test([==[${suite}:suite]==] /bin/sh [==[${run_suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${suite}:suite]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] "
       "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;MP_TEST_CASE_RESULTS=${results}]==] "
-      "FIXTURES_SETUP [==[${TEST_TARGET}:${suite}]==] TIMEOUT ${timeout})\n")
+      "FIXTURES_SETUP [==[${TEST_TARGET}:${suite}]==] TIMEOUT ${timeout} COST ${count})\n")
   endif()
   set(count 0)
 endmacro()

@@ -32,11 +32,11 @@ function(mp_autogen_follows_sources target)
   file(WRITE "${record}" "${hash}")
 endfunction()
 
-# mp_add_test(NAME <exe> DIRS <dir>... LIBS <lib>... [GUI] [GROUP [ALONE <suite>...]])
+# mp_add_test(NAME <exe> DIRS <dir>... LIBS <lib>... [GUI] [SEPARATE] [ALONE <suite>...])
 # One test executable per source folder; every test gets the offscreen platform and a HOME of its own.
-# GROUP runs the cases of a suite in one process (see mp_discover_tests).
+# The cases of a suite run in one process unless told otherwise (see mp_discover_tests).
 function(mp_add_test)
-  cmake_parse_arguments(A "GUI;GROUP" "NAME" "DIRS;LIBS;PCH;ALONE" ${ARGN})
+  cmake_parse_arguments(A "GUI;SEPARATE" "NAME" "DIRS;LIBS;PCH;ALONE" ${ARGN})
   set(srcs)
   foreach(d IN LISTS A_DIRS)
     file(GLOB_RECURSE s CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h")
@@ -55,10 +55,10 @@ function(mp_add_test)
   target_precompile_headers(${A_NAME} PRIVATE <gtest/gtest.h> <QtCore/QString> <vector> <cstdint>)
   # The test mains give every test process a fresh temporary HOME of its own, so the per-user
   # folder of the person running the tests is never touched.
-  if(A_GROUP)
-    mp_discover_tests(${A_NAME} GROUP ALONE ${A_ALONE})
+  if(A_SEPARATE)
+    mp_discover_tests(${A_NAME} SEPARATE)
   else()
-    mp_discover_tests(${A_NAME})
+    mp_discover_tests(${A_NAME} ALONE ${A_ALONE})
   endif()
 endfunction()
 

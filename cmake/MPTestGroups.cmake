@@ -1,14 +1,20 @@
-# mp_discover_tests(<target> [GROUP] [ALONE <suite>...])
-# One CTest entry per GoogleTest case, named as gtest_discover_tests names it. Without GROUP every
-# case runs in a process of its own. With GROUP the cases of a suite run in one process (a CTest
-# fixture named "<suite>:suite"; building a main window or starting Qt once per suite instead of once
-# per case is most of the time saved); each case's entry then reports that case's result, message
-# included. Suites listed in ALONE keep a process per case (their cases need a fresh process).
-# Every case gets a HOME of its own either way (see tests/common/TestHome.h).
+# mp_discover_tests(<target> [SEPARATE] [ALONE <suite>...])
+# One CTest entry per GoogleTest case, named as gtest_discover_tests names it. The cases of a suite
+# run in one process (a CTest fixture named "<suite>:suite": a main window or Qt is started once per
+# suite instead of once per case), and each case's entry reports that case's result with its
+# messages. Suites listed in ALONE or in the variable MP_TESTS_ALONE, every suite of a SEPARATE
+# target, and every suite with MP_TEST_GROUPS off run a process per case. Every case gets a HOME of
+# its own either way (see tests/common/TestHome.h).
+option(MP_TEST_GROUPS "Run the cases of a test suite in one process" ON)
 set(_mp_discover_script "${CMAKE_CURRENT_LIST_DIR}/MPDiscoverTests.cmake")
 
 function(mp_discover_tests target)
-  cmake_parse_arguments(A "GROUP" "" "ALONE" ${ARGN})
+  cmake_parse_arguments(A "SEPARATE" "" "ALONE" ${ARGN})
+  set(A_GROUP FALSE)
+  if(MP_TEST_GROUPS AND NOT A_SEPARATE)
+    set(A_GROUP TRUE)
+  endif()
+  list(APPEND A_ALONE ${MP_TESTS_ALONE})
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_cases.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_cases_include.cmake")
   string(REPLACE ";" "," alone "${A_ALONE}")
