@@ -33,8 +33,8 @@ macro(close_suite)
       set(timeout 3000)
     endif()
     string(APPEND script
-      "add_test([==[${suite}:suite]==] /bin/sh [==[${run_suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${suite}:suite]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] "
+      "add_test([==[${TEST_TARGET}:${suite}]==] /bin/sh [==[${run_suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "set_tests_properties([==[${TEST_TARGET}:${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] "
       "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;MP_TEST_CASE_RESULTS=${results}]==] "
       "FIXTURES_SETUP [==[${TEST_TARGET}:${suite}]==] TIMEOUT ${timeout} COST ${count})\n")
   endif()
@@ -71,7 +71,7 @@ foreach(line IN LISTS lines)
     math(EXPR count "${count} + 1")
     string(REPLACE "/" "_" case_file "${suite}.${test}")
     string(APPEND script
-      "add_test([==[${name}]==] /bin/sh [==[${check}]==] [==[${results}/${case_file}]==] [==[${suite}:suite]==])\n"
+      "add_test([==[${name}]==] /bin/sh [==[${check}]==] [==[${results}/${case_file}]==] [==[${TEST_TARGET}:${suite}]==])\n"
       "set_tests_properties([==[${name}]==] PROPERTIES FIXTURES_REQUIRED [==[${TEST_TARGET}:${suite}]==] "
       "SKIP_RETURN_CODE 77 TIMEOUT 60)\n")
   else()

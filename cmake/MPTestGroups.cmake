@@ -1,10 +1,10 @@
 # mp_discover_tests(<target> [SEPARATE] [ALONE <suite>...])
 # One CTest entry per GoogleTest case, named as gtest_discover_tests names it. The cases of a suite
-# run in one process (a CTest fixture named "<suite>:suite": a main window or Qt is started once per
+# run in one process (a CTest fixture named "<executable>:<suite>": a main window or Qt is started once per
 # suite instead of once per case), and each case's entry reports that case's result with its
 # messages. Suites listed in ALONE or in the variable MP_TESTS_ALONE, every suite of a SEPARATE
-# target, and every suite with MP_TEST_GROUPS off run a process per case. Every case gets a HOME of
-# its own either way (see tests/common/TestHome.h).
+# target, and every suite with MP_TEST_GROUPS off run a process per case. Every process gets a HOME
+# of its own (see tests/common/TestHome.h).
 option(MP_TEST_GROUPS "Run the cases of a test suite in one process" ON)
 set(_mp_discover_script "${CMAKE_CURRENT_LIST_DIR}/MPDiscoverTests.cmake")
 

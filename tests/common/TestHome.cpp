@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 QTemporaryDir* g_home = nullptr;
@@ -70,17 +69,11 @@ public:
 
     void OnTestStart(const ::testing::TestInfo &info) override
     {
+        // The suite's cases share its HOME, as they share the objects its fixture builds there.
         QDir::setCurrent(m_start);
-        // The first case keeps the HOME the process started with (a suite's shared objects are
-        // built there); every later case gets a fresh one, as in a process of its own.
-        if (m_started++ > 0) {
-            m_homes.push_back(newHome());
-            useHome(*m_homes.back());
-        }
         m_failures.clear();
         write(info, "STARTED\n");
     }
-    void OnTestProgramEnd(const ::testing::UnitTest &) override { m_homes.clear(); }
     void OnTestPartResult(const ::testing::TestPartResult &part) override
     {
         if (!part.failed())
@@ -110,8 +103,6 @@ private:
 
     QString m_folder;
     QString m_start;
-    int m_started = 0;
-    std::vector<std::unique_ptr<QTemporaryDir>> m_homes;
     std::string m_failures;
 };
 } // namespace

@@ -4,6 +4,6 @@
 void MP_TestPrepareEnvironment();
 
 // CTest may run all cases of a suite in one process (MP_TEST_CASE_RESULTS names a folder): each case
-// still starts in the starting folder with a HOME of its own, and leaves its result in a file there
-// for its own CTest entry. Call after InitGoogleTest.
+// starts in the starting folder, shares the process's HOME with the suite's other cases, and leaves
+// its result in a file there for its own CTest entry. Call after InitGoogleTest.
 void MP_TestRecordCaseResults();
