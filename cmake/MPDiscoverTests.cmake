@@ -25,20 +25,51 @@ set(run_suite "${here}/MPRunSuite.sh")
 set(script "")
 set(suite "")
 set(grouped FALSE)
-set(count 0)
+set(cases "")
+# A suite's cases share a process in parts of at most this many, so that one long suite does not
+# hold up a parallel run at its end.
+set(most 8)
 macro(close_suite)
+  list(LENGTH cases count)
   if(grouped AND count GREATER 0)
-    math(EXPR timeout "${count} * 300")
-    if(timeout GREATER 3000)
-      set(timeout 3000)
-    endif()
-    string(APPEND script
-      "add_test([==[${TEST_TARGET}:${suite}]==] /bin/sh [==[${run_suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${TEST_TARGET}:${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] "
-      "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;MP_TEST_CASE_RESULTS=${results}]==] "
-      "FIXTURES_SETUP [==[${TEST_TARGET}:${suite}]==] TIMEOUT ${timeout} COST ${count})\n")
+    math(EXPR parts "(${count} + ${most} - 1) / ${most}")
+    math(EXPR last "${parts} - 1")
+    foreach(part RANGE ${last})
+      math(EXPR first "${part} * ${count} / ${parts}")
+      math(EXPR end "(${part} + 1) * ${count} / ${parts} - 1")
+      if(parts EQUAL 1)
+        set(group "${TEST_TARGET}:${suite}")
+        set(results "${TEST_RESULTS_DIR}/${suite_file}")
+      else()
+        math(EXPR number "${part} + 1")
+        set(group "${TEST_TARGET}:${suite}:${number}")
+        set(results "${TEST_RESULTS_DIR}/${suite_file}_${number}")
+      endif()
+      set(filter "")
+      set(size 0)
+      foreach(i RANGE ${first} ${end})
+        list(GET cases ${i} entry)
+        string(REPLACE "|" ";" entry "${entry}")
+        list(GET entry 0 test)
+        list(GET entry 1 name)
+        list(APPEND filter "${suite}.${test}")
+        string(REPLACE "/" "_" case_file "${suite}.${test}")
+        string(APPEND script
+          "add_test([==[${name}]==] /bin/sh [==[${check}]==] [==[${results}/${case_file}]==] [==[${group}]==])\n"
+          "set_tests_properties([==[${name}]==] PROPERTIES FIXTURES_REQUIRED [==[${group}]==] "
+          "SKIP_RETURN_CODE 77 TIMEOUT 60)\n")
+        math(EXPR size "${size} + 1")
+      endforeach()
+      list(JOIN filter ":" filter)
+      math(EXPR timeout "${size} * 300")
+      string(APPEND script
+        "add_test([==[${group}]==] /bin/sh [==[${run_suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+        "set_tests_properties([==[${group}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] "
+        "ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;MP_TEST_CASE_RESULTS=${results}]==] "
+        "FIXTURES_SETUP [==[${group}]==] TIMEOUT ${timeout} COST ${size})\n")
+    endforeach()
   endif()
-  set(count 0)
+  set(cases "")
 endmacro()
 
 string(REPLACE "\n" ";" lines "${output}")
@@ -55,7 +86,6 @@ foreach(line IN LISTS lines)
       set(grouped TRUE)
     endif()
     string(REPLACE "/" "_" suite_file "${suite}")
-    set(results "${TEST_RESULTS_DIR}/${suite_file}")
     continue()
   endif()
   string(STRIP "${line}" test)
@@ -68,12 +98,7 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE " +#.*" "" test "${test}")
   set(name "${pretty_suite}.${pretty_test}")
   if(grouped AND NOT test MATCHES "^DISABLED_")
-    math(EXPR count "${count} + 1")
-    string(REPLACE "/" "_" case_file "${suite}.${test}")
-    string(APPEND script
-      "add_test([==[${name}]==] /bin/sh [==[${check}]==] [==[${results}/${case_file}]==] [==[${TEST_TARGET}:${suite}]==])\n"
-      "set_tests_properties([==[${name}]==] PROPERTIES FIXTURES_REQUIRED [==[${TEST_TARGET}:${suite}]==] "
-      "SKIP_RETURN_CODE 77 TIMEOUT 60)\n")
+    list(APPEND cases "${test}|${name}")
   else()
     string(APPEND script
       "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.${test}]==] --gtest_also_run_disabled_tests)\n"
