@@ -112,5 +112,7 @@ void MP_TestRecordCaseResults()
     const QByteArray folder = qgetenv("MP_TEST_CASE_RESULTS");
     if (folder.isEmpty())
         return;
+    // Cases that run this executable again as a child must not record into (or clear) the folder.
+    qunsetenv("MP_TEST_CASE_RESULTS");
     ::testing::UnitTest::GetInstance()->listeners().Append(new CaseResults(QFile::decodeName(folder)));
 }
