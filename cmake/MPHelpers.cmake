@@ -32,10 +32,11 @@ function(mp_autogen_follows_sources target)
   file(WRITE "${record}" "${hash}")
 endfunction()
 
-# mp_add_test(NAME <exe> DIRS <dir>... LIBS <lib>... [GUI])
+# mp_add_test(NAME <exe> DIRS <dir>... LIBS <lib>... [GUI] [SEPARATE] [ALONE <suite>...])
 # One test executable per source folder; every test gets the offscreen platform and a HOME of its own.
+# The cases of a suite run in one process unless told otherwise (see mp_discover_tests).
 function(mp_add_test)
-  cmake_parse_arguments(A "GUI" "NAME" "DIRS;LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(A "GUI;SEPARATE" "NAME" "DIRS;LIBS;PCH;ALONE" ${ARGN})
   set(srcs)
   foreach(d IN LISTS A_DIRS)
     file(GLOB_RECURSE s CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h")
@@ -52,10 +53,13 @@ function(mp_add_test)
     target_link_libraries(${A_NAME} PRIVATE mp_testmain_core ${A_LIBS})
   endif()
   target_precompile_headers(${A_NAME} PRIVATE <gtest/gtest.h> <QtCore/QString> <vector> <cstdint>)
-  # Test discovery passes one environment entry only (a list would be split into properties); the
-  # test mains give every test process a fresh temporary HOME of its own, so the per-user folder
-  # of the person running the tests is never touched.
-  gtest_discover_tests(${A_NAME}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  # The test mains give every test process a fresh temporary HOME of its own, so the per-user
+  # folder of the person running the tests is never touched.
+  if(A_SEPARATE)
+    mp_discover_tests(${A_NAME} SEPARATE)
+  else()
+    mp_discover_tests(${A_NAME} ALONE ${A_ALONE})
+  endif()
 endfunction()
+
+include("${CMAKE_CURRENT_LIST_DIR}/MPTestGroups.cmake")

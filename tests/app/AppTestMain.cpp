@@ -10,5 +10,6 @@ int main(int argc, char **argv)
     MP_TestPrepareEnvironment();
     HDRApplication app(argc, argv, QStringLiteral("TAVREL_TEST_%1").arg(QCoreApplication::applicationPid()));
     ::testing::InitGoogleTest(&argc, argv);
+    MP_TestRecordCaseResults();
     return RUN_ALL_TESTS();
 }

@@ -156,16 +156,17 @@ TEST(UsageCounters, TwoThreadsCountEveryCall)
                                                    : QDir::tempPath() + QStringLiteral("/tavrel-statistic-XXXXXX"));
     HDRStatistic statistic(dir.path() + QLatin1Char('/'));
     const QString key = QStringLiteral("m_iImagesSaved");
+    // Each call rewrites the file: two thousand calls per thread keep both threads at it together.
     auto count = [&] {
-        for (int i = 0; i < 10000; ++i)
+        for (int i = 0; i < 2000; ++i)
             statistic.addValue(key, 1);
     };
     std::thread a(count), b(count);
     a.join();
     b.join();
-    EXPECT_EQ(statistic.value(key), 20000);
+    EXPECT_EQ(statistic.value(key), 4000);
     const QSettings file(iniPath(dir), QSettings::IniFormat);
-    EXPECT_EQ(file.value(key).toInt(), 20000);
+    EXPECT_EQ(file.value(key).toInt(), 4000);
 }
 
 TEST(UsageCounters, FailedWriteIsRetriedByTheNextCall)

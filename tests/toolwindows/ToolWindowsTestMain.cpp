@@ -11,5 +11,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + MP_TEST_SCREENS_DIR "/screen_1920x1080.json");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    MP_TestRecordCaseResults();
     return RUN_ALL_TESTS();
 }
