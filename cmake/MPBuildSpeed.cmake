@@ -30,6 +30,15 @@ endfunction()
 # executable target of the given folder and its subfolders is handled, so a new test executable
 # needs nothing here.
 function(mp_speed_up_tests dir)
+  # The files that stay out of the batches.
+  if(EXISTS "${dir}/UnityAlone.cmake")
+    include("${dir}/UnityAlone.cmake")
+  endif()
+  get_property(alone GLOBAL PROPERTY MP_UNITY_ALONE)
+  foreach(f IN LISTS alone)
+    set_source_files_properties("${CMAKE_SOURCE_DIR}/${f}" DIRECTORY "${dir}"
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS targets)
     get_target_property(type ${t} TYPE)
@@ -52,10 +61,7 @@ endfunction()
 # Test files that define helpers under the same names as another file of their executable: each is
 # compiled alone instead of inside a unity batch (paths relative to the source tree).
 function(mp_unity_alone)
-  foreach(f IN LISTS ARGN)
-    set_source_files_properties("${CMAKE_SOURCE_DIR}/${f}" DIRECTORY "${CMAKE_SOURCE_DIR}/tests"
-                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endforeach()
+  set_property(GLOBAL APPEND PROPERTY MP_UNITY_ALONE ${ARGN})
 endfunction()
 
 # The benchmarks are many executables of one file each. With MP_BENCH_WITH_TESTS they are left out

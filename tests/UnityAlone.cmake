@@ -1,0 +1,52 @@
+# Test files compiled alone, outside the unity batches: their file-local helpers share names with
+# another file of the same executable.
+mp_unity_alone(
+  tests/batch/BatchScanTest.cpp
+  tests/document/ExposureDevelopTest.cpp
+  tests/document/ExposureTest.cpp
+  tests/document/LoadImageToFiBitmapTest.cpp
+  tests/dormant/windows/ColorWheelViewTest.cpp
+  tests/engine/core/OpenCLExecutorTest.cpp
+  tests/engine/image/DisplayConvertTest.cpp
+  tests/engine/image/FreeImageTransferTest.cpp
+  tests/engine/image/PreviewRenderTest.cpp
+  tests/engine/operators/artistic/ArtisticThreeKeysTest.cpp
+  tests/engine/operators/artistic/LightFlarePolarTest.cpp
+  tests/engine/operators/artistic/LightFogTest.cpp
+  tests/engine/operators/artistic/LightGlowTest.cpp
+  tests/engine/operators/artistic/LightRainbowTest.cpp
+  tests/engine/operators/artistic/LightReflectionTest.cpp
+  tests/engine/operators/artistic/PlasticsDeviceTest.cpp
+  tests/engine/operators/denoise/ClassicTest.cpp
+  tests/engine/operators/denoise/FlattenRecoverTest.cpp
+  tests/engine/operators/denoise/GapfillTest.cpp
+  tests/engine/operators/denoise/LumHDTest.cpp
+  tests/engine/operators/denoise/RadiusKernelKeysTest.cpp
+  tests/engine/operators/hdr/AlignDetailTest.cpp
+  tests/engine/operators/hdr/AlignGlobalTest.cpp
+  tests/engine/operators/hdr/HDRFloatMergeTest.cpp
+  tests/engine/operators/hdr/HDRWeightWindowTest.cpp
+  tests/engine/operators/hdr/StencilTest.cpp
+  tests/engine/operators/sharpen/LightReliefTest.cpp
+  tests/engine/operators/sharpen/SharpenErodeTest.cpp
+  tests/engine/operators/sharpen/SoftContrastTest.cpp
+  tests/engine/operators/texture/ChromaticAberrationTest.cpp
+  tests/engine/operators/texture/CompositeOperatorsTest.cpp
+  tests/engine/operators/texture/LensFocusBokehTest.cpp
+  tests/engine/operators/texture/PhotoStylesTest.cpp
+  tests/engine/operators/texture/StructureExposureTest.cpp
+  tests/engine/operators/texture/StructureOverlaysTest.cpp
+  tests/gui/DockAndCollapsibleTest.cpp
+  tests/gui/RAWDevelopmentWindowTest.cpp
+  tests/mainwindow/GeometryCommandsTest.cpp
+  tests/mainwindow/MainWindowCommandsTest.cpp
+  tests/mainwindow/MainWindowConstructionTest.cpp
+  tests/mainwindow/MainWindowTitleAndDocksTest.cpp
+  tests/mainwindow/StackingTest.cpp
+  tests/postprocessing/FilmTypesTest.cpp
+  tests/postprocessing/LUTFileTest.cpp
+  tests/postprocessing/LUTLibraryTest.cpp
+  tests/tools/MpopSoftTest.cpp
+  tests/toolwindows/VariantsBrowserTest.cpp
+  tests/video/StepsTest.cpp
+)
