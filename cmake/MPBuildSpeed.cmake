@@ -25,19 +25,20 @@ function(mp_choose_linker)
   message(STATUS "Linker: the compiler's default")
 endfunction()
 
-# Test-only code: the test sources are compiled in unity batches and without heavy optimisation;
+# Test-only code: the test sources are compiled in unity groups and without heavy optimisation;
 # what they test, the engine and window libraries, stays built as the program is. Every
 # executable target of the given folder and its subfolders is handled, so a new test executable
 # needs nothing here.
 function(mp_speed_up_tests dir)
-  # The files that stay out of the batches.
-  if(EXISTS "${dir}/UnityAlone.cmake")
-    include("${dir}/UnityAlone.cmake")
+  # The unity groups of the test files.
+  if(EXISTS "${dir}/UnityGroups.cmake")
+    include("${dir}/UnityGroups.cmake")
   endif()
-  get_property(alone GLOBAL PROPERTY MP_UNITY_ALONE)
-  foreach(f IN LISTS alone)
-    set_source_files_properties("${CMAKE_SOURCE_DIR}/${f}" DIRECTORY "${dir}"
-                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  get_property(groups GLOBAL PROPERTY MP_UNITY_GROUPS)
+  foreach(g IN LISTS groups)
+    get_property(files GLOBAL PROPERTY MP_UNITY_GROUP_${g})
+    list(TRANSFORM files PREPEND "${CMAKE_SOURCE_DIR}/")
+    set_source_files_properties(${files} DIRECTORY "${dir}" PROPERTIES UNITY_GROUP "${g}")
   endforeach()
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS targets)
@@ -45,9 +46,9 @@ function(mp_speed_up_tests dir)
     if(NOT type STREQUAL "EXECUTABLE" OR NOT t MATCHES "^test_")
       continue()
     endif()
-    # A unity batch parses the test framework and Qt's headers once for several files, which
+    # A unity group parses the test framework and Qt's headers once for several files, which
     # is cheaper than a precompiled header per test executable.
-    set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8
+    set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
                                           DISABLE_PRECOMPILE_HEADERS ON)
     # The float results do not depend on the optimisation level (no contraction, no fast-math).
     target_compile_options(${t} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
@@ -58,10 +59,12 @@ function(mp_speed_up_tests dir)
   endforeach()
 endfunction()
 
-# Test files that define helpers under the same names as another file of their executable: each is
-# compiled alone instead of inside a unity batch (paths relative to the source tree).
-function(mp_unity_alone)
-  set_property(GLOBAL APPEND PROPERTY MP_UNITY_ALONE ${ARGN})
+# mp_unity_group(<name> <file>...): test files compiled together as one unit (paths relative to the
+# source tree). A file in no group is compiled alone: files whose file-local helpers share names
+# cannot share a group.
+function(mp_unity_group name)
+  set_property(GLOBAL APPEND PROPERTY MP_UNITY_GROUPS ${name})
+  set_property(GLOBAL PROPERTY MP_UNITY_GROUP_${name} ${ARGN})
 endfunction()
 
 # The benchmarks are many executables of one file each. With MP_BENCH_WITH_TESTS they are left out
