@@ -107,8 +107,13 @@ function(mp_benches_beside_tests dir)
   add_custom_target(mp_benchmarks DEPENDS ${benches})
   if(MP_BENCH_WITH_TESTS AND MP_BUILD_TESTS)
     set_target_properties(${benches} PROPERTIES EXCLUDE_FROM_ALL ON)
+    # It starts first and compiles on every core, while holding half of the test slots: the other
+    # tests keep running beside it, many of them waiting on processes and timers rather than
+    # computing.
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    math(EXPR slots "(${cores} + 1) / 2")
     add_test(NAME build_benchmarks
-             COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}" --target mp_benchmarks --parallel 4)
-    set_tests_properties(build_benchmarks PROPERTIES PROCESSORS 4 TIMEOUT 3600)
+             COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}" --target mp_benchmarks --parallel ${cores})
+    set_tests_properties(build_benchmarks PROPERTIES PROCESSORS ${slots} COST 1000000 TIMEOUT 3600)
   endif()
 endfunction()

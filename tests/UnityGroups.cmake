@@ -173,7 +173,6 @@ mp_unity_group(engine_operators_2
   tests/engine/operators/artistic/PaintingRegionsStrokesTest.cpp
   tests/engine/operators/artistic/PencilDeviceTest.cpp
   tests/engine/operators/artistic/RegionWorkersTest.cpp
-  tests/engine/operators/artistic/WarpDeviceTest.cpp
   tests/engine/operators/colour/BlackWhitePointTest.cpp
   tests/engine/operators/colour/BlendMixTest.cpp
   tests/engine/operators/colour/BrightnessContrastTest.cpp
