@@ -419,7 +419,6 @@ mp_unity_group(postprocessing_1
   tests/postprocessing/LUTFromImageTest.cpp
   tests/postprocessing/OperatorListsTest.cpp
   tests/postprocessing/OperatorPagesTest.cpp
-  tests/postprocessing/OptimizerTest.cpp
   tests/postprocessing/PositionPickerTest.cpp
 )
 mp_unity_group(postprocessing_2
