@@ -393,7 +393,6 @@ mp_unity_group(mpop_3
   tests/tools/MpopSmoothTest.cpp
   tests/tools/MpopStructureTest.cpp
   tests/tools/MpopTdbTest.cpp
-  tests/tools/MpopTest.cpp
 )
 mp_unity_group(mpop_4
   tests/tools/MpopToneMapTest.cpp
