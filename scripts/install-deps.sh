@@ -13,6 +13,8 @@ PACKAGES=(
   # The tests compile the wide loops' target regions with clang as well.
   clang
   locales
+  # Links the test and benchmark executables much faster than the default linker (gold if absent).
+  lld
 )
 # Later layers append here.
 if [ -f "$(dirname "$0")/extra-packages.txt" ]; then

@@ -1,0 +1,142 @@
+# How the build is compiled and linked for speed; what is compiled is decided elsewhere.
+
+# The linker: lld (Debian package "lld") links the many Qt executables of the tests and benchmarks in
+# a fraction of the time of the default one; gold is the fallback, the default linker the last.
+# Called before any target is made, so that every target links with it.
+function(mp_choose_linker)
+  set(MP_LINKER "auto" CACHE STRING "Linker: auto (lld, else gold, else the default), lld, gold, or default")
+  if(MP_LINKER STREQUAL "default")
+    return()
+  endif()
+  include(CheckLinkerFlag)
+  set(candidates lld gold)
+  if(NOT MP_LINKER STREQUAL "auto")
+    set(candidates ${MP_LINKER})
+  endif()
+  foreach(ld IN LISTS candidates)
+    string(TOUPPER "${ld}" LD)
+    check_linker_flag(CXX "-fuse-ld=${ld}" MP_HAS_LINKER_${LD})
+    if(MP_HAS_LINKER_${LD})
+      add_link_options("-fuse-ld=${ld}")
+      message(STATUS "Linker: ${ld}")
+      return()
+    endif()
+  endforeach()
+  message(STATUS "Linker: the compiler's default")
+endfunction()
+
+# Test-only code: the test sources are compiled in unity groups and without heavy optimisation;
+# what they test, the engine and window libraries, stays built as the program is. Every
+# executable target of the given folder and its subfolders is handled, so a new test executable
+# needs nothing here.
+function(mp_speed_up_tests dir)
+  # The unity groups of the test files.
+  if(EXISTS "${dir}/UnityGroups.cmake")
+    include("${dir}/UnityGroups.cmake")
+  endif()
+  get_property(groups GLOBAL PROPERTY MP_UNITY_GROUPS)
+  foreach(g IN LISTS groups)
+    get_property(files GLOBAL PROPERTY MP_UNITY_GROUP_${g})
+    list(TRANSFORM files PREPEND "${CMAKE_SOURCE_DIR}/")
+    set_source_files_properties(${files} DIRECTORY "${dir}" PROPERTIES UNITY_GROUP "${g}")
+  endforeach()
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE" OR NOT t MATCHES "^test_")
+      continue()
+    endif()
+    # A unity group parses the test framework and Qt's headers once for several files, which
+    # is cheaper than a precompiled header per test executable.
+    set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
+                                          DISABLE_PRECOMPILE_HEADERS ON)
+    # A file compiled alone still sees the headers of the precompiled header first, as before.
+    get_target_property(pch ${t} PRECOMPILE_HEADERS)
+    if(pch)
+      set(includes)
+      foreach(h IN LISTS pch)
+        string(REGEX REPLACE "^<(.*)>$" "\\1" h "${h}")
+        list(APPEND includes "-include${h}")
+      endforeach()
+      get_target_property(srcs ${t} SOURCES)
+      get_target_property(srcdir ${t} SOURCE_DIR)
+      foreach(f IN LISTS srcs)
+        if(NOT f MATCHES "\\.cpp$")
+          continue()
+        endif()
+        if(NOT IS_ABSOLUTE "${f}")
+          set(f "${srcdir}/${f}")
+        endif()
+        get_source_file_property(group "${f}" DIRECTORY "${dir}" UNITY_GROUP)
+        if(NOT group)
+          set_source_files_properties("${f}" DIRECTORY "${dir}" PROPERTIES COMPILE_OPTIONS "${includes}")
+        endif()
+      endforeach()
+    endif()
+    # The float results do not depend on the optimisation level (no contraction, no fast-math).
+    target_compile_options(${t} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS subdirs)
+    mp_speed_up_tests("${s}")
+  endforeach()
+endfunction()
+
+# mp_unity_group(<name> <file>...): test files compiled together as one unit (paths relative to the
+# source tree). A file in no group is compiled alone: files whose file-local helpers share names
+# cannot share a group.
+function(mp_unity_group name)
+  set_property(GLOBAL APPEND PROPERTY MP_UNITY_GROUPS ${name})
+  set_property(GLOBAL PROPERTY MP_UNITY_GROUP_${name} ${ARGN})
+endfunction()
+
+# The benchmarks are many executables of one file each. With MP_BENCH_WITH_TESTS they are left out
+# of the default build and built by a test of their own ("build_benchmarks"), which runs beside
+# the other tests; "cmake --build build --target mp_benchmarks" builds them alone.
+function(mp_benches_beside_tests dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  set(benches)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    # moc's scan and its empty compilation unit cost every benchmark without a Qt object.
+    get_target_property(srcs ${t} SOURCES)
+    get_target_property(srcdir ${t} SOURCE_DIR)
+    set(needs_moc OFF)
+    foreach(s IN LISTS srcs)
+      if(NOT IS_ABSOLUTE "${s}")
+        set(s "${srcdir}/${s}")
+      endif()
+      if(EXISTS "${s}")
+        file(STRINGS "${s}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include \"[^\"]*\\.moc\"")
+        if(hits)
+          set(needs_moc ON)
+        endif()
+      endif()
+    endforeach()
+    if(NOT needs_moc)
+      set_target_properties(${t} PROPERTIES AUTOMOC OFF)
+    endif()
+    get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
+    if(NOT excluded)
+      list(APPEND benches ${t})
+    endif()
+  endforeach()
+  if(NOT benches)
+    return()
+  endif()
+  add_custom_target(mp_benchmarks DEPENDS ${benches})
+  if(MP_BENCH_WITH_TESTS AND MP_BUILD_TESTS)
+    set_target_properties(${benches} PROPERTIES EXCLUDE_FROM_ALL ON)
+    # It starts first and compiles on every core, while holding half of the test slots: the other
+    # tests keep running beside it, many of them waiting on processes and timers rather than
+    # computing.
+    cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+    math(EXPR slots "(${cores} + 1) / 2")
+    add_test(NAME build_benchmarks
+             COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}" --target mp_benchmarks --parallel ${cores})
+    set_tests_properties(build_benchmarks PROPERTIES PROCESSORS ${slots} COST 1000000 TIMEOUT 3600)
+  endif()
+endfunction()

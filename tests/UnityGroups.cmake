@@ -1,0 +1,492 @@
+# Test files compiled together, a unity group each: files whose file-local helpers share names stay
+# out of the groups (they are compiled alone), as does a file in no group (a new one, for instance).
+mp_unity_group(app_0
+  tests/app/AppTestMain.cpp
+  tests/app/BaseTexturesTest.cpp
+  tests/app/CrashRecoveryTest.cpp
+  tests/app/HDRApplicationTest.cpp
+  tests/app/MainWindowStandInTest.cpp
+  tests/app/ProgramTest.cpp
+  tests/app/StartupPartsTest.cpp
+  tests/app/TestQuitTest.cpp
+)
+mp_unity_group(batch_0
+  tests/batch/BatchRunTest.cpp
+  tests/batch/BatchWindowTest.cpp
+  tests/batch/BenchmarkWindowTest.cpp
+  tests/document/Fixtures.cpp
+)
+mp_unity_group(dialogs_0
+  tests/dialogs/InfoWindowsTest.cpp
+  tests/dialogs/ShortcutWindowTest.cpp
+  tests/dialogs/StyleSelectWindowTest.cpp
+)
+mp_unity_group(docks_0
+  tests/docks/DockIconsTest.cpp
+  tests/docks/DockTranslationTest.cpp
+  tests/docks/ExifDockTest.cpp
+  tests/docks/ExposureDockTest.cpp
+  tests/docks/HDROperatorDockTest.cpp
+  tests/docks/HDROperatorDockTranslationTest.cpp
+  tests/docks/HistogramDockTest.cpp
+)
+mp_unity_group(document_0
+  tests/document/AlignmentThreadTest.cpp
+  tests/document/ConvertFiBitmapTest.cpp
+  tests/document/ExifTest.cpp
+  tests/document/ExposureGeometryTest.cpp
+  tests/document/ExposurePicturesTest.cpp
+  tests/document/ExposureSeriesTest.cpp
+)
+mp_unity_group(document_1
+  tests/document/Fixtures.cpp
+  tests/document/HostileFilesTest.cpp
+  tests/document/ImageLoaderTest.cpp
+  tests/document/ProjectTest.cpp
+  tests/document/RefusedFilesTest.cpp
+  tests/document/SRawModuleDataTest.cpp
+  tests/document/SeriesAlignBracketTest.cpp
+)
+mp_unity_group(document_2
+  tests/document/SeriesAlignTest.cpp
+  tests/document/SeriesCalcHDRTest.cpp
+  tests/document/SeriesGeometryTest.cpp
+  tests/document/SeriesLatitudeTest.cpp
+  tests/document/SeriesLoadingTest.cpp
+  tests/document/SeriesNamesTest.cpp
+  tests/document/SeriesProjectTest.cpp
+  tests/document/SeriesRawAdjustTest.cpp
+)
+mp_unity_group(document_3
+  tests/document/SeriesUtilsTest.cpp
+  tests/document/SharedPixelsTest.cpp
+  tests/document/TestSupport.cpp
+)
+mp_unity_group(dormant_engine_0
+  tests/dormant/engine/BrushTest.cpp
+  tests/dormant/engine/BusyTest.cpp
+  tests/dormant/engine/ColorModuleTest.cpp
+  tests/dormant/engine/CompositeTextureTest.cpp
+  tests/dormant/engine/EffectPassTest.cpp
+  tests/dormant/engine/EffectValuesTest.cpp
+  tests/dormant/engine/Grey16OpsTest.cpp
+  tests/dormant/engine/PickTest.cpp
+)
+mp_unity_group(dormant_windows_0
+  tests/dormant/windows/ColorBaseControlsTest.cpp
+  tests/dormant/windows/ColorLayerFileTest.cpp
+  tests/dormant/windows/ColorLayerListTest.cpp
+  tests/dormant/windows/ColorLayerWidgetTest.cpp
+  tests/dormant/windows/ColorModuleDialogTest.cpp
+  tests/dormant/windows/ColorModulePickTest.cpp
+  tests/dormant/windows/HistoryViewTest.cpp
+)
+mp_unity_group(dormant_windows_1
+  tests/dormant/windows/LayerSettingsTest.cpp
+  tests/dormant/windows/MaskTypesTest.cpp
+  tests/dormant/windows/PainterComputationTest.cpp
+  tests/dormant/windows/PainterContainerTest.cpp
+  tests/dormant/windows/PainterControlsTest.cpp
+  tests/dormant/windows/PainterDisplayTest.cpp
+  tests/dormant/windows/PainterMaskPanelTest.cpp
+  tests/dormant/windows/PainterSelectorTest.cpp
+)
+mp_unity_group(dormant_windows_2
+  tests/dormant/windows/PainterViewTest.cpp
+  tests/dormant/windows/PainterWindowGuiTest.cpp
+  tests/dormant/windows/PainterWindowTest.cpp
+  tests/dormant/windows/RawformatWindowTest.cpp
+  tests/dormant/windows/TextureDatabaseTest.cpp
+)
+mp_unity_group(engine_core_0
+  tests/engine/core/AlignPresetTest.cpp
+  tests/engine/core/BuffersTest.cpp
+  tests/engine/core/ChainedOperatorTest.cpp
+  tests/engine/core/ClassifiersTest.cpp
+  tests/engine/core/DispatcherTest.cpp
+  tests/engine/core/EngineHoldTest.cpp
+  tests/engine/core/ExecutorTest.cpp
+  tests/engine/core/GeometrySetsTest.cpp
+)
+mp_unity_group(engine_core_1
+  tests/engine/core/KernelSettingsTest.cpp
+  tests/engine/core/KernelShapeTest.cpp
+  tests/engine/core/KernelTablesTest.cpp
+  tests/engine/core/LayerBlendTest.cpp
+  tests/engine/core/LayerMethodTest.cpp
+  tests/engine/core/MathTest.cpp
+  tests/engine/core/OpenCLDeviceHelpersTest.cpp
+)
+mp_unity_group(engine_core_2
+  tests/engine/core/OpenCLRunTest.cpp
+  tests/engine/core/OpenCLSetupTest.cpp
+  tests/engine/core/OpenCLStartupTest.cpp
+  tests/engine/core/OpenCLTestSupport.cpp
+  tests/engine/core/ParamsTest.cpp
+  tests/engine/core/PreFilterTest.cpp
+  tests/engine/core/ProgressChannelTest.cpp
+  tests/engine/core/ProgressThreadTest.cpp
+)
+mp_unity_group(engine_core_3
+  tests/engine/core/RowWorkersTest.cpp
+  tests/engine/core/SettingsTest.cpp
+  tests/engine/core/StartupTest.cpp
+  tests/engine/core/TablesTest.cpp
+  tests/engine/core/TaskPoolTest.cpp
+)
+mp_unity_group(engine_image_0
+  tests/engine/image/BlurResampleHashTest.cpp
+  tests/engine/image/BoxBlurTest.cpp
+  tests/engine/image/ColorWheelTest.cpp
+  tests/engine/image/HistogramTest.cpp
+  tests/engine/image/ImageBandsTest.cpp
+  tests/engine/image/ImageStatisticsTest.cpp
+)
+mp_unity_group(engine_image_1
+  tests/engine/image/OverlayTest.cpp
+  tests/engine/image/PanoramaTest.cpp
+  tests/engine/image/PositionPickerTest.cpp
+  tests/engine/image/ResampleTest.cpp
+  tests/engine/image/SamplersTest.cpp
+  tests/engine/image/SplineTableTest.cpp
+  tests/engine/image/VideoFrameTest.cpp
+)
+mp_unity_group(engine_image_2
+  tests/engine/image/ViewRenderTest.cpp
+  tests/engine/image/WidgetCurvesTest.cpp
+)
+mp_unity_group(engine_operators_0
+  tests/engine/operators/artistic/ArtisticIVKeysTest.cpp
+  tests/engine/operators/artistic/ArtisticIVOperatorsTest.cpp
+  tests/engine/operators/artistic/ArtisticKeysTest.cpp
+  tests/engine/operators/artistic/ArtisticOperatorsTest.cpp
+  tests/engine/operators/artistic/ArtisticThreeCasesTest.cpp
+  tests/engine/operators/artistic/FinalBlendTest.cpp
+  tests/engine/operators/artistic/KirlianTest.cpp
+)
+mp_unity_group(engine_operators_1
+  tests/engine/operators/artistic/LightEffectsTest.cpp
+  tests/engine/operators/artistic/PaintingKeysTest.cpp
+  tests/engine/operators/artistic/PaintingOperatorsTest.cpp
+)
+mp_unity_group(engine_operators_2
+  tests/engine/operators/artistic/PaintingRegionsStrokesTest.cpp
+  tests/engine/operators/artistic/PencilDeviceTest.cpp
+  tests/engine/operators/artistic/RegionWorkersTest.cpp
+  tests/engine/operators/colour/BlackWhitePointTest.cpp
+  tests/engine/operators/colour/BlendMixTest.cpp
+  tests/engine/operators/colour/BrightnessContrastTest.cpp
+)
+mp_unity_group(engine_operators_3
+  tests/engine/operators/colour/BwPointDeviceTest.cpp
+  tests/engine/operators/colour/ChannelOpsTest.cpp
+  tests/engine/operators/colour/ColorHarmonicTest.cpp
+  tests/engine/operators/colour/ColorSpaceConversionTest.cpp
+  tests/engine/operators/colour/ColourFrameTest.cpp
+  tests/engine/operators/colour/ColourLanesTest.cpp
+  tests/engine/operators/colour/ColourResultHashTest.cpp
+  tests/engine/operators/colour/ExposureBalanceTest.cpp
+)
+mp_unity_group(engine_operators_4
+  tests/engine/operators/colour/ExposureColourSpaceDeviceTest.cpp
+  tests/engine/operators/colour/ExposureSimulationTest.cpp
+  tests/engine/operators/colour/GradationTest.cpp
+  tests/engine/operators/colour/HSLTest.cpp
+  tests/engine/operators/colour/HueOperatorsTest.cpp
+  tests/engine/operators/colour/LUT3DTest.cpp
+  tests/engine/operators/colour/LightShadowTest.cpp
+  tests/engine/operators/colour/LocalWhiteBalanceTest.cpp
+)
+mp_unity_group(engine_operators_5
+  tests/engine/operators/colour/PaletteBalanceTest.cpp
+  tests/engine/operators/colour/SaturationGreyTest.cpp
+  tests/engine/operators/colour/TintRedEyesTest.cpp
+  tests/engine/operators/colour/TonalColourHashTest.cpp
+  tests/engine/operators/colour/WhiteBalanceFilmTest.cpp
+  tests/engine/operators/denoise/ChromaHDTest.cpp
+  tests/engine/operators/denoise/CircularKernelTest.cpp
+)
+mp_unity_group(engine_operators_6
+  tests/engine/operators/denoise/ColorSmoothBloomNeonTest.cpp
+  tests/engine/operators/denoise/DenoiseDeviceTest.cpp
+  tests/engine/operators/denoise/LumHDHashTest.cpp
+  tests/engine/operators/denoise/MaskedHDTest.cpp
+)
+mp_unity_group(engine_operators_7
+  tests/engine/operators/denoise/VarianceIterativeTest.cpp
+  tests/engine/operators/geometry/GeometrySimpleTest.cpp
+  tests/engine/operators/geometry/MaskOperatorsTest.cpp
+  tests/engine/operators/geometry/MaskPlanesTest.cpp
+  tests/engine/operators/hdr/AlignBitmapTest.cpp
+  tests/engine/operators/hdr/AlignResampleTest.cpp
+)
+mp_unity_group(engine_operators_8
+  tests/engine/operators/hdr/BlockDCTTest.cpp
+  tests/engine/operators/hdr/DeGhostTest.cpp
+  tests/engine/operators/hdr/ExposureMatchTest.cpp
+  tests/engine/operators/hdr/FocusStackTest.cpp
+  tests/engine/operators/hdr/GhostBrushTest.cpp
+  tests/engine/operators/hdr/HDRLinBlurTest.cpp
+  tests/engine/operators/hdr/HDRWeightDeviceTest.cpp
+)
+mp_unity_group(engine_operators_9
+  tests/engine/operators/hdr/HDRWeightPixelTest.cpp
+  tests/engine/operators/hdr/StandInTest.cpp
+  tests/engine/operators/sharpen/BalanceChromaTest.cpp
+  tests/engine/operators/sharpen/CircularSmoothTest.cpp
+  tests/engine/operators/sharpen/DitherTest.cpp
+  tests/engine/operators/sharpen/EnhanceGradientTest.cpp
+)
+mp_unity_group(engine_operators_10
+  tests/engine/operators/sharpen/GaussAuraTest.cpp
+  tests/engine/operators/sharpen/KernelSharpenTest.cpp
+  tests/engine/operators/sharpen/RawDevelopTest.cpp
+)
+mp_unity_group(engine_operators_11
+  tests/engine/operators/texture/CompositeWorkersTest.cpp
+  tests/engine/operators/texture/FilmGrainTest.cpp
+  tests/engine/operators/texture/LensOperatorsTest.cpp
+  tests/engine/operators/texture/LightStructuresTest.cpp
+)
+mp_unity_group(engine_operators_12
+  tests/engine/operators/tonemapping/RetinexTest.cpp
+  tests/engine/operators/tonemapping/TMBaseTest.cpp
+  tests/engine/operators/tonemapping/TMIterativeTest.cpp
+  tests/engine/operators/tonemapping/ToneMapFrameworkTest.cpp
+  tests/engine/operators/tonemapping/ToneMapLawsTest.cpp
+  tests/engine/operators/tonemapping/ToneMapWalkTest.cpp
+)
+mp_unity_group(gui_0
+  tests/gui/ComboBoxLineEditTest.cpp
+  tests/gui/CursorsTest.cpp
+  tests/gui/DialogTest.cpp
+  tests/gui/ExposureLabelTest.cpp
+  tests/gui/FileDownloaderTest.cpp
+  tests/gui/GlobalStateTest.cpp
+  tests/gui/HDRSliderRangeTest.cpp
+)
+mp_unity_group(gui_1
+  tests/gui/HDRSliderTest.cpp
+  tests/gui/HelperBuffersTest.cpp
+  tests/gui/HelperServicesTest.cpp
+  tests/gui/InfoDockTest.cpp
+  tests/gui/LabelsAndColorTest.cpp
+  tests/gui/LanguageCompletenessTest.cpp
+  tests/gui/ModalAnswersTest.cpp
+  tests/gui/OptionsControlsTest.cpp
+)
+mp_unity_group(gui_2
+  tests/gui/OptionsExternalTest.cpp
+  tests/gui/OptionsTest.cpp
+  tests/gui/OptionsWindowTest.cpp
+  tests/gui/OptionsWindowTranslationTest.cpp
+  tests/gui/PaintingAndMarkingTest.cpp
+  tests/gui/PushButtonsTest.cpp
+  tests/gui/RAWDeGhostSyncTest.cpp
+)
+mp_unity_group(gui_3
+  tests/gui/ShortcutManagerTest.cpp
+  tests/gui/SlidersTest.cpp
+  tests/gui/StatisticTest.cpp
+  tests/gui/TextureSelectorTest.cpp
+  tests/gui/TimelineDockTest.cpp
+  tests/gui/ToolWindowHelpersTest.cpp
+  tests/gui/ValueHelpersTest.cpp
+)
+mp_unity_group(mainwindow_0
+  tests/mainwindow/AddonsTest.cpp
+  tests/mainwindow/CloseWindowTest.cpp
+  tests/mainwindow/CompareDockWindowTest.cpp
+  tests/mainwindow/CurrentImageTest.cpp
+  tests/mainwindow/CursorsTest.cpp
+  tests/mainwindow/DocksAndToolWindowsTest.cpp
+  tests/mainwindow/DownloadsTest.cpp
+  tests/mainwindow/EventFilterTest.cpp
+)
+mp_unity_group(mainwindow_1
+  tests/mainwindow/ExposureDockWiringTest.cpp
+  tests/mainwindow/ExposureEditingTest.cpp
+  tests/mainwindow/ExposureExportTest.cpp
+  tests/mainwindow/FileTypeRegistrationTest.cpp
+  tests/mainwindow/FolderUtilitiesTest.cpp
+  tests/mainwindow/GeometryPainterOpeningTest.cpp
+  tests/mainwindow/HandOffFileTest.cpp
+)
+mp_unity_group(mainwindow_2
+  tests/mainwindow/ImageFileWriterTest.cpp
+  tests/mainwindow/ImagePreviewInfoTextTest.cpp
+  tests/mainwindow/ImagePreviewTest.cpp
+  tests/mainwindow/MainWindowLanguageTest.cpp
+  tests/mainwindow/MaskSaveTest.cpp
+)
+mp_unity_group(mainwindow_3
+  tests/mainwindow/OpenByPathTest.cpp
+  tests/mainwindow/OpenImagesTest.cpp
+  tests/mainwindow/OpenSaveCommandsTest.cpp
+  tests/mainwindow/PanoramaViewerTest.cpp
+  tests/mainwindow/PostProcessingModesTest.cpp
+  tests/mainwindow/PresetsGalleryMenuTest.cpp
+  tests/mainwindow/PresetsMenuTest.cpp
+  tests/mainwindow/PreviewLabelTest.cpp
+)
+mp_unity_group(mainwindow_4
+  tests/mainwindow/PrintingTest.cpp
+  tests/mainwindow/ProcessingTriggersTest.cpp
+  tests/mainwindow/ProjectCommandsTest.cpp
+  tests/mainwindow/ProjectFileTest.cpp
+  tests/mainwindow/RadarWindowTest.cpp
+  tests/mainwindow/RecoveryProjectTest.cpp
+  tests/mainwindow/ResultSavingTest.cpp
+  tests/mainwindow/SendToTest.cpp
+)
+mp_unity_group(mainwindow_5
+  tests/mainwindow/SeriesAnalysisTest.cpp
+  tests/mainwindow/StatisticsAndLinksTest.cpp
+  tests/mainwindow/StencilPainterOpeningTest.cpp
+  tests/mainwindow/StyleThemesTest.cpp
+  tests/mainwindow/TexturesTest.cpp
+  tests/mainwindow/TriggersRefreshTest.cpp
+  tests/mainwindow/UndoPointsTest.cpp
+)
+mp_unity_group(mainwindow_6
+  tests/mainwindow/UserTexturesTest.cpp
+  tests/mainwindow/VariantBrowserResetTest.cpp
+  tests/mainwindow/VideoFrameWorkerTest.cpp
+  tests/mainwindow/VideoRoadTest.cpp
+  tests/mainwindow/WebAnimationTest.cpp
+  tests/mainwindow/WindowLayoutTest.cpp
+)
+mp_unity_group(mpop_0
+  tests/tools/MpopArtisticTest.cpp
+  tests/tools/MpopBokehTest.cpp
+  tests/tools/MpopCatalogueTest.cpp
+  tests/tools/MpopChainTest.cpp
+  tests/tools/MpopCircularTest.cpp
+  tests/tools/MpopClassicDenoiseTest.cpp
+  tests/tools/MpopColorModuleTest.cpp
+  tests/tools/MpopColourTest.cpp
+)
+mp_unity_group(mpop_1
+  tests/tools/MpopCompositeTest.cpp
+  tests/tools/MpopCubeTest.cpp
+  tests/tools/MpopDenoiseTest.cpp
+  tests/tools/MpopGaussTest.cpp
+  tests/tools/MpopGeometryTest.cpp
+  tests/tools/MpopGrainTest.cpp
+  tests/tools/MpopHDRTest.cpp
+  tests/tools/MpopKirlianTest.cpp
+)
+mp_unity_group(mpop_2
+  tests/tools/MpopLensTest.cpp
+  tests/tools/MpopLightIITest.cpp
+  tests/tools/MpopLightStructureTest.cpp
+  tests/tools/MpopLightTest.cpp
+  tests/tools/MpopMaskTest.cpp
+  tests/tools/MpopPainterMaskTest.cpp
+  tests/tools/MpopPainterTest.cpp
+  tests/tools/MpopPaintingStrokesTest.cpp
+)
+mp_unity_group(mpop_3
+  tests/tools/MpopPaintingTest.cpp
+  tests/tools/MpopPresetTest.cpp
+  tests/tools/MpopSharpenTest.cpp
+  tests/tools/MpopSmoothTest.cpp
+  tests/tools/MpopStructureTest.cpp
+  tests/tools/MpopTdbTest.cpp
+)
+mp_unity_group(mpop_4
+  tests/tools/MpopToneMapTest.cpp
+  tests/tools/MpopToneMapTest.cpp
+)
+mp_unity_group(platform_0
+  tests/platform/DesktopFileTypeTest.cpp
+  tests/platform/PlatformTest.cpp
+  tests/platform/SingleInstanceTest.cpp
+  tests/platform/WholeFileTest.cpp
+)
+mp_unity_group(postprocessing_0
+  tests/postprocessing/CatalogueTest.cpp
+  tests/postprocessing/ChainEndToEndTest.cpp
+  tests/postprocessing/ChainTest.cpp
+  tests/postprocessing/DockFrameTest.cpp
+  tests/postprocessing/EditingModesTest.cpp
+  tests/postprocessing/GreyConversionTest.cpp
+  tests/postprocessing/LUTAreaTest.cpp
+)
+mp_unity_group(postprocessing_1
+  tests/postprocessing/LUTBrowserTest.cpp
+  tests/postprocessing/LUTFromImageTest.cpp
+  tests/postprocessing/OperatorListsTest.cpp
+  tests/postprocessing/OperatorPagesTest.cpp
+  tests/postprocessing/PositionPickerTest.cpp
+)
+mp_unity_group(postprocessing_2
+  tests/postprocessing/PresetLoadTest.cpp
+  tests/postprocessing/PresetMutationTest.cpp
+  tests/postprocessing/PresetSaveTest.cpp
+  tests/postprocessing/PresetTranslationTest.cpp
+  tests/postprocessing/ProjectStateTest.cpp
+  tests/postprocessing/RadarAndLightEffectTest.cpp
+  tests/postprocessing/ResultImageTest.cpp
+  tests/postprocessing/SplinePresetTest.cpp
+)
+mp_unity_group(postprocessing_3
+  tests/postprocessing/StackEditingTest.cpp
+  tests/postprocessing/StructureDetectionTest.cpp
+  tests/postprocessing/SystemPresetsTest.cpp
+  tests/tools/mpop/CatalogueCheck.cpp
+)
+mp_unity_group(presets_0
+  tests/presets/PresetBoxCommandsTest.cpp
+  tests/presets/PresetComparisonTest.cpp
+  tests/presets/PresetThumbnailsTest.cpp
+  tests/presets/PresetsDockTest.cpp
+  tests/presets/PresetsProjectTest.cpp
+  tests/presets/UserPresetsTest.cpp
+)
+mp_unity_group(raw_0
+  tests/raw/RawAreasTest.cpp
+  tests/raw/RawCalcThreadTest.cpp
+  tests/raw/RawCaptureTest.cpp
+  tests/raw/RawCatalogueLanguageTest.cpp
+  tests/raw/RawCataloguesTest.cpp
+  tests/raw/RawControlWidgetsTest.cpp
+  tests/raw/RawControlsTest.cpp
+  tests/raw/RawDescriptorTest.cpp
+)
+mp_unity_group(raw_1
+  tests/raw/RawDialogTest.cpp
+  tests/raw/RawGroupDataTest.cpp
+  tests/raw/RawGroupPagesTest.cpp
+  tests/raw/RawModulePanelsTest.cpp
+  tests/raw/RawPreviewTest.cpp
+  tests/raw/RawProfileBarTest.cpp
+  tests/raw/RawProfileTest.cpp
+  tests/raw/RawViewsTest.cpp
+)
+mp_unity_group(toolwindows_0
+  tests/toolwindows/CompareDockTest.cpp
+  tests/toolwindows/CompareSplitLineTest.cpp
+  tests/toolwindows/CompareWindowTest.cpp
+  tests/toolwindows/CropDataTest.cpp
+  tests/toolwindows/CropFrameTest.cpp
+  tests/toolwindows/CropWindowTest.cpp
+  tests/toolwindows/GeometryPainterTest.cpp
+  tests/toolwindows/LuminanceLabelTest.cpp
+)
+mp_unity_group(toolwindows_1
+  tests/toolwindows/PanoramaViewTest.cpp
+  tests/toolwindows/PresetPickersTest.cpp
+  tests/toolwindows/StencilPainterTest.cpp
+  tests/toolwindows/ToolWindowsTestMain.cpp
+  tests/common/TestHome.cpp
+)
+mp_unity_group(video_0
+  tests/video/DescriptorsTest.cpp
+  tests/video/JobTest.cpp
+  tests/video/NamesTest.cpp
+  tests/video/ProbesTest.cpp
+  tests/video/SequencePlayerTest.cpp
+  tests/video/TimelineLabelTest.cpp
+  tests/video/VideoDockTest.cpp
+)
