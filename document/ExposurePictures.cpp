@@ -9,6 +9,8 @@
 #include "gui/HelperBuffers.h"
 #include "gui/ShellServices.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <algorithm>
@@ -50,17 +52,29 @@ bool CalcFitSize(int *w, int *h, int W, int H)
     return given;
 }
 
-QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h)
+QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h, bool measureBorderColour)
 {
     MP_UI_LimitImageSize(w, h, &w, &h);
     if (!buffer || W <= 0 || H <= 0 || w <= 0 || h <= 0)
         return QPixmap();
-    uint32_t *display = ExposureDisplayBuffer(int64_t(w) * h);
-    if (!display)
+    // Drawn straight into the pixmap's own picture: every pixel is opaque, so as RGB32 the pixmap
+    // takes it as it is, with no scan for alpha and no copy of the whole picture.
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull() || image.bytesPerLine() != qsizetype(w) * 4)
         return QPixmap();
-    MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W), float(H),
-                                  buffer, display, gammaDisplay() ? 1 : 0);
-    return pixmapOfDisplay(display, w, h);
+    auto *display = reinterpret_cast<uint32_t *>(image.bits());
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool guiThread = app && QThread::currentThread() == app->thread();
+    if (guiThread)
+        MP_MT_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W),
+                                      float(H), buffer, display, gammaDisplay() ? 1 : 0);
+    else
+        MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W),
+                                      float(H), buffer, display, gammaDisplay() ? 1 : 0);
+    SThreadSafePixmap pixmap(&image);
+    if (measureBorderColour && !pixmap.m_Pixmap.isNull())
+        measureBorder(display, w, h);
+    return pixmap.m_Pixmap;
 }
 
 QPixmap CreateHistogramPixmap(const uint16_t *buffer, int W, int H, int w, int h, int s1, int s2, int s3, int s4,
@@ -87,13 +101,11 @@ QPixmap IExposure::GetPixmap(int width, int height)
         return QPixmap();
     const bool given = CalcFitSize(&width, &height, W, H);
     QPixmap pixmap;
+    // The picture may have been halved to the engine's size limits: what was rendered is measured.
     if (width < 120 || height < 120)
-        pixmap = CreatePixmapFromRGB48(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, width, height);
+        pixmap = CreatePixmapFromRGB48(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, width, height, !given);
     else
-        pixmap = CreatePixmapFromRGB48(CurrentImage(), W, H, width, height);
-    // The picture may have been halved to the engine's size limits: measure what was rendered.
-    if (!given && !pixmap.isNull() && g_pExposureDisplayBuffer)
-        measureBorder(g_pExposureDisplayBuffer->HandleClearPolicy(), pixmap.width(), pixmap.height());
+        pixmap = CreatePixmapFromRGB48(CurrentImage(), W, H, width, height, !given);
     return pixmap;
 }
 

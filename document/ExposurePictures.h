@@ -9,7 +9,9 @@
 // Fits the box (w x h) to the aspect of a W x H source; a box that is not inside the source
 // becomes the source size (never enlarged). Returns whether a box was given (w > 0 or h > 0).
 bool CalcFitSize(int *w, int *h, int W, int H);
-QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h);
+// The W x H picture drawn into a w x h pixmap (limited to the engine's sizes); null without
+// memory. With measureBorderColour the border colour of the view is measured from it.
+QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h, bool measureBorderColour = false);
 QPixmap CreateHistogramPixmap(const uint16_t *buffer, int W, int H, int w, int h, int s1, int s2, int s3, int s4,
                               int s5);
 

@@ -112,12 +112,10 @@ QPixmap CPostProcessing::CreateResultPixmap(bool bMeasureBorder, bool bPreview)
     const SResult &slot = s_Result[bPreview ? 1 : 0];
     if (!slot.pBuffer)
         return QPixmap();
-    const QPixmap pixmap = CreatePixmapFromRGB48(slot.pBuffer, slot.iWidth, slot.iHeight, slot.iWidth, slot.iHeight);
-    // The picture may have been reduced to the engine's size limits: measure what was rendered.
-    if (bMeasureBorder && !pixmap.isNull() && g_pExposureDisplayBuffer)
-        MP_CalcBorderColorARGB32(pixmap.width(), pixmap.height(), g_pExposureDisplayBuffer->HandleClearPolicy(),
-                                 &g_PictureBorderColor[0], &g_PictureBorderColor[1], &g_PictureBorderColor[2]);
-    else
+    // The picture may have been reduced to the engine's size limits: what was rendered is measured.
+    const QPixmap pixmap =
+        CreatePixmapFromRGB48(slot.pBuffer, slot.iWidth, slot.iHeight, slot.iWidth, slot.iHeight, bMeasureBorder);
+    if (!bMeasureBorder || pixmap.isNull())
         g_PictureBorderColor[0] = g_PictureBorderColor[1] = g_PictureBorderColor[2] = 46;
     return pixmap;
 }
