@@ -122,15 +122,19 @@ bool CExposure::Allocate()
         m_pWeightMap = allocPlane<uint16_t>(full);
     if (!m_pPreviewWeightMap)
         m_pPreviewWeightMap = allocPlane<uint16_t>(preview);
+    // Ghost maps start at zero: made zeroed, they need no clearing pass (Clear).
+    const bool freshGhostMaps = !m_pGhostMap && !m_pPreviewGhostMap;
     if (!m_pGhostMap)
-        m_pGhostMap = allocPlane<int16_t>(full);
+        m_pGhostMap = zeroPlane<int16_t>(full);
     if (!m_pPreviewGhostMap)
-        m_pPreviewGhostMap = allocPlane<int16_t>(preview);
+        m_pPreviewGhostMap = zeroPlane<int16_t>(preview);
     if ((full > 0 && (!m_pWeightMap || !m_pGhostMap)) ||
         (preview > 0 && (!m_pPreviewWeightMap || !m_pPreviewGhostMap))) {
         ReportOutOfMemory();
         return false;
     }
+    if (freshGhostMaps)
+        m_bGhostMapsInitialised = true;
     return IExposure::Allocate();
 }
 

@@ -23,6 +23,15 @@ T *allocPlane(int64_t count)
     return static_cast<T *>(std::malloc(size_t(count) * sizeof(T)));
 }
 
+// The same, zeroed: fresh memory is zero already, so large blocks cost no pass of their own.
+template <typename T>
+T *zeroPlane(int64_t count)
+{
+    if (count <= 0)
+        return nullptr;
+    return static_cast<T *>(std::calloc(size_t(count), sizeof(T)));
+}
+
 template <typename T>
 void freePlane(T *&p)
 {

@@ -107,9 +107,10 @@ TEST(ExposurePictures, DisplayBufferGrows)
     CExposure large;
     prepare(large, 400, 300, 200, 150);
     EXPECT_EQ(g_pExposureDisplayBuffer->Count(), 1200u);
+    // The view picture is drawn into the pixmap's own memory; the histogram uses the buffer.
     EXPECT_EQ(large.GetPixmap(0, 0).size(), QSize(400, 300));
-    EXPECT_GE(g_pExposureDisplayBuffer->Count(), 120000u);
     EXPECT_EQ(large.GetHistogramPixmap(-1, -1, 1, 1, 1, 1, 0).size(), QSize(400, 300));
+    EXPECT_GE(g_pExposureDisplayBuffer->Count(), 120000u);
     EXPECT_EQ(CreatePixmapFromRGB48(nullptr, 10, 10, 10, 10).isNull(), true);
 }
 
