@@ -1,22 +1,38 @@
 // Opening pictures through the main window, from HDRMainWindow::loadExposureLatitude until the
-// window shows the result, for a 24-megapixel JPEG and a series of three 24-megapixel 16-bit
-// TIFFs, beside FreeImage's bare decode of the same files. The counter "x_bare" is the time of
-// one open divided by the time of the bare decode.
+// window has painted the result, for a 24-megapixel JPEG and a series of three 24-megapixel 16-bit
+// TIFFs, beside FreeImage's bare decode of the same files in this process (the peer).
+//
+// BM_OpenJpeg24MP/<workers>: each iteration decodes the JPEG with FreeImage_Load (the peer) and
+// opens it in the window (ours), alternating, so both see the same machine load; engine_per_peer
+// is the open-to-shown time over the bare decode. Counters <step>_ms are the medians of the
+// opening road's steps, from the marks the road leaves (engine/core/MP_StepTimes.h).
+// The document of the last iteration is closed outside the timed part.
 
 #include "document/ExposureSeries.h"
+#include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StepTimes.h"
+#include "gui/Modal.h"
+#include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "peers/PeerRatio.h"
+#include "BenchReference.h"
 
 #include <FreeImage.h>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,16 +45,28 @@ QTemporaryDir &folder()
     return dir;
 }
 
-// A picture with detail everywhere, so the codecs cannot take shortcuts.
-FIBITMAP *makeBitmap(int shade)
+// A smooth picture with a camera's grain, so the codecs cannot take shortcuts: at quality 90 the
+// JPEG is about as large as a camera's (several MB), not a gradient that decodes unusually fast.
+FIBITMAP *makeBitmap(int shade, bool wide)
 {
-    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+    FIBITMAP *bitmap = wide ? FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight) : FreeImage_Allocate(kWidth, kHeight, 24);
+    std::uint32_t s = 12345u + std::uint32_t(shade);
     for (int y = 0; y < kHeight; ++y) {
-        auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bitmap, y));
+        BYTE *line = FreeImage_GetScanLine(bitmap, y);
         for (int x = 0; x < kWidth; ++x) {
-            row[x].red = WORD(((x * 7 + y) & 1023) * shade);
-            row[x].green = WORD(((y * 5 + x) & 1023) * shade);
-            row[x].blue = WORD((((x ^ y) * 3) & 1023) * shade);
+            s = s * 1664525u + 1013904223u;
+            const int v = (x * 9 + y * 7) & 0xffff;
+            const int grain = int((s >> 16) & 31);
+            if (wide) {
+                auto *p = reinterpret_cast<FIRGB16 *>(line) + x;
+                p->red = WORD(std::min(65535, (v >> 1) * shade / 32 + grain * 64));
+                p->green = WORD(std::min(65535, (v >> 2) * shade / 32 + 9000 + grain * 32));
+                p->blue = WORD(std::max(0, 65535 - v * shade / 64 - grain * 64));
+            } else {
+                line[x * 3 + FI_RGBA_RED] = BYTE(std::min(255, (v >> 8) + grain));
+                line[x * 3 + FI_RGBA_GREEN] = BYTE(std::min(255, (v >> 9) + 30 + int((s >> 20) & 31)));
+                line[x * 3 + FI_RGBA_BLUE] = BYTE(std::max(0, 255 - (v >> 8) - int((s >> 24) & 31)));
+            }
         }
     }
     return bitmap;
@@ -48,11 +76,9 @@ const QString &jpegFile()
 {
     static const QString path = [] {
         const QString p = folder().filePath(QStringLiteral("picture.jpg"));
-        FIBITMAP *wide = makeBitmap(40);
-        FIBITMAP *narrow = FreeImage_ConvertTo24Bits(wide);
-        FreeImage_Save(FIF_JPEG, narrow, p.toUtf8().constData(), JPEG_QUALITYGOOD);
-        FreeImage_Unload(narrow);
-        FreeImage_Unload(wide);
+        FIBITMAP *bitmap = makeBitmap(40, false);
+        FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(p).constData(), 90);
+        FreeImage_Unload(bitmap);
         return p;
     }();
     return path;
@@ -64,8 +90,8 @@ const QStringList &tiffFiles()
         QStringList list;
         for (int shade : {16, 40, 63}) {
             const QString p = folder().filePath(QStringLiteral("exposure%1.tif").arg(shade));
-            FIBITMAP *bitmap = makeBitmap(shade);
-            FreeImage_Save(FIF_TIFF, bitmap, p.toUtf8().constData(), TIFF_NONE);
+            FIBITMAP *bitmap = makeBitmap(shade, true);
+            FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(p).constData(), TIFF_NONE);
             FreeImage_Unload(bitmap);
             list << p;
         }
@@ -85,60 +111,73 @@ HDRMainWindow &window()
     return *w;
 }
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double bareDecodeSeconds(const QStringList &files, int rounds)
+// The bare decode of every file, as the program asks for it (JPEG: accurate, turned by EXIF).
+double bareDecodeSeconds(const QStringList &files)
 {
-    double best = 1e30;
-    for (int round = 0; round < rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
+    return benchref::timed([&] {
         for (const QString &file : files) {
-            const QByteArray name = file.toUtf8();
-            FIBITMAP *bitmap = FreeImage_Load(FreeImage_GetFileType(name.constData(), 0), name.constData(),
-                                              file.endsWith(QLatin1String(".jpg")) ? JPEG_ACCURATE : 0);
+            const QByteArray name = QFile::encodeName(file);
+            const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+            FIBITMAP *bitmap = FreeImage_Load(format, name.constData(),
+                                              format == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : 0);
             benchmark::DoNotOptimize(bitmap);
             FreeImage_Unload(bitmap);
         }
-        best = std::min(best, seconds(std::chrono::steady_clock::now() - start));
-    }
-    return best;
+    });
 }
 
-void openToFirstResult(benchmark::State &state, const QStringList &files)
+// Closes the document of the last open, answering no question (nothing is saved).
+void closeDocument(HDRMainWindow &w)
 {
+    if (!w.m_pExposureSeries)
+        return;
+    GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
+    w.newProject();
+    GUI::SetModalHandler(nullptr);
+    QApplication::processEvents();
+}
+
+// Argument 0: workers (0: every core).
+void openToShownResult(benchmark::State &state, const QStringList &files)
+{
+    const int workers = benchref::workersOf(state.range(0), QThread::idealThreadCount());
     HDRMainWindow &w = window();
-    const double bare = bareDecodeSeconds(files, 3);
-    double total = 0.0;
+    MP_SettingsSetWorkersAndScreen(workers, MP_UI_GetScreenWidth(), MP_UI_GetScreenHeight());
+    std::map<std::string, std::vector<double>> steps;
+    double ours = 0.0, theirs = 0.0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        w.loadExposureLatitude(files, true);
-        QApplication::processEvents();
-        total += seconds(std::chrono::steady_clock::now() - start);
-        // Every file is decoded; the series of this edition keeps the first picture.
-        if (!w.m_pExposureSeries || w.m_pExposureSeries->GetExposureCount() < 1)
+        state.PauseTiming();
+        closeDocument(w);
+        theirs += bareDecodeSeconds(files);
+        state.ResumeTiming();
+        MP_StepTimesStart();
+        const double open = benchref::timed([&] {
+            w.loadExposureLatitude(files, true);
+            // The result is on the screen once the view has painted it.
+            if (HDRImagePreview *view = w.imagePreview())
+                view->repaint();
+            QApplication::processEvents();
+            MP_StepTimesMark("paint");
+        });
+        for (const SStepTime &step : MP_StepTimesTake())
+            steps[step.name].push_back(step.ms);
+        ours += open;
+        if (!w.m_pExposureSeries || w.m_pExposureSeries->GetExposureCount() < 1) {
             state.SkipWithError("the files did not load");
+            break;
+        }
     }
-    state.counters["bare_ms"] = bare * 1000.0;
-    if (state.iterations() > 0)
-        state.counters["x_bare"] = total / double(state.iterations()) / bare;
+    MP_BenchPeerCounters(state, ours, theirs, "FreeImage_Load, workers " + std::to_string(workers));
+    for (auto &[name, times] : steps)
+        state.counters[name + "_ms"] = benchref::median(times);
+    closeDocument(w);
 }
 
-void BM_OpenJpeg24MP(benchmark::State &state) { openToFirstResult(state, {jpegFile()}); }
-void BM_OpenTiffSeries3x24MP(benchmark::State &state) { openToFirstResult(state, tiffFiles()); }
+void BM_OpenJpeg24MP(benchmark::State &state) { openToShownResult(state, {jpegFile()}); }
+void BM_OpenTiffSeries3x24MP(benchmark::State &state) { openToShownResult(state, tiffFiles()); }
 
-void bareDecode(benchmark::State &state, const QStringList &files)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bareDecodeSeconds(files, 1));
-}
-
-void BM_BareDecodeJpeg24MP(benchmark::State &state) { bareDecode(state, {jpegFile()}); }
-void BM_BareDecodeTiffSeries3x24MP(benchmark::State &state) { bareDecode(state, tiffFiles()); }
-
-BENCHMARK(BM_OpenJpeg24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_BareDecodeJpeg24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_OpenTiffSeries3x24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_BareDecodeTiffSeries3x24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_OpenJpeg24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenTiffSeries3x24MP)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace
 

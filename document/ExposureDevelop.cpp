@@ -10,6 +10,7 @@
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StepTimes.h"
 #include "engine/core/MP_Types.h"
 #include "engine/core/OpenCLManager.h"
 #include "engine/image/MP_FreeImageTransfer.h"
@@ -139,6 +140,7 @@ bool CExposure::Develop(FIBITMAP *&bitmap, float x)
     ConvertFiBitmapToRGB48(bitmap, m_pImage, true);
     FreeImage_Unload(bitmap);
     bitmap = nullptr;
+    MP_StepTimesMark("to_16bit");
 
     AdaptToCameraDisplay(x);
 
@@ -229,6 +231,7 @@ bool CExposure::Develop(FIBITMAP *&bitmap, float x)
         MP_UI_SetPanoramaMode(panorama);
     }
 
+    MP_StepTimesMark("develop");
     // The series builds the previews itself after aligning.
     if (raw && checked(raw->m_pAlignmentGroupBox) &&
         (checked(raw->m_pAlignmentDisplacementCheckBox) || checked(raw->m_pAlignmentRotateCheckBox) ||
@@ -238,6 +241,7 @@ bool CExposure::Develop(FIBITMAP *&bitmap, float x)
     if (m_pPreviewImage)
         MP_MT_ResampleRGB16(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(w),
                             float(h), 0.0f, 0.0f, float(w), float(h), m_pImage, m_pPreviewImage);
+    MP_StepTimesMark("preview");
     return true;
 }
 

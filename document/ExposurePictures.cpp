@@ -80,9 +80,16 @@ QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h
     if (!buffer || W <= 0 || H <= 0 || w <= 0 || h <= 0)
         return QPixmap();
     const int gamma = gammaDisplay() ? 1 : 0;
+    // Row bands on the pool from the GUI thread only: a worker that draws must not wait on the pool.
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool guiThread = app && QThread::currentThread() == app->thread();
     return renderPicture(w, h, measureBorder, [&](uint32_t *display) {
-        MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W),
-                                      float(H), buffer, display, gamma);
+        if (guiThread)
+            MP_MT_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W),
+                                          float(H), buffer, display, gamma);
+        else
+            MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W),
+                                          float(H), buffer, display, gamma);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "document/SeriesDetail.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StepTimes.h"
 #include "gui/ShellServices.h"
 
 #include <FreeImage.h>
@@ -107,6 +108,7 @@ void CExposureSeries::LoadExposures(VecSExp &requests)
         if (!request.strPath.isEmpty() && !request.bDecoded)
             loader.AddFile(request.strPath, true);
     loader.Run();
+    MP_StepTimesMark("decode");
 
     const int N = int(requests.size());
     sendUsageEvent(eventFor(kAmountEvents, N, "0188_ImageAmountMore"));
@@ -155,6 +157,7 @@ void CExposureSeries::LoadExposures(VecSExp &requests)
                 fixedHeight = int(FreeImage_GetHeight(bitmap));
             }
         }
+        MP_StepTimesMark("rescale");
         request.pBitmap = bitmap;
         if (!decoded) {
             if (r < loader.m_PreviewLuminances.size())
@@ -191,13 +194,16 @@ void CExposureSeries::LoadExposures(VecSExp &requests)
         SortByLuminance();
         m_bFresh = false;
         ReleaseMemoryReserve();
+        MP_StepTimesMark("exposure");
         RunAutomaticSteps(nullptr);
+        MP_StepTimesMark("automatic");
         if (g_pShellServices && g_pShellServices->m_pHDRStatistic)
             g_pShellServices->m_pHDRStatistic->addValue(QStringLiteral("m_iLargestImageLoaded"),
                                                         qint64(m_iWidth) * qint64(m_iHeight));
         const double megapixels = double(m_iHeight) * double(m_iWidth) / 1000000.0;
         sendUsageEvent(eventFor(kSizeEvents, megapixels, "0161_ImageSizeMoreMP"));
         CalcHDR(false, true);
+        MP_StepTimesMark("merge");
     }
     if (m_iMemoryReserveCount > 0)
         ReleaseMemoryReserve();

@@ -10,6 +10,7 @@
 #include "document/ImageLoader.h"
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_StepTimes.h"
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "presets/HDRPresetsDockWidget.h"
@@ -111,6 +112,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
             }
         }
     }
+    MP_StepTimesMark("check");
     if (requests.isEmpty())
         return;
     if (newProjectFlag && m_pExposureSeries) {
@@ -209,6 +211,7 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
     const bool hdrStage = fromProject && !postProcessingStage;
     MP_UI_SetExposureEditMode(0);
     updateSeriesView(false, true, false);
+    MP_StepTimesMark("series_view");
     if (m_pExifDock && m_pExposureSeries) {
         CExposure *master = nullptr;
         for (CExposure *exposure : m_pExposureSeries->m_Exposures)
@@ -254,13 +257,16 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
         if (action)
             action->setEnabled(true);
     fillDocumentToolBar();
+    MP_StepTimesMark("stage_switch");
     if (!m_bTexturesLoaded)
         LoadAllTextures();
+    MP_StepTimesMark("textures");
 
     if (hdrStage)
         updateDockWidgets(1);
     else
         postProcessing();
+    MP_StepTimesMark("render");
 
     if (m_pCompareDock)
         m_pCompareDock->setVisible(compareWindowAct && compareWindowAct->isChecked());

@@ -118,32 +118,90 @@ void playerRows(TaskFuncParams tp)
 
 } // namespace
 
-void MP_UI_CalcARGB32ViewFromRGB16(float viewWidth, float viewHeight, float rowLength, float sourceWidth,
-                                   float sourceHeight, float x0, float y0, float x1, float y1,
-                                   const std::uint16_t* source, std::uint32_t* view, int gammaFlag)
-{
+namespace {
+
+// One view conversion: the grid, the mode and the buffers, shared read-only by the row bands.
+struct ViewJob {
     ScaledGrid grid;
-    if (!source || !view || !grid.init(viewWidth, viewHeight, rowLength, sourceWidth, sourceHeight, x0, x1))
-        return;
-    const bool limits = MP_UI_GetShowLimits() != 0;
-    const bool gamma = !limits && gammaFlag;
-    if (gamma)
-        MP_FillGammaIntTable(MP_UI_GetGamma());
+    float viewHeight, y0, y1;
+    bool limits, gamma;
+    const std::uint16_t* source;
+    std::uint32_t* view;
+};
+
+void viewRows(const ViewJob& job, int first, int last)
+{
+    const ScaledGrid& grid = job.grid;
     const int* T = MP_IntTable;
-    for (int i = 0; i < grid.rows; ++i) {
-        const std::uint16_t* srow = source + static_cast<std::size_t>(grid.sourceRow(i, viewHeight, y0, y1)) * grid.sourceWidth * 3;
-        std::uint32_t* d = view + static_cast<std::size_t>(i) * grid.rowLength;
+    for (int i = first; i < last; ++i) {
+        const std::uint16_t* srow =
+            job.source + static_cast<std::size_t>(grid.sourceRow(i, job.viewHeight, job.y0, job.y1)) * grid.sourceWidth * 3;
+        std::uint32_t* d = job.view + static_cast<std::size_t>(i) * grid.rowLength;
         for (int j = 0; j < grid.cols; ++j) {
             const std::uint16_t* p = srow + static_cast<std::size_t>(grid.sourceColumn[static_cast<std::size_t>(j)]) * 3;
-            if (limits)
+            if (job.limits)
                 d[j] = clipMarkPixel((p[0] + 2 * p[1] + p[2]) >> 2);
-            else if (gamma)
+            else if (job.gamma)
                 d[j] = 0xFF000000u | static_cast<std::uint32_t>(T[p[0]] >> 8) << 16
                        | static_cast<std::uint32_t>(T[p[1]] & 0xFF00) | static_cast<std::uint32_t>(T[p[2]] >> 8);
             else
                 d[j] = MP_HighBytesPixel(p);
         }
     }
+}
+
+void viewBand(TaskFuncParams tp)
+{
+    viewRows(*static_cast<const ViewJob*>(tp.job), tp.y0, tp.y1);
+}
+
+// False when there is nothing to draw; the gamma table is filled once, before any row.
+bool prepareView(ViewJob& job, float viewWidth, float viewHeight, float rowLength, float sourceWidth,
+                 float sourceHeight, float x0, float y0, float x1, float y1, const std::uint16_t* source,
+                 std::uint32_t* view, int gammaFlag)
+{
+    if (!source || !view || !job.grid.init(viewWidth, viewHeight, rowLength, sourceWidth, sourceHeight, x0, x1))
+        return false;
+    job.viewHeight = viewHeight;
+    job.y0 = y0;
+    job.y1 = y1;
+    job.limits = MP_UI_GetShowLimits() != 0;
+    job.gamma = !job.limits && gammaFlag;
+    job.source = source;
+    job.view = view;
+    if (job.gamma)
+        MP_FillGammaIntTable(MP_UI_GetGamma());
+    return true;
+}
+
+} // namespace
+
+void MP_UI_CalcARGB32ViewFromRGB16(float viewWidth, float viewHeight, float rowLength, float sourceWidth,
+                                   float sourceHeight, float x0, float y0, float x1, float y1,
+                                   const std::uint16_t* source, std::uint32_t* view, int gammaFlag)
+{
+    ViewJob job;
+    if (prepareView(job, viewWidth, viewHeight, rowLength, sourceWidth, sourceHeight, x0, y0, x1, y1, source, view,
+                    gammaFlag))
+        viewRows(job, 0, job.grid.rows);
+}
+
+void MP_MT_CalcARGB32ViewFromRGB16(float viewWidth, float viewHeight, float rowLength, float sourceWidth,
+                                   float sourceHeight, float x0, float y0, float x1, float y1,
+                                   const std::uint16_t* source, std::uint32_t* view, int gammaFlag)
+{
+    ViewJob job;
+    if (!prepareView(job, viewWidth, viewHeight, rowLength, sourceWidth, sourceHeight, x0, y0, x1, y1, source, view,
+                     gammaFlag))
+        return;
+    // While an operator run holds the pool its bands must not mix with ours; an abort would drop them.
+    if (MP_RenderEngineBusy() || MP_UI_GetAbort() || MP_RenderWorkerCount() < 2) {
+        viewRows(job, 0, job.grid.rows);
+        return;
+    }
+    TaskFuncParams tp{};
+    tp.job = &job;
+    MP_MT_RunRectBands(viewBand, &tp, 0, job.grid.rows, MP_RenderWorkerCount());
 }
 
 void MP_UI_CalcARGB32ViewFromLuminancePlanes(float viewWidth, float viewHeight, float rowLength, float sourceWidth,

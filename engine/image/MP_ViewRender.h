@@ -14,6 +14,11 @@
 void MP_UI_CalcARGB32ViewFromRGB16(float viewWidth, float viewHeight, float rowLength, float sourceWidth,
                                    float sourceHeight, float x0, float y0, float x1, float y1,
                                    const std::uint16_t* source, std::uint32_t* view, int gammaFlag);
+// The same in row bands on the task pool, for the GUI thread: the same pixels. While an operator run
+// holds the engine the rows are drawn on the calling thread.
+void MP_MT_CalcARGB32ViewFromRGB16(float viewWidth, float viewHeight, float rowLength, float sourceWidth,
+                                   float sourceHeight, float x0, float y0, float x1, float y1,
+                                   const std::uint16_t* source, std::uint32_t* view, int gammaFlag);
 // The same mapping over a Grey16 base plane and a signed detail plane: grey (base + 2 x curve(detail)) >> 8.
 void MP_UI_CalcARGB32ViewFromLuminancePlanes(float viewWidth, float viewHeight, float rowLength, float sourceWidth,
                                              float sourceHeight, float x0, float y0, float x1, float y1,

@@ -359,3 +359,28 @@ TEST_F(ViewRenderTest, ShadowIsTheSameForAnyWorkerCount)
 }
 
 } // namespace
+
+// The banded view conversion draws every row exactly as the one-thread one, in each mode, for a
+// view whose rows do not split evenly into the bands and a source rectangle reaching past the edge.
+TEST_F(ViewRenderTest, BandedViewMatchesTheOneThreadView)
+{
+    MP_SettingsSetWorkersAndScreen(8, 1920, 1080);
+    const int W = 97, H = 61, w = 83, h = 53;
+    std::vector<std::uint16_t> source(std::size_t(W) * H * 3);
+    std::uint32_t s = 99u;
+    for (std::uint16_t &v : source) {
+        s = s * 1664525u + 1013904223u;
+        v = std::uint16_t(s >> 16);
+    }
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        MP_UI_SetShowLimits(mode == 1 ? 1 : 0);
+        std::vector<std::uint32_t> one(std::size_t(w) * h, 0u), banded(std::size_t(w) * h, 1u);
+        MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), -3.0f, 2.0f, float(W) + 5.0f,
+                                      float(H), source.data(), one.data(), mode == 2 ? 1 : 0);
+        MP_MT_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), -3.0f, 2.0f, float(W) + 5.0f,
+                                      float(H), source.data(), banded.data(), mode == 2 ? 1 : 0);
+        EXPECT_EQ(one, banded);
+    }
+    MP_UI_SetShowLimits(0);
+}
