@@ -84,10 +84,12 @@ private:
 // Why OpenCL is not used, from the start-up trace.
 QString openCLReason(const QString& trace)
 {
-    const QRegularExpression check(QStringLiteral("OpenCLCheck = (-?\\d+)"));
+    const QRegularExpression check(QStringLiteral("OpenCLCheck(?:\\.exe)? = (-?\\d+)"));
     const QRegularExpressionMatch m = check.match(trace);
+    if (m.hasMatch() && m.captured(1) == QStringLiteral("4"))
+        return QStringLiteral("no OpenCL GPU device (TAVREL_OPENCL_CPU=1 accepts a CPU device)");
     if (m.hasMatch() && m.captured(1) != QStringLiteral("0"))
-        return QStringLiteral("the probe program OpenCLCheck failed (%1)").arg(m.captured(1));
+        return QStringLiteral("the probe program OpenCLCheck answered %1").arg(m.captured(1));
     if (trace.contains(QStringLiteral("could not be loaded")))
         return QStringLiteral("the library libOpenCL.so.1 could not be loaded");
     if (trace.contains(QStringLiteral("ERROR checkFuncPtr")))

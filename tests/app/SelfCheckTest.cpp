@@ -1,6 +1,7 @@
 // The engine self-check as ./run.sh starts it: a short verdict, the engine's trace only on request.
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -12,9 +13,15 @@ struct CheckRun {
     QString out;
 };
 
-CheckRun selfCheck(const QStringList& args)
+CheckRun selfCheck(const QStringList& args, bool cpuDevice = false)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TAVREL_OPENCL_CPU"));
+    // The library is loaded only for a device the program would use: a CPU device on request.
+    if (cpuDevice)
+        env.insert(QStringLiteral("TAVREL_OPENCL_CPU"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(SELFCHECK_PATH), args);
     CheckRun r;
     if (!p.waitForFinished(120000))
@@ -38,7 +45,7 @@ TEST(SelfCheck, PrintsAShortVerdictWithoutTheTrace)
 
 TEST(SelfCheck, VerboseShowsTheEngineTraceWithTheLinuxLibraryName)
 {
-    const CheckRun r = selfCheck({QStringLiteral("--verbose")});
+    const CheckRun r = selfCheck({QStringLiteral("--verbose")}, true);
     ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QLatin1String("Checking availability of calculation methods"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QLatin1String("libOpenCL.so.1"))) << r.out.toStdString();
