@@ -137,6 +137,12 @@ function(mp_benches_beside_tests dir)
     math(EXPR slots "(${cores} + 1) / 2")
     add_test(NAME build_benchmarks
              COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}" --target mp_benchmarks --parallel ${cores})
-    set_tests_properties(build_benchmarks PROPERTIES PROCESSORS ${slots} COST 1000000 TIMEOUT 3600)
+    # CTest starts the tests others depend on first; without a dependent this one would wait for
+    # free slots until the very end.
+    set_tests_properties(build_benchmarks PROPERTIES PROCESSORS ${slots} COST 1000000 TIMEOUT 3600
+                         FIXTURES_SETUP mp_benchmarks_built)
+    list(GET benches 0 first)
+    add_test(NAME benchmarks_start COMMAND $<TARGET_FILE:${first}> --benchmark_list_tests=true)
+    set_tests_properties(benchmarks_start PROPERTIES FIXTURES_REQUIRED mp_benchmarks_built)
   endif()
 endfunction()
