@@ -14,6 +14,7 @@
 #include <QtCore/QTranslator>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ public:
 };
 
 // One operator element; children are written as given.
+// A parameter row of the given type with its leading values.
+inline SPPParameter row(EPPParameterType type, std::initializer_list<float> values)
+{
+    SPPParameter p;
+    p.eType = type;
+    int i = 0;
+    for (float v : values)
+        p.fValues[i++] = v;
+    return p;
+}
+
 inline QByteArray catalogueOperator(const char *kernel, const char *name, const char *type, const char *extra = "",
                                     const QByteArray &children = "<combo visible=\"1\" version=\"0\"/>")
 {

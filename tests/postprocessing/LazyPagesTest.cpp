@@ -55,16 +55,6 @@ QByteArray lazyCatalogue()
 
 enum { kFirst, kTexture, kPoints, kCurve, kNothing, kPages };
 
-SPPParameter row(EPPParameterType type, std::initializer_list<float> values)
-{
-    SPPParameter p;
-    p.eType = type;
-    int i = 0;
-    for (float v : values)
-        p.fValues[i++] = v;
-    return p;
-}
-
 // Everything of a page a user or a caller can see, one line per widget in creation order.
 std::string describe(QWidget *root)
 {

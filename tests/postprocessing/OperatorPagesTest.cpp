@@ -61,16 +61,6 @@ QByteArray fixtureCatalogue()
 
 enum { kLuminance, kRemove, kNegative, kHidden, kTexture, kSpline, kPosLine, kSweep };
 
-SPPParameter row(EPPParameterType type, std::initializer_list<float> values)
-{
-    SPPParameter p;
-    p.eType = type;
-    int i = 0;
-    for (float v : values)
-        p.fValues[i++] = v;
-    return p;
-}
-
 class RecordingShell : public CTestAddonShell {
 public:
     int m_iReruns = 0;
