@@ -17,13 +17,17 @@
 
 namespace {
 
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 // The pixmap takes the image's memory over on the GUI thread (no second full-size copy); a worker
 // hands the image to the GUI thread, which copies it.
 QPixmap toPixmap(QImage &&image)
 {
-    const bool onGuiThread =
-        QCoreApplication::instance() && QCoreApplication::instance()->thread() == QThread::currentThread();
-    if (onGuiThread)
+    if (onGuiThread())
         return QPixmap::fromImage(std::move(image));
     SThreadSafePixmap pixmap(&image);
     return pixmap.m_Pixmap;
@@ -37,11 +41,12 @@ void measureBorder(const uint32_t *display, int w, int h)
 
 // A w x h picture drawn by render(display) straight into the picture's own memory rather than
 // into the shared display buffer: a full-size result would otherwise live twice (buffer and
-// pixmap). With measure, the border colour is taken from what was drawn.
+// pixmap). With measure, the border colour is taken from what was drawn. A picture known to be
+// opaque is made as RGB32, so the pixmap takes it without scanning every pixel for alpha.
 template <typename Render>
-QPixmap renderPicture(int w, int h, bool measure, Render render)
+QPixmap renderPicture(int w, int h, bool measure, Render render, QImage::Format format = QImage::Format_ARGB32)
 {
-    QImage image(w, h, QImage::Format_ARGB32);
+    QImage image(w, h, format);
     if (image.isNull())
         return QPixmap();
     // 4-byte pixels: the rows follow each other without padding.
@@ -81,16 +86,19 @@ QPixmap CreatePixmapFromRGB48(const uint16_t *buffer, int W, int H, int w, int h
         return QPixmap();
     const int gamma = gammaDisplay() ? 1 : 0;
     // Row bands on the pool from the GUI thread only: a worker that draws must not wait on the pool.
-    const QCoreApplication *app = QCoreApplication::instance();
-    const bool guiThread = app && QThread::currentThread() == app->thread();
-    return renderPicture(w, h, measureBorder, [&](uint32_t *display) {
-        if (guiThread)
-            MP_MT_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W),
-                                          float(H), buffer, display, gamma);
-        else
-            MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f, float(W),
-                                          float(H), buffer, display, gamma);
-    });
+    const bool guiThread = onGuiThread();
+    // Every view pixel is opaque.
+    return renderPicture(
+        w, h, measureBorder,
+        [&](uint32_t *display) {
+            if (guiThread)
+                MP_MT_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f,
+                                              float(W), float(H), buffer, display, gamma);
+            else
+                MP_UI_CalcARGB32ViewFromRGB16(float(w), float(h), float(w), float(W), float(H), 0.0f, 0.0f,
+                                              float(W), float(H), buffer, display, gamma);
+        },
+        QImage::Format_RGB32);
 }
 
 QPixmap CreateHistogramPixmap(const uint16_t *buffer, int W, int H, int w, int h, int s1, int s2, int s3, int s4,
