@@ -35,6 +35,17 @@
 
 namespace {
 
+// The old picture of the result's size goes before the new one is made: two full-size pictures
+// never live together.
+void showResultPicture(HDRImagePreview *view, bool thumbnail)
+{
+    if (view && !thumbnail)
+        view->dropPixmapOfSize(CPostProcessing::GetResultSize());
+    const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, thumbnail);
+    if (view && !pixmap.isNull())
+        view->showPixmap(pixmap);
+}
+
 // The working result: the preview-size image in preview mode, else the full-size one.
 struct SWorking {
     uint16_t *buffer = nullptr;
@@ -155,10 +166,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
             MP_GetTimeSince(m_dVideoTimeAtLastRefresh) >= 3000.0) {
             m_dVideoTimeAtLastRefresh = MP_GetTime();
             m_iVideoFrameAtLastRefresh = m_iVideoFrame;
-            m_pImageView->dropPixmapOfSize(CPostProcessing::GetResultSize());
-            const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, false);
-            if (!pixmap.isNull())
-                m_pImageView->showPixmap(pixmap);
+            showResultPicture(m_pImageView, false);
         }
         if (!video)
             updateHistogramView(nullptr, true, m_pHistogramDock ? m_pHistogramDock->width() : 0,
@@ -192,11 +200,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox 
             if (pp != m_pCurrentPostProcessing || pp->m_bSourceChanged) {
                 failed = !computeResult(pp, series, taken, thumbnail);
                 if (!failed && m_pImageView) {
-                    if (!thumbnail)
-                        m_pImageView->dropPixmapOfSize(CPostProcessing::GetResultSize());
-                    const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, thumbnail);
-                    if (!pixmap.isNull())
-                        m_pImageView->showPixmap(pixmap);
+                    showResultPicture(m_pImageView, thumbnail);
                     updateHistogramView(nullptr, true, m_pHistogramDock ? m_pHistogramDock->width() : 0,
                                         m_pHistogramDock ? m_pHistogramDock->height() : 0, true);
                 }
@@ -220,10 +224,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *pp, HDRPresetGroupBox 
                 dock->updateRadar(-1, -1);
             // A preset run replaces the enlarged histogram by the result.
             if (!thumbnail && m_pImageView && m_pImageView->fitToScreenState()) {
-                m_pImageView->dropPixmapOfSize(CPostProcessing::GetResultSize());
-                const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, false);
-                if (!pixmap.isNull())
-                    m_pImageView->showPixmap(pixmap);
+                showResultPicture(m_pImageView, false);
             }
         }
         pp->m_bSourceChanged = false;
@@ -442,11 +443,7 @@ void HDRMainWindow::previewModeToggled(bool checked)
     if (!computed)
         return;
     if (postStage) {
-        if (m_pImageView)
-            m_pImageView->dropPixmapOfSize(CPostProcessing::GetResultSize());
-        const QPixmap pixmap = CPostProcessing::CreateResultPixmap(true, false);
-        if (m_pImageView && !pixmap.isNull())
-            m_pImageView->showPixmap(pixmap);
+        showResultPicture(m_pImageView, false);
         updateHistogramView(nullptr, true, m_pHistogramDock ? m_pHistogramDock->width() : 0,
                             m_pHistogramDock ? m_pHistogramDock->height() : 0, true);
     } else {
