@@ -3,11 +3,13 @@
 f=$1
 if [ ! -f "$f" ]
 then
-  echo "No result: the process of the suite did not reach this case (see the test $2)."
+  echo "No result of this run: the process of the suite did not reach this case, or the test $2 did not run."
   exit 1
 fi
 cat "$f"
 read s < "$f"
+# A result counts once: a later run that leaves the suite's test out must not show this one again.
+rm -f "$f"
 case "$s" in
 PASSED) exit 0 ;;
 SKIPPED) exit 77 ;;
