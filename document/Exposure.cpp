@@ -3,6 +3,7 @@
 #include "document/ExposurePlanes.h"
 #include "document/SeriesUtils.h"
 #include "engine/core/HDRProgressThread.h"
+#include "engine/core/MP_Buffers.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/image/MP_ImageStatistics.h"
 #include "gui/HelperBuffers.h"
@@ -12,6 +13,7 @@
 #include <QtCore/QCoreApplication>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 using namespace exposure_detail;
@@ -42,7 +44,7 @@ IExposure::IExposure()
 
 IExposure::~IExposure()
 {
-    freePlane(m_pImage);
+    ReleaseImage();
     freePlane(m_pPreviewImage);
     --g_iExposureInstanceCount;
     if (g_iExposureInstanceCount == 0) {
@@ -78,10 +80,87 @@ bool IExposure::Allocate()
 
 void IExposure::Clear() {}
 
+namespace {
+
+// Guards the lending links: an exposure developed on a loader thread lets its image go there.
+std::mutex g_LendingMutex;
+
+} // namespace
+
+bool IExposure::BorrowImage(IExposure &lender)
+{
+    if (&lender == this)
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(g_LendingMutex);
+        if (m_pLender == &lender && m_pImage == lender.m_pImage && m_pImage)
+            return true;
+        if (!lender.m_pImage || lender.m_pLender || m_pBorrower || (lender.m_pBorrower && lender.m_pBorrower != this))
+            return false;
+    }
+    ReleaseImage();
+    std::lock_guard<std::mutex> lock(g_LendingMutex);
+    if (!lender.m_pImage || lender.m_pBorrower)
+        return false;
+    m_pImage = lender.m_pImage;
+    m_pLender = &lender;
+    lender.m_pBorrower = this;
+    return true;
+}
+
+void IExposure::ReleaseImage()
+{
+    std::lock_guard<std::mutex> lock(g_LendingMutex);
+    if (m_pLender) {
+        m_pLender->m_pBorrower = nullptr;
+        m_pLender = nullptr;
+        m_pImage = nullptr;
+        return;
+    }
+    if (m_pBorrower) {
+        // The borrower keeps the pixels it shows and owns them from now on; a block this holder
+        // no longer points at is not the borrower's to keep.
+        if (m_pBorrower->m_pImage != m_pImage || !m_pImage)
+            m_pBorrower->m_pImage = nullptr;
+        m_pBorrower->m_pLender = nullptr;
+        m_pBorrower = nullptr;
+        m_pImage = nullptr;
+        return;
+    }
+    freePlane(m_pImage);
+}
+
+bool IExposure::OwnImage(int64_t pixels)
+{
+    std::lock_guard<std::mutex> lock(g_LendingMutex);
+    if (!m_pLender)
+        return true;
+    auto *own = pixels > 0 ? static_cast<uint16_t *>(MP_Alloc(size_t(pixels) * 6)) : nullptr;
+    if (!own)
+        return false;
+    std::memcpy(own, m_pImage, size_t(pixels) * 6);
+    m_pLender->m_pBorrower = nullptr;
+    m_pLender = nullptr;
+    m_pImage = own;
+    return true;
+}
+
+bool IExposure::IsImageBorrowed() const
+{
+    std::lock_guard<std::mutex> lock(g_LendingMutex);
+    return m_pLender != nullptr;
+}
+
+bool IExposure::IsImageLent() const
+{
+    std::lock_guard<std::mutex> lock(g_LendingMutex);
+    return m_pBorrower != nullptr;
+}
+
 void IExposure::FreeFullBufferInPreviewMode()
 {
     if (previewMode())
-        freePlane(m_pImage);
+        ReleaseImage();
 }
 
 int IExposure::CurrentWidth() const

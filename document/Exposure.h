@@ -40,12 +40,30 @@ public:
 
     static void ReportOutOfMemory();
 
+    // The full image may be lent to another holder instead of copied into it (one borrower per
+    // lender). The lender keeps ownership; when it lets its image go, the block passes to the
+    // borrower, which then owns it, so a borrowed image never dangles and is freed once. False
+    // (nothing changed) when lender has no image, is this holder, already lends it or borrows it.
+    bool BorrowImage(IExposure &lender);
+    // Frees the full image, or lets a borrowed one go (null afterwards); a lent one passes to its
+    // borrower.
+    void ReleaseImage();
+    // Before writing into a borrowed full image: makes it a copy of this holder's own. False, with
+    // the image still borrowed, when the copy cannot be had.
+    bool OwnImage(int64_t pixels);
+    bool IsImageBorrowed() const;
+    bool IsImageLent() const;
+
     int32_t m_iWidth = -1;
     int32_t m_iHeight = -1;
     uint16_t *m_pImage = nullptr;
     int32_t m_iPreviewWidth = -1;
     int32_t m_iPreviewHeight = -1;
     uint16_t *m_pPreviewImage = nullptr;
+
+private:
+    IExposure *m_pLender = nullptr;
+    IExposure *m_pBorrower = nullptr;
 };
 
 // One exposure of a series, attached to a file.

@@ -100,7 +100,7 @@ bool checked(const QCheckBox *c)
 void CExposure::FreeDevelopedPlanes()
 {
     // The ghost maps stay: they are not made by a development.
-    freePlane(m_pImage);
+    ReleaseImage();
     freePlane(m_pPreviewImage);
     freePlane(m_pWeightMap);
     freePlane(m_pPreviewWeightMap);
@@ -381,6 +381,6 @@ bool CExposureBatch::Develop(FIBITMAP *&bitmap, float previewLuminance)
     MP_ResampleRGB16(float(m_iPreviewWidth), float(m_iPreviewHeight), float(m_iPreviewWidth), float(m_iWidth),
                      float(m_iHeight), 0.0f, 0.0f, float(m_iWidth), float(m_iHeight), m_pImage, m_pPreviewImage);
     if (previewMode())
-        freePlane(m_pImage);
+        ReleaseImage();
     return true;
 }

@@ -34,15 +34,14 @@ void report(const char *text, float fraction)
     HDRProgressThread::reportMessage(3, QCoreApplication::translate("CExposureSeries", text), 0, fraction);
 }
 
-// The source image at the current size: the last active master; else the last active exposure
-// darker than 0.5; else the active one at n / 2; else none.
-uint16_t *chooseSource(const std::vector<CExposure *> &exposures, bool preview)
+// The source exposure: the last active master; else the last active exposure darker than 0.5;
+// else the active one at n / 2; else none.
+CExposure *chooseSourceExposure(const std::vector<CExposure *> &exposures)
 {
-    auto image = [preview](const CExposure *e) { return preview ? e->m_pPreviewImage : e->m_pImage; };
-    const CExposure *master = nullptr;
-    const CExposure *dark = nullptr;
-    std::vector<const CExposure *> active;
-    for (const CExposure *e : exposures) {
+    CExposure *master = nullptr;
+    CExposure *dark = nullptr;
+    std::vector<CExposure *> active;
+    for (CExposure *e : exposures) {
         if (!e->m_bActive)
             continue;
         active.push_back(e);
@@ -52,12 +51,19 @@ uint16_t *chooseSource(const std::vector<CExposure *> &exposures, bool preview)
             dark = e;
     }
     if (master)
-        return image(master);
+        return master;
     if (dark)
-        return image(dark);
+        return dark;
     if (!active.empty())
-        return image(active[active.size() / 2]);
+        return active[active.size() / 2];
     return nullptr;
+}
+
+// The source image at the current size.
+uint16_t *chooseSource(const std::vector<CExposure *> &exposures, bool preview)
+{
+    const CExposure *e = chooseSourceExposure(exposures);
+    return e ? (preview ? e->m_pPreviewImage : e->m_pImage) : nullptr;
 }
 
 // The fixed light sharpening of the preview result.
@@ -164,8 +170,22 @@ bool CExposureSeries::CalcHDR(bool force, bool fullSizeOnlyInVideo)
         const float scaling = preview ? MP_UI_GetPreviewScalingFactor() : 1.0f;
         uint16_t *source = chooseSource(m_Exposures, preview);
 
+        // The full-size result is the source's own pixels, lent rather than copied (a full-size
+        // pass writes nothing into it): the full-size mode holds one full-size picture less.
+        CExposure *fullSource = previewMode ? nullptr : chooseSourceExposure(m_Exposures);
+        if (fullSource && (!fullSource->m_pImage || fullSource->m_iWidth != m_iWidth ||
+                           fullSource->m_iHeight != m_iHeight))
+            fullSource = nullptr;
+        bool lent = false;
+        if (!preview) {
+            lent = fullSource && BorrowImage(*fullSource);
+            // A copy goes into a buffer of the series' own, never into another exposure's.
+            if (!lent && IsImageBorrowed())
+                ReleaseImage();
+        }
+        const bool fullLent = fullSource && (preview || lent);
         // Each missing result buffer on its own: a copy must never meet a missing destination.
-        const bool allocated = allocateResult(m_pImage, m_iWidth, m_iHeight) &&
+        const bool allocated = (fullLent || allocateResult(m_pImage, m_iWidth, m_iHeight)) &&
                                allocateResult(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight);
         if (!allocated) {
             // Out of memory ends this calculation, never the program: unsaved work stays.

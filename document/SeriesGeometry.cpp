@@ -38,8 +38,9 @@ int CExposureSeries::Resize(int x0, int y0, int x1, int y1, bool preview)
     m_iWidth = x1 - x0;
     m_iHeight = y1 - y0;
     const int64_t full = pixelCount(m_iWidth, m_iHeight);
-    // A failed buffer stays missing; the next calculation allocates it.
-    if (m_pImage) {
+    // A failed buffer stays missing; the next calculation allocates it. A borrowed result is the
+    // exposure cropped in place and stays.
+    if (m_pImage && !IsImageBorrowed()) {
         freePlane(m_pImage);
         m_pImage = static_cast<uint16_t *>(MP_Alloc(size_t(full) * 6));
     }

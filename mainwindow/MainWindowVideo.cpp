@@ -422,6 +422,11 @@ void HDRMainWindow::processVideoFramePixels(const uint8_t *frame, int fw, int fh
     if (rw != w || rh != h)
         result = nullptr;
 
+    if (ringLength <= 1 && master && result && (split == 1 || split == 2) && m_pExposureSeries &&
+        result == m_pExposureSeries->m_pImage) {
+        // The merge's result may be the master's own pixels: the split view draws into a copy.
+        result = m_pExposureSeries->OwnImage(qint64(w) * h) ? m_pExposureSeries->m_pImage : nullptr;
+    }
     if (ringLength <= 1 && master && result)
         MP_MT_CalcVideoSplitView(master, result, w, h, split);
 

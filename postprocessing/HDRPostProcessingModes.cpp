@@ -464,7 +464,9 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
                 if (e->m_iWidth != fullW || e->m_iHeight != fullH || e->m_iPreviewWidth != previewW ||
                     e->m_iPreviewHeight != previewH)
                     continue;
-                std::memcpy(e->m_pImage, result, values * sizeof(uint16_t));
+                // The series' result may be this exposure's own pixels.
+                if (e->m_pImage != result)
+                    std::memcpy(e->m_pImage, result, values * sizeof(uint16_t));
                 MP_MT_ResampleRGB16(float(previewW), float(previewH), float(previewW), float(fullW), float(fullH), 0.0f,
                                     0.0f, float(fullW), float(fullH), e->m_pImage, e->m_pPreviewImage);
             }

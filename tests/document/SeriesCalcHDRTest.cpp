@@ -11,7 +11,11 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMessageBox>
+#include <FreeImage.h>
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace seriestest;
@@ -307,6 +311,168 @@ TEST_F(SeriesCalcHDRTest, VideoWithFullSizeOnlyMakesOnlyTheFullSizeAndTouchesNoW
     ASSERT_TRUE(s.CalcHDR(true, false));
     EXPECT_EQ(g_Sharpen.size(), 1u);
     EXPECT_FALSE(COptions::instance()->m_bPreviewMode);
+}
+
+// The full-size result is the source's own pixels rather than a copy of them.
+struct SLendingSeries {
+    SLendingSeries(std::initializer_list<float> luminances, int master)
+    {
+        Fill(s, luminances);
+        s.m_Exposures[size_t(master)]->m_bMaster = true;
+        COptions::instance()->m_bPreviewMode = false;
+    }
+    std::vector<uint16_t> resultPixels() const
+    {
+        return {s.m_pImage, s.m_pImage + size_t(s.m_iWidth) * s.m_iHeight * 3};
+    }
+    CExposureSeries s;
+};
+
+TEST_F(SeriesCalcHDRTest, FullSizeResultIsTheSourcesPixelsAndFollowsTheSource)
+{
+    SLendingSeries l({0.3f, 0.4f}, 0);
+    CExposureSeries &s = l.s;
+    // An earlier result of the series' own goes when the source's pixels are taken.
+    s.m_pImage = static_cast<uint16_t *>(std::calloc(size_t(s.m_iWidth) * s.m_iHeight, 6));
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    EXPECT_EQ(s.m_pImage, s.m_Exposures[0]->m_pImage);
+    EXPECT_TRUE(s.IsImageBorrowed());
+    EXPECT_TRUE(s.m_Exposures[0]->IsImageLent());
+    EXPECT_NE(s.m_pPreviewImage, s.m_Exposures[0]->m_pPreviewImage);
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    EXPECT_EQ(s.m_pImage, s.m_Exposures[0]->m_pImage);
+
+    // Another master: the first exposure lends nothing any more and may go on its own.
+    s.m_Exposures[0]->m_bMaster = false;
+    s.m_Exposures[1]->m_bMaster = true;
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    EXPECT_EQ(s.m_pImage, s.m_Exposures[1]->m_pImage);
+    EXPECT_FALSE(s.m_Exposures[0]->IsImageLent());
+    CExposure *first = s.m_Exposures[0];
+    s.m_Exposures.erase(s.m_Exposures.begin());
+    delete first;
+    EXPECT_EQ(s.m_pImage, s.m_Exposures[0]->m_pImage);
+
+    // Back to preview mode: the preview pass leaves the full-size result alone.
+    COptions::instance()->m_bPreviewMode = true;
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    EXPECT_EQ(s.m_pImage, s.m_Exposures[0]->m_pImage);
+}
+
+// Whatever the lender does with its pixels, the result keeps the pixels it had and owns them
+// once (the series' end frees them; an address sanitizer build sees a double free or a
+// dangling read).
+TEST_F(SeriesCalcHDRTest, ResultOutlivesWhatTheSourceDoesWithItsPixels)
+{
+    struct SCase {
+        const char *name;
+        std::function<void(CExposureSeries &, CExposure *)> act;
+    };
+    const SCase cases[] = {
+        {"developed again from a new picture",
+         [](CExposureSeries &, CExposure *e) {
+             FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, unsigned(e->m_iWidth), unsigned(e->m_iHeight));
+             ASSERT_NE(bitmap, nullptr);
+             for (int y = 0; y < e->m_iHeight; ++y)
+                 std::memset(FreeImage_GetScanLine(bitmap, y), 0x5a, size_t(e->m_iWidth) * 6);
+             ASSERT_TRUE(e->Develop(bitmap, -1.0f));
+         }},
+        {"a development that fails after freeing the planes",
+         [](CExposureSeries &, CExposure *e) {
+             FIBITMAP *none = nullptr;
+             EXPECT_FALSE(e->Develop(none, -1.0f));
+             EXPECT_EQ(e->m_pImage, nullptr);
+         }},
+        {"full image freed in preview mode",
+         [](CExposureSeries &, CExposure *e) {
+             COptions::instance()->m_bPreviewMode = true;
+             e->FreeFullBufferInPreviewMode();
+             COptions::instance()->m_bPreviewMode = false;
+         }},
+        {"exposure deleted from the series",
+         [](CExposureSeries &s, CExposure *e) { s.DeleteExposure(e, true, true); }},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto l = std::make_unique<SLendingSeries>(std::initializer_list<float>{0.3f, 0.4f}, 1);
+        CExposureSeries &s = l->s;
+        ASSERT_TRUE(s.CalcHDR(true, false));
+        CExposure *lender = s.m_Exposures[1];
+        ASSERT_EQ(s.m_pImage, lender->m_pImage);
+        const std::vector<uint16_t> before = l->resultPixels();
+        c.act(s, lender);
+        ASSERT_NE(s.m_pImage, nullptr);
+        EXPECT_FALSE(s.IsImageBorrowed());
+        EXPECT_EQ(l->resultPixels(), before);
+        if (s.m_Exposures.size() == 2) {
+            EXPECT_NE(s.m_pImage, lender->m_pImage);
+            EXPECT_FALSE(lender->IsImageLent());
+        }
+        // The next full-size pass takes the source's pixels again where it has any.
+        ASSERT_TRUE(s.CalcHDR(true, false));
+        const CExposure *source = s.m_Exposures.back();
+        if (source->m_pImage)
+            EXPECT_EQ(s.m_pImage, source->m_pImage);
+        else
+            EXPECT_FALSE(s.IsImageBorrowed());
+        l.reset();
+    }
+}
+
+// A step that writes into the result takes a copy first: the source's pixels never change.
+TEST_F(SeriesCalcHDRTest, WritingTheResultNeverChangesTheSource)
+{
+    SLendingSeries l({0.3f}, 0);
+    CExposureSeries &s = l.s;
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    CExposure *e = s.m_Exposures[0];
+    const std::vector<uint16_t> source(e->m_pImage, e->m_pImage + size_t(e->m_iWidth) * e->m_iHeight * 3);
+    const int64_t pixels = int64_t(s.m_iWidth) * s.m_iHeight;
+
+    // No memory for the copy: still lent, nothing to write into.
+    MP_FailAllocationAt(1);
+    EXPECT_FALSE(s.OwnImage(pixels));
+    MP_FailAllocationAt(0);
+    EXPECT_EQ(s.m_pImage, e->m_pImage);
+    EXPECT_TRUE(s.IsImageBorrowed());
+    ASSERT_TRUE(s.OwnImage(pixels));
+    EXPECT_NE(s.m_pImage, e->m_pImage);
+    EXPECT_FALSE(e->IsImageLent());
+    EXPECT_EQ(l.resultPixels(), source);
+    std::memset(s.m_pImage, 0, size_t(pixels) * 6);
+    EXPECT_TRUE(std::equal(source.begin(), source.end(), e->m_pImage));
+
+    // A crop keeps a lent result (the source is cropped in place) and a written one alike.
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    ASSERT_TRUE(s.IsImageBorrowed());
+    s.Resize(4, 2, 36, 30, true);
+    EXPECT_EQ(s.m_pImage, e->m_pImage);
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    EXPECT_TRUE(samePixels(s.m_pImage, e->m_pImage, 32, 28));
+}
+
+// An exposure lends its pixels to one holder: a second series copies them into its own buffer.
+TEST_F(SeriesCalcHDRTest, SecondBorrowerGetsACopy)
+{
+    SLendingSeries l({0.3f}, 0);
+    CExposureSeries &s = l.s;
+    ASSERT_TRUE(s.CalcHDR(true, false));
+    CExposure *e = s.m_Exposures[0];
+    {
+        CExposureSeries other;
+        other.m_Exposures.push_back(e);
+        other.m_iWidth = s.m_iWidth;
+        other.m_iHeight = s.m_iHeight;
+        other.m_iPreviewWidth = s.m_iPreviewWidth;
+        other.m_iPreviewHeight = s.m_iPreviewHeight;
+        ASSERT_TRUE(other.CalcHDR(true, false));
+        EXPECT_FALSE(other.IsImageBorrowed());
+        EXPECT_NE(other.m_pImage, e->m_pImage);
+        EXPECT_TRUE(samePixels(other.m_pImage, e->m_pImage, s.m_iWidth, s.m_iHeight));
+        other.m_Exposures.clear();
+    }
+    EXPECT_EQ(s.m_pImage, e->m_pImage);
+    EXPECT_TRUE(s.IsImageBorrowed());
 }
 
 } // namespace
