@@ -389,8 +389,8 @@ TEST_F(SeriesCalcHDRTest, ResultOutlivesWhatTheSourceDoesWithItsPixels)
              e->FreeFullBufferInPreviewMode();
              COptions::instance()->m_bPreviewMode = false;
          }},
-        {"exposure deleted from the series",
-         [](CExposureSeries &s, CExposure *e) { s.DeleteExposure(e, true, true); }},
+        {"exposure taken out of the series and deleted",
+         [](CExposureSeries &s, CExposure *e) { s.RemoveExposure(e, true, true); }},
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -111,4 +112,52 @@ TEST(OpenedPictures, PixelsPreviewsAndShownResultStayTheSame)
         EXPECT_EQ(shownHash(window.imagePreview()->shownPixmap()).toStdString(), c.shown);
     }
     GUI::SetModalHandler(nullptr);
+}
+
+// The same pictures opened in full-size mode: the series' full-size result is the exposure's
+// pixels, and the view shows the full-size result.
+TEST(OpenedPictures, FullSizeModeResultAndShownPictureStayTheSame)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        FREE_IMAGE_FORMAT format;
+        bool wide;
+        int flags;
+        const char *pixels;  // as in preview mode: the exposure, its preview, the series' preview result
+        const char *shown;   // the view's picture at full size
+    } cases[] = {
+        {"Kamera.jpg", FIF_JPEG, false, 90, "54445bb187af5fa1", "be476ad8fa77fb1f"},
+        {"Scan 16 bit.tif", FIF_TIFF, true, TIFF_NONE, "a326b9a1bc39be62", "20d8f260b8125011"},
+        {"Grafik.png", FIF_PNG, false, 0, "039ddf326eee7586", "c47d8285645e007f"},
+    };
+    const bool previewMode = COptions::instance()->m_bPreviewMode;
+    COptions::instance()->m_bPreviewMode = false;
+    {
+        HDRMainWindow window{QString(), QString()};
+        window.show();
+        GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString path = writePicture(dir.filePath(QString::fromLatin1(c.name)), c.format, c.wide, c.flags);
+            window.loadExposureLatitude({path});
+            CExposureSeries *series = window.m_pExposureSeries;
+            ASSERT_NE(series, nullptr);
+            ASSERT_EQ(series->GetExposureCount(), 1);
+            const CExposure *exposure = series->GetExposure(0);
+            ASSERT_EQ(exposure->m_iWidth, kWidth);
+            ASSERT_EQ(exposure->m_iHeight, kHeight);
+            QCryptographicHash hash(QCryptographicHash::Sha1);
+            addSamples(hash, exposure->m_pImage, exposure->m_iWidth, exposure->m_iHeight);
+            addSamples(hash, exposure->m_pPreviewImage, exposure->m_iPreviewWidth, exposure->m_iPreviewHeight);
+            addSamples(hash, series->m_pPreviewImage, series->m_iPreviewWidth, series->m_iPreviewHeight);
+            EXPECT_EQ(hash.result().toHex().left(16).toStdString(), c.pixels);
+            ASSERT_EQ(series->m_iWidth, kWidth);
+            ASSERT_NE(series->m_pImage, nullptr);
+            EXPECT_EQ(std::memcmp(series->m_pImage, exposure->m_pImage, size_t(kWidth) * kHeight * 6), 0);
+            EXPECT_EQ(shownHash(window.imagePreview()->shownPixmap()).toStdString(), c.shown);
+        }
+        GUI::SetModalHandler(nullptr);
+    }
+    COptions::instance()->m_bPreviewMode = previewMode;
 }
