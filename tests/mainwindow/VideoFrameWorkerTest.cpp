@@ -17,6 +17,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -200,12 +201,18 @@ TEST_F(VideoWorkerTest, SplitViewShowsTheUnprocessedFrameOnTheLeft)
     split.setCheckable(true);
     window->postProcessingDock()->m_pVideoSplitButton1 = &split;
     const auto in = frame(W, H, [](int x, int y, int c) { return 20 + x * 3 + y + c; });
+    std::vector<uint16_t> unmarkedMaster;
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on);
         split.setChecked(on);
         std::vector<uint8_t> out(size_t(W) * H * 3, 0);
         window->processVideoFramePixels(in.data(), W, H, out.data(), W, H);
         const uint16_t *m = master();
+        // The merge's result may be the master's own pixels: the seam is drawn into the result only.
+        if (on)
+            EXPECT_TRUE(std::equal(unmarkedMaster.begin(), unmarkedMaster.end(), m));
+        else
+            unmarkedMaster.assign(m, m + size_t(W) * H * 3);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W / 2 - 1; ++x)
                 for (int c = 0; c < 3; ++c)
