@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -154,7 +153,7 @@ TEST(OpenedPictures, FullSizeModeResultAndShownPictureStayTheSame)
             EXPECT_EQ(hash.result().toHex().left(16).toStdString(), c.pixels);
             ASSERT_EQ(series->m_iWidth, kWidth);
             ASSERT_NE(series->m_pImage, nullptr);
-            EXPECT_EQ(std::memcmp(series->m_pImage, exposure->m_pImage, size_t(kWidth) * kHeight * 6), 0);
+            EXPECT_TRUE(std::equal(exposure->m_pImage, exposure->m_pImage + size_t(kWidth) * kHeight * 3, series->m_pImage));
             EXPECT_EQ(shownHash(window.imagePreview()->shownPixmap()).toStdString(), c.shown);
         }
         GUI::SetModalHandler(nullptr);
