@@ -12,6 +12,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StepTimes.h"
 #include "gui/Modal.h"
+#include "gui/OutOfProcessDecode.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CCompareDockWidget.h"
@@ -95,6 +96,10 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
     if (files.isEmpty())
         return;
 
+    // The check's decoders wait for the load; whatever way this ends, none is left waiting.
+    struct SIdleDecodersEnd {
+        ~SIdleDecodersEnd() { ReleaseIdleDecoders(); }
+    } idleDecodersEnd;
     // The check pass: which of the files the decoder can read (signature, header, size), in list
     // order.
     VecSExp requests;
