@@ -141,7 +141,6 @@ bool CExposure::Develop(FIBITMAP *&bitmap, float x)
     // A fresh plane: one call maps its pages, where the conversion's bands would fault them in
     // one by one.
     MP_PopulatePages(m_pImage, size_t(pixelCount(m_iWidth, m_iHeight)) * 3 * sizeof(uint16_t));
-    MP_StepTimesMark("populate");
     ConvertFiBitmapToRGB48(bitmap, m_pImage, true);
     FreeImage_Unload(bitmap);
     bitmap = nullptr;

@@ -215,7 +215,9 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
 {
     const bool hdrStage = fromProject && !postProcessingStage;
     MP_UI_SetExposureEditMode(0);
-    updateSeriesView(false, true, false);
+    // The post-processing stage shows its result at once: the series' picture is drawn only for
+    // the HDR stage, or when no result comes (below).
+    updateSeriesView(false, hdrStage, false);
     MP_StepTimesMark("series_view");
     if (m_pExifDock && m_pExposureSeries) {
         CExposure *master = nullptr;
@@ -267,10 +269,16 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
         LoadAllTextures();
     MP_StepTimesMark("textures");
 
-    if (hdrStage)
+    if (hdrStage) {
         updateDockWidgets(1);
-    else
+    } else {
         postProcessing();
+        if (!m_pCurrentPostProcessing && m_pExposureSeries && m_pImageView) {
+            m_pImageView->showPixmap(m_pExposureSeries->GetPixmap(-1, -1));
+            updateHistogramView(m_pExposureSeries, false, m_pHistogramDock ? m_pHistogramDock->width() : 0,
+                                m_pHistogramDock ? m_pHistogramDock->height() : 0, true);
+        }
+    }
     MP_StepTimesMark("render");
 
     if (m_pCompareDock)
