@@ -5,6 +5,7 @@
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "postprocessing/PostProcessing.h"
 
 #include <FreeImage.h>
 #include <QtCore/QCryptographicHash>
@@ -111,4 +112,42 @@ TEST(OpenedPictures, PixelsPreviewsAndShownResultStayTheSame)
         EXPECT_EQ(shownHash(window.imagePreview()->shownPixmap()).toStdString(), c.shown);
     }
     GUI::SetModalHandler(nullptr);
+}
+
+// The post-processing result replaces the series' picture at once, so the series' picture is
+// drawn only when no result comes: then the view shows it rather than staying empty (or keeping
+// the picture of the document before).
+TEST(OpenedPictures, WithoutAResultTheSeriesPictureIsShown)
+{
+    QTemporaryDir dir;
+    const QString first = writePicture(dir.filePath(QStringLiteral("first.png")), FIF_PNG, false, 0);
+    FIBITMAP *large = makePicture(false);
+    FIBITMAP *small = FreeImage_Rescale(large, 600, 400, FILTER_BOX);
+    FreeImage_Unload(large);
+    const QString second = dir.filePath(QStringLiteral("second.png"));
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, small, QFile::encodeName(second).constData(), 0));
+    FreeImage_Unload(small);
+
+    HDRMainWindow window{QString(), QString()};
+    window.show();
+    GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
+    window.loadExposureLatitude({first});
+    ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
+    const QByteArray firstShown = shownHash(window.imagePreview()->shownPixmap());
+
+    // No result buffer can be had: the out-of-memory box is answered and nothing is computed.
+    CPostProcessing::FreeResultBuffers();
+    CPostProcessing::SetResultAllocator([](std::size_t) -> void * { return nullptr; });
+    window.loadExposureLatitude({second});
+    CPostProcessing::SetResultAllocator(nullptr);
+    GUI::SetModalHandler(nullptr);
+
+    CExposureSeries *series = window.m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->GetExposureCount(), 1);
+    EXPECT_EQ(window.m_pCurrentPostProcessing, nullptr);
+    const QPixmap shown = window.imagePreview()->shownPixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NE(shownHash(shown), firstShown);
+    EXPECT_EQ(shownHash(shown), shownHash(series->GetPixmap(-1, -1)));
 }
