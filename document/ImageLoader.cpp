@@ -176,6 +176,6 @@ void CImageLoader::Run()
     m_Threads.clear();
     // Waiting decoders each hold a picture-sized block; the files of this run are read. A check
     // leaves no pixels in its decoders: they stay for the load that follows it.
-    if (loaded)
+    if (loaded && !m_bKeepDecoders)
         ReleaseIdleDecoders();
 }

@@ -166,7 +166,7 @@ TEST_F(Loader, CheckModeMarkers)
 }
 
 // The decoder that checked a file reads it too: no second start between the check and the load.
-// After a load no decoder is left waiting (each would keep a picture-sized block), so the next
+// After a load no decoder is left waiting unless the caller keeps them (each would keep a picture-sized block), so the next
 // check starts a fresh one.
 TEST_F(Loader, TheCheckingDecoderLoadsAndNoneWaitsAfterTheLoad)
 {
@@ -186,13 +186,16 @@ TEST_F(Loader, TheCheckingDecoderLoadsAndNoneWaitsAfterTheLoad)
     };
 
     SetDecoderForTesting(program, 0);
+    // A load that keeps its decoders leaves them to the next request, until they are ended.
     const struct {
         bool load;
+        bool keep;
         int startsAfter;
-    } runs[] = {{false, 1}, {true, 1}, {false, 2}, {true, 2}};
+    } runs[] = {{false, false, 1}, {true, false, 1}, {false, false, 2}, {true, true, 2}, {false, false, 2}};
     for (const auto &run : runs) {
-        SCOPED_TRACE(run.load ? "load" : "check");
+        SCOPED_TRACE(run.load ? (run.keep ? "load, keep" : "load") : "check");
         CImageLoader loader;
+        loader.m_bKeepDecoders = run.keep;
         loader.AddFile(picture, run.load);
         loader.Run();
         ASSERT_EQ(loader.m_Results.size(), 1);
@@ -205,6 +208,13 @@ TEST_F(Loader, TheCheckingDecoderLoadsAndNoneWaitsAfterTheLoad)
         }
         EXPECT_EQ(startCount(), run.startsAfter);
     }
+    ReleaseIdleDecoders();
+    {
+        CImageLoader loader;
+        loader.AddFile(picture, false);
+        loader.Run();
+    }
+    EXPECT_EQ(startCount(), 3);
     SetDecoderForTesting(QString(), 0);
 }
 

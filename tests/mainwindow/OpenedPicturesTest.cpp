@@ -3,6 +3,7 @@
 // that changes a single sample fails here.
 #include "document/ExposureSeries.h"
 #include "gui/Modal.h"
+#include "gui/OutOfProcessDecode.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "postprocessing/PostProcessing.h"
@@ -150,4 +151,42 @@ TEST(OpenedPictures, WithoutAResultTheSeriesPictureIsShown)
     ASSERT_FALSE(shown.isNull());
     EXPECT_NE(shownHash(shown), firstShown);
     EXPECT_EQ(shownHash(shown), shownHash(series->GetPixmap(-1, -1)));
+}
+
+// Opening a picture asks one decoder for everything: the check, the pixels and the metadata. None
+// is left waiting afterwards.
+TEST(OpenedPictures, OneDecoderStartPerOpenedPicture)
+{
+    QTemporaryDir dir;
+    ReleaseIdleDecoders();
+    const QString real = DecoderProgramPath();
+    ASSERT_FALSE(real.isEmpty());
+    const QString starts = dir.filePath(QStringLiteral("starts.txt"));
+    const QString program = dir.filePath(QStringLiteral("counting-decoder"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho start >> '" + QFile::encodeName(starts) + "'\nexec '" + QFile::encodeName(real) +
+                     "' \"$@\"\n");
+    }
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto startCount = [&] {
+        QFile file(starts);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+    };
+    const QString path = writePicture(dir.filePath(QStringLiteral("Kamera.jpg")), FIF_JPEG, false, 90);
+
+    HDRMainWindow window{QString(), QString()};
+    window.show();
+    GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
+    SetDecoderForTesting(program, 0);
+    for (int opened = 1; opened <= 2; ++opened) {
+        window.loadExposureLatitude({path});
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        ASSERT_EQ(window.m_pExposureSeries->GetExposureCount(), 1);
+        EXPECT_TRUE(window.m_pExposureSeries->GetExposure(0)->m_bExifRead);
+        EXPECT_EQ(startCount(), opened);
+    }
+    SetDecoderForTesting(QString(), 0);
+    GUI::SetModalHandler(nullptr);
 }
