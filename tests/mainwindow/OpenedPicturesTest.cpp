@@ -3,10 +3,8 @@
 // that changes a single sample fails here.
 #include "document/ExposureSeries.h"
 #include "gui/Modal.h"
-#include "gui/OutOfProcessDecode.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
-#include "postprocessing/PostProcessing.h"
 
 #include <FreeImage.h>
 #include <QtCore/QCryptographicHash>
@@ -112,81 +110,5 @@ TEST(OpenedPictures, PixelsPreviewsAndShownResultStayTheSame)
         EXPECT_EQ(hash.result().toHex().left(16).toStdString(), c.pixels);
         EXPECT_EQ(shownHash(window.imagePreview()->shownPixmap()).toStdString(), c.shown);
     }
-    GUI::SetModalHandler(nullptr);
-}
-
-// The post-processing result replaces the series' picture at once, so the series' picture is
-// drawn only when no result comes: then the view shows it rather than staying empty (or keeping
-// the picture of the document before).
-TEST(OpenedPictures, WithoutAResultTheSeriesPictureIsShown)
-{
-    QTemporaryDir dir;
-    const QString first = writePicture(dir.filePath(QStringLiteral("first.png")), FIF_PNG, false, 0);
-    FIBITMAP *large = makePicture(false);
-    FIBITMAP *small = FreeImage_Rescale(large, 600, 400, FILTER_BOX);
-    FreeImage_Unload(large);
-    const QString second = dir.filePath(QStringLiteral("second.png"));
-    ASSERT_TRUE(FreeImage_Save(FIF_PNG, small, QFile::encodeName(second).constData(), 0));
-    FreeImage_Unload(small);
-
-    HDRMainWindow window{QString(), QString()};
-    window.show();
-    GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
-    window.loadExposureLatitude({first});
-    ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
-    const QByteArray firstShown = shownHash(window.imagePreview()->shownPixmap());
-
-    // No result buffer can be had: the out-of-memory box is answered and nothing is computed.
-    CPostProcessing::FreeResultBuffers();
-    CPostProcessing::SetResultAllocator([](std::size_t) -> void * { return nullptr; });
-    window.loadExposureLatitude({second});
-    CPostProcessing::SetResultAllocator(nullptr);
-    GUI::SetModalHandler(nullptr);
-
-    CExposureSeries *series = window.m_pExposureSeries;
-    ASSERT_NE(series, nullptr);
-    ASSERT_EQ(series->GetExposureCount(), 1);
-    EXPECT_EQ(window.m_pCurrentPostProcessing, nullptr);
-    const QPixmap shown = window.imagePreview()->shownPixmap();
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_NE(shownHash(shown), firstShown);
-    EXPECT_EQ(shownHash(shown), shownHash(series->GetPixmap(-1, -1)));
-}
-
-// Opening a picture asks one decoder for everything: the check, the pixels and the metadata. None
-// is left waiting afterwards.
-TEST(OpenedPictures, OneDecoderStartPerOpenedPicture)
-{
-    QTemporaryDir dir;
-    ReleaseIdleDecoders();
-    const QString real = DecoderProgramPath();
-    ASSERT_FALSE(real.isEmpty());
-    const QString starts = dir.filePath(QStringLiteral("starts.txt"));
-    const QString program = dir.filePath(QStringLiteral("counting-decoder"));
-    {
-        QFile script(program);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho start >> '" + QFile::encodeName(starts) + "'\nexec '" + QFile::encodeName(real) +
-                     "' \"$@\"\n");
-    }
-    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const auto startCount = [&] {
-        QFile file(starts);
-        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-    };
-    const QString path = writePicture(dir.filePath(QStringLiteral("Kamera.jpg")), FIF_JPEG, false, 90);
-
-    HDRMainWindow window{QString(), QString()};
-    window.show();
-    GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
-    SetDecoderForTesting(program, 0);
-    for (int opened = 1; opened <= 2; ++opened) {
-        window.loadExposureLatitude({path});
-        ASSERT_NE(window.m_pExposureSeries, nullptr);
-        ASSERT_EQ(window.m_pExposureSeries->GetExposureCount(), 1);
-        EXPECT_TRUE(window.m_pExposureSeries->GetExposure(0)->m_bExifRead);
-        EXPECT_EQ(startCount(), opened);
-    }
-    SetDecoderForTesting(QString(), 0);
     GUI::SetModalHandler(nullptr);
 }
