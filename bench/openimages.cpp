@@ -11,6 +11,7 @@
 #include "document/ExposureSeries.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StepTimes.h"
+#include "engine/core/MP_WarmUp.h"
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -28,6 +29,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -176,7 +179,37 @@ void openToShownResult(benchmark::State &state, const QStringList &files)
 void BM_OpenJpeg24MP(benchmark::State &state) { openToShownResult(state, {jpegFile()}); }
 void BM_OpenTiffSeries3x24MP(benchmark::State &state) { openToShownResult(state, tiffFiles()); }
 
+// The serial floor of the opening road's fresh memory: the blocks a 24 MP JPEG's open writes
+// whole into memory the process has not used before (the decoder's 8-bit picture, the exposure's
+// 16-bit pixels, the shown picture), each mapped in one call and written once on this thread.
+// Argument 1 writes them again into the same memory: the difference is what fresh pages cost here.
+void BM_OpenRoadFreshMemory(benchmark::State &state)
+{
+    const size_t pixels = size_t(kWidth) * kHeight;
+    const size_t blocks[] = {pixels * 3, pixels * 6, pixels * 4};
+    const bool reused = state.range(0) != 0;
+    std::vector<void *> kept;
+    if (reused)
+        for (size_t bytes : blocks)
+            kept.push_back(std::memset(std::malloc(bytes), 1, bytes));
+    for (auto _ : state) {
+        for (size_t i = 0; i < std::size(blocks); ++i) {
+            void *p = reused ? kept[i] : std::malloc(blocks[i]);
+            if (!reused)
+                MP_PopulatePages(p, blocks[i]);
+            std::memset(p, 2, blocks[i]);
+            benchmark::DoNotOptimize(p);
+            if (!reused)
+                std::free(p);
+        }
+    }
+    for (void *p : kept)
+        std::free(p);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(blocks[0] + blocks[1] + blocks[2]));
+}
+
 BENCHMARK(BM_OpenJpeg24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_OpenRoadFreshMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_OpenTiffSeries3x24MP)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace

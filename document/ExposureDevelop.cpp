@@ -12,6 +12,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StepTimes.h"
 #include "engine/core/MP_Types.h"
+#include "engine/core/MP_WarmUp.h"
 #include "engine/core/OpenCLManager.h"
 #include "engine/image/MP_FreeImageTransfer.h"
 #include "engine/image/MP_ImageStatistics.h"
@@ -137,6 +138,9 @@ bool CExposure::Develop(FIBITMAP *&bitmap, float x)
         bitmap = nullptr;
         return false;
     }
+    // A fresh plane: one call maps its pages, where the conversion's bands would fault them in
+    // one by one.
+    MP_PopulatePages(m_pImage, size_t(pixelCount(m_iWidth, m_iHeight)) * 3 * sizeof(uint16_t));
     ConvertFiBitmapToRGB48(bitmap, m_pImage, true);
     FreeImage_Unload(bitmap);
     bitmap = nullptr;

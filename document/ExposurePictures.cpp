@@ -4,6 +4,7 @@
 
 #include "document/Exposure.h"
 #include "engine/core/MP_Settings.h"
+#include "engine/core/MP_WarmUp.h"
 #include "engine/image/MP_ImageStatistics.h"
 #include "engine/image/MP_WidgetGraphics.h"
 #include "gui/HelperBuffers.h"
@@ -51,6 +52,8 @@ QPixmap renderPicture(int w, int h, bool measure, Render render, QImage::Format 
         return QPixmap();
     // 4-byte pixels: the rows follow each other without padding.
     auto *display = reinterpret_cast<uint32_t *>(image.bits());
+    // Fresh memory: mapped in one call rather than faulted in page by page by the bands.
+    MP_PopulatePages(display, size_t(image.sizeInBytes()));
     render(display);
     if (measure)
         measureBorder(display, w, h);

@@ -163,7 +163,9 @@ void CImageLoader::Run()
 
     m_Results.clear();
     m_PreviewLuminances.clear();
+    bool loaded = false;
     for (const CLoadThread *t : m_Threads) {
+        loaded = loaded || t->m_bLoad;
         m_Results.append(t->m_pResult);
         m_PreviewLuminances.append(t->m_fPreviewLuminance);
     }
@@ -172,6 +174,8 @@ void CImageLoader::Run()
         delete t;
     }
     m_Threads.clear();
-    // Waiting decoders each hold a picture-sized block; the files of this run are read.
-    ReleaseIdleDecoders();
+    // Waiting decoders each hold a picture-sized block; the files of this run are read. A check
+    // leaves no pixels in its decoders: they stay for the load that follows it.
+    if (loaded && !m_bKeepDecoders)
+        ReleaseIdleDecoders();
 }

@@ -53,6 +53,9 @@ public:
     void ReportProgress();
 
     int m_iMaxThreads;
+    // After a load the idle decoders end (each keeps a picture-sized block), unless the caller
+    // asks for more of the same files (their metadata) and ends them itself.
+    bool m_bKeepDecoders = false;
     QVector<CLoadThread *> m_Threads;
     // One entry per added file: a bitmap owned by the caller from now on, the check-mode marker,
     // or null.

@@ -5,6 +5,7 @@
 #include "engine/core/HDRProgressThread.h"
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StepTimes.h"
+#include "gui/OutOfProcessDecode.h"
 #include "gui/ShellServices.h"
 
 #include <FreeImage.h>
@@ -60,6 +61,8 @@ void sendUsageEvent(const QString &id)
 bool DecodeRequests(VecSExp &requests)
 {
     CImageLoader loader;
+    // Their decoders stay for the files' metadata, read when the pictures become exposures.
+    loader.m_bKeepDecoders = true;
     QVector<int> added;
     for (int i = 0; i < requests.size(); ++i)
         if (!requests[i].bDecoded && !requests[i].strPath.isEmpty()) {
@@ -103,6 +106,8 @@ void CExposureSeries::LoadExposures(VecSExp &requests)
     }
 
     CImageLoader loader;
+    // The decoders stay for the metadata read below (UpdateMaster): no second start per file.
+    loader.m_bKeepDecoders = true;
     const size_t earlierCount = m_Exposures.size();
     for (const SExp &request : requests)
         if (!request.strPath.isEmpty() && !request.bDecoded)
@@ -190,6 +195,7 @@ void CExposureSeries::LoadExposures(VecSExp &requests)
             2, QCoreApplication::translate("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."), 2);
 
     UpdateMaster();
+    ReleaseIdleDecoders();
     if (m_Exposures.size() > earlierCount) {
         SortByLuminance();
         m_bFresh = false;

@@ -23,7 +23,8 @@ using VecSExp = QVector<SExp>;
 
 // Decodes every request in full and keeps the results in the requests (bDecoded set), so a caller
 // can find out whether anything loads before it gives up what it holds. True when at least one
-// picture decoded. Call on the GUI thread.
+// picture decoded. Call on the GUI thread. The decoders are left waiting for the files' metadata:
+// LoadExposures ends them, else the caller (ReleaseIdleDecoders).
 bool DecodeRequests(VecSExp &requests);
 // Gives back the bitmaps that DecodeRequests left in the requests.
 void ReleaseDecodedRequests(VecSExp &requests);

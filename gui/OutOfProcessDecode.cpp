@@ -332,7 +332,8 @@ uint8_t *sharedPixels(SSharedBlock &block, uint64_t offset, uint64_t bytes)
             ::munmap(block.map, block.mapped);
         block.map = nullptr;
         block.mapped = 0;
-        void *p = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, block.fd, 0);
+        // The decoder has written every page: map them all at once rather than fault by fault.
+        void *p = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, block.fd, 0);
         if (p == MAP_FAILED)
             return nullptr;
         block.map = static_cast<uint8_t *>(p);

@@ -12,6 +12,7 @@
 #include "engine/core/MP_Settings.h"
 #include "engine/core/MP_StepTimes.h"
 #include "gui/Modal.h"
+#include "gui/OutOfProcessDecode.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "tools/CCompareDockWidget.h"
@@ -95,6 +96,10 @@ void HDRMainWindow::loadExposureLatitude(QStringList files, bool newProjectFlag)
     if (files.isEmpty())
         return;
 
+    // The check's decoders wait for the load; whatever way this ends, none is left waiting.
+    struct SIdleDecodersEnd {
+        ~SIdleDecodersEnd() { ReleaseIdleDecoders(); }
+    } idleDecodersEnd;
     // The check pass: which of the files the decoder can read (signature, header, size), in list
     // order.
     VecSExp requests;
@@ -210,7 +215,9 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
 {
     const bool hdrStage = fromProject && !postProcessingStage;
     MP_UI_SetExposureEditMode(0);
-    updateSeriesView(false, true, false);
+    // The post-processing stage shows its result at once: the series' picture is drawn only for
+    // the HDR stage, or when no result comes (below).
+    updateSeriesView(false, hdrStage, false);
     MP_StepTimesMark("series_view");
     if (m_pExifDock && m_pExposureSeries) {
         CExposure *master = nullptr;
@@ -262,10 +269,16 @@ void HDRMainWindow::setupAfterLoad(bool fromProject, bool postProcessingStage)
         LoadAllTextures();
     MP_StepTimesMark("textures");
 
-    if (hdrStage)
+    if (hdrStage) {
         updateDockWidgets(1);
-    else
+    } else {
         postProcessing();
+        if (!m_pCurrentPostProcessing && m_pExposureSeries && m_pImageView) {
+            m_pImageView->showPixmap(m_pExposureSeries->GetPixmap(-1, -1));
+            updateHistogramView(m_pExposureSeries, false, m_pHistogramDock ? m_pHistogramDock->width() : 0,
+                                m_pHistogramDock ? m_pHistogramDock->height() : 0, true);
+        }
+    }
     MP_StepTimesMark("render");
 
     if (m_pCompareDock)

@@ -5,6 +5,7 @@
 #include "document/Exposure.h"
 #include "document/ExposurePictures.h"
 #include "engine/core/MP_Types.h"
+#include "engine/core/MP_WarmUp.h"
 #include "engine/image/MP_DisplayConvert.h"
 #include "engine/image/MP_ImageStatistics.h"
 #include "engine/image/MP_Resample.h"
@@ -72,6 +73,8 @@ bool CPostProcessing::PrepareResultBuffer(const std::uint16_t *source, int sourc
             showOutOfMemory();
             return false;
         }
+        // Fresh memory: mapped in one call rather than faulted in page by page by the bands.
+        MP_PopulatePages(slot.pBuffer, bytes);
     }
 
     int status = MP_SUCCESS;

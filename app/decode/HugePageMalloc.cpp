@@ -103,6 +103,10 @@ void *sharedBlock(size_t total)
         void *base = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED, g_SharedFd, 0);
         if (base == MAP_FAILED)
             return nullptr;
+#if defined(MADV_POPULATE_WRITE)
+        // The picture fills the block: one call maps its pages instead of a fault per page.
+        ::madvise(base, total, MADV_POPULATE_WRITE);
+#endif
         if (g_Shared.base)
             ::munmap(g_Shared.base, g_Shared.total);
         g_Shared = {base, total};

@@ -1,6 +1,7 @@
 #include "document/ConvertFiBitmap.h"
 #include "document/ImageLoader.h"
 #include "engine/core/MP_Settings.h"
+#include "gui/OutOfProcessDecode.h"
 #include "gui/ShellServices.h"
 #include "tests/document/Fixtures.h"
 #include "tests/document/TestSupport.h"
@@ -162,6 +163,59 @@ TEST_F(Loader, CheckModeMarkers)
     SBitmap b(load.m_Results.value(0));
     ASSERT_TRUE(b.p);
     EXPECT_EQ(FreeImage_GetWidth(b.p), unsigned(W));
+}
+
+// The decoder that checked a file reads it too: no second start between the check and the load.
+// After a load no decoder is left waiting unless the caller keeps them (each would keep a picture-sized block), so the next
+// check starts a fresh one.
+TEST_F(Loader, TheCheckingDecoderLoadsAndNoneWaitsAfterTheLoad)
+{
+    ReleaseIdleDecoders();
+    const QString real = DecoderProgramPath();
+    ASSERT_FALSE(real.isEmpty());
+    const QString starts = dir.Path(QStringLiteral("starts.txt"));
+    const QString program = dir.Path(QStringLiteral("counting decoder"));
+    ASSERT_TRUE(Fixture::WriteFile(program, "#!/bin/sh\necho start >> '" + QFile::encodeName(starts) + "'\nexec '" +
+                                                QFile::encodeName(real) + "' \"$@\"\n"));
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString picture = dir.Path(QStringLiteral("bild.png"));
+    ASSERT_TRUE(saveThroughFreeImage(picture, FIF_PNG, FIT_RGB16, 48, pattern));
+    const auto startCount = [&] {
+        QFile file(starts);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+    };
+
+    SetDecoderForTesting(program, 0);
+    // A load that keeps its decoders leaves them to the next request, until they are ended.
+    const struct {
+        bool load;
+        bool keep;
+        int startsAfter;
+    } runs[] = {{false, false, 1}, {true, false, 1}, {false, false, 2}, {true, true, 2}, {false, false, 2}};
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.load ? (run.keep ? "load, keep" : "load") : "check");
+        CImageLoader loader;
+        loader.m_bKeepDecoders = run.keep;
+        loader.AddFile(picture, run.load);
+        loader.Run();
+        ASSERT_EQ(loader.m_Results.size(), 1);
+        if (run.load) {
+            SBitmap b(loader.m_Results[0]);
+            ASSERT_TRUE(b.p);
+            EXPECT_EQ(convert(b.p), pattern);
+        } else {
+            EXPECT_TRUE(IsCheckModeMarker(loader.m_Results[0]));
+        }
+        EXPECT_EQ(startCount(), run.startsAfter);
+    }
+    ReleaseIdleDecoders();
+    {
+        CImageLoader loader;
+        loader.AddFile(picture, false);
+        loader.Run();
+    }
+    EXPECT_EQ(startCount(), 3);
+    SetDecoderForTesting(QString(), 0);
 }
 
 // Damaged files give a clear null result each, without taking the other files down.
