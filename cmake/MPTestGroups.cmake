@@ -28,6 +28,7 @@ function(mp_discover_tests target)
             -D "TEST_ALONE=${alone}"
             -D "TEST_RESULTS_DIR=${CMAKE_CURRENT_BINARY_DIR}/case-results/${target}"
             -D "CTEST_FILE=${ctest_file}"
+            -D "TEST_COSTS=${PROJECT_SOURCE_DIR}/tests/TestCosts.txt"
             -P "${_mp_discover_script}"
     VERBATIM)
   file(WRITE "${include_file}"

@@ -37,8 +37,9 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Arguments of the form @name become paths inside the temporary folder.
-    Result mpop(const std::vector<std::string>& args) const { return runMpop(dir, args); }
+    // Arguments of the form @name become paths inside the temporary folder. The commands
+    // themselves are tested here: every one runs mpop.
+    Result mpop(const std::vector<std::string>& args) const { return runMpop(dir, args, MpopTools::Process); }
 };
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -8,6 +8,9 @@
 #include "video/CBin.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
@@ -23,15 +26,48 @@ QString LogPath()
     return Helper::PerUserFolder() + "MovieHandling.log";
 }
 
-// ffprobe's value of one entry of the first stream of a kind ("v" or "a"); empty when absent.
-QString Probe(const QString &path, const QString &kind, const QString &entry)
-{
-    QProcess p;
-    p.start("/usr/bin/ffprobe", {"-v", "error", "-select_streams", kind, "-show_entries", entry, "-of",
-                                 "default=nw=1:nk=1", path});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\n').value(0).trimmed();
-}
+// What ffprobe reports of a file, read once (a process per value cost more than the job itself).
+class Probed {
+public:
+    explicit Probed(const QString &path)
+    {
+        QProcess p;
+        p.start("/usr/bin/ffprobe", {"-v", "error", "-show_streams", "-show_format", "-show_chapters", "-of", "json", path});
+        p.waitForFinished(60000);
+        m_Json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    }
+    // The value of one entry of the first stream of a kind ("v" or "a"; "" for the format's
+    // entries), as "-show_entries" names it; empty when absent.
+    QString Value(const QString &kind, const QString &entry) const
+    {
+        const QString section = entry.section('=', 0, 0), key = entry.section('=', 1);
+        if (section == "format_tags")
+            return Text(m_Json["format"]["tags"][key]);
+        const QString type = kind == "v" ? "video" : "audio";
+        for (const QJsonValue &stream : m_Json["streams"].toArray()) {
+            if (stream["codec_type"].toString() != type)
+                continue;
+            if (section == "stream_tags")
+                return Text(stream["tags"][key]);
+            if (section == "stream_side_data") {
+                for (const QJsonValue &data : stream["side_data_list"].toArray())
+                    if (data.toObject().contains(key))
+                        return Text(data[key]);
+                return QString();
+            }
+            return Text(stream[key]);
+        }
+        return QString();
+    }
+    int Chapters() const { return int(m_Json["chapters"].toArray().size()); }
+
+private:
+    static QString Text(const QJsonValue &v)
+    {
+        return v.isDouble() ? QString::number(v.toDouble(), 'g', 17) : v.toString();
+    }
+    QJsonObject m_Json;
+};
 
 QString RunFFmpeg(const QStringList &args)
 {
@@ -98,17 +134,16 @@ TEST_F(StepsFixture, NegatedClipKeepsFramesAudioAndTitleButNotChapters)
     const QString dst = out.filePath("graded.mp4");
     ASSERT_TRUE(QFile::exists(dst));
     EXPECT_EQ(LeftOver(), QStringList{"graded.mp4"});
-    EXPECT_EQ(Probe(dst, "v", "stream=codec_name"), "h264");
-    EXPECT_EQ(Probe(dst, "v", "stream=width"), "320");
-    EXPECT_EQ(Probe(dst, "v", "stream=height"), "240");
-    EXPECT_EQ(Probe(dst, "v", "stream=nb_frames"), "50");
-    EXPECT_EQ(Probe(dst, "a", "stream=codec_name"), "aac");
-    EXPECT_NEAR(Probe(dst, "a", "stream=duration").toDouble(), 2.0, 0.1);
-    EXPECT_EQ(Probe(dst, "", "format_tags=title"), "Graded title");
-    QProcess chapters;
-    chapters.start("/usr/bin/ffprobe", {"-v", "error", "-show_chapters", dst});
-    chapters.waitForFinished(60000);
-    EXPECT_FALSE(chapters.readAllStandardOutput().contains("CHAPTER"));
+    const Probed probe(dst);
+    EXPECT_EQ(probe.Value("v", "stream=codec_name"), "h264");
+    EXPECT_EQ(probe.Value("v", "stream=width"), "320");
+    EXPECT_EQ(probe.Value("v", "stream=height"), "240");
+    EXPECT_EQ(probe.Value("v", "stream=nb_frames"), "50");
+    EXPECT_EQ(probe.Value("a", "stream=codec_name"), "aac");
+    EXPECT_NEAR(probe.Value("a", "stream=duration").toDouble(), 2.0, 0.1);
+    EXPECT_EQ(probe.Value("", "format_tags=title"), "Graded title");
+    EXPECT_EQ(probe.Chapters(), 0);
+    EXPECT_EQ(Probed(src).Chapters(), 1);
 
     const QString psnr = RunFFmpeg({"-i", dst, "-i", Media::Get().Plain(), "-lavfi", "[1:v]negate[r];[0:v][r]psnr",
                               "-f", "null", "-"});
@@ -141,8 +176,9 @@ TEST_F(StepsFixture, OptionsOfTheDestination)
         ASSERT_EQ(mh->ProcessJob(job), 0);
         mh->CloseJob(job);
         const QString path = out.filePath(c.file);
-        EXPECT_EQ(Probe(path, "v", "stream=codec_name"), c.videoCodec);
-        EXPECT_EQ(Probe(path, "a", "stream=codec_name"), c.audioCodec);
+        const Probed probe(path);
+        EXPECT_EQ(probe.Value("v", "stream=codec_name"), c.videoCodec);
+        EXPECT_EQ(probe.Value("a", "stream=codec_name"), c.audioCodec);
         EXPECT_TRUE(videotest::ReadAll(LogPath()).contains(c.logLine));
         QFile::remove(path);
     }
@@ -154,9 +190,10 @@ TEST_F(StepsFixture, RotatedSourceIsWrittenUprightWithoutRotation)
     videotest::BoxRecorder boxes;
     ASSERT_EQ(mh->ProcessJob(job), 0);
     const QString dst = out.filePath("graded.mp4");
-    EXPECT_EQ(Probe(dst, "v", "stream=width"), "240");
-    EXPECT_EQ(Probe(dst, "v", "stream=height"), "320");
-    const QString rotation = Probe(dst, "v", "stream_side_data=rotation") + Probe(dst, "v", "stream_tags=rotate");
+    const Probed probe(dst);
+    EXPECT_EQ(probe.Value("v", "stream=width"), "240");
+    EXPECT_EQ(probe.Value("v", "stream=height"), "320");
+    const QString rotation = probe.Value("v", "stream_side_data=rotation") + probe.Value("v", "stream_tags=rotate");
     EXPECT_TRUE(rotation.isEmpty() || rotation == "0") << rotation.toStdString();
 }
 
@@ -198,8 +235,9 @@ TEST_F(StepsFixture, WmvSourceIsConvertedFirst)
     videotest::BoxRecorder boxes;
     ASSERT_EQ(mh->ProcessJob(job), 0);
     const QString dst = out.filePath("graded.mp4");
-    EXPECT_EQ(Probe(dst, "v", "stream=codec_name"), "h264");
-    EXPECT_EQ(Probe(dst, "a", "stream=codec_name"), "aac");
+    const Probed probe(dst);
+    EXPECT_EQ(probe.Value("v", "stream=codec_name"), "h264");
+    EXPECT_EQ(probe.Value("a", "stream=codec_name"), "aac");
     const QString log = videotest::ReadAll(LogPath());
     EXPECT_TRUE(log.contains("CMovieHandling::ConvertVideo() -> Ret: 0")) << log.toStdString();
 }
@@ -394,7 +432,7 @@ TEST_F(StepsFixture, FailedFinalisationKeepsTheRawMovie)
     EXPECT_EQ(mh->ProcessMetadata(job), 0);
     const QString dst = out.filePath("graded.mp4");
     EXPECT_EQ(QFileInfo(dst).size(), QFileInfo(raw).size());
-    EXPECT_EQ(Probe(dst, "v", "stream=codec_name"), "h264");
+    EXPECT_EQ(Probed(dst).Value("v", "stream=codec_name"), "h264");
 }
 
 TEST_F(StepsFixture, HalfTheExpectedFramesSuffice)

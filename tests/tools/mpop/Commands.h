@@ -32,6 +32,8 @@ int writeGrainPictures(const std::string& directory);
 // A whole number within lo..hi, or a finite number, spelled out whole; false leaves value.
 bool parseInt(const std::string& text, long long lo, long long hi, long long& value);
 bool parseFloat(const std::string& text, float& value);
+// The parts of a comma-separated list, empty ones included.
+std::vector<std::string> splitCommas(const std::string& text);
 
 // Prints "mpop: " and the message to standard error and returns kExitError.
 int fail(const std::string& message);
