@@ -263,7 +263,9 @@ TEST_F(ExposureDevelopTest, WhiteBalanceTemperature)
 TEST_F(ExposureDevelopTest, AlignmentPassLeavesThePreviewUnbuilt)
 {
     const uint16_t grey = 4321;
-    for (const bool align : {false, true}) {
+    // The unbuilt pass first: a freed grey preview of the other pass could come back from the
+    // allocator holding exactly the grey this test looks for.
+    for (const bool align : {true, false}) {
         STestWindows fresh;
         fresh.raw->m_pRAWjpgprvlumCheckBox->setChecked(false);
         fresh.raw->m_pAlignmentGroupBox->setChecked(align);

@@ -309,7 +309,8 @@ TEST_F(LazyPages, CatalogueParsedAheadBuildsTheSameDock)
         const std::string direct = m_strLog;
         const QStringList kernels = m_Dock->m_lstKnownKernels;
         PPPrepareMainCatalogue();
-        build(&text);
+        // The file stays as it is: rewriting it in place would race the parse reading it.
+        build(nullptr);
         EXPECT_EQ(m_Dock->m_lstKnownKernels, kernels);
         EXPECT_EQ(m_Dock->pageCount(), int(kernels.size()));
         const auto errorLine = [](const std::string &log) {
