@@ -146,3 +146,33 @@ function(mp_benches_beside_tests dir)
     set_tests_properties(benchmarks_start PROPERTIES FIXTURES_REQUIRED mp_benchmarks_built)
   endif()
 endfunction()
+
+# The window layers' code (widgets, dialogs, docks, settings, the shell) compiles at -O2: it spends
+# its time in Qt, and -O3 costs a fifth more compile time there for nothing measurable. A file of
+# these layers that walks pixel, sample or float buffers keeps the program's -O3, found by what it
+# declares, so a new one needs nothing here. The engine, the document and the decoder are not
+# touched. The float results do not depend on the level (no contraction, no fast-math).
+function(mp_window_layers_at_O2)
+  set(pixel_code "unsigned short ?\\*|uint16_t ?\\*|uint8_t ?\\*|uchar ?\\*|scanLine|constBits|\\.bits\\(\\)|float ?\\*")
+  foreach(t IN ITEMS mp_platform mp_engine_ui mp_gui mp_dormant mp_postprocessing mp_presets mp_docks
+                     mp_tools mp_batch mp_dialogs mp_raw mp_video mp_mainwindow mp_app)
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    target_compile_options(${t} PRIVATE $<$<CONFIG:Release>:-O2>)
+    get_target_property(srcs ${t} SOURCES)
+    get_target_property(srcdir ${t} SOURCE_DIR)
+    foreach(f IN LISTS srcs)
+      if(NOT f MATCHES "\\.cpp$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE "${f}")
+        set(f "${srcdir}/${f}")
+      endif()
+      file(STRINGS "${f}" hits REGEX "${pixel_code}" LIMIT_COUNT 1)
+      if(hits)
+        set_property(SOURCE "${f}" DIRECTORY "${srcdir}" APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-O3>)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
