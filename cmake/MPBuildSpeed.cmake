@@ -119,6 +119,10 @@ function(mp_benches_beside_tests dir)
     if(NOT needs_moc)
       set_target_properties(${t} PROPERTIES AUTOMOC OFF)
     endif()
+    # A benchmark's own file (its loops, set-up and the reference forms it compares) at -O2: -O3
+    # doubles the compile time of some for no effect on what they measure, which is the
+    # libraries' code, built as the program is.
+    target_compile_options(${t} PRIVATE $<$<CONFIG:Release>:-O2>)
     get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
     if(NOT excluded)
       list(APPEND benches ${t})
