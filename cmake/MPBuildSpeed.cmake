@@ -157,6 +157,7 @@ endfunction()
 # declares, so a new one needs nothing here. The engine, the document and the decoder are not
 # touched. The float results do not depend on the level (no contraction, no fast-math).
 function(mp_window_layers_at_O2)
+  set(widget_libraries mp_dormant mp_presets mp_docks mp_tools mp_batch mp_dialogs mp_raw mp_video mp_mainwindow)
   set(pixel_code "unsigned short ?\\*|uint16_t ?\\*|uint8_t ?\\*|uchar ?\\*|scanLine|constBits|\\.bits\\(\\)|float ?\\*")
   foreach(t IN ITEMS mp_platform mp_engine_ui mp_gui mp_dormant mp_postprocessing mp_presets mp_docks
                      mp_tools mp_batch mp_dialogs mp_raw mp_video mp_mainwindow mp_app)
@@ -164,6 +165,13 @@ function(mp_window_layers_at_O2)
       continue()
     endif()
     target_compile_options(${t} PRIVATE $<$<CONFIG:Release>:-O2>)
+    # Window libraries without a precompiled header of their own take the widget library's: each of
+    # their files parses Qt's widget headers, which is most of a small file's compile time.
+    get_target_property(pch ${t} PRECOMPILE_HEADERS)
+    get_target_property(reused ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(NOT pch AND NOT reused AND TARGET mp_gui AND t IN_LIST widget_libraries)
+      target_precompile_headers(${t} REUSE_FROM mp_gui)
+    endif()
     get_target_property(srcs ${t} SOURCES)
     get_target_property(srcdir ${t} SOURCE_DIR)
     foreach(f IN LISTS srcs)
