@@ -25,6 +25,15 @@ function(mp_choose_linker)
   message(STATUS "Linker: the compiler's default")
 endfunction()
 
+# Every library's moc step waits by default for every library it links to be built, which makes
+# the layers compile one after the other: the widgets only after the slowest engine file, the main
+# window only after every lower layer. No library here needs another's build products to be
+# compiled (only to be linked), so the moc steps and the files of all layers start at once. A
+# macro, to set the default for every target made after it.
+macro(mp_compile_layers_at_once)
+  set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+endmacro()
+
 # Test-only code: the test sources are compiled in unity groups and without heavy optimisation;
 # what they test, the engine and window libraries, stays built as the program is. Every
 # executable target of the given folder and its subfolders is handled, so a new test executable
