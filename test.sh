@@ -2,7 +2,19 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh build
+# What only the tests need (video tools, the OpenCL runtime, clang, the locales) installs while the
+# build runs, and the tests wait for it. Where sudo would ask for a password it installs first.
+deps_log="$(mktemp)"
+if [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; then
+  MP_APT_LISTS_FRESH=1 bash scripts/install-deps.sh test >"$deps_log" 2>&1 &
+else
+  MP_APT_LISTS_FRESH=1 bash scripts/install-deps.sh test
+  true &
+fi
+deps_pid=$!
+# Never leave the package manager half-way, whatever ends this script.
+trap 'wait "$deps_pid" 2>/dev/null || true' EXIT
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
 # Precompiled headers are cacheable only with this sloppiness.
@@ -10,5 +22,12 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 BUILD_DIR="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" ${CMAKE_EXTRA:-}
 cmake --build "$BUILD_DIR"
+if ! wait "$deps_pid"; then
+  cat "$deps_log" >&2
+  echo "test.sh: installing the packages the tests need failed" >&2
+  exit 1
+fi
+cat "$deps_log"
+rm -f "$deps_log"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j"$(nproc)"

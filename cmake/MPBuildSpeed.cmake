@@ -25,6 +25,15 @@ function(mp_choose_linker)
   message(STATUS "Linker: the compiler's default")
 endfunction()
 
+# Every library's moc step waits by default for every library it links to be built, which makes
+# the layers compile one after the other: the widgets only after the slowest engine file, the main
+# window only after every lower layer. No library here needs another's build products to be
+# compiled (only to be linked), so the moc steps and the files of all layers start at once. A
+# macro, to set the default for every target made after it.
+macro(mp_compile_layers_at_once)
+  set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+endmacro()
+
 # Test-only code: the test sources are compiled in unity groups and without heavy optimisation;
 # what they test, the engine and window libraries, stays built as the program is. Every
 # executable target of the given folder and its subfolders is handled, so a new test executable
@@ -119,6 +128,10 @@ function(mp_benches_beside_tests dir)
     if(NOT needs_moc)
       set_target_properties(${t} PROPERTIES AUTOMOC OFF)
     endif()
+    # A benchmark's own file (its loops, set-up and the reference forms it compares) at -O2: -O3
+    # doubles the compile time of some for no effect on what they measure, which is the
+    # libraries' code, built as the program is.
+    target_compile_options(${t} PRIVATE $<$<CONFIG:Release>:-O2>)
     get_target_property(excluded ${t} EXCLUDE_FROM_ALL)
     if(NOT excluded)
       list(APPEND benches ${t})
@@ -145,4 +158,77 @@ function(mp_benches_beside_tests dir)
     add_test(NAME benchmarks_start COMMAND $<TARGET_FILE:${first}> --benchmark_list_tests=true)
     set_tests_properties(benchmarks_start PROPERTIES FIXTURES_REQUIRED mp_benchmarks_built)
   endif()
+endfunction()
+
+# The window layers' code (widgets, dialogs, docks, settings, the shell) compiles at -O2: it spends
+# its time in Qt, and -O3 costs a fifth more compile time there for nothing measurable. A file of
+# these layers that walks pixel, sample or float buffers keeps the program's -O3, found by what it
+# declares, so a new one needs nothing here. The engine, the document and the decoder are not
+# touched. The float results do not depend on the level (no contraction, no fast-math).
+function(mp_window_layers_at_O2)
+  set(widget_libraries mp_dormant mp_presets mp_docks mp_tools mp_batch mp_dialogs mp_raw mp_video mp_mainwindow)
+  set(pixel_code "unsigned short ?\\*|uint16_t ?\\*|uint8_t ?\\*|uchar ?\\*|scanLine|constBits|\\.bits\\(\\)|float ?\\*")
+  foreach(t IN ITEMS mp_platform mp_engine_ui mp_gui mp_dormant mp_postprocessing mp_presets mp_docks
+                     mp_tools mp_batch mp_dialogs mp_raw mp_video mp_mainwindow mp_app)
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    target_compile_options(${t} PRIVATE $<$<CONFIG:Release>:-O2>)
+    # Window libraries without a precompiled header of their own take the widget library's: each of
+    # their files parses Qt's widget headers, which is most of a small file's compile time.
+    get_target_property(pch ${t} PRECOMPILE_HEADERS)
+    get_target_property(reused ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(NOT pch AND NOT reused AND TARGET mp_gui AND t IN_LIST widget_libraries)
+      target_precompile_headers(${t} REUSE_FROM mp_gui)
+    endif()
+    get_target_property(srcs ${t} SOURCES)
+    get_target_property(srcdir ${t} SOURCE_DIR)
+    foreach(f IN LISTS srcs)
+      if(NOT f MATCHES "\\.cpp$")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE "${f}")
+        set(f "${srcdir}/${f}")
+      endif()
+      file(STRINGS "${f}" hits REGEX "${pixel_code}" LIMIT_COUNT 1)
+      if(hits)
+        set_property(SOURCE "${f}" DIRECTORY "${srcdir}" APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-O3>)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# A library's resource files (.qrc) are compiled in an object library of their own whose objects go
+# into the library's archive as before: rcc's steps inherit every dependency of the target they
+# belong to, so a library with icons could not start compiling before every library it links was
+# archived. The resource objects depend on nothing.
+function(mp_resources_apart)
+  foreach(t IN LISTS ARGN)
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    get_target_property(srcs ${t} SOURCES)
+    get_target_property(srcdir ${t} SOURCE_DIR)
+    set(keep)
+    set(qrcs)
+    foreach(f IN LISTS srcs)
+      if(f MATCHES "\\.qrc$")
+        if(NOT IS_ABSOLUTE "${f}")
+          set(f "${srcdir}/${f}")
+        endif()
+        list(APPEND qrcs "${f}")
+      else()
+        list(APPEND keep "${f}")
+      endif()
+    endforeach()
+    if(NOT qrcs)
+      continue()
+    endif()
+    add_library(${t}_qrc OBJECT ${qrcs})
+    set_target_properties(${t}_qrc PROPERTIES AUTORCC ON AUTOMOC OFF AUTOUIC OFF)
+    # Compiled with Qt's core definitions only; the generated files need nothing else.
+    target_link_libraries(${t}_qrc PRIVATE Qt6::Core)
+    set_property(TARGET ${t} PROPERTY SOURCES ${keep})
+    target_sources(${t} PRIVATE $<TARGET_OBJECTS:${t}_qrc>)
+  endforeach()
 endfunction()

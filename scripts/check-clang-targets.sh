@@ -5,7 +5,7 @@
 # generating code. Exits 77 (skipped) when clang is not installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CLANGXX="${CLANGXX:-$(command -v clang++ || true)}"
+CLANGXX="${CLANGXX:-$(command -v clang++ || command -v clang++-15 || true)}"
 if [ -z "$CLANGXX" ]; then
   echo "clang++ not installed: target regions not checked"
   exit 77

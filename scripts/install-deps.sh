@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need; only what is missing.
+#   install-deps.sh [all|build|test]
+# "build": what compiling and linking need; "test": what only running the program and the tests
+# needs (test.sh installs it in the background while the build runs); "all" (the default): both.
 set -euo pipefail
+MODE="${1:-all}"
+case "$MODE" in all|build|test) ;; *) echo "usage: $0 [all|build|test]" >&2; exit 2 ;; esac
 
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
@@ -10,21 +15,34 @@ PACKAGES=(
   ffmpeg
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  # The tests compile the wide loops' target regions with clang as well.
-  clang
+  # The tests compile the wide loops' target regions with clang as well. The OpenCL runtime
+  # already depends on clang 15; the default clang (14) would add a second compiler and LLVM.
+  clang-15
   locales
   # Links the test and benchmark executables much faster than the default linker (gold if absent).
   lld
 )
+# Needed only to run: the OpenCL runtime, the video tools, the target-region check, the locales.
+RUN_ONLY=(pocl-opencl-icd ffmpeg clang-15 locales)
 # Later layers append here.
 if [ -f "$(dirname "$0")/extra-packages.txt" ]; then
   while read -r p; do [ -n "$p" ] && [ "${p#\#}" = "$p" ] && PACKAGES+=("$p"); done < "$(dirname "$0")/extra-packages.txt"
 fi
 
+is_run_only() {
+  local r
+  for r in "${RUN_ONLY[@]}"; do [ "$r" = "$1" ] && return 0; done
+  return 1
+}
 missing=()
+missing_anywhere=0
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+    missing_anywhere=1
+    if [ "$MODE" = all ] || { [ "$MODE" = test ] && is_run_only "$p"; } ||
+       { [ "$MODE" = build ] && ! is_run_only "$p"; }; then
+      missing+=("$p")
+    fi
   fi
 done
 # The start-up tests run under a German locale too (decimal commas must not reach the logs).
@@ -36,12 +54,26 @@ ensure_german_locale() {
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
   $sudo locale-gen >/dev/null
 }
-if [ ${#missing[@]} -eq 0 ]; then ensure_german_locale; exit 0; fi
+german_locale_if_asked() {
+  if [ "$MODE" != build ]; then ensure_german_locale; fi
+}
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-ensure_german_locale
+# The package lists are read again once per run: by the "build" step when anything at all is
+# missing (test.sh then sets MP_APT_LISTS_FRESH for the "test" step beside the build).
+if [ "$MODE" != test ]; then
+  need_update=$missing_anywhere
+else
+  need_update=0
+  if [ ${#missing[@]} -gt 0 ] && [ -z "${MP_APT_LISTS_FRESH:-}" ]; then need_update=1; fi
+fi
+if [ "$need_update" -eq 1 ]; then $SUDO apt-get update -qq; fi
+if [ ${#missing[@]} -eq 0 ]; then german_locale_if_asked; exit 0; fi
+
+echo "Installing: ${missing[*]}"
+# Without an fsync per unpacked file, as in Debian's container images: a cold install spends most
+# of its time there.
+$SUDO apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
+german_locale_if_asked

@@ -671,10 +671,25 @@ MP_AVX2 SG_INLINE void liftedOnly8(const LiftedSpan& sp, std::uint16_t* d, int n
     }
 }
 
-template <LiftedPixel8 Pixel8, int T, bool Mix>
+// The layer step of a span, chosen once per band: one copy of each for every operator here,
+// instead of one inlined into every operator's loop for every blend mode.
+using LiftedEpilogue = void (*)(const LiftedSpan&, std::uint16_t*, int, float);
+
+MP_AVX2 LiftedEpilogue liftedEpilogueFor(int blendMode, bool mix, bool geometry)
+{
+    return MP_DispatchLayerMethod(blendMode, [&](auto t) -> LiftedEpilogue {
+        constexpr int T = decltype(t)::value;
+        if (mix)
+            return geometry ? &liftedEpilogue8<T, true, true> : &liftedEpilogue8<T, true, false>;
+        return geometry ? &liftedEpilogue8<T, false, true> : &liftedEpilogue8<T, false, false>;
+    });
+}
+
+template <LiftedPixel8 Pixel8>
 MP_AVX2 void liftedFullWide(const TaskFuncParams& tp, const MP_ColourJob& j)
 {
     const bool geometry = j.params && j.params->geometry_needed != 0;
+    const LiftedEpilogue epilogue = liftedEpilogueFor(j.blendMode, j.opacity < 1.0f, geometry);
     LiftedSpan sp;
     for (int y = tp.y0; y < tp.y1; ++y)
         for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
@@ -687,10 +702,8 @@ MP_AVX2 void liftedFullWide(const TaskFuncParams& tp, const MP_ColourJob& j)
             liftedSpan8<Pixel8>(j, j.src + at, n, sp, inside);
             if (!inside)
                 liftedOnly8(sp, j.dst + at, n);
-            else if (geometry)
-                liftedEpilogue8<T, Mix, true>(sp, j.dst + at, n, j.opacity);
             else
-                liftedEpilogue8<T, Mix, false>(sp, j.dst + at, n, j.opacity);
+                epilogue(sp, j.dst + at, n, j.opacity);
         }
 }
 
@@ -702,14 +715,10 @@ void taskLiftedFull(TaskFuncParams tp)
         liftedFullScalar<Pixel>(tp, j);
         return;
     }
-    const bool low = j.k[2] < 0.5f;
-    MP_DispatchLayerMethod(j.blendMode, [&](auto t) {
-        constexpr int T = decltype(t)::value;
-        if (j.opacity < 1.0f)
-            low ? liftedFullWide<Low8, T, true>(tp, j) : liftedFullWide<High8, T, true>(tp, j);
-        else
-            low ? liftedFullWide<Low8, T, false>(tp, j) : liftedFullWide<High8, T, false>(tp, j);
-    });
+    if (j.k[2] < 0.5f)
+        liftedFullWide<Low8>(tp, j);
+    else
+        liftedFullWide<High8>(tp, j);
 }
 
 int runLifted(int width, int height, unsigned short* src, unsigned short* dst, MP_Params* params, bool vibrance,
