@@ -5,6 +5,7 @@
 #include "gui/Modal.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "tests/mainwindow/ShownPictureHash.h"
 
 #include <FreeImage.h>
 #include <QtCore/QCryptographicHash>
@@ -64,12 +65,17 @@ void addSamples(QCryptographicHash &hash, const uint16_t *samples, int width, in
 
 QByteArray shownHash(const QPixmap &pixmap)
 {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    return shownPictureHash(pixmap).toHex().left(16);
+}
+
+// The exposure at full size and its preview, and the series' preview result, as one hash.
+std::string pixelsHash(const CExposureSeries &series, const CExposure &exposure)
+{
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), qsizetype(image.width()) * 4));
-    return hash.result().toHex().left(16);
+    addSamples(hash, exposure.m_pImage, exposure.m_iWidth, exposure.m_iHeight);
+    addSamples(hash, exposure.m_pPreviewImage, exposure.m_iPreviewWidth, exposure.m_iPreviewHeight);
+    addSamples(hash, series.m_pPreviewImage, series.m_iPreviewWidth, series.m_iPreviewHeight);
+    return hash.result().toHex().left(16).toStdString();
 }
 
 } // namespace
@@ -103,11 +109,7 @@ TEST(OpenedPictures, PixelsPreviewsAndShownResultStayTheSame)
         const CExposure *exposure = series->GetExposure(0);
         ASSERT_EQ(exposure->m_iWidth, kWidth);
         ASSERT_EQ(exposure->m_iHeight, kHeight);
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        addSamples(hash, exposure->m_pImage, exposure->m_iWidth, exposure->m_iHeight);
-        addSamples(hash, exposure->m_pPreviewImage, exposure->m_iPreviewWidth, exposure->m_iPreviewHeight);
-        addSamples(hash, series->m_pPreviewImage, series->m_iPreviewWidth, series->m_iPreviewHeight);
-        EXPECT_EQ(hash.result().toHex().left(16).toStdString(), c.pixels);
+        EXPECT_EQ(pixelsHash(*series, *exposure), c.pixels);
         EXPECT_EQ(shownHash(window.imagePreview()->shownPixmap()).toStdString(), c.shown);
     }
     GUI::SetModalHandler(nullptr);
@@ -146,11 +148,7 @@ TEST(OpenedPictures, FullSizeModeResultAndShownPictureStayTheSame)
             const CExposure *exposure = series->GetExposure(0);
             ASSERT_EQ(exposure->m_iWidth, kWidth);
             ASSERT_EQ(exposure->m_iHeight, kHeight);
-            QCryptographicHash hash(QCryptographicHash::Sha1);
-            addSamples(hash, exposure->m_pImage, exposure->m_iWidth, exposure->m_iHeight);
-            addSamples(hash, exposure->m_pPreviewImage, exposure->m_iPreviewWidth, exposure->m_iPreviewHeight);
-            addSamples(hash, series->m_pPreviewImage, series->m_iPreviewWidth, series->m_iPreviewHeight);
-            EXPECT_EQ(hash.result().toHex().left(16).toStdString(), c.pixels);
+            EXPECT_EQ(pixelsHash(*series, *exposure), c.pixels);
             ASSERT_EQ(series->m_iWidth, kWidth);
             ASSERT_NE(series->m_pImage, nullptr);
             EXPECT_TRUE(std::equal(exposure->m_pImage, exposure->m_pImage + size_t(kWidth) * kHeight * 3, series->m_pImage));

@@ -6,6 +6,7 @@
 #include "gui/OutOfProcessDecode.h"
 #include "mainwindow/HDRImagePreview.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "tests/mainwindow/ShownPictureHash.h"
 #include "postprocessing/PostProcessing.h"
 
 #include <FreeImage.h>
@@ -39,16 +40,6 @@ QString writePicture(const QString &path, FREE_IMAGE_FORMAT format, int width, i
     return path;
 }
 
-QByteArray shownHash(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), qsizetype(image.width()) * 4));
-    return hash.result();
-}
-
 } // namespace
 
 // The post-processing result replaces the series' picture at once, so the series' picture is
@@ -65,7 +56,7 @@ TEST(OpeningRoad, WithoutAResultTheSeriesPictureIsShown)
     GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
     window.loadExposureLatitude({first});
     ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
-    const QByteArray firstShown = shownHash(window.imagePreview()->shownPixmap());
+    const QByteArray firstShown = shownPictureHash(window.imagePreview()->shownPixmap());
 
     // No result buffer can be had: the out-of-memory box is answered and nothing is computed.
     CPostProcessing::FreeResultBuffers();
@@ -80,8 +71,8 @@ TEST(OpeningRoad, WithoutAResultTheSeriesPictureIsShown)
     EXPECT_EQ(window.m_pCurrentPostProcessing, nullptr);
     const QPixmap shown = window.imagePreview()->shownPixmap();
     ASSERT_FALSE(shown.isNull());
-    EXPECT_NE(shownHash(shown), firstShown);
-    EXPECT_EQ(shownHash(shown), shownHash(series->GetPixmap(-1, -1)));
+    EXPECT_NE(shownPictureHash(shown), firstShown);
+    EXPECT_EQ(shownPictureHash(shown), shownPictureHash(series->GetPixmap(-1, -1)));
 }
 
 // Opening a picture asks one decoder for everything: the check, the pixels and the metadata. None
