@@ -306,7 +306,7 @@ struct SFullSizeScope {
     ~SFullSizeScope() { COptions::instance()->m_bPreviewMode = true; }
 };
 
-constexpr int kBatchStep = 11;
+constexpr int kBatchProgressStep = 11;
 
 } // namespace
 
@@ -319,13 +319,13 @@ bool HDRBatchExposureWidget::loadRunSeries(const SBatchRunSnapshot &run, const S
         std::memcpy(params, run.params.data(), sizeof(params));
         m_pSeries->SetMergeOperator(run.kernel, params);
     }
-    HDRProgressThread::logMessage(kBatchStep, tr("Bildvorbereitung") + QStringLiteral(": ") + row.title, 0);
+    HDRProgressThread::logMessage(kBatchProgressStep, tr("Bildvorbereitung") + QStringLiteral(": ") + row.title, 0);
     VecSExp files = row.files;
     if (!files.isEmpty())
         m_pSeries->LoadExposures(files);
     if (m_pSeries->GetExposureCount() > 0)
         return true;
-    HDRProgressThread::logMessage(kBatchStep, tr("Belichtungsreihe konnte nicht geladen werden."), 1);
+    HDRProgressThread::logMessage(kBatchProgressStep, tr("Belichtungsreihe konnte nicht geladen werden."), 1);
     return false;
 }
 
@@ -334,7 +334,7 @@ const uint16_t *HDRBatchExposureWidget::buildProcessedResult(const SBatchRunSnap
     const SFullSizeScope fullSize;
     if (!loadRunSeries(run, row))
         return nullptr;
-    HDRProgressThread::logMessage(kBatchStep, tr("Post Processing") + QStringLiteral(": ") + row.title, 0);
+    HDRProgressThread::logMessage(kBatchProgressStep, tr("Post Processing") + QStringLiteral(": ") + row.title, 0);
     // Without a preset run the shared result buffer holds an earlier picture: nothing to save.
     if (!postProcessWith(run.preset))
         return nullptr;

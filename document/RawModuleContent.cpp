@@ -14,7 +14,7 @@ QList<int> g_RawActiveGroups;
 
 namespace {
 
-void report(const char *what, qsizetype size, qsizetype bound)
+void reportBound(const char *what, qsizetype size, qsizetype bound)
 {
     GUI::Log(QStringLiteral("CRawModuleContentManagement() -> %1: %2/%3")
                  .arg(QLatin1String(what))
@@ -26,14 +26,14 @@ void report(const char *what, qsizetype size, qsizetype bound)
 
 CRawModuleContentManagement::CRawModuleContentManagement()
 {
-    report("Available items", g_RawAvailableItems.size(), 106);
-    report("Active items", g_RawActiveItems.size(), g_RawAvailableItems.size());
-    report("Available float-values", g_RawAvailableFloatValues.size(), 101);
-    report("Active float-values", g_RawActiveFloatValues.size(), g_RawAvailableFloatValues.size());
-    report("Available bool-values", g_RawAvailableBoolValues.size(), 2);
-    report("Active bool-values", g_RawActiveBoolValues.size(), g_RawAvailableBoolValues.size());
-    report("Available groups", g_RawAvailableGroups.size(), 11);
-    report("Active groups", g_RawActiveGroups.size(), g_RawAvailableGroups.size());
+    reportBound("Available items", g_RawAvailableItems.size(), 106);
+    reportBound("Active items", g_RawActiveItems.size(), g_RawAvailableItems.size());
+    reportBound("Available float-values", g_RawAvailableFloatValues.size(), 101);
+    reportBound("Active float-values", g_RawActiveFloatValues.size(), g_RawAvailableFloatValues.size());
+    reportBound("Available bool-values", g_RawAvailableBoolValues.size(), 2);
+    reportBound("Active bool-values", g_RawActiveBoolValues.size(), g_RawAvailableBoolValues.size());
+    reportBound("Available groups", g_RawAvailableGroups.size(), 11);
+    reportBound("Active groups", g_RawActiveGroups.size(), g_RawAvailableGroups.size());
 }
 
 void CRawModuleContentManagement::AddDistinct(QList<int> &list, int value)

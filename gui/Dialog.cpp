@@ -6,6 +6,7 @@
 #include "gui/ShellServices.h"
 
 #include <QtWidgets/QCheckBox>
+#include "gui/ScreenStep.h"
 
 namespace GUI {
 
@@ -47,26 +48,21 @@ void CDialog::CloseControlled()
     Log(QStringLiteral("GUI::CDialog::CloseControlled() -> Window closed."));
 }
 
-static bool largeScreen()
-{
-    return MP_UI_GetScreenWidth() >= 3840;
-}
-
 QString SecurityQueryStyleSheet()
 {
-    return largeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+    return GUI::LargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
                          : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}");
 }
 
 QString InformationStyleSheet()
 {
-    return largeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+    return GUI::LargeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
                          : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
 }
 
 QString InputTextStyleSheet()
 {
-    return largeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
+    return GUI::LargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
                          : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};");
 }
 

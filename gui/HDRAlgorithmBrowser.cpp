@@ -22,6 +22,7 @@
 #include <cmath>
 #include <iterator>
 #include <new>
+#include "gui/ScreenStep.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ constexpr SGridRow kPortraitGrid[] = {
     {56, 14, 4},  {60, 15, 4},  {75, 15, 5},  {80, 16, 5},   {90, 18, 5},   {120, 20, 6},  {175, 25, 7},
     {200, 25, 8}, {270, 30, 9}, {315, 35, 9}, {350, 35, 10}, {400, 40, 10}, {440, 40, 11}, {480, 40, 12},
     {MP_MAX_VARIANTS, 42, 13}};
-
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 // A theme colour read as a hexadecimal number; the fallback when it is not one.
 QColor themeColour(const char *name)
@@ -207,7 +206,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget *parent) : HDRInfoDialog(parent
 
     auto *row = new QHBoxLayout();
     row->addWidget(new QLabel(tr("Taste [Entf] zum Entfernen einer Variante"), this), 1, Qt::AlignLeft);
-    const QSize buttonSize = largeScreen() ? QSize(156, 42) : QSize(106, 34);
+    const QSize buttonSize = GUI::LargeScreen() ? QSize(156, 42) : QSize(106, 34);
     auto button = [&](const QString &text, const QString &tip) {
         auto *b = new QPushButton(text, this);
         b->setFixedSize(buttonSize);

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString expanded(const QString &sheet)
+QString expandedSheet(const QString &sheet)
 {
     return g_pShellServices ? g_pShellServices->expandStyleSheet(sheet, 2147483647) : sheet;
 }
@@ -51,7 +51,7 @@ void HDRExposureLabel::updateStyle(bool highlighted)
                                "#STYLE_BORDERCOLOR+2, stop: 1 #STYLE_BORDERCOLOR+3); background: #STYLE_BACKGROUND; }")
                     .arg(1);
     }
-    setStyleSheet(expanded(sheet));
+    setStyleSheet(expandedSheet(sheet));
 }
 
 void HDRExposureLabel::mousePressEvent(QMouseEvent *event)

@@ -35,14 +35,6 @@ QGroupBox *columnGroup(QVBoxLayout *pageLayout, const char *title, int trailingS
     return g;
 }
 
-QHBoxLayout *alignedRow(QVBoxLayout *column)
-{
-    auto *row = new QHBoxLayout;
-    column->addLayout(row);
-    column->setAlignment(row, Qt::AlignLeft | Qt::AlignVCenter);
-    return row;
-}
-
 QLabel *pictureLabel(QWidget *parent, int w, int h, const char *tooltip)
 {
     auto *label = new QLabel(parent);

@@ -26,16 +26,6 @@ using namespace OptionsBuild;
 
 static void initOptionsIcons() { Q_INIT_RESOURCE(OptionsIcons); }
 
-namespace {
-QHBoxLayout *alignedRow(QVBoxLayout *column)
-{
-    auto *row = new QHBoxLayout;
-    column->addLayout(row);
-    column->setAlignment(row, Qt::AlignLeft | Qt::AlignVCenter);
-    return row;
-}
-} // namespace
-
 HDROptionsWindow::HDROptionsWindow(QWidget *parent) : HDRInfoDialog(parent)
 {
     initOptionsIcons();

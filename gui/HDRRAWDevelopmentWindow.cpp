@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+#include "gui/ScreenStep.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ constexpr int kGroupWidth = 450;
 constexpr int kBarColumns = 100;
 constexpr int kBarRows = 30;
 
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
-int bySize(int small, int large) { return largeScreen() ? large : small; }
+int bySize(int small, int large) { return GUI::LargeScreen() ? large : small; }
 
 const char *const kSpinStyleHidden =
     "QSpinBox { color: transparent; } QSpinBox::up-button { width: 0px; height: 0px; } "
@@ -314,7 +314,7 @@ void HDRRAWDevelopmentWindow::buildColorspaceGroup(QVBoxLayout *column)
         m_pColorspaceGroupBox, QT_TR_NOOP("RAW Farbraum"),
         {QT_TR_NOOP("Colorspace sRGB"), QT_TR_NOOP("Colorspace Adobe RGB"), QT_TR_NOOP("Colorspace ProPhoto RGB")});
     m_pColorspaceComboBox->setFixedWidth(430);
-    if (largeScreen())
+    if (GUI::LargeScreen())
         m_pColorspaceComboBox->setFixedHeight(32);
     m_pColorspaceComboBox->setMaxVisibleItems(24);
     layout->addWidget(m_pColorspaceComboBox);

@@ -37,12 +37,11 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include "gui/ScreenStep.h"
 
 std::function<double(const QString &)> HDRTimelineDockWidget::s_FreeSpaceHook;
 
 namespace {
-
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 // Text and attribute values of the tooltip HTML: notes come from other people's projects.
 QString escapeHtml(const QString &text)
@@ -81,7 +80,7 @@ HDRTimelineDockWidget::HDRTimelineDockWidget(const QString &title, QWidget *pare
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setContentsMargins(0, 0, 0, 0);
     setMinimumWidth(640);
-    setFixedHeight(largeScreen() ? 203 : 193);
+    setFixedHeight(GUI::LargeScreen() ? 203 : 193);
 
     m_pContainer = new QWidget(this);
     m_pRowLayout = new QHBoxLayout(m_pContainer);
@@ -176,7 +175,7 @@ QString HDRTimelineDockWidget::makeToolTip(int index, const QString &caption) co
 
 void HDRTimelineDockWidget::addEntry(const std::uint16_t *thumbnail, int index, const QString &caption, bool updateTitle)
 {
-    const bool large = largeScreen();
+    const bool large = GUI::LargeScreen();
     auto *box = new QGroupBox(shortCaption(caption), this);
     auto *boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(1, large ? 11 : 6, 1, 1);
@@ -465,7 +464,7 @@ void HDRTimelineDockWidget::noteButtonClicked()
         return;
     HDRInputDialog dialog(this, tr("Notiz eintragen"), tr("Geben Sie eine Notiz ein:"), m_Captions[index], tr("OK"),
                           tr("Abbrechen"));
-    dialog.setStyleSheet(largeScreen()
+    dialog.setStyleSheet(GUI::LargeScreen()
                              ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
                              : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};"));
     dialog.setModal(true);
@@ -490,7 +489,7 @@ void HDRTimelineDockWidget::deleteButtonClicked()
         g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked()) {
         HDRMessageBox box(this, QMessageBox::Question, tr("Löschen eines Undo-Punktes"),
                           tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein"));
-        box.setStyleSheet(largeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+        box.setStyleSheet(GUI::LargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
                                         : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
         GUI::ExecModal(box);
         if (!box.isYesClicked())

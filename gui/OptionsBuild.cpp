@@ -11,6 +11,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -55,6 +56,14 @@ QGroupBox *group(QVBoxLayout *pageLayout, const char *title, QVBoxLayout **layou
     }
     *layout = box;
     return g;
+}
+
+QHBoxLayout *alignedRow(QVBoxLayout *column)
+{
+    auto *row = new QHBoxLayout;
+    column->addLayout(row);
+    column->setAlignment(row, Qt::AlignLeft | Qt::AlignVCenter);
+    return row;
 }
 
 QLabel *caption(QWidget *parent, const QString &text, int width)

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -31,6 +32,8 @@ QWidget *page(const char *objectName, QVBoxLayout **layout);
 // unless topSpacing is false (the group then places it itself).
 QGroupBox *group(QVBoxLayout *pageLayout, const char *title, QVBoxLayout **layout, bool margins,
                  bool topSpacing = true);
+// A row appended to the column, its controls aligned left and centred vertically.
+QHBoxLayout *alignedRow(QVBoxLayout *column);
 QLabel *caption(QWidget *parent, const QString &text, int width = 160);
 GUI::CComboBox *comboBox(QWidget *parent);
 GUI::CLineEdit *lineEdit(QWidget *parent);

@@ -12,4 +12,7 @@ inline int ScreenStep(int screenWidth)
 }
 inline int ScreenStep() { return ScreenStep(MP_UI_GetScreenWidth()); }
 
+// From 3840 pixels of screen width on, controls are drawn larger.
+inline bool LargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
+
 } // namespace GUI

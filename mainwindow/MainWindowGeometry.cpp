@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kMinCropSize = 120;
-constexpr int kStepCrop = 24;
+constexpr int kStepGeometryCrop = 24;
 constexpr int kStepRotate = 25;
 constexpr int kStepMirror = 26;
 

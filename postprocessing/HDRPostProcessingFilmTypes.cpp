@@ -10,6 +10,7 @@
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/DockTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -26,9 +27,8 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
-
-QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
+using PostProcessingDockTexts::tip;
+using PostProcessingDockTexts::tr;
 
 // The record's fields under the catalogue's attribute names, in record order.
 constexpr const char *kFilmTypeFields[PP_FILMTYPE_VALUES] = {

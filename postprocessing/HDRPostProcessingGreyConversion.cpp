@@ -8,6 +8,7 @@
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/DockTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -21,13 +22,10 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
+using PostProcessingDockTexts::tip;
+using PostProcessingDockTexts::tr;
 
-QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
-
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
-
-QPushButton *makeButton(QWidget *parent, const char *tooltip, const QString &icon, bool checkable)
+QPushButton *filterButton(QWidget *parent, const char *tooltip, const QString &icon, bool checkable)
 {
     auto *button = new QPushButton(parent);
     button->setToolTip(tip(tooltip));
@@ -76,7 +74,7 @@ const SColorTone kColorTones[8] = {
 constexpr const char *kHueGradientStops = "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 "
                                           "#00ffff, stop:0.66 #0000ff, stop:0.83 #ff00ff, ";
 
-struct SSliderSpec {
+struct SGreySliderSpec {
     const char *caption, *low, *high, *tooltip;
     const char *unit;
     int maximum;
@@ -84,7 +82,7 @@ struct SSliderSpec {
     int value, defaultValue;
 };
 
-HDRSlider *makeSlider(QWidget *parent, const SSliderSpec &spec)
+HDRSlider *makeSlider(QWidget *parent, const SGreySliderSpec &spec)
 {
     const QString unit = QString::fromUtf8(spec.unit);
     auto *slider = new HDRSlider(parent, tr(spec.caption), tr(spec.low), tr(spec.high),
@@ -97,11 +95,7 @@ HDRSlider *makeSlider(QWidget *parent, const SSliderSpec &spec)
     return slider;
 }
 
-void usageEvent(const char *id)
-{
-    if (g_pShellServices)
-        g_pShellServices->addUsageEvent(QString::fromLatin1(id));
-}
+using PostProcessingDockTexts::usageEvent;
 
 } // namespace
 
@@ -119,14 +113,14 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
 
     auto *row = new QHBoxLayout();
     m_pGreyScaleResetButton =
-        makeButton(box, QT_TR_NOOP("Tooltip Farbfilter Reset"), QStringLiteral("FarbfilterToDefault"), false);
-    m_pGreyScaleResetButton->setFixedSize(18, largeScreen() ? 22 : 18);
+        filterButton(box, QT_TR_NOOP("Tooltip Farbfilter Reset"), QStringLiteral("FarbfilterToDefault"), false);
+    m_pGreyScaleResetButton->setFixedSize(18, GUI::LargeScreen() ? 22 : 18);
     m_pGreyScaleResetButton->setEnabled(false);
     row->addWidget(m_pGreyScaleResetButton);
     connect(m_pGreyScaleResetButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::farbfilterButtonClicked);
     const int side = s / 9 + 18;
     for (int k = 0; k < 8; ++k) {
-        QPushButton *b = makeButton(box, kColorFilters[k].tooltip, QString::fromLatin1(kColorFilters[k].icon), false);
+        QPushButton *b = filterButton(box, kColorFilters[k].tooltip, QString::fromLatin1(kColorFilters[k].icon), false);
         b->setFixedSize(side, side);
         row->addWidget(b);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::farbfilterButtonClicked);
@@ -153,7 +147,7 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
 void HDRPostProcessingDockWidget::InitializeColorTones()
 {
     const int s = GUI::ScreenStep();
-    const int side = largeScreen() ? 24 : 18;
+    const int side = GUI::LargeScreen() ? 24 : 18;
     m_pColorTonesGroupBox = new QGroupBox(tr("Farbtonungen"), this);
     m_pColorTonesGroupBox->setToolTip(tip(QT_TR_NOOP("tooltip Farbtonungen Groupbox")));
     m_pColorTonesGroupBox->setFixedWidth(254 + s);
@@ -164,7 +158,7 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
 
     auto *row = new QHBoxLayout();
     m_pColorTonesResetButton =
-        makeButton(box, QT_TR_NOOP("Tooltip ColorTones Reset"), QStringLiteral("FarbfilterToDefault"), false);
+        filterButton(box, QT_TR_NOOP("Tooltip ColorTones Reset"), QStringLiteral("FarbfilterToDefault"), false);
     m_pColorTonesResetButton->setFixedSize(side, side);
     m_pColorTonesResetButton->setEnabled(false);
     row->addWidget(m_pColorTonesResetButton);
@@ -174,7 +168,7 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
                                             QT_TR_NOOP("Tooltip Colortones 5"), QT_TR_NOOP("Tooltip Colortones 6"),
                                             QT_TR_NOOP("Tooltip Colortones 7"), QT_TR_NOOP("Tooltip Colortones 8")};
     for (int k = 0; k < 8; ++k) {
-        QPushButton *b = makeButton(box, tooltips[k], QStringLiteral("Farbtonung%1").arg(k + 1), true);
+        QPushButton *b = filterButton(box, tooltips[k], QStringLiteral("Farbtonung%1").arg(k + 1), true);
         b->setFixedSize(side, side);
         row->addWidget(b);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::colortonesButtonClicked);

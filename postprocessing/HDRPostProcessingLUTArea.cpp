@@ -7,6 +7,7 @@
 #include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/DockTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -22,9 +23,8 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
-
-QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
+using PostProcessingDockTexts::tip;
+using PostProcessingDockTexts::tr;
 
 struct SAreaSizes {
     int s;
@@ -37,7 +37,7 @@ SAreaSizes areaSizes()
     return {GUI::ScreenStep(width), width >= 3840};
 }
 
-QPushButton *makeButton(QWidget *parent, const char *text, const char *tooltip, const char *icon, bool checkable)
+QPushButton *lutButton(QWidget *parent, const char *text, const char *tooltip, const char *icon, bool checkable)
 {
     auto *button = new QPushButton(parent);
     if (text)
@@ -56,7 +56,7 @@ QLabel *spacer(QWidget *parent, int height)
     return label;
 }
 
-struct SSliderSpec {
+struct SLutSliderSpec {
     HDRSlider *HDRPostProcessingDockWidget::*member;
     const char *caption;
     const char *tooltip;
@@ -90,14 +90,14 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     };
 
     QHBoxLayout *r1 = row();
-    m_pLUTResetButton = makeButton(
+    m_pLUTResetButton = lutButton(
         box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Reset Button"), "LUTReset", false);
     m_pLUTResetButton->setFixedSize(20, z.large ? 28 : 22);
-    m_pLUTLoadFromImageButton = makeButton(box, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT from Image"),
+    m_pLUTLoadFromImageButton = lutButton(box, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT from Image"),
                                            QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT from Image"),
                                            "LUTCreateFromImage", false);
     m_pLUTLoadFromImageButton->setFixedHeight(z.large ? 42 : 32);
-    m_pLUTActiveButton = makeButton(
+    m_pLUTActiveButton = lutButton(
         box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Active Button"), "LUTView", true);
     m_pLUTActiveButton->setChecked(true);
     m_pLUTActiveButton->setFixedSize(z.large ? 28 : 22, z.large ? 28 : 22);
@@ -107,10 +107,10 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
 
     QHBoxLayout *r2 = row();
     m_pLUTCreateNewButton =
-        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Creaste new Lut"),
+        lutButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Creaste new Lut"),
                    "LUTCreateNew", false);
     m_pLUTLoadFromFileButton =
-        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT from file"),
+        lutButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT from file"),
                    "LUTLoadFromFile", false);
     for (QPushButton *b : {m_pLUTCreateNewButton, m_pLUTLoadFromFileButton}) {
         b->setFixedHeight(z.large ? 32 : 26);
@@ -119,13 +119,13 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
 
     QHBoxLayout *r3 = row();
     m_pLUTPrevImageButton =
-        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Prev Image Button"),
+        lutButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Prev Image Button"),
                    "LUTPrevImage", false);
     m_pLUTImageLabel = new _QLabel(box);
     m_pLUTImageLabel->setToolTip(tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Image Label")));
     m_pLUTImageLabel->setFixedHeight(z.s / 2 + 120);
     m_pLUTNextImageButton =
-        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Next Image Button"),
+        lutButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Next Image Button"),
                    "LUTNextImage", false);
     m_pLUTPrevImageButton->setFixedSize(24, 34);
     m_pLUTNextImageButton->setFixedSize(24, 34);
@@ -134,13 +134,13 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     r3->addWidget(m_pLUTNextImageButton);
 
     QHBoxLayout *r4 = row();
-    m_pLUTSize17Button = makeButton(
+    m_pLUTSize17Button = lutButton(
         box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Size17 Button"), "LUTSize17", true);
-    m_pLUTSize25Button = makeButton(
+    m_pLUTSize25Button = lutButton(
         box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Size25 Button"), "LUTSize25", true);
-    m_pLUTSize32Button = makeButton(
+    m_pLUTSize32Button = lutButton(
         box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Size32 Button"), "LUTSize32", true);
-    m_pLUTSize64Button = makeButton(
+    m_pLUTSize64Button = lutButton(
         box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Size64 Button"), "LUTSize64", true);
     for (QPushButton *b : {m_pLUTSize17Button, m_pLUTSize25Button, m_pLUTSize32Button, m_pLUTSize64Button}) {
         b->setFixedSize(z.large ? 44 : 36, z.large ? 32 : 26);
@@ -151,9 +151,9 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     column->addWidget(m_pLUTSpacerRow5);
 
     QHBoxLayout *r6 = row();
-    m_pLUTType1Button = makeButton(
+    m_pLUTType1Button = lutButton(
         box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Type1 Button"), "LUTType1", true);
-    m_pLUTType2Button = makeButton(
+    m_pLUTType2Button = lutButton(
         box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Type2 Button"), "LUTType2", true);
     for (QPushButton *b : {m_pLUTType1Button, m_pLUTType2Button}) {
         b->setFixedHeight(z.large ? 40 : 32);
@@ -165,7 +165,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     column->addWidget(new QLabel(tr("LUT Database"), box));
     QHBoxLayout *r7 = row();
     m_pLUTBrowserButton =
-        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Browser Button"),
+        lutButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Browser Button"),
                    "HDRBrowser", false);
     m_pLUTBrowserButton->setFixedSize(32, z.large ? 30 : 26);
     m_pLUTComboBox = new GUI::CComboBox(box, false);
@@ -173,10 +173,10 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     m_pLUTComboBox->setToolTip(tip(QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip LUT Styles Combobox")));
     m_pLUTComboBox->setFixedHeight(z.large ? 34 : 26);
     m_pLUTAddDatabaseButton =
-        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT AddDatabase Button"),
+        lutButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT AddDatabase Button"),
                    "LUTAddToDatabase", false);
     m_pLUTDelDatabaseButton =
-        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT DelDatabase Button"),
+        lutButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT DelDatabase Button"),
                    "LUTDelFromDatabase", false);
     m_pLUTAddDatabaseButton->setFixedSize(24, z.large ? 30 : 26);
     m_pLUTDelDatabaseButton->setFixedSize(24, z.large ? 30 : 26);
@@ -185,7 +185,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     r7->addWidget(m_pLUTAddDatabaseButton);
     r7->addWidget(m_pLUTDelDatabaseButton);
     m_pLUTSaveButton =
-        makeButton(box, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT Export"),
+        lutButton(box, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT Export"),
                    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Save Button"), "LUTExport", false);
     m_pLUTSaveButton->setFixedHeight(z.large ? 32 : 24);
     column->addWidget(m_pLUTSaveButton);
@@ -196,7 +196,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     column->addWidget(m_pLUTLayerLabel);
     QHBoxLayout *r8 = row();
     m_pLUTLayerBrowserButton =
-        makeButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Layer Browser Button"),
+        lutButton(box, nullptr, QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Layer Browser Button"),
                    "HDRBrowser", false);
     m_pLUTLayerBrowserButton->setFixedSize(32, z.large ? 30 : 26);
     m_pLUTLayerComboBox = new GUI::CComboBox(box, false);
@@ -211,7 +211,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     m_pLUTParameterSpacer = spacer(box, 10);
     column->addWidget(m_pLUTParameterSpacer);
 
-    static const SSliderSpec sliders[] = {
+    static const SLutSliderSpec sliders[] = {
         {&HDRPostProcessingDockWidget::m_pLUTIntensitySlider,
          QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "LUT Intensity"),
          QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT Intensity Slider"), 0, 100, 100,
@@ -272,7 +272,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
          QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip LUT protect sky Slider"), 0, 100, 0,
          "stop:0 #7f7f7f, stop:0.5 #7f8f9f, stop:1 #7fbfff"},
     };
-    auto makeSlider = [&](const SSliderSpec &spec) {
+    auto makeSlider = [&](const SLutSliderSpec &spec) {
         auto *slider = new HDRSlider(box, tr(spec.caption), QStringLiteral("-"), QStringLiteral("+"),
                                      QStringLiteral("%"), spec.minimum, spec.maximum, 10, 1, false,
                                      QString::fromLatin1(spec.gradient), false, 1);
@@ -287,9 +287,9 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     auto groupRow = [&](QPushButton *&reset, QPushButton *&show, const char *resetTip, const char *resetIcon,
                         const char *text, const char *showTip, bool checked) {
         QHBoxLayout *r = row();
-        reset = makeButton(box, nullptr, resetTip, resetIcon, false);
+        reset = lutButton(box, nullptr, resetTip, resetIcon, false);
         reset->setFixedSize(18, z.large ? 22 : 18);
-        show = makeButton(box, text, showTip, "LUTShowValuesOff", true);
+        show = lutButton(box, text, showTip, "LUTShowValuesOff", true);
         show->setChecked(checked);
         show->setFixedHeight(z.large ? 32 : 24);
         setShowValuesIcon(show);

@@ -9,6 +9,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PPCatalogue.h"
 #include "postprocessing/PPListWidgets.h"
+#include "postprocessing/DockTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -24,9 +25,8 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
-
-QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
+using PostProcessingDockTexts::tip;
+using PostProcessingDockTexts::tr;
 
 // The main window's slot, connected by name: the lower layers do not know the window's class.
 void connectHighlight(QObject *sender, const char *signal, QObject *mainWindow)

@@ -16,6 +16,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/PPListWidgets.h"
 #include "postprocessing/PostProcessing.h"
+#include "postprocessing/DockTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIcon>
@@ -33,17 +34,10 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
+using PostProcessingDockTexts::tip;
+using PostProcessingDockTexts::tr;
 
-QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
-
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
-
-void usageEvent(const char *id)
-{
-    if (g_pShellServices)
-        g_pShellServices->addUsageEvent(QString::fromLatin1(id));
-}
+using PostProcessingDockTexts::usageEvent;
 
 void showArea(QWidget *widget, bool visible)
 {
@@ -66,7 +60,7 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
 {
     // The icons of the hand-off, web animation and stencil controls are compiled into this library.
     Q_INIT_RESOURCE(ModeIcons);
-    const int height = largeScreen() ? 32 : 24;
+    const int height = GUI::LargeScreen() ? 32 : 24;
     auto *row = new QHBoxLayout();
     const struct {
         QPushButton **member;
@@ -114,7 +108,7 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
 void HDRPostProcessingDockWidget::InitializeWebAnimArea()
 {
     const int s = GUI::ScreenStep();
-    const bool large = largeScreen();
+    const bool large = GUI::LargeScreen();
     m_pWebAnimGroupBox = new QGroupBox(tr("Web-Animationen"), this);
     m_pWebAnimGroupBox->setToolTip(tip(QT_TR_NOOP("tooltip Web-Animationen")));
     m_pWebAnimGroupBox->setMinimumWidth(s + 254);
@@ -171,7 +165,7 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
 void HDRPostProcessingDockWidget::InitializeStencilPainter()
 {
     const int s = GUI::ScreenStep();
-    const bool large = largeScreen();
+    const bool large = GUI::LargeScreen();
     m_pStencilGroupBox = new QGroupBox(tr("Kratzer/Sensorverunreinigungen"), this);
     m_pStencilGroupBox->setToolTip(tip(QT_TR_NOOP("tooltip Kratzer & Sensorfehler")));
     m_pStencilGroupBox->setMinimumWidth(s + 254);
@@ -405,7 +399,7 @@ void HDRPostProcessingDockWidget::combinedRAWSelectiveStencilInfoButtonClicked()
         return;
     HDRMessageBox box(this, QMessageBox::Information, tr("combinedRAWSelectiveStencil Info Message Box Title"), text,
                       QString(), tr("Ok"));
-    box.setStyleSheet(largeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+    box.setStyleSheet(GUI::LargeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
                                     : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     GUI::ExecModal(box);

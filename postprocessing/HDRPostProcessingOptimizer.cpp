@@ -9,6 +9,7 @@
 #include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/DockTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -25,15 +26,10 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
+using PostProcessingDockTexts::tip;
+using PostProcessingDockTexts::tr;
 
-QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
-
-void usageEvent(const char *id)
-{
-    if (g_pShellServices)
-        g_pShellServices->addUsageEvent(QString::fromLatin1(id));
-}
+using PostProcessingDockTexts::usageEvent;
 
 // Fields of a trend record in m_fOptimizerTrends.
 enum { kOptimum = 0, kTrend = 1, kStoredTrend = 2 };

@@ -7,6 +7,7 @@
 #include "gui/HDRSlider.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/DockTexts.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
@@ -18,9 +19,8 @@
 
 namespace {
 
-QString tr(const char *key) { return QCoreApplication::translate("HDRPostProcessingDockWidget", key); }
-
-QString tip(const char *key) { return GUI::TooltipHtml(tr(key)); }
+using PostProcessingDockTexts::tip;
+using PostProcessingDockTexts::tr;
 
 struct SRegionClass {
     const char *caption;

@@ -17,17 +17,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
-
-namespace {
-
-QString tooltip(const QString &text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
-
-} // namespace
+#include "gui/ScreenStep.h"
+#include "gui/Tooltip.h"
 
 QString HDRPresetCombineWindow::tempPathA() { return Helper::PerUserFolder() + QStringLiteral("_tempA.ini"); }
 QString HDRPresetCombineWindow::tempPathB() { return Helper::PerUserFolder() + QStringLiteral("_tempB.ini"); }
@@ -49,18 +40,18 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const int comboHeight = largeScreen() ? 32 : 24;
+    const int comboHeight = GUI::LargeScreen() ? 32 : 24;
     const auto makeCombo = [&](const char *tip) {
         auto *combo = new GUI::CComboBox(page, false);
         combo->setMaxVisibleItems(15);
         combo->setFixedHeight(comboHeight);
-        combo->setToolTip(tooltip(tr(tip)));
+        combo->setToolTip(GUI::TooltipHtml(tr(tip)));
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &HDRPresetCombineWindow::presetSelected);
         return combo;
     };
     const auto makeBox = [&](const char *tip) {
         auto *box = new HDRPresetGroupBox(page, true);
-        box->setToolTip(tooltip(tr(tip)));
+        box->setToolTip(GUI::TooltipHtml(tr(tip)));
         // A click only shows the preset here; it never marks it.
         box->m_pPreviewLabel->m_bHighlightEnabled = false;
         box->hideButtons();
@@ -105,12 +96,12 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
 
     auto *buttons = new QHBoxLayout();
     buttons->addWidget(new QWidget(this));
-    const QSize buttonSize = largeScreen() ? QSize(136, 40) : QSize(76, 34);
+    const QSize buttonSize = GUI::LargeScreen() ? QSize(136, 40) : QSize(76, 34);
     m_pConfirmButton = new QPushButton(tr("Kombinieren"), this);
-    m_pConfirmButton->setToolTip(tooltip(tr("Kombinieren ausführen")));
+    m_pConfirmButton->setToolTip(GUI::TooltipHtml(tr("Kombinieren ausführen")));
     m_pConfirmButton->setFixedSize(buttonSize);
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
-    m_pCancelButton->setToolTip(tooltip(tr("Kombinieren abbrechen")));
+    m_pCancelButton->setToolTip(GUI::TooltipHtml(tr("Kombinieren abbrechen")));
     m_pCancelButton->setFixedSize(buttonSize);
     if (g_pShellServices) {
         g_pShellServices->greenButtonStyleSheet(m_pConfirmButton);
@@ -220,7 +211,7 @@ void HDRPresetCombineWindow::confirmClicked()
     CPostProcessing *result = m_pGroupBoxResult->m_pPostProcessing;
     HDRInputDialog dialog(this, tr("Voreinstellungen kombinieren"), tr("Vergeben sie einen Namen:"),
                           result->GetTranslatedName(), tr("OK"), tr("Abbrechen"));
-    dialog.setStyleSheet(largeScreen()
+    dialog.setStyleSheet(GUI::LargeScreen()
                              ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
                              : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};"));
     dialog.setModal(true);

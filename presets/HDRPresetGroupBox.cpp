@@ -8,6 +8,7 @@
 #include "gui/ScreenStep.h"
 #include "gui/ShellServices.h"
 #include "postprocessing/PostProcessing.h"
+#include "gui/Tooltip.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QIcon>
@@ -17,13 +18,6 @@
 #include <QtWidgets/QPushButton>
 
 namespace {
-
-QString tooltip(const QString &text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 bool safetyQueries() { return g_pOptionsWindow && g_pOptionsWindow->alwaysShowSafetyQueries(); }
 
@@ -63,7 +57,7 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget *parent, bool bEditable) : QGroupBo
     }
     hideButtons();
 
-    setStyleSheet((largeScreen() ? QStringLiteral("QGroupBox {  padding-top: 13px;  padding-bottom: -7px; }")
+    setStyleSheet((GUI::LargeScreen() ? QStringLiteral("QGroupBox {  padding-top: 13px;  padding-bottom: -7px; }")
                                  : QStringLiteral("QGroupBox {  padding-top: 10px;  padding-bottom: -7px; }")) +
                   QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: 6px; }"));
 }
@@ -74,8 +68,8 @@ QPushButton *HDRPresetGroupBox::addButton(const QString &icon, const QString &te
 {
     auto *button = new QPushButton(this);
     button->setIcon(QIcon::fromTheme(icon));
-    button->setToolTip(tooltip(text));
-    button->setMaximumSize(18, largeScreen() ? 26 : 18);
+    button->setToolTip(GUI::TooltipHtml(text));
+    button->setMaximumSize(18, GUI::LargeScreen() ? 26 : 18);
     return button;
 }
 
@@ -158,7 +152,7 @@ void HDRPresetGroupBox::countAndReport(const char *counter, const char *event)
 bool HDRPresetGroupBox::askYesNo(const QString &title, const QString &text)
 {
     HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
-    box.setStyleSheet(largeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+    box.setStyleSheet(GUI::LargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
                                     : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}"));
     GUI::ExecModal(box);
     return box.isYesClicked();
@@ -167,7 +161,7 @@ bool HDRPresetGroupBox::askYesNo(const QString &title, const QString &text)
 bool HDRPresetGroupBox::askName(const QString &title, const QString &label, const QString &proposal, QString *name)
 {
     HDRInputDialog dialog(this, title, label, proposal, tr("OK"), tr("Abbrechen"));
-    dialog.setStyleSheet(largeScreen()
+    dialog.setStyleSheet(GUI::LargeScreen()
                              ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px} QLineEdit{min-height: 30px};")
                              : QStringLiteral("QPushButton{min-width:80px; min-height: 25px} QLineEdit{min-height: 22px};"));
     dialog.setModal(true);

@@ -11,6 +11,7 @@
 #include "gui/ScreenStep.h"
 #include "postprocessing/PostProcessing.h"
 #include "presets/HDRPresetGroupBox.h"
+#include "gui/Tooltip.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
@@ -29,13 +30,6 @@ HDRPresetsDockWidget *g_pPresetsDockWidget = nullptr;
 bool HDRPresetsDockWidget::s_bFirstVisibleStatesCall = true;
 
 namespace {
-
-QString tooltip(const QString &text)
-{
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
-
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 QString fileName(const QString &path) { return path.section(QLatin1Char('/'), -1); }
 
@@ -251,9 +245,9 @@ _QPushButton *HDRPresetsDockWidget::addFilterButton(const QString &label, const 
     if (MP_UI_GetVerbose())
         std::cout << " Create Preset Category: " << label.toStdString() << std::endl;
     if (height <= 0)
-        button->setFixedHeight(largeScreen() ? 30 : 20);
+        button->setFixedHeight(GUI::LargeScreen() ? 30 : 20);
     else
-        button->setFixedHeight(height + (largeScreen() ? 10 : 0));
+        button->setFixedHeight(height + (GUI::LargeScreen() ? 10 : 0));
     connect(button, &QPushButton::clicked, this, &HDRPresetsDockWidget::filterButtonClicked);
     m_lstFilterLabels << label;
     m_vecFilterButtons << button;
@@ -281,10 +275,10 @@ void HDRPresetsDockWidget::createFilterArea()
     browserRow->setAlignment(Qt::AlignLeft);
     m_pBrowserButton = new QPushButton(m_pFilterArea);
     m_pBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
-    m_pBrowserButton->setToolTip(tooltip(tr("tooltip PresetBrowser erstellen")));
+    m_pBrowserButton->setToolTip(GUI::TooltipHtml(tr("tooltip PresetBrowser erstellen")));
     m_pBrowserButton->setFixedWidth(extra + 254);
     m_pBrowserButton->setText(QStringLiteral("  ") + tr("Browser öffnen"));
-    m_pBrowserButton->setFixedHeight(largeScreen() ? 34 : 26);
+    m_pBrowserButton->setFixedHeight(GUI::LargeScreen() ? 34 : 26);
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
     browserRow->addWidget(m_pBrowserButton);
     layout->addLayout(browserRow);
@@ -292,18 +286,18 @@ void HDRPresetsDockWidget::createFilterArea()
     auto *searchRow = new QHBoxLayout();
     searchRow->setContentsMargins(0, 0, 0, 0);
     m_pSearchLineEdit = new GUI::CLineEdit(1, QStringLiteral("LineeditSearch"), this);
-    m_pSearchLineEdit->setToolTip(tooltip(tr("Tooltip PP Preset Suchfilter")));
+    m_pSearchLineEdit->setToolTip(GUI::TooltipHtml(tr("Tooltip PP Preset Suchfilter")));
     m_pSearchLineEdit->setMaxLength(100);
     m_pSearchLineEdit->setFixedWidth(extra / 2 + 126);
-    m_pSearchLineEdit->setFixedHeight(largeScreen() ? 32 : 24);
+    m_pSearchLineEdit->setFixedHeight(GUI::LargeScreen() ? 32 : 24);
     m_pSearchLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_pSearchLineEdit, &QLineEdit::textChanged, this, &HDRPresetsDockWidget::updateSearchFilterList);
     searchRow->addWidget(m_pSearchLineEdit);
     m_pSearchTagComboBox = new GUI::CComboBox(this, false);
-    m_pSearchTagComboBox->setToolTip(tooltip(tr("Tooltip PP Preset SearchTag Combobox")));
+    m_pSearchTagComboBox->setToolTip(GUI::TooltipHtml(tr("Tooltip PP Preset SearchTag Combobox")));
     m_pSearchTagComboBox->setMaxVisibleItems(20);
     m_pSearchTagComboBox->setFixedWidth(extra / 2 + 127);
-    m_pSearchTagComboBox->setFixedHeight(largeScreen() ? 32 : 24);
+    m_pSearchTagComboBox->setFixedHeight(GUI::LargeScreen() ? 32 : 24);
     connect(m_pSearchTagComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);
     searchRow->addWidget(m_pSearchTagComboBox);
@@ -313,7 +307,7 @@ void HDRPresetsDockWidget::createFilterArea()
 HDRPresetGroupBox *HDRPresetsDockWidget::createPresetGroupBox(const QString &path, bool bEditable)
 {
     auto *box = new HDRPresetGroupBox(m_pScrollArea, bEditable);
-    box->setToolTip(tooltip(tr("tooltip Preset Groupbox")));
+    box->setToolTip(GUI::TooltipHtml(tr("tooltip Preset Groupbox")));
     box->setPresetFile(path);
     // The dock applies the preset first, then clears every highlight; the label then marks itself.
     connect(box, qOverload<HDRPresetGroupBox *>(&HDRPresetGroupBox::labelClicked), this,

@@ -21,12 +21,11 @@
 
 #include <memory>
 #include <vector>
+#include "gui/ScreenStep.h"
 
 namespace {
 
-bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
-
-bool safetyQueries() { return g_pOptionsWindow && g_pOptionsWindow->alwaysShowSafetyQueries(); }
+bool askBeforeChanges() { return g_pOptionsWindow && g_pOptionsWindow->alwaysShowSafetyQueries(); }
 
 // Index of the last box whose picture is highlighted; -1 when none is.
 int previouslySelected(const std::vector<HDRPresetGroupBox *> &boxes)
@@ -59,7 +58,7 @@ void restorePreviewMode(IImagePreviewSurface *view, bool previewMode)
 
 QString questionButtonStyle()
 {
-    return largeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
+    return GUI::LargeScreen() ? QStringLiteral("QPushButton{min-width:110px; min-height: 30px}")
                          : QStringLiteral("QPushButton{min-width:80px; min-height: 20px}");
 }
 
@@ -117,12 +116,12 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     if (shown.empty()) {
         HDRMessageBox box(this, QMessageBox::Information, tr("Leere Auswahl"),
                           tr("Aktuell sind keine Voreinstellungen ausgewählt"), QString(), tr("Ok"));
-        box.setStyleSheet(largeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+        box.setStyleSheet(GUI::LargeScreen() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
                                         : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
         GUI::ExecModal(box);
         return;
     }
-    if (shown.size() > 100 && safetyQueries() &&
+    if (shown.size() > 100 && askBeforeChanges() &&
         !askYesNo(this, tr("Viele Bilder zur Berechnung"),
                   tr("Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich "
                      "berechnen lassen?")))
@@ -203,7 +202,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     IImagePreviewSurface *view = shell ? shell->m_pImagePreview : nullptr;
     if (view)
         view->saveViewState();
-    if (safetyQueries() && !options->m_bPreviewMode &&
+    if (askBeforeChanges() && !options->m_bPreviewMode &&
         askYesNo(this, tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?")) &&
         !options->m_bPreviewMode && view)
         view->setPreviewModeChecked(true);

@@ -60,11 +60,11 @@ QString HDRPanoramaView::settingsFilePath()
 }
 
 // The switches' icons are compiled into this library; a static library registers them only when asked.
-static void initToolWindowIcons() { Q_INIT_RESOURCE(ToolWindowIcons); }
+static void initPanoramaIcons() { Q_INIT_RESOURCE(ToolWindowIcons); }
 
 HDRPanoramaView::HDRPanoramaView(QWidget *parent) : HDRInfoDialog(parent)
 {
-    initToolWindowIcons();
+    initPanoramaIcons();
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
     const QSize view = viewSizeForScreen(screenSize.width(), screenSize.height());

@@ -24,10 +24,7 @@ namespace {
 
 const char kDstInvalid[] = "CMovieHandling::SDstDesc::IsValid() -> Failed.";
 
-void Log(const QString &line)
-{
-    GUI::Log(line);
-}
+using GUI::Log;
 
 QString identifierOf(QObject *parent)
 {

@@ -35,7 +35,7 @@ int valueOf(const char *const (&texts)[N], const QString &text, int resetValue)
     return resetValue;
 }
 
-const char kDstInvalid[] = "CMovieHandling::SDstDesc::IsValid() -> Failed.";
+const char kDescInvalid[] = "CMovieHandling::SDstDesc::IsValid() -> Failed.";
 
 } // namespace
 
@@ -217,7 +217,7 @@ bool CMovieHandling::SJob::IsValid(bool checkSrc, bool checkDst) const
     if (checkSrc && !m_SrcDesc.IsValid())
         return false;
     if (checkDst && !m_DstDesc.IsValid()) {
-        GUI::Log(QLatin1String(kDstInvalid));
+        GUI::Log(QLatin1String(kDescInvalid));
         return false;
     }
     return true;

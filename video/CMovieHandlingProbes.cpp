@@ -13,10 +13,7 @@
 
 namespace {
 
-void Log(const QString &line)
-{
-    GUI::Log(line);
-}
+using GUI::Log;
 
 QString threads()
 {

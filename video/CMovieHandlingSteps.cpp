@@ -26,10 +26,7 @@ namespace {
 
 const char kDstInvalid[] = "CMovieHandling::SDstDesc::IsValid() -> Failed.";
 
-void Log(const QString &line)
-{
-    GUI::Log(line);
-}
+using GUI::Log;
 
 QString threads()
 {

@@ -18,10 +18,7 @@
 
 namespace {
 
-void Log(const QString &line)
-{
-    GUI::Log(line);
-}
+using GUI::Log;
 
 constexpr int kBorder = 12;
 const QColor kFilmColor(0x0E, 0x0E, 0x0E);

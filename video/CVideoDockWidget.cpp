@@ -28,10 +28,7 @@ static void initVideoIcons() { Q_INIT_RESOURCE(VideoIcons); }
 
 namespace {
 
-void Log(const QString &line)
-{
-    GUI::Log(line);
-}
+using GUI::Log;
 
 int S(int n)
 {

@@ -22,7 +22,7 @@
 
 namespace {
 
-bool IsType(int type)
+bool IsMaskType(int type)
 {
     return type >= 0 && type < CSePa_MaskDescription::kTypeCount;
 }
@@ -289,7 +289,7 @@ int CSePa_MaskControls::MapToSubTypeIdx(int type, int position) const
 {
     int result = -1;
     int size = 0;
-    if (IsType(type)) {
+    if (IsMaskType(type)) {
         const std::vector<int> &order = m_OrderLists[size_t(type)];
         size = int(order.size());
         if (position >= 0 && position < size)
@@ -305,7 +305,7 @@ int CSePa_MaskControls::MapToSubTypeIdx(int type, int position) const
 
 QString CSePa_MaskControls::GetSubTypeName(int type, int slot) const
 {
-    if (!IsType(type))
+    if (!IsMaskType(type))
         return QStringLiteral("___UNKNOWN___");
     const std::vector<QString> &names = m_NameLists[size_t(type)];
     return slot >= 0 && size_t(slot) < names.size() ? names[size_t(slot)] : QString();
@@ -323,7 +323,7 @@ void CSePa_MaskControls::OnTypeSelected(int type)
 
 void CSePa_MaskControls::OnTypeSelected(int type, bool force)
 {
-    if (!IsType(type) || (type == m_pTypeStack->GetCurrentType() && !force))
+    if (!IsMaskType(type) || (type == m_pTypeStack->GetCurrentType() && !force))
         return;
     GUI::Log(QStringLiteral("CSePa_MaskControls::OnTypeSelected() -> %1 - Forced: %2")
                  .arg(type)
@@ -357,7 +357,7 @@ void CSePa_MaskControls::FillSubTypeList()
 CSePa_MaskDescription CSePa_MaskControls::ItemDescription(int index) const
 {
     const int type = m_pTypeStack->GetCurrentType();
-    if (!IsType(type) || index < 0 || index >= m_pSubTypeList->count())
+    if (!IsMaskType(type) || index < 0 || index >= m_pSubTypeList->count())
         return CSePa_MaskDescription();
     const int slot = int(m_pSubTypeList->itemData(index).toUInt());
     const int id = CSePa_MaskDescription::sSubTypeId(type, slot);
@@ -366,7 +366,7 @@ CSePa_MaskDescription CSePa_MaskControls::ItemDescription(int index) const
 
 void CSePa_MaskControls::OnSubTypeSelected(int index)
 {
-    if (!IsType(m_pTypeStack->GetCurrentType()) || unsigned(index) >= unsigned(m_pSubTypeList->count()))
+    if (!IsMaskType(m_pTypeStack->GetCurrentType()) || unsigned(index) >= unsigned(m_pSubTypeList->count()))
         return;
     const CSePa_MaskDescription description = ItemDescription(index);
     GUI::Log(QStringLiteral("OCSePa_MaskControls::OnSubTypeSelected() -> Type: %1   Index: %2")
@@ -428,7 +428,7 @@ void CSePa_MaskControls::ShiftSubTypeItem(int type, int position, int direction)
                  .arg(type)
                  .arg(position)
                  .arg(direction));
-    if (!IsType(type))
+    if (!IsMaskType(type))
         return;
     std::vector<int> &order = m_OrderLists[size_t(type)];
     if (position < 0 || position >= int(order.size()))
@@ -446,7 +446,7 @@ void CSePa_MaskControls::SetSubTypeItemPos(int type, int source, int destination
                  .arg(type)
                  .arg(source)
                  .arg(destination));
-    if (!IsType(type))
+    if (!IsMaskType(type))
         return;
     std::vector<int> &order = m_OrderLists[size_t(type)];
     const int size = int(order.size());
@@ -461,7 +461,7 @@ void CSePa_MaskControls::RenameSubItem(int type, int index)
 {
     const int slot = MapToSubTypeIdx(type, index);
     GUI::Log(QStringLiteral("CSePa_MaskControls::RenameSubItem() - Type idx: %1   SubType: %2").arg(type).arg(slot));
-    if (!IsType(type))
+    if (!IsMaskType(type))
         return;
     std::vector<QString> &names = m_NameLists[size_t(type)];
     if (slot < 0 || slot >= int(names.size()))
