@@ -13,10 +13,9 @@ namespace {
 constexpr int kChunk = 1024;
 
 inline float toFloat(std::uint16_t v) { return static_cast<float>(v) * MP_INV65535; }
-inline float toFloat(float v) { return v; }
 
-template <int T, bool Geometry, class Res>
-void blendSpan(const std::uint16_t* src, const Res* res, std::uint16_t* dst, int n, float opacity,
+template <int T, bool Geometry>
+void blendSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n, float opacity,
                const float* area)
 {
     for (int i = 0; i < n; ++i, src += 3, res += 3, dst += 3) {
@@ -31,7 +30,7 @@ void blendSpan(const std::uint16_t* src, const Res* res, std::uint16_t* dst, int
             }
         }
         const MP_float3 O{toFloat(src[0]), toFloat(src[1]), toFloat(src[2])};
-        MP_float3 R{toFloat(res[0]), toFloat(res[1]), toFloat(res[2])};
+        MP_float3 R{res[0], res[1], res[2]};
         MP_LayerStep<T>(O, R, opacity);
         if constexpr (Geometry) {
             if (g < 1.0f)
@@ -43,6 +42,28 @@ void blendSpan(const std::uint16_t* src, const Res* res, std::uint16_t* dst, int
     }
 }
 
+// A span's results as the floats the layer step takes: a 16-bit result is converted into buf
+// (before anything is written: dst may be res), a float one is used as it is.
+inline const float* spanResult(const float* res, int, float*) { return res; }
+inline const float* spanResult(const std::uint16_t* res, int n, float* buf)
+{
+    for (int i = 0; i < 3 * n; ++i)
+        buf[i] = toFloat(res[i]);
+    return buf;
+}
+
+// The span loop of a blend type, chosen once per row: compiled once per type for float results;
+// 16-bit results go through it a chunk at a time.
+using BlendSpanFn = void (*)(const std::uint16_t*, const float*, std::uint16_t*, int, float, const float*);
+
+BlendSpanFn blendSpanFor(int type, bool geometry)
+{
+    return MP_DispatchLayerMethod(type, [&](auto t) -> BlendSpanFn {
+        constexpr int T = decltype(t)::value;
+        return geometry ? &blendSpan<T, true> : &blendSpan<T, false>;
+    });
+}
+
 template <class Res>
 void blendRow(const std::uint16_t* src, const Res* res, std::uint16_t* dst, int width, int y, int type,
               float opacity, const MP_Params* params)
@@ -50,20 +71,17 @@ void blendRow(const std::uint16_t* src, const Res* res, std::uint16_t* dst, int 
     if (!src || !res || !dst || width <= 0)
         return;
     const bool geometry = params && params->geometry_needed != 0;
-    MP_DispatchLayerMethod(type, [&](auto t) {
-        constexpr int T = decltype(t)::value;
-        if (!geometry) {
-            blendSpan<T, false>(src, res, dst, width, opacity, nullptr);
-            return;
-        }
-        float area[kChunk];
-        for (int x0 = 0; x0 < width; x0 += kChunk) {
-            const int n = width - x0 < kChunk ? width - x0 : kChunk;
-            const std::size_t at = 3 * static_cast<std::size_t>(x0);
+    const BlendSpanFn span = blendSpanFor(type, geometry);
+    float area[kChunk];
+    float buf[3 * kChunk];
+    for (int x0 = 0; x0 < width; x0 += kChunk) {
+        const int n = width - x0 < kChunk ? width - x0 : kChunk;
+        const std::size_t at = 3 * static_cast<std::size_t>(x0);
+        const float* r = spanResult(res + at, n, buf);
+        if (geometry)
             MP_calcGeometryRowOpacity(y, x0, x0 + n, params, area);
-            blendSpan<T, true>(src + at, res + at, dst + at, n, opacity, area);
-        }
-    });
+        span(src + at, r, dst + at, n, opacity, geometry ? area : nullptr);
+    }
 }
 
 struct BlendJob {

@@ -95,22 +95,30 @@ inline __m128 lerp4(__m128 a, __m128 b, __m128 t, __m128 u)
 
 inline float lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
 
-template <int T>
-inline void storeResult(std::uint16_t* px, float r, float g, float b)
+// The colours of pixel x of a span (only kept when blending).
+template <bool Blend>
+inline float* resAt(float* res, int x)
 {
-    if constexpr (T > 0) {
-        const MP_float3 O{static_cast<float>(px[0]) * MP_COLOUR_SCALE, static_cast<float>(px[1]) * MP_COLOUR_SCALE,
-                          static_cast<float>(px[2]) * MP_COLOUR_SCALE};
-        MP_float3 R{r, g, b};
-        MP_LayerRule<T>(O, R);
-        r = R.r;
-        g = R.g;
-        b = R.b;
+    if constexpr (Blend)
+        return res + 3 * static_cast<std::size_t>(x);
+    return res;
+}
+
+// Blend: the colour is kept as floats in res for the layer epilogue, which lays it over the
+// pixel; otherwise it is stored. MP_StoreU16 clamps to 0..1 and stores NaN (from a damaged
+// table) as 0.
+template <bool Blend>
+inline void storeResult(std::uint16_t* px, float* res, float r, float g, float b)
+{
+    if constexpr (Blend) {
+        res[0] = r;
+        res[1] = g;
+        res[2] = b;
+    } else {
+        px[0] = MP_StoreU16(r);
+        px[1] = MP_StoreU16(g);
+        px[2] = MP_StoreU16(b);
     }
-    // MP_StoreU16 clamps to 0..1 and stores NaN (from a damaged table) as 0.
-    px[0] = MP_StoreU16(r);
-    px[1] = MP_StoreU16(g);
-    px[2] = MP_StoreU16(b);
 }
 
 // MP_StoreU16 in the lanes: max takes 0 for NaN, min keeps what is below 1.
@@ -121,8 +129,9 @@ inline __m128i storeLanes(__m128 res)
 }
 
 // One pixel from the padded table; row and plane are its strides in entries.
-template <int T>
-inline void paddedPixel(std::uint16_t* px, const float* P, float f, int last, std::size_t row, std::size_t plane)
+template <bool Blend>
+inline void paddedPixel(std::uint16_t* px, float* res, const float* P, float f, int last, std::size_t row,
+                        std::size_t plane)
 {
     const __m128 one = _mm_set1_ps(1.0f);
     const Axis ar = axisOf(px[0], f, last);
@@ -140,55 +149,52 @@ inline void paddedPixel(std::uint16_t* px, const float* P, float f, int last, st
     const __m128 c10 = lerp4(at(g1b0 + ar.i0), at(g1b0 + ar.i1), tr, ur);
     const __m128 c01 = lerp4(at(g0b1 + ar.i0), at(g0b1 + ar.i1), tr, ur);
     const __m128 c11 = lerp4(at(g1b1 + ar.i0), at(g1b1 + ar.i1), tr, ur);
-    const __m128 res = lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub);
-    if constexpr (T == 0) {
-        const __m128i q = storeLanes(res);
+    const __m128 c = lerp4(lerp4(c00, c10, tg, ug), lerp4(c01, c11, tg, ug), tb, ub);
+    if constexpr (!Blend) {
+        const __m128i q = storeLanes(c);
         px[0] = static_cast<std::uint16_t>(_mm_cvtsi128_si32(q));
         px[1] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 2));
         px[2] = static_cast<std::uint16_t>(_mm_extract_epi16(q, 4));
     } else {
         alignas(16) float out[4];
-        _mm_store_ps(out, res);
-        storeResult<T>(px, out[0], out[1], out[2]);
+        _mm_store_ps(out, c);
+        storeResult<true>(px, res, out[0], out[1], out[2]);
     }
 }
 
-template <int T>
-void lutRows(const LUTJob& j, int y0, int y1)
+// n pixels from px on (res: their colours when Blend).
+template <bool Blend>
+void lutSpan(const LUTJob& j, std::uint16_t* px, float* res, int n)
 {
     const int N = j.N;
     const int last = N - 1;
     const float f = static_cast<float>(last);
-    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
     const std::size_t N2 = static_cast<std::size_t>(N) * N;
     const std::size_t row = static_cast<std::size_t>(N) + 1, plane = row * N;
     const float* P = g_paddedLUT.data();
     const float* L = j.lut;
-    for (int y = y0; y < y1; ++y) {
-        std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
-        if (N <= kPaddedMaxN) {
-            for (int x = 0; x < j.width; ++x, px += 3)
-                paddedPixel<T>(px, P, f, last, row, plane);
-            continue;
+    if (N <= kPaddedMaxN) {
+        for (int x = 0; x < n; ++x, px += 3)
+            paddedPixel<Blend>(px, resAt<Blend>(res, x), P, f, last, row, plane);
+        return;
+    }
+    for (int x = 0; x < n; ++x, px += 3) {
+        const Axis ar = axisOf(px[0], f, last);
+        const Axis ag = axisOf(px[1], f, last);
+        const Axis ab = axisOf(px[2], f, last);
+        const std::size_t g0b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i0) * N;
+        const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i1) * N;
+        const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i0) * N;
+        const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i1) * N;
+        float out[3];
+        for (int c = 0; c < 3; ++c) {
+            const float c00 = lerp(L[(g0b0 + ar.i0) * 3 + c], L[(g0b0 + ar.i1) * 3 + c], ar.t);
+            const float c10 = lerp(L[(g1b0 + ar.i0) * 3 + c], L[(g1b0 + ar.i1) * 3 + c], ar.t);
+            const float c01 = lerp(L[(g0b1 + ar.i0) * 3 + c], L[(g0b1 + ar.i1) * 3 + c], ar.t);
+            const float c11 = lerp(L[(g1b1 + ar.i0) * 3 + c], L[(g1b1 + ar.i1) * 3 + c], ar.t);
+            out[c] = lerp(lerp(c00, c10, ag.t), lerp(c01, c11, ag.t), ab.t);
         }
-        for (int x = 0; x < j.width; ++x, px += 3) {
-            const Axis ar = axisOf(px[0], f, last);
-            const Axis ag = axisOf(px[1], f, last);
-            const Axis ab = axisOf(px[2], f, last);
-            const std::size_t g0b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i0) * N;
-            const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i1) * N;
-            const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i0) * N;
-            const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i1) * N;
-            float out[3];
-            for (int c = 0; c < 3; ++c) {
-                const float c00 = lerp(L[(g0b0 + ar.i0) * 3 + c], L[(g0b0 + ar.i1) * 3 + c], ar.t);
-                const float c10 = lerp(L[(g1b0 + ar.i0) * 3 + c], L[(g1b0 + ar.i1) * 3 + c], ar.t);
-                const float c01 = lerp(L[(g0b1 + ar.i0) * 3 + c], L[(g0b1 + ar.i1) * 3 + c], ar.t);
-                const float c11 = lerp(L[(g1b1 + ar.i0) * 3 + c], L[(g1b1 + ar.i1) * 3 + c], ar.t);
-                out[c] = lerp(lerp(c00, c10, ag.t), lerp(c01, c11, ag.t), ab.t);
-            }
-            storeResult<T>(px, out[0], out[1], out[2]);
-        }
+        storeResult<Blend>(px, resAt<Blend>(res, x), out[0], out[1], out[2]);
     }
 }
 
@@ -281,10 +287,10 @@ __attribute__((target("avx2"), always_inline)) inline void prepareGroup(const st
                        _mm256_slli_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(i1[2], i0[2]), plane8), 2));
 }
 
-// Interpolates and stores the eight pixels of a prepared group, two at a time, one in each half
+// Interpolates the eight pixels of a prepared group, two at a time, one in each half
 // of a 256-bit register, with the products and sums of paddedPixel in the same order.
-template <int T>
-__attribute__((target("avx2"), always_inline)) inline void applyGroup(std::uint16_t* px, const float* P,
+template <bool Blend>
+__attribute__((target("avx2"), always_inline)) inline void applyGroup(std::uint16_t* px, float* res, const float* P,
                                                                       const LutGroup& g)
 {
     const __m256 one8 = _mm256_set1_ps(1.0f);
@@ -302,11 +308,11 @@ __attribute__((target("avx2"), always_inline)) inline void applyGroup(std::uint1
         const __m256 c01 = lerp8(pairOf(pa + ba, pb + bb), pairOf(pa + ba + 4, pb + bb + 4), tr, ur);
         const __m256 c11 =
             lerp8(pairOf(pa + ga + ba, pb + gb + bb), pairOf(pa + ga + ba + 4, pb + gb + bb + 4), tr, ur);
-        const __m256 res = lerp8(lerp8(c00, c10, tg, ug), lerp8(c01, c11, tg, ug), tb, ub);
+        const __m256 c = lerp8(lerp8(c00, c10, tg, ug), lerp8(c01, c11, tg, ug), tb, ub);
         std::uint16_t* o = px + 3 * k;
-        if constexpr (T == 0) {
+        if constexpr (!Blend) {
             // MP_StoreU16 in the lanes, as storeLanes.
-            const __m256 cl = _mm256_min_ps(_mm256_max_ps(res, _mm256_setzero_ps()), one8);
+            const __m256 cl = _mm256_min_ps(_mm256_max_ps(c, _mm256_setzero_ps()), one8);
             const __m256i q32 = _mm256_cvttps_epi32(_mm256_mul_ps(cl, _mm256_set1_ps(65535.0f)));
             const __m256i q = _mm256_packus_epi32(q32, _mm256_setzero_si256());
             const __m128i qa = _mm256_castsi256_si128(q), qb = _mm256_extracti128_si256(q, 1);
@@ -321,44 +327,73 @@ __attribute__((target("avx2"), always_inline)) inline void applyGroup(std::uint1
             }
         } else {
             alignas(32) float out[8];
-            _mm256_store_ps(out, res);
-            storeResult<T>(o, out[0], out[1], out[2]);
-            storeResult<T>(o + 3, out[4], out[5], out[6]);
+            _mm256_store_ps(out, c);
+            storeResult<true>(o, res + 3 * k, out[0], out[1], out[2]);
+            storeResult<true>(o + 3, res + 3 * k + 3, out[4], out[5], out[6]);
         }
     }
 }
 
 // Eight pixels at a time; the next group is prepared before the current one is interpolated, so
-// that its offsets are in memory when they are read. Single pixels finish the row.
-template <int T>
-MP_AVX2 void lutRowsAVX2(const LUTJob& j, int y0, int y1)
+// that its offsets are in memory when they are read. Single pixels finish the span.
+template <bool Blend>
+MP_AVX2 void lutSpanAVX2(const LutGroupConsts& k, std::uint16_t* px, float* res, int n)
 {
-    const LutGroupConsts k = groupConsts(j.N);
-    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
     const float* P = g_paddedLUT.data();
-    const int groups = j.width / 8;
+    const int groups = n / 8;
     LutGroup g[2];
-    for (int y = y0; y < y1; ++y) {
-        std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y);
-        if (groups > 0)
-            prepareGroup(px, k, g[0]);
-        for (int i = 0; i < groups; ++i) {
-            if (i + 1 < groups)
-                prepareGroup(px + 24 * (i + 1), k, g[(i + 1) & 1]);
-            applyGroup<T>(px + 24 * i, P, g[i & 1]);
-        }
-        px += 24 * static_cast<std::size_t>(groups);
-        for (int x = 8 * groups; x < j.width; ++x, px += 3)
-            paddedPixel<T>(px, P, k.f, k.last, static_cast<std::size_t>(k.row), static_cast<std::size_t>(k.plane));
+    if (groups > 0)
+        prepareGroup(px, k, g[0]);
+    for (int i = 0; i < groups; ++i) {
+        if (i + 1 < groups)
+            prepareGroup(px + 24 * (i + 1), k, g[(i + 1) & 1]);
+        applyGroup<Blend>(px + 24 * i, resAt<Blend>(res, 8 * i), P, g[i & 1]);
     }
+    px += 24 * static_cast<std::size_t>(groups);
+    for (int x = 8 * groups; x < n; ++x, px += 3)
+        paddedPixel<Blend>(px, resAt<Blend>(res, x), P, k.f, k.last, static_cast<std::size_t>(k.row),
+                           static_cast<std::size_t>(k.plane));
+}
+
+// True when the blend mode lays the table's colour over the pixel (not normal, not a number
+// that is no mode).
+bool blends(int mode)
+{
+    return MP_DispatchLayerMethod(mode, [](auto t) { return decltype(t)::value != 0; });
 }
 
 void lutRowRange(const LUTJob& j, int mode, int y0, int y1)
 {
-    if (j.N <= kPaddedMaxN && MP_CpuUseAVX2())
-        MP_DispatchLayerMethod(mode, [&](auto t) { lutRowsAVX2<decltype(t)::value>(j, y0, y1); });
-    else
-        MP_DispatchLayerMethod(mode, [&](auto t) { lutRows<decltype(t)::value>(j, y0, y1); });
+    const std::size_t stride = 3 * static_cast<std::size_t>(j.width);
+    const bool wide = j.N <= kPaddedMaxN && MP_CpuUseAVX2();
+    if (!blends(mode)) {
+        if (wide) {
+            const LutGroupConsts k = groupConsts(j.N);
+            for (int y = y0; y < y1; ++y)
+                lutSpanAVX2<false>(k, j.image + stride * static_cast<std::size_t>(y), nullptr, j.width);
+        } else {
+            for (int y = y0; y < y1; ++y)
+                lutSpan<false>(j, j.image + stride * static_cast<std::size_t>(y), nullptr, j.width);
+        }
+        return;
+    }
+    // Spans of colours, then the family's layer epilogue over them at full opacity: the rule,
+    // the clamp and the store, chosen once per call instead of a table loop for every mode.
+    MP_ColourJob layer{};
+    layer.blendMode = mode;
+    layer.opacity = 1.0f;
+    const LutGroupConsts k = groupConsts(j.N);
+    alignas(32) float res[3 * MP_COLOUR_SPAN];
+    for (int y = y0; y < y1; ++y)
+        for (int x0 = 0; x0 < j.width; x0 += MP_COLOUR_SPAN) {
+            const int n = j.width - x0 < MP_COLOUR_SPAN ? j.width - x0 : MP_COLOUR_SPAN;
+            std::uint16_t* px = j.image + stride * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x0);
+            if (wide)
+                lutSpanAVX2<true>(k, px, res, n);
+            else
+                lutSpan<true>(j, px, res, n);
+            MP_ColourEpilogueSpanArea(px, res, px, n, nullptr, layer);
+        }
 }
 
 void taskLUTToImage(TaskFuncParams tp)
