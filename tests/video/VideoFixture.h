@@ -6,8 +6,12 @@
 #include "gui/ShellServices.h"
 #include "video/CMovieHandling.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -15,23 +19,67 @@
 #include <QtWidgets/QMessageBox>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace videotest {
+
+// Where a clip made from ffmpeg's generators alone is kept for the other test processes: every
+// process of a run would otherwise encode the same clips again (an ffmpeg start alone costs half a
+// second here). Beside the test executables; the key is the ffmpeg program and the arguments.
+inline QString SharedMediaPath(const QString &path, const QStringList &arguments)
+{
+    for (const QString &a : arguments)
+        if (a.startsWith(QLatin1Char('/')))
+            return QString(); // made from another file: that file is what is shared
+    // Another ffmpeg (a package update) makes its clips anew.
+    const QFileInfo ffmpeg(QStringLiteral("/usr/bin/ffmpeg"));
+    if (!ffmpeg.exists())
+        return QString();
+    const QByteArray version = QByteArray::number(ffmpeg.size()) + ' ' +
+                               QByteArray::number(ffmpeg.lastModified().toMSecsSinceEpoch());
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/video-media");
+    if (!QDir().mkpath(dir))
+        return QString();
+    const QByteArray key = QCryptographicHash::hash(version + arguments.join(QLatin1Char('\n')).toUtf8(),
+                                                    QCryptographicHash::Sha1).toHex();
+    return dir + QLatin1Char('/') + QString::fromLatin1(key) + QLatin1Char('.') + QFileInfo(path).suffix();
+}
 
 // Runs ffmpeg quietly; the test fails when it does not write the file.
 inline QString MakeMedia(const QString &path, const QStringList &arguments)
 {
     if (QFile::exists(path))
         return path;
+    const QString shared = SharedMediaPath(path, arguments);
+    // One process makes a clip while the others that need it wait for it, instead of all encoding
+    // it at once at the start of a run. A lock of a process that died is taken over.
+    std::unique_ptr<QLockFile> lock;
+    if (!shared.isEmpty()) {
+        lock = std::make_unique<QLockFile>(shared + QStringLiteral(".lock"));
+        lock->setStaleLockTime(600000);
+        if (!lock->lock())
+            lock.reset();
+        if (QFile::copy(shared, path))
+            return path;
+    }
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     QStringList args = {"-v", "error", "-y"};
     args << arguments << path;
     p.start(QStringLiteral("/usr/bin/ffmpeg"), args);
     p.waitForFinished(120000);
-    EXPECT_TRUE(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && QFile::exists(path))
-        << path.toStdString() << ": " << p.readAll().toStdString();
+    const bool made = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && QFile::exists(path);
+    EXPECT_TRUE(made) << path.toStdString() << ": " << p.readAll().toStdString();
+    // Published whole: a copy under a name of this process, then renamed over the shared name, so
+    // a process that does not wait (its lock failed) finds either no clip or a whole one.
+    if (made && !shared.isEmpty()) {
+        const QString part = shared + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+        QFile::remove(part);
+        if (!QFile::copy(path, part) ||
+            std::rename(QFile::encodeName(part).constData(), QFile::encodeName(shared).constData()) != 0)
+            QFile::remove(part);
+    }
     return path;
 }
 
