@@ -307,18 +307,13 @@ MP_AVX2 inline __m256 sourceAVX(const std::uint16_t* s)
     return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v)), _mm256_set1_ps(MP_COLOUR_SCALE));
 }
 
-// A step of the epilogue that is left out (0), taken (1), or taken where the call's flag says so
-// (kChosen): the loops that carry a layer rule are compiled once per rule, not once per step.
-constexpr int kChosen = 2;
-constexpr bool taken(int step, bool flag) { return step == kChosen ? flag : step == 1; }
-
 template <int Mix, int Geometry>
 MP_AVX2 inline __m256 sampleAVX(__m256 o, __m256 r, __m256 w, __m256 t, __m256 u, bool mix, bool geometry)
 {
-    if (taken(Mix, mix))
+    if (MP_ColourStepTaken(Mix, mix))
         r = _mm256_add_ps(_mm256_mul_ps(u, o), _mm256_mul_ps(t, r));
     r = _mm256_max_ps(_mm256_setzero_ps(), _mm256_min_ps(_mm256_set1_ps(1.0f), r));
-    if (taken(Geometry, geometry)) {
+    if (MP_ColourStepTaken(Geometry, geometry)) {
         const __m256 mixed =
             _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), w), o), _mm256_mul_ps(w, r));
         const __m256 inside = _mm256_cmp_ps(w, _mm256_setzero_ps(), _CMP_GT_OQ);  // false for NaN too
@@ -363,7 +358,7 @@ MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std
     for (; p + 8 <= n; p += 8) {
         const int i = 3 * p;
         __m256 w0 = _mm256_setzero_ps(), w1 = w0, w2 = w0;
-        if (taken(Geometry, geometry)) {
+        if (MP_ColourStepTaken(Geometry, geometry)) {
             const __m256 a = _mm256_loadu_ps(area + p);
             w0 = _mm256_permutevar8x32_ps(a, spread0);
             w1 = _mm256_permutevar8x32_ps(a, spread1);
@@ -398,12 +393,13 @@ MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std
             if constexpr (Rule > 0)
                 r = MP_LayerSampleRule<Rule>(static_cast<float>(src[3 * p + c]) * MP_COLOUR_SCALE, r);
             const std::uint16_t s = src[3 * p + c];
-            if (taken(Geometry, geometry))
-                dst[3 * p + c] = taken(Mix, mix) ? epilogueSample<true, true>(s, r, area[p], opacity)
-                                                 : epilogueSample<false, true>(s, r, area[p], opacity);
+            const bool m = MP_ColourStepTaken(Mix, mix);
+            if (MP_ColourStepTaken(Geometry, geometry))
+                dst[3 * p + c] = m ? epilogueSample<true, true>(s, r, area[p], opacity)
+                                   : epilogueSample<false, true>(s, r, area[p], opacity);
             else
-                dst[3 * p + c] = taken(Mix, mix) ? epilogueSample<true, false>(s, r, 1.0f, opacity)
-                                                 : epilogueSample<false, false>(s, r, 1.0f, opacity);
+                dst[3 * p + c] = m ? epilogueSample<true, false>(s, r, 1.0f, opacity)
+                                   : epilogueSample<false, false>(s, r, 1.0f, opacity);
         }
     }
 }
@@ -415,7 +411,7 @@ MP_AVX2 void epilogueSpanAVX2(const std::uint16_t* src, const float* res, std::u
 {
     if constexpr (T > 0 && MP_LayerRuleIsPerSample<T>) {
         // Each sample's rule reads only its own source sample, converted once with the epilogue's.
-        epilogueSamplesAVX2<kChosen, kChosen, T>(src, res, dst, n, opacity, area);
+        epilogueSamplesAVX2<MP_COLOUR_STEP_CHOSEN, MP_COLOUR_STEP_CHOSEN, T>(src, res, dst, n, opacity, area);
         return;
     }
     const float* r = res;
