@@ -95,49 +95,6 @@ inline void splineRowToTable(const MP_Params* p, int row, float* table, int firs
     MP_CalcSplineTable(first, end, table, r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9], r[11]);
 }
 
-// The epilogue for operators whose source colour is not the stored source pixel: o holds the
-// 3n source colours (0..1), res the 3n results; pixels x0 .. x0+n-1 of row y go to dst.
-template <int T, bool Geometry>
-inline void epilogueFromColours(const float* o, const float* res, std::uint16_t* dst, int n, float opacity,
-                                const float* area)
-{
-    for (int i = 0; i < n; ++i, o += 3, res += 3, dst += 3) {
-        const MP_float3 O{o[0], o[1], o[2]};
-        float w = 1.0f;
-        if constexpr (Geometry) {
-            w = area[i];
-            if (!(w > 0.0f)) {
-                dst[0] = MP_StoreU16(O.r);
-                dst[1] = MP_StoreU16(O.g);
-                dst[2] = MP_StoreU16(O.b);
-                continue;
-            }
-        }
-        MP_float3 R{res[0], res[1], res[2]};
-        MP_LayerStep<T>(O, R, opacity);
-        const float u = 1.0f - w;
-        dst[0] = MP_StoreU16(u * O.r + w * R.r);
-        dst[1] = MP_StoreU16(u * O.g + w * R.g);
-        dst[2] = MP_StoreU16(u * O.b + w * R.b);
-    }
-}
-
-inline void epilogueSpanFromColours(const float* o, const float* res, std::uint16_t* dst, int x0, int n, int y,
-                                    const MP_ColourJob& job)
-{
-    const bool geometry = job.params && job.params->geometry_needed != 0;
-    float area[MP_COLOUR_SPAN];
-    if (geometry)
-        MP_calcGeometryRowOpacity(y, x0, x0 + n, job.params, area);
-    MP_DispatchLayerMethod(job.blendMode, [&](auto t) {
-        constexpr int T = decltype(t)::value;
-        if (geometry)
-            epilogueFromColours<T, true>(o, res, dst, n, job.opacity, area);
-        else
-            epilogueFromColours<T, false>(o, res, dst, n, job.opacity, nullptr);
-    });
-}
-
 // Runs fn(src, res, n) over every span of the band's rows and lays the results over the source
 // with the frame's epilogue; fn fills the 3n results of n pixels from their 16-bit values.
 template <class Fn>

@@ -270,7 +270,9 @@ __attribute__((always_inline)) inline void ruleSpan(const std::uint16_t* src, co
     }
 }
 
-template <int T, bool Geometry>
+// The rule of type T over a span, then the epilogue shared by every type (area: nullptr without
+// one).
+template <int T>
 void epilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n, float opacity,
                   const float* area)
 {
@@ -281,14 +283,19 @@ void epilogueSpan(const std::uint16_t* src, const float* res, std::uint16_t* dst
         r = ruled;
     }
     float weights[3 * MP_COLOUR_SPAN];
-    if constexpr (Geometry)
+    // The source is read again per sample: dst may be src.
+    if (area) {
         for (int i = 0; i < n; ++i)
             weights[3 * i] = weights[3 * i + 1] = weights[3 * i + 2] = area[i];
-    // The source is read again per sample: dst may be src.
-    if (opacity < 1.0f)
-        epilogueSamples<true, Geometry>(src, r, dst, 3 * n, opacity, weights);
-    else
-        epilogueSamples<false, Geometry>(src, r, dst, 3 * n, opacity, weights);
+        if (opacity < 1.0f)
+            epilogueSamples<true, true>(src, r, dst, 3 * n, opacity, weights);
+        else
+            epilogueSamples<false, true>(src, r, dst, 3 * n, opacity, weights);
+    } else if (opacity < 1.0f) {
+        epilogueSamples<true, false>(src, r, dst, 3 * n, opacity, weights);
+    } else {
+        epilogueSamples<false, false>(src, r, dst, 3 * n, opacity, weights);
+    }
 }
 
 // The wide path: eight pixels (24 samples) per step, the area weight of each pixel spread over
@@ -300,13 +307,13 @@ MP_AVX2 inline __m256 sourceAVX(const std::uint16_t* s)
     return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v)), _mm256_set1_ps(MP_COLOUR_SCALE));
 }
 
-template <bool Mix, bool Geometry>
-MP_AVX2 inline __m256 sampleAVX(__m256 o, __m256 r, __m256 w, __m256 t, __m256 u)
+template <int Mix, int Geometry>
+MP_AVX2 inline __m256 sampleAVX(__m256 o, __m256 r, __m256 w, __m256 t, __m256 u, bool mix, bool geometry)
 {
-    if constexpr (Mix)
+    if (MP_ColourStepTaken(Mix, mix))
         r = _mm256_add_ps(_mm256_mul_ps(u, o), _mm256_mul_ps(t, r));
     r = _mm256_max_ps(_mm256_setzero_ps(), _mm256_min_ps(_mm256_set1_ps(1.0f), r));
-    if constexpr (Geometry) {
+    if (MP_ColourStepTaken(Geometry, geometry)) {
         const __m256 mixed =
             _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), w), o), _mm256_mul_ps(w, r));
         const __m256 inside = _mm256_cmp_ps(w, _mm256_setzero_ps(), _CMP_GT_OQ);  // false for NaN too
@@ -335,10 +342,11 @@ MP_AVX2 inline __m256 ruleAVX(__m256 o, __m256 r)
 
 // Rule: a per-sample layer rule applied in the same loop (0: res already holds the ruled result),
 // so the source is loaded and converted once.
-template <bool Mix, bool Geometry, int Rule = 0>
+template <int Mix, int Geometry, int Rule = 0>
 MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n,
                                  float opacity, const float* area)
 {
+    const bool mix = opacity < 1.0f, geometry = area != nullptr;
     const __m256 t = _mm256_set1_ps(opacity);
     const __m256 u = _mm256_set1_ps(1.0f - opacity);
     const __m256i spread0 = _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2);
@@ -350,7 +358,7 @@ MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std
     for (; p + 8 <= n; p += 8) {
         const int i = 3 * p;
         __m256 w0 = _mm256_setzero_ps(), w1 = w0, w2 = w0;
-        if constexpr (Geometry) {
+        if (MP_ColourStepTaken(Geometry, geometry)) {
             const __m256 a = _mm256_loadu_ps(area + p);
             w0 = _mm256_permutevar8x32_ps(a, spread0);
             w1 = _mm256_permutevar8x32_ps(a, spread1);
@@ -367,9 +375,9 @@ MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std
             r1 = ruleAVX<Rule>(o1, r1);
             r2 = ruleAVX<Rule>(o2, r2);
         }
-        const __m256 v0 = sampleAVX<Mix, Geometry>(o0, r0, w0, t, u);
-        const __m256 v1 = sampleAVX<Mix, Geometry>(o1, r1, w1, t, u);
-        const __m256 v2 = sampleAVX<Mix, Geometry>(o2, r2, w2, t, u);
+        const __m256 v0 = sampleAVX<Mix, Geometry>(o0, r0, w0, t, u, mix, geometry);
+        const __m256 v1 = sampleAVX<Mix, Geometry>(o1, r1, w1, t, u, mix, geometry);
+        const __m256 v2 = sampleAVX<Mix, Geometry>(o2, r2, w2, t, u, mix, geometry);
         // Signed packing of values biased by -32768, then the bias flipped back in 16 bits.
         const __m256i a = _mm256_sub_epi32(rgblanes::storeU16x8(v0), bias);
         const __m256i b = _mm256_sub_epi32(rgblanes::storeU16x8(v1), bias);
@@ -384,21 +392,26 @@ MP_AVX2 void epilogueSamplesAVX2(const std::uint16_t* src, const float* res, std
             float r = res[3 * p + c];
             if constexpr (Rule > 0)
                 r = MP_LayerSampleRule<Rule>(static_cast<float>(src[3 * p + c]) * MP_COLOUR_SCALE, r);
-            dst[3 * p + c] = epilogueSample<Mix, Geometry>(src[3 * p + c], r, Geometry ? area[p] : 1.0f, opacity);
+            const std::uint16_t s = src[3 * p + c];
+            const bool m = MP_ColourStepTaken(Mix, mix);
+            if (MP_ColourStepTaken(Geometry, geometry))
+                dst[3 * p + c] = m ? epilogueSample<true, true>(s, r, area[p], opacity)
+                                   : epilogueSample<false, true>(s, r, area[p], opacity);
+            else
+                dst[3 * p + c] = m ? epilogueSample<true, false>(s, r, 1.0f, opacity)
+                                   : epilogueSample<false, false>(s, r, 1.0f, opacity);
         }
     }
 }
 
-template <int T, bool Geometry>
+// The rule of type T over a span, then the epilogue shared by every type.
+template <int T>
 MP_AVX2 void epilogueSpanAVX2(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n, float opacity,
                               const float* area)
 {
     if constexpr (T > 0 && MP_LayerRuleIsPerSample<T>) {
         // Each sample's rule reads only its own source sample, converted once with the epilogue's.
-        if (opacity < 1.0f)
-            epilogueSamplesAVX2<true, Geometry, T>(src, res, dst, n, opacity, area);
-        else
-            epilogueSamplesAVX2<false, Geometry, T>(src, res, dst, n, opacity, area);
+        epilogueSamplesAVX2<MP_COLOUR_STEP_CHOSEN, MP_COLOUR_STEP_CHOSEN, T>(src, res, dst, n, opacity, area);
         return;
     }
     const float* r = res;
@@ -408,10 +421,16 @@ MP_AVX2 void epilogueSpanAVX2(const std::uint16_t* src, const float* res, std::u
         r = ruled;
     }
     // The source is read again per sample: dst may be src.
-    if (opacity < 1.0f)
-        epilogueSamplesAVX2<true, Geometry>(src, r, dst, n, opacity, area);
-    else
-        epilogueSamplesAVX2<false, Geometry>(src, r, dst, n, opacity, area);
+    if (area) {
+        if (opacity < 1.0f)
+            epilogueSamplesAVX2<1, 1>(src, r, dst, n, opacity, area);
+        else
+            epilogueSamplesAVX2<0, 1>(src, r, dst, n, opacity, area);
+    } else if (opacity < 1.0f) {
+        epilogueSamplesAVX2<1, 0>(src, r, dst, n, opacity, area);
+    } else {
+        epilogueSamplesAVX2<0, 0>(src, r, dst, n, opacity, area);
+    }
 }
 
 } // namespace
@@ -483,20 +502,13 @@ void MP_ColourSourceSpan(const std::uint16_t* src, std::uint16_t* dst, int n)
 void MP_ColourEpilogueSpanArea(const std::uint16_t* src, const float* res, std::uint16_t* dst, int n,
                                const float* area, const MP_ColourJob& job)
 {
-    const bool geometry = area != nullptr;
     const bool wide = MP_CpuUseAVX2();
     MP_DispatchLayerMethod(job.blendMode, [&](auto t) {
         constexpr int T = decltype(t)::value;
-        if (wide) {
-            if (geometry)
-                epilogueSpanAVX2<T, true>(src, res, dst, n, job.opacity, area);
-            else
-                epilogueSpanAVX2<T, false>(src, res, dst, n, job.opacity, nullptr);
-        } else if (geometry) {
-            epilogueSpan<T, true>(src, res, dst, n, job.opacity, area);
-        } else {
-            epilogueSpan<T, false>(src, res, dst, n, job.opacity, nullptr);
-        }
+        if (wide)
+            epilogueSpanAVX2<T>(src, res, dst, n, job.opacity, area);
+        else
+            epilogueSpan<T>(src, res, dst, n, job.opacity, area);
     });
 }
 

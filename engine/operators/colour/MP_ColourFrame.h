@@ -87,6 +87,12 @@ int MP_ColourSmallTableParts();
 // end / height x range + offset against the dispatcher's progress step.
 void MP_ColourReportProgress(int endRow, int height);
 
+// A step of an epilogue loop that is left out (0), taken (1), or taken where the call's flag says
+// so (MP_COLOUR_STEP_CHOSEN): loops that carry a layer rule are compiled once per rule, not once
+// per combination of steps.
+constexpr int MP_COLOUR_STEP_CHOSEN = 2;
+constexpr bool MP_ColourStepTaken(int step, bool flag) { return step == MP_COLOUR_STEP_CHOSEN ? flag : step == 1; }
+
 // The per-pixel epilogue for pixels x0 .. x0+n-1 of image row y (n <= MP_COLOUR_SPAN):
 // src and dst point at pixel x0 of the row, res holds the operator's 3n results.
 constexpr int MP_COLOUR_SPAN = 512;

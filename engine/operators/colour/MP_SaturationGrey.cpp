@@ -524,6 +524,45 @@ void taskLiftedFast(TaskFuncParams tp)
     }
 }
 
+// The epilogue for operators whose source colour is not the stored source pixel: o holds the
+// 3n source colours (0..1), res the 3n results; pixels x0 .. x0+n-1 of row y go to dst.
+template <int T>
+void epilogueFromColours(const float* o, const float* res, std::uint16_t* dst, int n, float opacity,
+                         const float* area)
+{
+    for (int i = 0; i < n; ++i, o += 3, res += 3, dst += 3) {
+        const MP_float3 O{o[0], o[1], o[2]};
+        float w = 1.0f;
+        if (area) {
+            w = area[i];
+            if (!(w > 0.0f)) {
+                dst[0] = MP_StoreU16(O.r);
+                dst[1] = MP_StoreU16(O.g);
+                dst[2] = MP_StoreU16(O.b);
+                continue;
+            }
+        }
+        MP_float3 R{res[0], res[1], res[2]};
+        MP_LayerStep<T>(O, R, opacity);
+        const float u = 1.0f - w;
+        dst[0] = MP_StoreU16(u * O.r + w * R.r);
+        dst[1] = MP_StoreU16(u * O.g + w * R.g);
+        dst[2] = MP_StoreU16(u * O.b + w * R.b);
+    }
+}
+
+void epilogueSpanFromColours(const float* o, const float* res, std::uint16_t* dst, int x0, int n, int y,
+                             const MP_ColourJob& job)
+{
+    const bool geometry = job.params && job.params->geometry_needed != 0;
+    float area[MP_COLOUR_SPAN];
+    if (geometry)
+        MP_calcGeometryRowOpacity(y, x0, x0 + n, job.params, area);
+    MP_DispatchLayerMethod(job.blendMode, [&](auto t) {
+        epilogueFromColours<decltype(t)::value>(o, res, dst, n, job.opacity, geometry ? area : nullptr);
+    });
+}
+
 // The epilogue takes c', not the stored pixel, as its source colour.
 template <void (*Pixel)(const MP_ColourJob&, const float*, float*)>
 void liftedFullScalar(const TaskFuncParams& tp, const MP_ColourJob& j)
@@ -604,9 +643,10 @@ MP_AVX2 void liftedSpan8(const MP_ColourJob& j, const std::uint16_t* s, int n, L
     }
 }
 
-// MP_LayerStep<T> and the area weight over eight pixels.
-template <int T, bool Mix, bool Geometry>
-MP_AVX2 SG_INLINE void layerStep8(const __m256* O, __m256* R, __m256 w, float opacity)
+// MP_LayerStep<T> and the area weight over eight pixels. Mix and Geometry as in
+// MP_ColourStepTaken, with the call's flags mix and geometry.
+template <int T, int Mix, int Geometry>
+MP_AVX2 SG_INLINE void layerStep8(const __m256* O, __m256* R, __m256 w, float opacity, bool mix, bool geometry)
 {
     using namespace rgblanes;
     if constexpr (T == MP_LAYER_MULTIPLY) {
@@ -635,27 +675,29 @@ MP_AVX2 SG_INLINE void layerStep8(const __m256* O, __m256* R, __m256 w, float op
     const __m256 uw = _mm256_sub_ps(one, w);
     for (int i = 0; i < 3; ++i) {
         __m256 x = R[i];
-        if constexpr (Mix)
+        if (MP_ColourStepTaken(Mix, mix))
             x = _mm256_add_ps(_mm256_mul_ps(u, O[i]), _mm256_mul_ps(t, x));
         x = select8(_mm256_cmp_ps(x, zero, _CMP_LT_OQ), zero, select8(_mm256_cmp_ps(x, one, _CMP_GT_OQ), one, x));
         // Without an area the weight is 1: 0 x O + 1 x R stores as R.
-        if constexpr (Geometry)
+        if (MP_ColourStepTaken(Geometry, geometry))
             x = select8(inside, _mm256_add_ps(_mm256_mul_ps(uw, O[i]), _mm256_mul_ps(w, x)), O[i]);
         R[i] = x;
     }
 }
 
-template <int T, bool Mix, bool Geometry>
-MP_AVX2 void liftedEpilogue8(const LiftedSpan& sp, std::uint16_t* d, int n, float opacity)
+template <int T, int Mix, int Geometry>
+MP_AVX2 void liftedEpilogue8(const LiftedSpan& sp, std::uint16_t* d, int n, float opacity, bool geometry)
 {
+    const bool mix = opacity < 1.0f;
     for (int p = 0; p < n; p += 8) {
         __m256 O[3], R[3];
         for (int i = 0; i < 3; ++i) {
             O[i] = _mm256_load_ps(sp.o[i] + p);
             R[i] = _mm256_load_ps(sp.r[i] + p);
         }
-        const __m256 w = Geometry ? _mm256_load_ps(sp.area + p) : _mm256_set1_ps(1.0f);
-        layerStep8<T, Mix, Geometry>(O, R, w, opacity);
+        const __m256 w =
+            MP_ColourStepTaken(Geometry, geometry) ? _mm256_load_ps(sp.area + p) : _mm256_set1_ps(1.0f);
+        layerStep8<T, Mix, Geometry>(O, R, w, opacity, mix, geometry);
         storeGroup(d + 3 * p, n - p < 8 ? n - p : 8, R);
     }
 }
@@ -672,16 +714,21 @@ MP_AVX2 SG_INLINE void liftedOnly8(const LiftedSpan& sp, std::uint16_t* d, int n
 }
 
 // The layer step of a span, chosen once per band: one copy of each for every operator here,
-// instead of one inlined into every operator's loop for every blend mode.
-using LiftedEpilogue = void (*)(const LiftedSpan&, std::uint16_t*, int, float);
+// instead of one inlined into every operator's loop for every blend mode. The normal mode has a
+// loop for each combination of steps; a mode with a rule, one loop that takes them as flagged.
+using LiftedEpilogue = void (*)(const LiftedSpan&, std::uint16_t*, int, float, bool);
 
 MP_AVX2 LiftedEpilogue liftedEpilogueFor(int blendMode, bool mix, bool geometry)
 {
     return MP_DispatchLayerMethod(blendMode, [&](auto t) -> LiftedEpilogue {
         constexpr int T = decltype(t)::value;
-        if (mix)
-            return geometry ? &liftedEpilogue8<T, true, true> : &liftedEpilogue8<T, true, false>;
-        return geometry ? &liftedEpilogue8<T, false, true> : &liftedEpilogue8<T, false, false>;
+        if constexpr (T > 0) {
+            return &liftedEpilogue8<T, MP_COLOUR_STEP_CHOSEN, MP_COLOUR_STEP_CHOSEN>;
+        } else {
+            if (mix)
+                return geometry ? &liftedEpilogue8<0, 1, 1> : &liftedEpilogue8<0, 1, 0>;
+            return geometry ? &liftedEpilogue8<0, 0, 1> : &liftedEpilogue8<0, 0, 0>;
+        }
     });
 }
 
@@ -703,7 +750,7 @@ MP_AVX2 void liftedFullWide(const TaskFuncParams& tp, const MP_ColourJob& j)
             if (!inside)
                 liftedOnly8(sp, j.dst + at, n);
             else
-                epilogue(sp, j.dst + at, n, j.opacity);
+                epilogue(sp, j.dst + at, n, j.opacity, geometry);
         }
 }
 
