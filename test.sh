@@ -3,8 +3,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh build
-# What only the tests need (video tools, the OpenCL runtime, clang, the locales) installs while the
-# build runs, and the tests wait for it. Where sudo would ask for a password it installs first.
+BUILD_DIR="${BUILD_DIR:-build}"
+# On a machine without ccache (it installs beside the build) a new build directory is built without
+# a compiler cache, and stays so: a cold cache only adds a preprocessor run per file, and taking it
+# up on the next run would rebuild everything. Remove the build directory to build with it.
+no_cache=()
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ] && ! command -v ccache >/dev/null; then
+  no_cache=(-DCCACHE_PROGRAM=OFF)
+  echo "test.sh: ccache is not installed yet; $BUILD_DIR builds without a compiler cache"
+fi
+# What only the tests need (video tools, the OpenCL runtime, clang, the locales) and the compiler
+# cache install while the build runs, and the tests wait for it. Where sudo would ask for a
+# password it installs first.
 deps_log="$(mktemp)"
 if [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; then
   MP_APT_LISTS_FRESH=1 bash scripts/install-deps.sh test >"$deps_log" 2>&1 &
@@ -19,8 +29,7 @@ export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
 # Precompiled headers are cacheable only with this sloppiness.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" ${CMAKE_EXTRA:-}
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" "${no_cache[@]}" ${CMAKE_EXTRA:-}
 cmake --build "$BUILD_DIR"
 if ! wait "$deps_pid"; then
   cat "$deps_log" >&2

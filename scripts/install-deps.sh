@@ -8,7 +8,7 @@ MODE="${1:-all}"
 case "$MODE" in all|build|test) ;; *) echo "usage: $0 [all|build|test]" >&2; exit 2 ;; esac
 
 PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
   libfreeimage-dev
   ocl-icd-opencl-dev opencl-headers pocl-opencl-icd
@@ -20,10 +20,14 @@ PACKAGES=(
   clang-15
   locales
   # Links the test and benchmark executables much faster than the default linker (gold if absent).
-  lld
+  # Version 15: its LLVM is already here for the translation tools; "lld" would add LLVM 14.
+  lld-15
+  # A compiler cache pays from the second build on; a fresh machine's first build only fills it.
+  ccache
 )
-# Needed only to run: the OpenCL runtime, the video tools, the target-region check, the locales.
-RUN_ONLY=(pocl-opencl-icd ffmpeg clang-15 locales)
+# Not needed to compile: the OpenCL runtime, the video tools, the target-region check, the
+# locales, and the compiler cache (test.sh builds without it where it was missing).
+RUN_ONLY=(pocl-opencl-icd ffmpeg clang-15 locales ccache)
 # Later layers append here.
 if [ -f "$(dirname "$0")/extra-packages.txt" ]; then
   while read -r p; do [ -n "$p" ] && [ "${p#\#}" = "$p" ] && PACKAGES+=("$p"); done < "$(dirname "$0")/extra-packages.txt"
@@ -69,11 +73,38 @@ else
   need_update=0
   if [ ${#missing[@]} -gt 0 ] && [ -z "${MP_APT_LISTS_FRESH:-}" ]; then need_update=1; fi
 fi
-if [ "$need_update" -eq 1 ]; then $SUDO apt-get update -qq; fi
+# Lists fetched within the last hour are fresh enough (apt sets their modification time to the
+# mirror's, so the change time tells when they arrived); should one name a file the mirror no
+# longer has, the install below reads them again and retries.
+lists_fresh() {
+  [ -n "$(find /var/lib/apt/lists -maxdepth 1 -name '*_InRelease' -cmin -60 2>/dev/null | head -n 1)" ]
+}
+updated=0
+if [ "$need_update" -eq 1 ] && ! lists_fresh; then $SUDO apt-get update -qq; updated=1; fi
 if [ ${#missing[@]} -eq 0 ]; then german_locale_if_asked; exit 0; fi
 
-echo "Installing: ${missing[*]}"
 # Without an fsync per unpacked file, as in Debian's container images: a cold install spends most
 # of its time there.
-$SUDO apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
+dpkg_opts=(-o Dpkg::Options::=--force-unsafe-io)
+# In a container or on a CI machine, which are thrown away, the packages' manuals, documentation
+# and message catalogues are left out (as Debian's slim images do): fewer files to unpack. Only for
+# this install; a developer's own machine keeps them and its dpkg settings are never touched.
+if [ "$(id -u)" -eq 0 ] && { [ -f /.dockerenv ] || [ -f /run/.containerenv ] || [ "${CI:-}" = true ]; }; then
+  for p in '/usr/share/doc/*' '/usr/share/man/*' '/usr/share/info/*' '/usr/share/locale/*'; do
+    dpkg_opts+=(-o "Dpkg::Options::=--path-exclude=$p")
+  done
+  # Kept: the licences, and the aliases locale-gen reads.
+  for p in '/usr/share/doc/*/copyright' '/usr/share/locale/locale.alias'; do
+    dpkg_opts+=(-o "Dpkg::Options::=--path-include=$p")
+  done
+fi
+install_missing() {
+  $SUDO apt-get install -y -qq --no-install-recommends "${dpkg_opts[@]}" "${missing[@]}"
+}
+echo "Installing: ${missing[*]}"
+if ! install_missing; then
+  [ "$updated" -eq 0 ] || exit 1
+  $SUDO apt-get update -qq
+  install_missing
+fi
 german_locale_if_asked
