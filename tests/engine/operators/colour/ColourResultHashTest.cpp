@@ -321,3 +321,34 @@ TEST_F(ColourResultHashTest, LutResultsKeepTheirHashes)
 }
 
 } // namespace
+
+namespace {
+
+// Every layer mode over the table's colours, on the padded table and on one interpolated from the
+// caller's table directly, with a row that ends in single pixels: one hash over all modes, the
+// same on every vector path. A few entries are damaged, so NaN and infinite colours reach the
+// rules too.
+TEST_F(ColourResultHashTest, LutEveryLayerModeKeepsItsHash)
+{
+    constexpr int w = kW - 5;
+    constexpr int h = 24;
+    for (int limit : {0, 1, 2}) {
+        MP_CpuSetVectorLimit(limit);
+        for (const int N : {17, 130}) {
+            std::vector<float> lut = cube(N);
+            for (std::size_t i = 11; i < lut.size(); i += 389)
+                lut[i] = (i / 389) % 3 == 0 ? INFINITY : ((i / 389) % 3 == 1 ? -INFINITY : NAN);
+            std::uint64_t all = 1469598103934665603ull;
+            for (const MP_LayerMethodEntry& e : MP_LayerMethodTable) {
+                Image img = picture(w, h);
+                MP_calcLUTtoImage(w, h, N, lut.data(), e.id, img.data());
+                all = (all ^ SampleHash(img)) * 1099511628211ull;
+            }
+            EXPECT_EQ(all, N == 17 ? 0xb62653dbd0891ea5ull : 0x13c1632b11650aa9ull)
+                << "N " << N << " vector limit " << limit;
+        }
+    }
+    MP_CpuSetVectorLimit(MP_VECTOR_LIMIT_ALL);
+}
+
+} // namespace
