@@ -128,6 +128,19 @@ inline __m128i storeLanes(__m128 res)
     return _mm_cvttps_epi32(_mm_mul_ps(c, _mm_set1_ps(65535.0f)));
 }
 
+// The first entries of the four green/blue corner rows around a pixel; row and plane are the
+// table's strides in entries.
+struct Corners
+{
+    std::size_t g0b0, g1b0, g0b1, g1b1;
+};
+inline Corners cornersOf(const Axis& ag, const Axis& ab, std::size_t row, std::size_t plane)
+{
+    const std::size_t b0 = static_cast<std::size_t>(ab.i0) * plane, b1 = static_cast<std::size_t>(ab.i1) * plane;
+    const std::size_t g0 = static_cast<std::size_t>(ag.i0) * row, g1 = static_cast<std::size_t>(ag.i1) * row;
+    return {b0 + g0, b0 + g1, b1 + g0, b1 + g1};
+}
+
 // One pixel from the padded table; row and plane are its strides in entries.
 template <bool Blend>
 inline void paddedPixel(std::uint16_t* px, float* res, const float* P, float f, int last, std::size_t row,
@@ -137,10 +150,7 @@ inline void paddedPixel(std::uint16_t* px, float* res, const float* P, float f, 
     const Axis ar = axisOf(px[0], f, last);
     const Axis ag = axisOf(px[1], f, last);
     const Axis ab = axisOf(px[2], f, last);
-    const std::size_t g0b0 = static_cast<std::size_t>(ab.i0) * plane + static_cast<std::size_t>(ag.i0) * row;
-    const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * plane + static_cast<std::size_t>(ag.i1) * row;
-    const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * plane + static_cast<std::size_t>(ag.i0) * row;
-    const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * plane + static_cast<std::size_t>(ag.i1) * row;
+    const auto [g0b0, g1b0, g0b1, g1b1] = cornersOf(ag, ab, row, plane);
     const __m128 tr = _mm_set1_ps(ar.t), ur = _mm_sub_ps(one, tr);
     const __m128 tg = _mm_set1_ps(ag.t), ug = _mm_sub_ps(one, tg);
     const __m128 tb = _mm_set1_ps(ab.t), ub = _mm_sub_ps(one, tb);
@@ -182,10 +192,7 @@ void lutSpan(const LUTJob& j, std::uint16_t* px, float* res, int n)
         const Axis ar = axisOf(px[0], f, last);
         const Axis ag = axisOf(px[1], f, last);
         const Axis ab = axisOf(px[2], f, last);
-        const std::size_t g0b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i0) * N;
-        const std::size_t g1b0 = static_cast<std::size_t>(ab.i0) * N2 + static_cast<std::size_t>(ag.i1) * N;
-        const std::size_t g0b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i0) * N;
-        const std::size_t g1b1 = static_cast<std::size_t>(ab.i1) * N2 + static_cast<std::size_t>(ag.i1) * N;
+        const auto [g0b0, g1b0, g0b1, g1b1] = cornersOf(ag, ab, static_cast<std::size_t>(N), N2);
         float out[3];
         for (int c = 0; c < 3; ++c) {
             const float c00 = lerp(L[(g0b0 + ar.i0) * 3 + c], L[(g0b0 + ar.i1) * 3 + c], ar.t);
