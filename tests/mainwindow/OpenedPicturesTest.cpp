@@ -78,19 +78,39 @@ std::string pixelsHash(const CExposureSeries &series, const CExposure &exposure)
     return hash.result().toHex().left(16).toStdString();
 }
 
+// One picture of a test: how it is written and what it must become.
+struct SOpenedCase
+{
+    const char *name;
+    FREE_IMAGE_FORMAT format;
+    bool wide;
+    int flags;
+    const char *pixels; // the exposure at full size and its preview, the series' preview result
+    const char *shown;  // the view's picture
+};
+
+// Writes the case's picture, opens it in the window and checks its single exposure and the pixels'
+// hash.
+void openCase(HDRMainWindow &window, const QTemporaryDir &dir, const SOpenedCase &c, CExposureSeries *&series,
+              const CExposure *&exposure)
+{
+    const QString path = writePicture(dir.filePath(QString::fromLatin1(c.name)), c.format, c.wide, c.flags);
+    window.loadExposureLatitude({path});
+    series = window.m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->GetExposureCount(), 1);
+    exposure = series->GetExposure(0);
+    ASSERT_EQ(exposure->m_iWidth, kWidth);
+    ASSERT_EQ(exposure->m_iHeight, kHeight);
+    EXPECT_EQ(pixelsHash(*series, *exposure), c.pixels);
+}
+
 } // namespace
 
 TEST(OpenedPictures, PixelsPreviewsAndShownResultStayTheSame)
 {
     QTemporaryDir dir;
-    const struct {
-        const char *name;
-        FREE_IMAGE_FORMAT format;
-        bool wide;
-        int flags;
-        const char *pixels;  // the exposure at full size and its preview, the series' preview result
-        const char *shown;   // the view's picture
-    } cases[] = {
+    const SOpenedCase cases[] = {
         {"Kamera.jpg", FIF_JPEG, false, 90, "54445bb187af5fa1", "192a28f07b327b68"},
         {"Scan 16 bit.tif", FIF_TIFF, true, TIFF_NONE, "a326b9a1bc39be62", "20d8f260b8125011"},
         {"Grafik.png", FIF_PNG, false, 0, "039ddf326eee7586", "c47d8285645e007f"},
@@ -101,15 +121,9 @@ TEST(OpenedPictures, PixelsPreviewsAndShownResultStayTheSame)
     GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = writePicture(dir.filePath(QString::fromLatin1(c.name)), c.format, c.wide, c.flags);
-        window.loadExposureLatitude({path});
-        CExposureSeries *series = window.m_pExposureSeries;
-        ASSERT_NE(series, nullptr);
-        ASSERT_EQ(series->GetExposureCount(), 1);
-        const CExposure *exposure = series->GetExposure(0);
-        ASSERT_EQ(exposure->m_iWidth, kWidth);
-        ASSERT_EQ(exposure->m_iHeight, kHeight);
-        EXPECT_EQ(pixelsHash(*series, *exposure), c.pixels);
+        CExposureSeries *series = nullptr;
+        const CExposure *exposure = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openCase(window, dir, c, series, exposure));
         EXPECT_EQ(shownHash(window.imagePreview()->shownPixmap()).toStdString(), c.shown);
     }
     GUI::SetModalHandler(nullptr);
@@ -120,14 +134,7 @@ TEST(OpenedPictures, PixelsPreviewsAndShownResultStayTheSame)
 TEST(OpenedPictures, FullSizeModeResultAndShownPictureStayTheSame)
 {
     QTemporaryDir dir;
-    const struct {
-        const char *name;
-        FREE_IMAGE_FORMAT format;
-        bool wide;
-        int flags;
-        const char *pixels;  // as in preview mode: the exposure, its preview, the series' preview result
-        const char *shown;   // the view's picture at full size
-    } cases[] = {
+    const SOpenedCase cases[] = {
         {"Kamera.jpg", FIF_JPEG, false, 90, "54445bb187af5fa1", "be476ad8fa77fb1f"},
         {"Scan 16 bit.tif", FIF_TIFF, true, TIFF_NONE, "a326b9a1bc39be62", "20d8f260b8125011"},
         {"Grafik.png", FIF_PNG, false, 0, "039ddf326eee7586", "c47d8285645e007f"},
@@ -140,15 +147,9 @@ TEST(OpenedPictures, FullSizeModeResultAndShownPictureStayTheSame)
         GUI::SetModalHandler([](QDialog &dialog) { dialog.reject(); });
         for (const auto &c : cases) {
             SCOPED_TRACE(c.name);
-            const QString path = writePicture(dir.filePath(QString::fromLatin1(c.name)), c.format, c.wide, c.flags);
-            window.loadExposureLatitude({path});
-            CExposureSeries *series = window.m_pExposureSeries;
-            ASSERT_NE(series, nullptr);
-            ASSERT_EQ(series->GetExposureCount(), 1);
-            const CExposure *exposure = series->GetExposure(0);
-            ASSERT_EQ(exposure->m_iWidth, kWidth);
-            ASSERT_EQ(exposure->m_iHeight, kHeight);
-            EXPECT_EQ(pixelsHash(*series, *exposure), c.pixels);
+            CExposureSeries *series = nullptr;
+            const CExposure *exposure = nullptr;
+            ASSERT_NO_FATAL_FAILURE(openCase(window, dir, c, series, exposure));
             ASSERT_EQ(series->m_iWidth, kWidth);
             ASSERT_NE(series->m_pImage, nullptr);
             EXPECT_TRUE(std::equal(exposure->m_pImage, exposure->m_pImage + size_t(kWidth) * kHeight * 3, series->m_pImage));
